@@ -1,0 +1,42 @@
+#include "cli/cli.h"
+
+#include <ostream>
+
+#include "cli/commands.h"
+#include "dialogs/registry.h"
+
+namespace kobaru {
+namespace {
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  kobaru figures\n"
+    "  kobaru draw FIGURE [--set CONTROL=TEXT]... [--format calls|dxf|svg] [-o FILE] [--at X,Y]\n"
+    "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]...\n";
+
+}  // namespace
+
+int FiguresCommand(std::ostream& out) {
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    for (const FigureSpec& figure : dialog->figures) {
+      out << figure.slug << '\t' << dialog->form << '\t' << dialog->caption << '\n';
+    }
+  }
+  return kExitDone;
+}
+
+int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    (args.empty() ? err : out) << kUsage;
+    return args.empty() ? kExitUsage : kExitDone;
+  }
+  const std::string& verb = args[0];
+  std::vector<std::string> words(args.begin() + 1, args.end());
+  if (verb == "figures") return FiguresCommand(out);
+  if (verb == "draw") return DrawCommand(words, out, err);
+  if (verb == "calc") return CalcCommand(words, out, err);
+  err << "kobaru: unknown command \"" << verb << "\"\n" << kUsage;
+  return kExitUsage;
+}
+
+}  // namespace kobaru

@@ -1,0 +1,79 @@
+#include "core/draw_frame.h"
+
+#include <cmath>
+
+#include "core/number_read.h"
+
+namespace kobaru {
+
+DrawFrame::DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
+                     FrameStyle style)
+    : fields_(fields), labels_(labels), style_(std::move(style)) {
+  if (auto choice = CoerceNumber(fields_.Get(layerChoiceControl))) {
+    layerChoice_ = *choice;
+    layerChoiceValid_ = true;
+  }
+  calls_.push_back(Call(LinkOp::SendCommand, std::string(kSnapsOff)));
+  if (!style_.angleControl.empty()) {
+    angle_ = Number(style_.angleControl);
+    calls_.push_back(Call(LinkOp::SendCommand, Compose("UCS Z {} ", {angle_})));
+  }
+  calls_.push_back(Call(LinkOp::GetBasePoint, ""));
+}
+
+void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std::string& text) const {
+  auto label = labels_.find(control);
+  throw Refusal(reason, std::string(control),
+                label == labels_.end() ? std::string() : label->second, text);
+}
+
+double DrawFrame::Number(std::string_view control) const {
+  const std::string& text = fields_.Get(control);
+  double value = ParseNumber(text);
+  if (!std::isfinite(value)) Refuse(RefusalReason::NotFinite, control, text);
+  return value;
+}
+
+double DrawFrame::Strict(std::string_view control) const {
+  const std::string& text = fields_.Get(control);
+  auto value = CoerceNumber(text);
+  if (!value) Refuse(RefusalReason::NotANumber, control, text);
+  if (!std::isfinite(*value)) Refuse(RefusalReason::NotFinite, control, text);
+  return *value;
+}
+
+const std::string& DrawFrame::Text(std::string_view control) const {
+  const std::string& text = fields_.Get(control);
+  for (char c : text) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) Refuse(RefusalReason::ControlCharacter, control, text);
+  }
+  return text;
+}
+
+void DrawFrame::UseLayer(LayerKey key) {
+  if (!layerChoiceValid_) return;
+  if (layerChoice_ == 0) calls_.push_back(Call(LinkOp::SelectLayer, std::string(LayerText(LayerKey::Layer0))));
+  if (layerChoice_ == 1) calls_.push_back(Call(LinkOp::SelectLayer, std::string(LayerText(key))));
+}
+
+void DrawFrame::Send(std::string text) { calls_.push_back(Call(LinkOp::SendCommand, std::move(text))); }
+
+void DrawFrame::SendWait(std::string text) { calls_.push_back(Call(LinkOp::SendCommandWait, std::move(text))); }
+
+void DrawFrame::Script(std::string script) {
+  calls_.push_back(Call(LinkOp::WriteScript, "", std::move(script)));
+  calls_.push_back(Call(LinkOp::RunScript, ""));
+}
+
+void DrawFrame::Last(std::string text) {
+  if (!style_.angleControl.empty()) text += kReturnToWorld;
+  calls_.push_back(Call(style_.lastTextOp, std::move(text)));
+}
+
+std::vector<LinkCall> DrawFrame::Finish() && {
+  calls_.push_back(Call(style_.snapRestoreOp, std::string(kSnapsRestore)));
+  return std::move(calls_);
+}
+
+}  // namespace kobaru

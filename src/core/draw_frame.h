@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/command_text.h"
+#include "core/field_texts.h"
+#include "core/layers.h"
+#include "core/refusal.h"
+#include "link/link_call.h"
+
+namespace kobaru {
+
+// The variant of the frame around a figure: whether it is turned by an angle field, and by
+// which operations its last drawing text and the closing snap restore go.
+struct FrameStyle {
+  std::string angleControl;  // empty: no rotation step and no return to the world system
+  LinkOp lastTextOp = LinkOp::SendCommandWait;
+  LinkOp snapRestoreOp = LinkOp::SendCommand;
+};
+
+inline constexpr std::string_view kSnapsOff = "-OSNAP OFF ";
+inline constexpr std::string_view kSnapsRestore = "-OSNAP END,MID,INT,CEN,NOD,INS,PER ";
+inline constexpr std::string_view kReturnToWorld = "_UCS W ";
+
+// Composes one DRAW: reads the fields, collects every call of the figure in order, and only then
+// hands them out, so that a refused read or a value that is not finite leaves nothing sent.
+//
+// Construction reads the layer choice and the angle. The generator then reads its inputs,
+// selects layers and adds texts; Finish() returns the frame's prologue, the figure's calls and
+// the snap restore. Reads throw Refusal; composing a non-finite number throws NonFiniteNumber.
+class DrawFrame {
+ public:
+  DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
+            FrameStyle style);
+
+  // ParseNumber of a field; refuses a value that is not finite.
+  double Number(std::string_view control) const;
+  // CoerceNumber of a field; refuses a text that is not a number, or not finite.
+  double Strict(std::string_view control) const;
+  // The raw text of a field; refuses a control character, which would end a command early.
+  const std::string& Text(std::string_view control) const;
+  // The angle read for the rotation step (0 where the figure has no angle field).
+  double angle() const { return angle_; }
+
+  // UseLayer: one SelectLayer call decided by the layer choice, or none.
+  void UseLayer(LayerKey key);
+  void Send(std::string text);
+  void SendWait(std::string text);
+  // Hands a script to the CAD: WriteScript with the empty name, then RunScript with the empty path.
+  void Script(std::string script);
+  // The figure's last drawing text, by the frame's operation, with the return to the world
+  // system appended where the figure was turned.
+  void Last(std::string text);
+
+  std::vector<LinkCall> Finish() &&;
+
+  // Refuses the DRAW for a reason found in a field's value (the message names the field).
+  [[noreturn]] void Refuse(RefusalReason reason, std::string_view control, const std::string& text) const;
+
+ private:
+
+  const FieldTexts& fields_;
+  const FieldLabels& labels_;
+  FrameStyle style_;
+  double layerChoice_ = -1;
+  bool layerChoiceValid_ = false;
+  double angle_ = 0;
+  std::vector<LinkCall> calls_;
+};
+
+// A generator composes one figure on a frame.
+using Generator = void (*)(DrawFrame& frame);
+
+}  // namespace kobaru

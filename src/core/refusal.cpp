@@ -1,0 +1,37 @@
+#include "core/refusal.h"
+
+namespace kobaru {
+namespace {
+
+std::string FieldName(const std::string& control, const std::string& label) {
+  if (control.empty()) return "入力値";
+  if (label.empty()) return control;
+  return "「" + label + "」(" + control + ")";
+}
+
+std::string Message(RefusalReason reason, const std::string& control, const std::string& label,
+                    const std::string& text) {
+  const std::string field = FieldName(control, label);
+  switch (reason) {
+    case RefusalReason::NotANumber:
+      return field + " の「" + text + "」は数値として読めません。数値を入力してください。";
+    case RefusalReason::NotFinite:
+      return control.empty() ? "入力値から計算した寸法が大きすぎます。寸法を見直してください。"
+                             : field + " の「" + text + "」は大きすぎて作図できません。";
+    case RefusalReason::CountOutOfRange:
+      return field + " から求めた段数 " + text + " は -32768〜32767 の範囲を超えています。";
+    case RefusalReason::ControlCharacter:
+      return field + " に制御文字(改行など)が含まれています。取り除いてください。";
+    case RefusalReason::NotBuilt:
+      return "この図形はまだ作図できません (not built yet)。";
+  }
+  return field;
+}
+
+}  // namespace
+
+Refusal::Refusal(RefusalReason why, std::string ctl, std::string lbl, std::string txt)
+    : std::runtime_error(Message(why, ctl, lbl, txt)),
+      reason(why), control(std::move(ctl)), label(std::move(lbl)), text(std::move(txt)) {}
+
+}  // namespace kobaru

@@ -1,0 +1,26 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace kobaru {
+
+// Why a DRAW was refused before anything but ActivateCad reached the CAD.
+enum class RefusalReason {
+  NotANumber,        // a strict read failed
+  NotFinite,         // a value read or computed is not a finite number
+  CountOutOfRange,   // a whole count does not fit -32768 … 32767
+  ControlCharacter,  // a raw text holds a control character that could end a command
+  NotBuilt,          // the figure is registered but cannot be drawn yet
+};
+
+// A refused DRAW: the control (empty when no single field is to blame), its label, the text it
+// held, the reason, and a message for the user that names the field and says what was wrong.
+struct Refusal : std::runtime_error {
+  Refusal(RefusalReason reason, std::string control, std::string label, std::string text);
+  RefusalReason reason;
+  std::string control;
+  std::string label;
+  std::string text;
+};
+
+}  // namespace kobaru

@@ -1,0 +1,44 @@
+#include "dialogs/common_controls.h"
+
+namespace kobaru {
+namespace {
+
+ButtonSpec Search() { return {ButtonRole::Search, "Command1", "SERCH", "起動しているLTを検索して、認識させる。"}; }
+ButtonSpec Activate() { return {ButtonRole::Activate, "Command2", "ACTIVE", "LTをアクティブにする"}; }
+ButtonSpec Draw() { return {ButtonRole::Draw, "Command3", "DRAW", "作図を実行する。"}; }
+ButtonSpec Back(const char* control) { return {ButtonRole::Back, control, "BACK", "メイン画面に戻る。"}; }
+ButtonSpec Close(const char* control) { return {ButtonRole::Close, control, "CLOSE", "Kobaruを終了する。"}; }
+
+}  // namespace
+
+std::vector<ButtonSpec> StandardButtons() {
+  return {Search(), Activate(), Draw(), Back("Command4"), Close("Command5")};
+}
+
+std::vector<ButtonSpec> DetailButtons() {
+  return {Search(), Activate(), Draw(), Back("Command5"), Close("Command6")};
+}
+
+std::vector<ButtonSpec> SymbolsBottomButtons() {
+  return {Search(), Activate(), Back("Command5"), Close("Command6")};
+}
+
+OptionGroupSpec LayerGroup(const std::string& control, const std::string& tooltip, const std::string& optionControl) {
+  return {"LAYER",
+          tooltip,
+          {control},
+          {{optionControl + "(0)", "0-画層", "", {"0"}}, {optionControl + "(1)", "指定画層", "", {"1"}}},
+          0};
+}
+
+FieldSpec AngleField(const std::string& control) {
+  return {control, "A", "角度", "回転角度を記入する", "0"};
+}
+
+FrameStyle TurnedFrame(const std::string& angleControl) {
+  return {angleControl, LinkOp::SendCommandWait, LinkOp::SendCommand};
+}
+
+FrameStyle UprightFrame(LinkOp lastTextOp, LinkOp snapRestoreOp) { return {"", lastTextOp, snapRestoreOp}; }
+
+}  // namespace kobaru

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_spec.h"
+
+namespace kobaru {
+
+// The bottom row SERCH, ACTIVE, DRAW, BACK, CLOSE as Command1 … Command5.
+std::vector<ButtonSpec> StandardButtons();
+// The bottom row of the 1/50 plan details: no Command4, BACK and CLOSE as Command5, Command6.
+std::vector<ButtonSpec> DetailButtons();
+// The bottom row of the symbols dialog: SERCH, ACTIVE, BACK (Command5), CLOSE (Command6).
+std::vector<ButtonSpec> SymbolsBottomButtons();
+
+// The "LAYER" group writing "0" (zero layer, start) or "1" (designated layers) into `control`.
+// An empty tooltip gives a group without one.
+OptionGroupSpec LayerGroup(const std::string& control, const std::string& tooltip = "レイヤを選択",
+                           const std::string& optionControl = "Option1");
+
+// The rotation field "角度" with its tooltip and default "0".
+FieldSpec AngleField(const std::string& control);
+
+// Frames: figures turned by an angle field (plan symbols and details) and upright ones.
+FrameStyle TurnedFrame(const std::string& angleControl);
+FrameStyle UprightFrame(LinkOp lastTextOp = LinkOp::SendCommandWait, LinkOp snapRestoreOp = LinkOp::SendCommand);
+
+}  // namespace kobaru

@@ -1,0 +1,57 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/refusal.h"
+#include "dialogs/dialog_spec.h"
+#include "link/cad_link.h"
+
+namespace kobaru {
+
+// What a DRAW did: drawn, or refused with the reason (only ActivateCad reached the link, or
+// nothing at all for a figure that is not built).
+struct DrawOutcome {
+  bool drawn = false;
+  std::optional<Refusal> refusal;
+};
+
+// Composes one figure from field texts: every call after ActivateCad, in order. Throws Refusal.
+std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields);
+
+// Runs one DRAW on a link: ActivateCad, then the composed calls, or nothing more on a refusal.
+DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link);
+
+// What the window must do after a button press.
+enum class Navigation { Stay, ShowMain, Quit };
+
+// A drawing dialog without its toolkit: the field texts, the selected options and the events.
+// Opening it attaches its link (FindCad) and loads every text from its default.
+class DrawingDialog {
+ public:
+  DrawingDialog(const DialogSpec& spec, CadLink& link);
+
+  const DialogSpec& spec() const { return spec_; }
+  FieldTexts& fields() { return fields_; }
+  const FieldTexts& fields() const { return fields_; }
+
+  void Search();
+  void Activate();
+  DrawOutcome Draw(std::size_t figure = 0);
+  // A click on an option: its group's state fields get the option's texts.
+  void ClickOption(std::size_t group, std::size_t option);
+  std::size_t SelectedOption(std::size_t group) const { return selected_.at(group); }
+
+  // A press of a button by its control name. Draw outcomes and action outcomes are returned
+  // through the optional out-parameters.
+  Navigation Press(std::string_view control, DrawOutcome* draw = nullptr, ActionOutcome* action = nullptr);
+
+ private:
+  const DialogSpec& spec_;
+  CadLink& link_;
+  FieldTexts fields_;
+  std::vector<std::size_t> selected_;
+};
+
+}  // namespace kobaru

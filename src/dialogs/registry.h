@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/dialog_spec.h"
+
+namespace kobaru {
+
+// The 21 drawing dialogs, in the order of the main window's Draw menu.
+const std::vector<const DialogSpec*>& DialogRegistry();
+
+const DialogSpec* FindDialog(std::string_view form);
+
+// A figure of a dialog.
+struct FigureRef {
+  const DialogSpec* dialog;
+  std::size_t index;
+  const FigureSpec& figure() const { return dialog->figures[index]; }
+};
+
+// A figure by its slug, or by its dialog's form name where the dialog draws one figure only.
+std::optional<FigureRef> FindFigure(std::string_view name);
+
+}  // namespace kobaru
