@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cad/drawing.h"
+
+namespace kobaru::cad {
+
+// The command line of the embedded CAD. It reads a text stream as the CAD's command line reads
+// typed keys and builds the drawing:
+// - every space, carriage return or line feed is one Enter (a carriage return followed by a
+//   line feed is one Enter), except at the text prompt of TEXT, where only a carriage return or
+//   line feed ends the string;
+// - command names are case-insensitive and may carry the prefixes "_" and "-"; an empty input at
+//   the command prompt repeats the last command;
+// - LINE, ARC, CIRCLE, TEXT, UCS, -OSNAP, -LAYER and -LINETYPE are read; points are "x,y",
+//   "@dx,dy", "@", "d<a" and "@d<a" in the current coordinate system;
+// - an input a prompt cannot take is noted in the drawing's log and the prompt stays.
+// Text typed without a closing Enter waits for the next text.
+class CommandLine {
+ public:
+  explicit CommandLine(Drawing& drawing);
+  ~CommandLine();
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  // Types the characters of a text.
+  void Type(std::string_view text);
+  // Enters one whole input, as if typed and followed by Enter.
+  void Enter(std::string_view input);
+  // Cancels the command in progress and any partly typed input (the Escape key).
+  void Cancel();
+
+  // True at the command prompt with nothing partly typed.
+  bool Idle() const;
+  // The prompt the command line is waiting at ("Command:" when idle).
+  std::string Prompt() const;
+
+  // Makes the layer current (creating it when missing) without disturbing the command in
+  // progress.
+  void SelectLayer(std::string_view cadLayerName);
+  // Makes a picked point, in world coordinates, the last point (without disturbing a command).
+  void PickPoint(const Point& world);
+
+  Drawing& drawing() { return drawing_; }
+  const Drawing& drawing() const { return drawing_; }
+
+ private:
+  struct State;
+  Drawing& drawing_;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace kobaru::cad

@@ -1,0 +1,160 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kobaru::cad {
+
+// A point in world coordinates (drawing units: millimetres).
+struct Point {
+  double x = 0;
+  double y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Line {
+  Point start;
+  Point end;
+  bool operator==(const Line&) const = default;
+};
+
+// An arc drawn counter-clockwise from startAngle to endAngle (degrees, world, 0 ≤ angle < 360).
+struct Arc {
+  Point center;
+  double radius = 0;
+  double startAngle = 0;
+  double endAngle = 0;
+  bool operator==(const Arc&) const = default;
+};
+
+struct Circle {
+  Point center;
+  double radius = 0;
+  bool operator==(const Circle&) const = default;
+};
+
+// The justifications of TEXT, by their command-line option. Left is the default start point
+// (baseline left); BottomLeft ("BL") is the bottom of the descenders, not the baseline.
+enum class TextAlign {
+  Left, Center, Right, Aligned, Middle, Fit,
+  TopLeft, TopCenter, TopRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  BottomLeft, BottomCenter, BottomRight,
+};
+
+// The command-line option of a justification ("" for Left, "C", "R", "A", "M", "F", "TL" …).
+std::string_view TextAlignOption(TextAlign align);
+
+// One line of text. `point` is the point the justification refers to (the start point for
+// Left, the middle point for M …); Aligned and Fit run from `point` to `second`. The rotation
+// is in degrees from the world X axis.
+struct Text {
+  Point point;
+  Point second;
+  double height = 0;
+  double rotation = 0;
+  TextAlign align = TextAlign::Left;
+  std::string value;
+  bool operator==(const Text&) const = default;
+};
+
+using Shape = std::variant<Line, Arc, Circle, Text>;
+
+// An entity: its shape and the index of its layer in Drawing::layers().
+struct Entity {
+  std::size_t layer = 0;
+  Shape shape;
+};
+
+// A linetype: dash pattern in drawing units, a positive length a dash, a negative one a gap and
+// 0 a dot. An empty pattern is a continuous line.
+struct Linetype {
+  std::string name;
+  std::string description;
+  std::vector<double> pattern;
+};
+
+// A layer: its CAD name, colour (AutoCAD Color Index 1…255) and linetype name.
+struct Layer {
+  std::string name;
+  int color = 7;
+  std::string linetype = "CONTINUOUS";
+};
+
+// The current user coordinate system: origin and rotation of its X axis from the world X
+// axis, in degrees. The world system is the origin with angle 0.
+struct Ucs {
+  Point origin;
+  double angle = 0;
+  bool IsWorld() const { return angle == 0 && origin == Point{}; }
+  bool operator==(const Ucs&) const = default;
+};
+
+// A remark of the command line about an input it could not take, or a command that drew
+// nothing (the sheet's log).
+struct Note {
+  std::string input;    // the input concerned, as typed
+  std::string message;  // what the command line said
+};
+
+// What the embedded CAD has drawn and the settings it keeps: entities on layers, the layer
+// and linetype tables, the current layer, the running snap modes, the coordinate system, the
+// last point, and the log of notes.
+class Drawing {
+ public:
+  Drawing();  // layer "0" (white, continuous) current, linetype CONTINUOUS, world system
+
+  const std::vector<Entity>& entities() const { return entities_; }
+  const std::vector<Layer>& layers() const { return layers_; }
+  const std::vector<Linetype>& linetypes() const { return linetypes_; }
+  const std::vector<Note>& notes() const { return notes_; }
+
+  // Layers are found by name without regard to ASCII letter case, as the CAD does.
+  const Layer* FindLayer(std::string_view name) const;
+  std::size_t LayerIndex(std::string_view name);  // creates the layer when missing
+  Layer& layer(std::size_t index) { return layers_.at(index); }
+  const Layer& LayerOf(const Entity& entity) const { return layers_.at(entity.layer); }
+
+  const Linetype* FindLinetype(std::string_view name) const;
+  void AddLinetype(Linetype linetype);  // replaces one of the same name
+
+  std::size_t currentLayer() const { return currentLayer_; }
+  const std::string& CurrentLayerName() const { return layers_.at(currentLayer_).name; }
+  void SetCurrentLayer(std::size_t index) { currentLayer_ = index; }
+
+  // The running object snap modes as three-letter names ("END", "MID" …); empty when off.
+  const std::vector<std::string>& snaps() const { return snaps_; }
+  void SetSnaps(std::vector<std::string> snaps) { snaps_ = std::move(snaps); }
+
+  const Ucs& ucs() const { return ucs_; }
+  void SetUcs(const Ucs& ucs) { ucs_ = ucs; }
+
+  const Point& lastPoint() const { return lastPoint_; }
+  void SetLastPoint(const Point& point) { lastPoint_ = point; }
+
+  // Adds an entity on the current layer.
+  void Add(Shape shape) { entities_.push_back({currentLayer_, std::move(shape)}); }
+  void Add(Entity entity) { entities_.push_back(std::move(entity)); }
+  void RemoveLastEntity() { if (!entities_.empty()) entities_.pop_back(); }
+  void AddNote(std::string input, std::string message) { notes_.push_back({std::move(input), std::move(message)}); }
+  void ClearNotes() { notes_.clear(); }
+  // Removes every entity, keeping layers, linetypes and settings.
+  void ClearEntities() { entities_.clear(); }
+
+ private:
+  std::vector<Entity> entities_;
+  std::vector<Layer> layers_;
+  std::vector<Linetype> linetypes_;
+  std::vector<Note> notes_;
+  std::size_t currentLayer_ = 0;
+  std::vector<std::string> snaps_;
+  Ucs ucs_;
+  Point lastPoint_;
+};
+
+// The seven running snap modes every DRAW leaves behind. A new drawing starts with snaps off.
+const std::vector<std::string>& StandardSnaps();
+
+}  // namespace kobaru::cad

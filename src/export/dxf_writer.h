@@ -1,0 +1,23 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cad/drawing.h"
+
+namespace kobaru {
+
+// The two DXF flavours: R2018 (AC1032, UTF-8, the default) and R12 (AC1009, Shift-JIS text with
+// $DWGCODEPAGE ANSI_932) for old CADs.
+enum class DxfVersion { R2018, R12 };
+
+// "R2018" or "R12" (case-insensitive) to a version.
+std::optional<DxfVersion> ParseDxfVersion(std::string_view text);
+
+// The drawing as a DXF file: header ($INSUNITS = 4, millimetres, in R2018), linetype, layer and
+// text style tables with every layer and linetype of the drawing, and its entities.
+std::string DxfText(const cad::Drawing& drawing, DxfVersion version = DxfVersion::R2018);
+void WriteDxf(const cad::Drawing& drawing, DxfVersion version, std::ostream& out);
+
+}  // namespace kobaru
