@@ -1,19 +1,40 @@
 #include "dialogs/common_controls.h"
+#include "figures/elevation/elevation_controls.h"
+#include "figures/elevation/window_surround.h"
 #include "figures/figure_catalog.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+// A double casement window seen from the front: the surround, the left glass, the meeting line
+// over the full height, the right glass, and the swing lines of both sashes as four runs from
+// the foot of the meeting line.
+void DrawDoubleCasementWindowElevation(DrawFrame& f) {
+  const double W = f.Number("Text1");
+  const double H = f.Number("Text2");
+
+  WindowSurround(f, W, H);
+  f.Send(Compose("LINE @80,65 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   @{},{} @0,{}   "
+                 "@40,40 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   ",
+                 {H - 80, W / 2 - 80, -H + 80, -W / 2 + 80, W / 2 - 40, H - 40, -H, H - 80, W / 2 - 80, -H + 80,
+                  -W / 2 + 80}));
+  f.UseLayer(LayerKey::LayerSwingChain);
+  f.Last(Compose("LINE @-40,-40 @{},{}   @0,0 @{},{}   @0,0 @{},{}   @0,0 @{},{}  ",
+                 {-W / 2, H / 2, W / 2, H / 2, W / 2, -H / 2, -W / 2, -H / 2}));
+}
+
+}  // namespace
+
 const DialogSpec& DoubleCasementWindowElevationDialog() {
   static const DialogSpec dialog{
-    "frmW5_50_2",
-    "展開図用　＜両開窓＞　姿図",
-    {"mnuSugata6", "両開窓 姿図", MenuGroup::Elevation},
-    "Text3",
-    {},
-    {LayerGroup("Text3")},
-    {{"double-casement-window-elevation", "", UprightFrame(), nullptr}},
-    StandardButtons(),
+      "frmW5_50_2",
+      "展開図用\u3000＜両開窓＞\u3000姿図",
+      {"mnuSugata6", "両開窓 姿図", MenuGroup::Elevation},
+      "Text3",
+      {ElevationWidthField("1200"), WindowHeightField("1200")},
+      {LayerGroup("Text3")},
+      {{"double-casement-window-elevation", "", UprightFrame(), DrawDoubleCasementWindowElevation}},
+      StandardButtons(),
   };
   return dialog;
 }

@@ -1,19 +1,36 @@
 #include "dialogs/common_controls.h"
+#include "figures/elevation/elevation_controls.h"
+#include "figures/elevation/window_surround.h"
 #include "figures/figure_catalog.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+// A fixed window seen from the front: the surround, the glass pane (10 inside the opening's left
+// edge, 20 inside the right, 15 inside top and bottom) and the label "FIX" on the pane's bottom
+// edge. The TEXT string ends at its carriage return.
+void DrawFixWindowElevation(DrawFrame& f) {
+  const double W = f.Number("Text1");
+  const double H = f.Number("Text2");
+
+  WindowSurround(f, W, H);
+  f.Send(Compose("LINE @50,40 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0  ", {H - 30, W - 30, -H + 30, -W + 30}));
+  f.UseLayer(LayerKey::LayerNoteText);
+  f.Last("TEXT J BL @60,0 125 0 FIX\r");
+}
+
+}  // namespace
+
 const DialogSpec& FixWindowElevationDialog() {
   static const DialogSpec dialog{
-    "frmW2_50_2",
-    "展開図用　＜FIX窓＞　姿図",
-    {"mnuSugata2", "FIX窓 姿図", MenuGroup::Elevation},
-    "Text3",
-    {},
-    {LayerGroup("Text3")},
-    {{"fix-window-elevation", "", UprightFrame(), nullptr}},
-    StandardButtons(),
+      "frmW2_50_2",
+      "展開図用\u3000＜FIX窓＞\u3000姿図",
+      {"mnuSugata2", "FIX窓 姿図", MenuGroup::Elevation},
+      "Text3",
+      {ElevationWidthField("1800"), WindowHeightField("900")},
+      {LayerGroup("Text3")},
+      {{"fix-window-elevation", "", UprightFrame(), DrawFixWindowElevation}},
+      StandardButtons(),
   };
   return dialog;
 }

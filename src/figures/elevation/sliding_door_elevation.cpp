@@ -1,19 +1,50 @@
 #include "dialogs/common_controls.h"
+#include "figures/elevation/elevation_controls.h"
 #include "figures/figure_catalog.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+// A single sliding door seen from the front: the opening and the casing on three sides, the
+// pull-in area and the leaf slid open (dotted) beside it, and the arrow pointing that way. K is 1
+// when the door slides to the right and -1 to the left; it multiplies every horizontal distance,
+// so the left-hand door is the mirror image about the base point.
+void DrawSlidingDoorElevation(DrawFrame& f) {
+  const double W = f.Number("Text1");
+  const double H = f.Number("Text2");
+  const double K = f.Number("Text3");
+
+  f.UseLayer(LayerKey::LayerFittingOutline);
+  f.Send(Compose("LINE @0,0 @0,{}   @0,0 @{},0   @0,0 @0,{}   ", {H, K * W, -H}));
+  f.UseLayer(LayerKey::LayerFittingOutline);
+  f.Send(Compose("LINE @{},0 @0,{}   @0,0 @{},0   @0,0 @0,{}   ", {K * (-W) - 25 * K, H + 25, K * W + 50 * K, -H - 25}));
+  f.UseLayer(LayerKey::LayerFittingDotted);
+  f.Send(Compose("LINE @0,{} @{},0   @0,0 @0,{}   ", {H + 25, K * W, -H - 25}));
+  f.UseLayer(LayerKey::LayerFittingDotted);
+  f.Send(Compose("LINE @{},0 @0,{}   @0,0 @{},0   ", {-25 * K, H, K * (-W)}));
+  f.UseLayer(LayerKey::LayerSwingArrow);
+  f.Last(Compose("LINE @{},{} @{},0   @0,0 @{},50  ", {-W * K / 2 - K * 200, -H / 2, K * 400, -100 * K}));
+}
+
+}  // namespace
+
 const DialogSpec& SlidingDoorElevationDialog() {
   static const DialogSpec dialog{
-    "frmW8_50_2",
-    "展開図用　＜片引扉＞　姿図",
-    {"mnuSugata9", "引き戸 姿図", MenuGroup::Elevation},
-    "Text4",
-    {},
-    {LayerGroup("Text4")},
-    {{"sliding-door-elevation", "", UprightFrame(), nullptr}},
-    StandardButtons(),
+      "frmW8_50_2",
+      "展開図用\u3000＜片引扉＞\u3000姿図",
+      {"mnuSugata9", "引き戸 姿図", MenuGroup::Elevation},
+      "Text4",
+      {ElevationWidthField("800"), DoorHeightField("1800")},
+      {
+          {"引込み",
+           "引き込み方向を選択",
+           {"Text3"},
+           {{"Option1(0)", "右側", "右側に引く", {"1"}}, {"Option1(1)", "左側", "左側に引く", {"-1"}}},
+           0},
+          LayerGroup("Text4", "レイヤを選択", "Option2"),
+      },
+      {{"sliding-door-elevation", "", UprightFrame(), DrawSlidingDoorElevation}},
+      StandardButtons(),
   };
   return dialog;
 }

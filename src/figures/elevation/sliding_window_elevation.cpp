@@ -1,19 +1,37 @@
 #include "dialogs/common_controls.h"
+#include "figures/elevation/elevation_controls.h"
+#include "figures/elevation/window_surround.h"
 #include "figures/figure_catalog.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+// A two-sash sliding window seen from the front: the surround, both glasses with the meeting
+// line over the full height between them, and the double sliding arrow at mid-height.
+void DrawSlidingWindowElevation(DrawFrame& f) {
+  const double W = f.Number("Text1");
+  const double H = f.Number("Text2");
+
+  WindowSurround(f, W, H);
+  f.Send(Compose("LINE @80,65 @0,{}   @0,0 @{},0   @0,40 @0,{}   @0,40 @{},0   "
+                 "@{},0 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   ",
+                 {H - 80, W / 2 - 60, -H, -W / 2 + 60, W / 2 - 20, H - 80, W / 2 - 60, -H + 80, -W / 2 + 60}));
+  f.UseLayer(LayerKey::LayerSwingArrow);
+  f.Last(Compose("LINE @-120,{} @-100,-50   @0,0 @400,0   @0,0 @-100,-50  ", {H / 2 + 10}));
+}
+
+}  // namespace
+
 const DialogSpec& SlidingWindowElevationDialog() {
   static const DialogSpec dialog{
-    "frmW1_50_2",
-    "展開図用　＜引違窓＞　姿図",
-    {"mnuSgata1", "引違窓 姿図", MenuGroup::Elevation},
-    "Text3",
-    {},
-    {LayerGroup("Text3")},
-    {{"sliding-window-elevation", "", UprightFrame(), nullptr}},
-    StandardButtons(),
+      "frmW1_50_2",
+      "展開図用\u3000＜引違窓＞\u3000姿図",
+      {"mnuSgata1", "引違窓 姿図", MenuGroup::Elevation},
+      "Text3",
+      {ElevationWidthField("1800"), WindowHeightField("1800")},
+      {LayerGroup("Text3")},
+      {{"sliding-window-elevation", "", UprightFrame(), DrawSlidingWindowElevation}},
+      StandardButtons(),
   };
   return dialog;
 }

@@ -1,0 +1,25 @@
+#include "figures/elevation/elevation_controls.h"
+
+namespace kobaru {
+
+FieldSpec ElevationWidthField(const std::string& defaultText) {
+  return {"Text1", "W", "Ｗ：有効幅", "建具の有効W寸法を記入する", defaultText};
+}
+
+FieldSpec WindowHeightField(const std::string& defaultText) {
+  return {"Text2", "H", "Ｈ：窓高", "建具の有効H寸法を記入する", defaultText};
+}
+
+FieldSpec DoorHeightField(const std::string& defaultText) {
+  return {"Text2", "H", "Ｈ：有効高", "建具の有効H寸法を記入する", defaultText};
+}
+
+OptionGroupSpec ElevationHingeGroup() {
+  return {"吊り元",
+          "吊り元を選択",
+          {"Text3"},
+          {{"Option1(0)", "左側", "左側を吊り元にする", {"0"}}, {"Option1(1)", "右側", "右側を吊り元にする", {"1"}}},
+          0};
+}
+
+}  // namespace kobaru

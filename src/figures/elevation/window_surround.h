@@ -1,0 +1,16 @@
+#pragma once
+#include "core/draw_frame.h"
+
+namespace kobaru {
+
+// The surround every window elevation shares, from the opening's bottom-left corner: the opening
+// (0,0)-(W,H) in four texts, the frame line 15 outside it at the sides and top, and the casing
+// line 40 outside at the sides and top and 25 below; each text between two selections of the
+// outline layer. Leaves the last point at the casing's corner (-40,-25).
+void WindowSurround(DrawFrame& f, double W, double H);
+
+// The glass of a single sash, 40 inside the opening on all four sides, drawn from the casing's
+// corner that WindowSurround leaves; the last point ends at the glass's corner (40,40).
+void SingleSashGlass(DrawFrame& f, double W, double H);
+
+}  // namespace kobaru
