@@ -1,20 +1,48 @@
-#include "dialogs/common_controls.h"
+#include "figures/detail50/window_detail_common.h"
 #include "figures/figure_catalog.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+using detail50::WindowDetailInputs;
+
+// A fixed window in an exterior wall, from the base point on the wall's outer face at the left
+// jamb: jambs, a glazing member at each jamb, the glass line (30 inside the frame's outer face
+// whatever the depth), face lines, casings, the centre line, then the wall's finish and base lines.
+void DrawFixWindowDetail(DrawFrame& f) {
+  const WindowDetailInputs in = detail50::ReadWindowDetail(f);
+  const double W = in.W, D = in.D, T = in.T;
+
+  // Left jamb section: the lines chained by a repeated LINE.
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Compose("LINE @-40,{} @40,0   @-40,{} @40,0   @-20,{} @0,{}   @-20,{} @0,-20   @0,{} @0,-20   ",
+                 {-T - 60, -D, D, -D, D, 40 - D}));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(detail50::RightJambSection(in));
+
+  // Glazing members at the left and right jambs.
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Compose("LINE @{},{} @35,0   @-35,{} @35,0   @0,0 @0,{}   ", {-W - 60, D - 10, -D + 20, D - 20}));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Compose("LINE @{},0 @-35,0   @35,{} @-35,0   @0,{} @0,{}   ", {W + 5, -D + 20, D - 20, -D + 20}));
+  // Glass line.
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Compose("LINE @{},{} @{},0   ", {-W + 30, D - 20 - 20, W - 30}));
+  // The frame's outer face line from right to left, its inner face line from left to right.
+  f.UseLayer(LayerKey::LayerFittingOutline);
+  f.SendWait(Compose("LINE @15,30 @{},0   @0,{} @{},0   ", {-W, -D, W}));
+
+  detail50::DrawCasings(f, in, -W - 40, 0);
+  detail50::DrawCentreLine(f, -W / 2 - 40, 300 - T);
+  detail50::DrawWallLines(f, in);
+}
+
+}  // namespace
+
 const DialogSpec& FixWindowDetailDialog() {
-  static const DialogSpec dialog{
-    "frmW2_50",
-    "平面詳細図用　＜ＦＩＸ窓＞　平面図",
-    {"mnuFix50", "1/50 FIX窓", MenuGroup::Detail50},
-    "Text5",
-    {},
-    {LayerGroup("Text5")},
-    {{"fix-window-detail", "", UprightFrame(), nullptr}},
-    DetailButtons(),
-  };
+  static const DialogSpec dialog = detail50::WindowDetailDialog(
+      "frmW2_50", "平面詳細図用\u3000＜ＦＩＸ窓＞\u3000平面図", {"mnuFix50", "1/50 FIX窓", MenuGroup::Detail50},
+      "fix-window-detail", DrawFixWindowDetail);
   return dialog;
 }
 

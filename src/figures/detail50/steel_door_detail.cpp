@@ -1,19 +1,65 @@
 #include "dialogs/common_controls.h"
+#include "figures/detail50/door_detail_common.h"
 #include "figures/figure_catalog.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+// One casing of a steel door, starting (dx, dy) away from the last point: from the frame's
+// inner face down to the wall's back face at y = -W1-15, across and back up.
+std::string SteelDoorCasing(double dx, double dy, double W1, double D) {
+  return Compose("LINE @{},{} @0,{}   @0,0 @-25,0   @0,0 @0,{}   ", {dx, dy, -W1 - 30 + D, W1 + 30 - D});
+}
+
+// A single swing steel door in a wall of thickness W1, from the base point on the leaf's face at
+// the left jamb: steel jamb profiles with casings, the closed leaf, the frame's face lines, the
+// centre line, and the leaf opened at right angles with its swing.
+void DrawSteelDoorDetail(DrawFrame& f) {
+  const double F = detail50::LeafLength(f);
+  const double W1 = f.Number("Text5");
+  const double D = f.Number("Text2");
+  const double P = detail50::HingeOffset(f, F);
+
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Compose("LINE @-40,-30 @0,45   @0,0 @25,0   @0,0 @0,-55   @0,0 @15,0   @0,0 @0,{}   @0,0 @-40,0   "
+                 "@0,0 @0,20   ",
+                 {55 - D}));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(SteelDoorCasing(25, -20, W1, D));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Compose("LINE @{},20 @0,-20   @0,0 @-40,0   @0,0 @0,{}   @0,0 @15,0   @0,0 @0,55   @0,0 @25,0   "
+                 "@0,0 @0,-45   ",
+                 {F - 30 + 80, D - 55}));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(SteelDoorCasing(0, 45 - D, W1, D));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(detail50::ClosedLeaf(0, D - 55, 40, F));
+  // The frame's outer face line, then its inner face line across the opening.
+  f.UseLayer(LayerKey::LayerFittingOutline);
+  f.Send(Compose("LINE @0,15 @{},0   @15,{} @{},0   ", {-(F - 30) - 30, -D, F - 30}));
+  f.UseLayer(LayerKey::LayerSwingArrow);
+  f.SendWait(Compose("LINE @{},185 @0,-400   ", {-(F - 30) / 2}));
+  f.UseLayer(LayerKey::LayerFittingOutline);
+  f.Last(Compose("LINE @{},{} @0,{}  ", {-F / 2 + P, 215 + D - 15, F}) + detail50::SwingArc(F, P));
+}
+
+}  // namespace
+
 const DialogSpec& SteelDoorDetailDialog() {
   static const DialogSpec dialog{
-    "frmW6_50",
-    "平面詳細図用　＜片開き扉＞　スチールドア",
-    {"mnuHiraD50", "1/50 片開き扉(SD)", MenuGroup::Detail50},
-    "Text6",
-    {},
-    {LayerGroup("Text6")},
-    {{"steel-door-detail", "", UprightFrame(), nullptr}},
-    DetailButtons(),
+      "frmW6_50",
+      "平面詳細図用\u3000＜片開き扉＞\u3000スチールドア",
+      {"mnuHiraD50", "1/50 片開き扉(SD)", MenuGroup::Detail50},
+      "Text6",
+      {
+          detail50::DoorWidthField(),
+          {"Text5", "W1", "W1：壁厚", "壁厚を記入", "205"},
+          {"Text2", "D", "Ｄ：見込寸法", "枠の見込寸法を記入する", "100"},
+          AngleField("Text3"),
+      },
+      {detail50::HingeDetailGroup(), LayerGroup("Text6", "レイヤを選択", "Option2")},
+      {{"steel-door-detail", "", TurnedFrame("Text3"), DrawSteelDoorDetail}},
+      DetailButtons(),
   };
   return dialog;
 }

@@ -1,19 +1,50 @@
 #include "dialogs/common_controls.h"
+#include "figures/detail50/door_detail_common.h"
 #include "figures/figure_catalog.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+// A single swing wooden door in a wall of thickness D, from the base point on the leaf's face at
+// the left jamb: wooden jambs D+30 deep with their door stops, the closed leaf, the centre line,
+// and the leaf opened at right angles with its swing.
+void DrawWoodDoorDetail(DrawFrame& f) {
+  const double F = detail50::LeafLength(f);
+  const double D = f.Number("Text5");
+  const double P = detail50::HingeOffset(f, F);
+
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Compose("LINE @-40,15 @25,0   @0,0 @0,-45   @0,0 @15,0   @0,0 @0,-15   @0,0 @-15,0   @0,0 @0,{}   "
+                 "@0,0 @-25,0   @0,0 @0,{}   ",
+                 {-D - 30 + 45 + 15, D + 30}));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Compose("LINE @{},0 @0,{}   @0,0 @-25,0   @0,0 @0,{}   @0,0 @-15,0   @0,0 @0,15   @0,0 @15,0   "
+                 "@0,0 @0,45   @0,0 @25,0   ",
+                 {F - 30 + 80, -D - 30, D + 30 - 60}));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(detail50::ClosedLeaf(-25, -45, 30, F));
+  f.UseLayer(LayerKey::LayerSwingArrow);
+  f.SendWait(Compose("LINE @{},165 @0,-400   ", {-(F - 30 + 30) / 2}));
+  f.UseLayer(LayerKey::LayerFittingOutline);
+  f.Last(Compose("LINE @{},235 @0,{}  ", {-(F - 30 + 30) / 2 + P, F - 30 + 30}) + detail50::SwingArc(F, P));
+}
+
+}  // namespace
+
 const DialogSpec& WoodDoorDetailDialog() {
   static const DialogSpec dialog{
-    "frmW6_51",
-    "平面詳細図用　＜片開き扉＞　木製ドア",
-    {"mnuHiraD51", "1/50 片開き扉(WD)", MenuGroup::Detail50},
-    "Text2",
-    {},
-    {LayerGroup("Text2")},
-    {{"wood-door-detail", "", UprightFrame(), nullptr}},
-    DetailButtons(),
+      "frmW6_51",
+      "平面詳細図用\u3000＜片開き扉＞\u3000木製ドア",
+      {"mnuHiraD51", "1/50 片開き扉(WD)", MenuGroup::Detail50},
+      "Text2",
+      {
+          detail50::DoorWidthField(),
+          {"Text5", "D", "D：壁厚", "壁厚を記入", "70"},
+          AngleField("Text3"),
+      },
+      {detail50::HingeDetailGroup(), LayerGroup("Text2", "レイヤを選択", "Option2")},
+      {{"wood-door-detail", "", TurnedFrame("Text3"), DrawWoodDoorDetail}},
+      DetailButtons(),
   };
   return dialog;
 }

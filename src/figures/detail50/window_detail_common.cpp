@@ -1,0 +1,81 @@
+#include "figures/detail50/window_detail_common.h"
+
+#include "dialogs/common_controls.h"
+
+namespace kobaru::detail50 {
+
+WindowDetailInputs ReadWindowDetail(const DrawFrame& f) {
+  WindowDetailInputs in;
+  in.W = f.Number("Text1");
+  in.D = f.Number("Text2");
+  in.T = f.Number("Text4");
+  return in;
+}
+
+std::string RightJambSection(const WindowDetailInputs& in) {
+  const double W = in.W, D = in.D;
+  return Compose("LINE @{},{} @40,0   @-40,{} @40,0   @-20,{} @0,{}   @20,{} @0,-20   @0,{} @0,-20   ",
+                 {W + 40, D, -D, D, -D, D, 40 - D});
+}
+
+namespace {
+
+// One casing: its two long sides 25 apart, from the frame's inner face to y = -230, and its end.
+std::string Casing(const WindowDetailInputs& in, double dx, double dy) {
+  const double D = in.D, T = in.T;
+  return Compose("LINE @{},{} @0,{}   @25,{} @0,{}   @-25,0 @25,0   ",
+                 {dx, dy, D - 170 + T, 170 - D - T, D - 170 + T});
+}
+
+}  // namespace
+
+void DrawCasings(DrawFrame& f, const WindowDetailInputs& in, double leftDx, double leftDy) {
+  const double W = in.W, D = in.D, T = in.T;
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Casing(in, leftDx, leftDy));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(Casing(in, W + 30, 170 - D - T));
+}
+
+void DrawCentreLine(DrawFrame& f, double dx, double dy) {
+  f.UseLayer(LayerKey::LayerSwingArrow);
+  f.SendWait(Compose("LINE @{},{} @0,-330   ", {dx, dy}));
+}
+
+void DrawWallLines(DrawFrame& f, const WindowDetailInputs& in) {
+  const double W = in.W, T = in.T;
+  f.UseLayer(LayerKey::LayerWallFinish);
+  f.Send(Compose("LINE @{},{} @0,{}   ", {-W / 2 - 15, 260 + T, -45 - T}));
+  f.UseLayer(LayerKey::LayerWallBase);
+  f.Send(Compose("LINE @-45,0 @0,{}   @0,{} @45,0   ", {-135 + T, 135 - T}));
+  f.UseLayer(LayerKey::LayerWallFinish);
+  f.Send(Compose("LINE @{},{} @0,{}   ", {W + 30, 45 + T, -45 - T}));
+  f.UseLayer(LayerKey::LayerWallBase);
+  f.Last(Compose("LINE @45,0 @0,{}   @-45,{} @45,0  ", {-135 + T, 135 - T}));
+}
+
+DialogSpec WindowDetailDialog(std::string form, std::string caption, MenuEntry menu, std::string slug,
+                              Generator generate) {
+  OptionGroupSpec wallFinish{"外壁",
+                             "",
+                             {"Text4"},
+                             {{"Option1(0)", "吹付", "吹き付け仕上の場合に選択", {"0"}},
+                              {"Option1(1)", "タイル", "タイル仕上の場合に選択", {"45"}}},
+                             0};
+  return DialogSpec{
+      std::move(form),
+      std::move(caption),
+      std::move(menu),
+      "Text5",
+      {
+          {"Text1", "W", "Ｗ：有効幅", "建具の有効寸法を記入する", "1800"},
+          {"Text2", "D", "Ｄ：見込寸法", "枠の見込寸法を記入する", "70"},
+          AngleField("Text3"),
+      },
+      {std::move(wallFinish), LayerGroup("Text5", "レイヤを選択", "Option2")},
+      {{std::move(slug), "", TurnedFrame("Text3"), generate}},
+      DetailButtons(),
+  };
+}
+
+}  // namespace kobaru::detail50

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "core/draw_frame.h"
+#include "dialogs/dialog_spec.h"
+
+namespace kobaru::detail50 {
+
+// The inputs of a window plan detail: clear width W, frame depth D and the wall finish T
+// (0 for a sprayed finish, 45 for tiles, which sets the window 45 deeper into the wall).
+struct WindowDetailInputs {
+  double W = 0;
+  double D = 0;
+  double T = 0;
+};
+
+// Reads W, D and then T, each leniently.
+WindowDetailInputs ReadWindowDetail(const DrawFrame& f);
+
+// The right jamb section, from the end of the left jamb's last line: face lines, web and ends
+// at x = W, the mirror image of the left jamb. Leaves LINE repeated.
+std::string RightJambSection(const WindowDetailInputs& in);
+
+// Both interior casings down to y = -230: the left one from the point (dx, dy) away from the
+// last point, then the right one, each on the fitting section layer.
+void DrawCasings(DrawFrame& f, const WindowDetailInputs& in, double leftDx, double leftDy);
+
+// The centre line of the opening, 330 long, starting (dx, dy) away from the last point.
+void DrawCentreLine(DrawFrame& f, double dx, double dy);
+
+// The exterior wall's finish and base lines at both jambs, from the end of the centre line;
+// the last text of the figure.
+void DrawWallLines(DrawFrame& f, const WindowDetailInputs& in);
+
+// The dialog of a window plan detail: width, depth and angle fields, the wall finish group
+// writing Text4 and the layer group writing Text5.
+DialogSpec WindowDetailDialog(std::string form, std::string caption, MenuEntry menu, std::string slug,
+                              Generator generate);
+
+}  // namespace kobaru::detail50
