@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/cli.h"
+#include "cli/json_lines.h"
+
+namespace kobaru {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun Kobaru(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  int status = RunKobaru(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(KobaruFigures, ListsEveryFigureWithFormAndCaption) {
+  CliRun run = Kobaru({"figures"});
+  EXPECT_EQ(run.status, kExitDone);
+  std::istringstream lines(run.out);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  ASSERT_EQ(all.size(), 23u);
+  EXPECT_EQ(all.front(), "fix-window-plan\tfrmW2_10\t一般図用\u3000＜FIX窓＞\u3000平面図");
+  EXPECT_EQ(all.back(), "fitting-mark\tfrmK1\t建築記号の記入");
+}
+
+TEST(KobaruDraw, PrintsOneJsonObjectPerCall) {
+  CliRun run = Kobaru({"draw", "frmW2_10", "--set", "Text1=1801", "--set", "Text2=185", "--set", "Text4=1"});
+  EXPECT_EQ(run.status, kExitDone);
+  EXPECT_EQ(run.out,
+            "{\"op\":\"ActivateCad\",\"args\":[]}\n"
+            "{\"op\":\"SendCommand\",\"args\":[\"-OSNAP OFF \"]}\n"
+            "{\"op\":\"SendCommand\",\"args\":[\"UCS Z 0 \"]}\n"
+            "{\"op\":\"GetBasePoint\",\"args\":[\"\"]}\n"
+            "{\"op\":\"SelectLayer\",\"args\":[\"LAYER 表示|建\u3000具|建具/断面線\"]}\n"
+            "{\"op\":\"SendCommand\",\"args\":[\"LINE @0,0 @0,-185  \"]}\n"
+            "{\"op\":\"SendCommand\",\"args\":[\"LINE @1801,185 @0,-185  \"]}\n"
+            "{\"op\":\"SelectLayer\",\"args\":[\"LAYER 表示|建\u3000具|建具/姿線・開き勝手\"]}\n"
+            "{\"op\":\"SendCommand\",\"args\":[\"LINE @-1801,185 @1801,0   @0,-185 @-1801,0  \"]}\n"
+            "{\"op\":\"SelectLayer\",\"args\":[\"LAYER 表示|建\u3000具|建具/断面線\"]}\n"
+            "{\"op\":\"SendCommand\",\"args\":[\"LINE @0,92.5 @1801,0  \"]}\n"
+            "{\"op\":\"SelectLayer\",\"args\":[\"LAYER 表示|建\u3000具|開き勝手\u3000(矢印他）\"]}\n"
+            "{\"op\":\"SendCommandWait\",\"args\":[\"LINE @-900.5,215 @0,-430  _UCS W \"]}\n"
+            "{\"op\":\"SendCommand\",\"args\":[\"-OSNAP END,MID,INT,CEN,NOD,INS,PER \"]}\n");
+}
+
+TEST(KobaruDraw, RefusalPrintsOnlyActivateAndNamesTheField) {
+  CliRun run = Kobaru({"draw", "fix-window-plan", "--set", "Text1=1E400"});
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_EQ(run.out, "{\"op\":\"ActivateCad\",\"args\":[]}\n");
+  EXPECT_EQ(run.err, "kobaru draw: fix-window-plan: 「Ｗ：有効幅」(Text1) の「1E400」は大きすぎて作図できません。\n");
+}
+
+TEST(KobaruDraw, UsageErrorsExitTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"draw"},
+      {"draw", "no-such-figure"},
+      {"draw", "frmK1"},
+      {"draw", "fix-window-plan", "--set", "Text99=1"},
+      {"draw", "fix-window-plan", "--set", "Text1"},
+      {"draw", "fix-window-plan", "--format", "pdf"},
+      {"draw", "fix-window-plan", "--bogus", "1"},
+      {"draw", "fix-window-plan", "--format"},
+      {"frobnicate"},
+      {},
+  };
+  for (const auto& args : cases) {
+    CliRun run = Kobaru(args);
+    EXPECT_EQ(run.status, kExitUsage) << (args.empty() ? "" : args.back());
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+TEST(JsonString, EscapesQuotesBackslashesAndControls) {
+  EXPECT_EQ(JsonString("a\"b\\c\rd\ne\x01表"), "\"a\\\"b\\\\c\\rd\\ne\\u0001表\"");
+}
+
+}  // namespace
+}  // namespace kobaru

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/number_text.h"
+
+namespace kobaru {
+namespace {
+
+TEST(NumberText, WritesShortestFifteenDigitText) {
+  const std::pair<double, const char*> cases[] = {
+      {180, "180"},
+      {-420, "-420"},
+      {900.5, "900.5"},
+      {0.5, "0.5"},
+      {-0.5, "-0.5"},
+      {-1200.0 / 2, "-600"},
+      {185.0 / 2, "92.5"},
+      {0.1 + 0.2, "0.3"},
+      {50 * 2.59807621, "129.9038105"},
+      {2.59807621 * 30, "77.9422863"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {123456789012345.6, "123456789012346"},
+      {0.0001, "0.0001"},
+      {0, "0"},
+      {-0.0, "0"},
+      {1e15, "1E+15"},
+      {1.5e15, "1.5E+15"},
+      {-2.5e20, "-2.5E+20"},
+      {0.00001, "1E-05"},
+      {1.25e-7, "1.25E-07"},
+      {999999999999999.9, "1E+15"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(NumberText(value), text) << value;
+}
+
+TEST(NumberText, RefusesValuesThatAreNotFinite) {
+  for (double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_THROW(NumberText(value), NonFiniteNumber);
+  }
+}
+
+TEST(NumberText, MatchesFifteenDigitRoundingOverAWideRange) {
+  // For every value the text, read back, is the value rounded to 15 significant digits.
+  double value = 1e-4;
+  while (value < 1e15) {
+    for (double v : {value, -value, value * 1.000000123456789}) {
+      const std::string text = NumberText(v);
+      char expected[40];
+      std::snprintf(expected, sizeof expected, "%.15g", v);
+      EXPECT_EQ(std::stod(text), std::stod(expected)) << text;
+      EXPECT_EQ(text.find_first_of("e,+"), std::string::npos) << text;
+    }
+    value *= 1.7;
+  }
+}
+
+}  // namespace
+}  // namespace kobaru

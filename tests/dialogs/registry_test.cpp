@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "dialogs/registry.h"
+
+namespace kobaru {
+namespace {
+
+struct Row {
+  const char* form;
+  const char* caption;
+  const char* menuName;
+  const char* menuCaption;
+  MenuGroup group;
+  const char* layerChoice;
+  std::vector<const char*> slugs;
+};
+
+const Row kRows[] = {
+    {"frmW2_10", "一般図用\u3000＜FIX窓＞\u3000平面図", "mnuFix100", "1/100 FIX窓", MenuGroup::Plan100, "Text4", {"fix-window-plan"}},
+    {"frmW1_10", "一般図用\u3000＜引き違い窓＞\u3000平面図", "mnuHikiW100", "1/100 引違窓", MenuGroup::Plan100, "Text4", {"sliding-window-plan"}},
+    {"frmW3_10", "一般図用\u3000＜片開き窓＞\u3000平面図", "mnuHiraW100", "1/100 片開き窓", MenuGroup::Plan100, "Text5", {"casement-window-plan"}},
+    {"frmW4_10", "一般図用\u3000＜回転窓＞\u3000平面図", "mnuKai100", "1/100 回転窓", MenuGroup::Plan100, "Text5", {"pivot-window-plan"}},
+    {"frmW5_10", "一般図用\u3000＜ 両開き窓＞\u3000平面図", "mnuRyoW100", "1/100 両開窓", MenuGroup::Plan100, "Text4", {"double-casement-window-plan"}},
+    {"frmW6_10", "一般図用\u3000＜片開き扉＞\u3000平面図", "mnuHiraD100", "1/100 片開き扉", MenuGroup::Plan100, "Text5", {"swing-door-plan"}},
+    {"frmW7_10", "一般図用\u3000＜両開き扉＞\u3000平面図", "mnuRyoD100", "1/100 両開扉", MenuGroup::Plan100, "Text4", {"double-swing-door-plan"}},
+    {"frmW1_50", "平面詳細図用\u3000＜引き違い窓＞\u3000平面図", "mnuHikiW50", "1/50 引違窓", MenuGroup::Detail50, "Text5", {"sliding-window-detail"}},
+    {"frmW2_50", "平面詳細図用\u3000＜ＦＩＸ窓＞\u3000平面図", "mnuFix50", "1/50 FIX窓", MenuGroup::Detail50, "Text5", {"fix-window-detail"}},
+    {"frmW6_50", "平面詳細図用\u3000＜片開き扉＞\u3000スチールドア", "mnuHiraD50", "1/50 片開き扉(SD)", MenuGroup::Detail50, "Text6", {"steel-door-detail"}},
+    {"frmW6_51", "平面詳細図用\u3000＜片開き扉＞\u3000木製ドア", "mnuHiraD51", "1/50 片開き扉(WD)", MenuGroup::Detail50, "Text2", {"wood-door-detail"}},
+    {"frmW1_50_2", "展開図用\u3000＜引違窓＞\u3000姿図", "mnuSgata1", "引違窓 姿図", MenuGroup::Elevation, "Text3", {"sliding-window-elevation"}},
+    {"frmW2_50_2", "展開図用\u3000＜FIX窓＞\u3000姿図", "mnuSugata2", "FIX窓 姿図", MenuGroup::Elevation, "Text3", {"fix-window-elevation"}},
+    {"frmW3_50_2", "展開図用\u3000＜片開窓＞\u3000姿図", "mnuSgata3", "片開き窓 姿図", MenuGroup::Elevation, "Text4", {"casement-window-elevation"}},
+    {"frmW4_50_2", "展開図用\u3000＜回転窓＞\u3000姿図", "mnuSugata5", "回転窓 姿図", MenuGroup::Elevation, "Text3", {"pivot-window-elevation"}},
+    {"frmW5_50_2", "展開図用\u3000＜両開窓＞\u3000姿図", "mnuSugata6", "両開窓 姿図", MenuGroup::Elevation, "Text3", {"double-casement-window-elevation"}},
+    {"frmW6_50_2", "展開図用\u3000＜片開扉＞\u3000姿図", "mnuSugata7", "片開き扉 姿図", MenuGroup::Elevation, "Text5", {"swing-door-elevation"}},
+    {"frmW7_50_2", "展開図用\u3000＜両開扉＞\u3000姿図", "mnuSugata8", "両開扉 姿図", MenuGroup::Elevation, "Text4", {"double-door-elevation"}},
+    {"frmW8_50_2", "展開図用\u3000＜片引扉＞\u3000姿図", "mnuSugata9", "引き戸 姿図", MenuGroup::Elevation, "Text4", {"sliding-door-elevation"}},
+    {"frmStar", "階段断面図", "mnuStar", "階段", MenuGroup::Direct, "Text9", {"stair-section"}},
+    {"frmK1", "建築記号の記入", "mnuK1", "建築記号", MenuGroup::Direct, "Text9", {"grid-marker", "level-symbol", "fitting-mark"}},
+};
+
+const ButtonSpec* FindButton(const DialogSpec& dialog, const std::string& control) {
+  for (const ButtonSpec& button : dialog.buttons) {
+    if (button.control == control) return &button;
+  }
+  return nullptr;
+}
+
+TEST(Registry, EveryDialogWithItsTextsLayerChoiceAndFigures) {
+  const auto& registry = DialogRegistry();
+  ASSERT_EQ(registry.size(), std::size(kRows));
+  for (std::size_t i = 0; i < registry.size(); ++i) {
+    const DialogSpec& dialog = *registry[i];
+    const Row& row = kRows[i];
+    SCOPED_TRACE(row.form);
+    EXPECT_EQ(dialog.form, row.form);
+    EXPECT_EQ(dialog.caption, row.caption);
+    EXPECT_EQ(dialog.menu.name, row.menuName);
+    EXPECT_EQ(dialog.menu.caption, row.menuCaption);
+    EXPECT_EQ(dialog.menu.group, row.group);
+    EXPECT_EQ(dialog.layerChoiceControl, row.layerChoice);
+    ASSERT_EQ(dialog.figures.size(), row.slugs.size());
+    for (std::size_t k = 0; k < row.slugs.size(); ++k) EXPECT_EQ(dialog.figures[k].slug, row.slugs[k]);
+    EXPECT_EQ(FindDialog(row.form), &dialog);
+  }
+}
+
+TEST(Registry, EveryDialogHasTheLayerGroupOnItsLayerChoiceStartingAtZero) {
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    SCOPED_TRACE(dialog->form);
+    const OptionGroupSpec* layer = nullptr;
+    for (const OptionGroupSpec& group : dialog->groups) {
+      if (group.caption == "LAYER") layer = &group;
+    }
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->stateControls, std::vector<std::string>{dialog->layerChoiceControl});
+    ASSERT_EQ(layer->options.size(), 2u);
+    EXPECT_EQ(layer->options[0].caption, "0-画層");
+    EXPECT_EQ(layer->options[0].writes, std::vector<std::string>{"0"});
+    EXPECT_EQ(layer->options[1].caption, "指定画層");
+    EXPECT_EQ(layer->options[1].writes, std::vector<std::string>{"1"});
+    EXPECT_EQ(layer->start, 0u);
+    const std::string tooltip = dialog->form == "frmStar" ? "レイヤの設定" : dialog->form == "frmK1" ? "" : "レイヤを選択";
+    EXPECT_EQ(layer->tooltip, tooltip);
+    EXPECT_EQ(DefaultFieldTexts(*dialog).Get(dialog->layerChoiceControl), "0");
+  }
+}
+
+TEST(Registry, ButtonRowsFollowTheDialogKind) {
+  const std::set<std::string> details = {"frmW1_50", "frmW2_50", "frmW6_50", "frmW6_51", "frmK1"};
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    SCOPED_TRACE(dialog->form);
+    const bool shifted = details.count(dialog->form) > 0;
+    struct Expect {
+      const char* control;
+      ButtonRole role;
+      const char* caption;
+      const char* tooltip;
+    };
+    std::vector<Expect> expected = {
+        {"Command1", ButtonRole::Search, "SERCH", "起動しているLTを検索して、認識させる。"},
+        {"Command2", ButtonRole::Activate, "ACTIVE", "LTをアクティブにする"},
+        {shifted ? "Command5" : "Command4", ButtonRole::Back, "BACK", "メイン画面に戻る。"},
+        {shifted ? "Command6" : "Command5", ButtonRole::Close, "CLOSE", "Kobaruを終了する。"},
+    };
+    if (dialog->form != "frmK1") expected.push_back({"Command3", ButtonRole::Draw, "DRAW", "作図を実行する。"});
+    for (const Expect& e : expected) {
+      const ButtonSpec* button = FindButton(*dialog, e.control);
+      ASSERT_NE(button, nullptr) << e.control;
+      EXPECT_EQ(button->role, e.role);
+      EXPECT_EQ(button->caption, e.caption);
+      EXPECT_EQ(button->tooltip, e.tooltip);
+    }
+    if (shifted && dialog->form != "frmK1") EXPECT_EQ(FindButton(*dialog, "Command4"), nullptr);
+  }
+  const DialogSpec& symbols = *FindDialog("frmK1");
+  const std::pair<const char*, const char*> draws[] = {{"Command3", "通り芯の作図を実行する。"},
+                                                        {"Command4", "レベル記号の作図を実行する。"},
+                                                        {"Command7", "建具記号の作図を実行する。"}};
+  for (std::size_t i = 0; i < std::size(draws); ++i) {
+    const ButtonSpec* button = FindButton(symbols, draws[i].first);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role, ButtonRole::Draw);
+    EXPECT_EQ(button->caption, "DRAW");
+    EXPECT_EQ(button->tooltip, draws[i].second);
+    EXPECT_EQ(button->figure, i);
+  }
+}
+
+TEST(Registry, DescriptorsAreConsistent) {
+  std::set<std::string> slugs;
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    SCOPED_TRACE(dialog->form);
+    std::set<std::string> controls;
+    for (const FieldSpec& field : dialog->fields) EXPECT_TRUE(controls.insert(field.control).second) << field.control;
+    for (const OptionGroupSpec& group : dialog->groups) {
+      EXPECT_LT(group.start, group.options.size());
+      for (const std::string& state : group.stateControls) EXPECT_TRUE(controls.insert(state).second) << state;
+      for (const OptionSpec& option : group.options) EXPECT_EQ(option.writes.size(), group.stateControls.size());
+    }
+    std::set<std::string> buttons;
+    for (const ButtonSpec& button : dialog->buttons) {
+      EXPECT_TRUE(buttons.insert(button.control).second) << button.control;
+      if (button.role == ButtonRole::Draw) EXPECT_LT(button.figure, dialog->figures.size());
+      if (button.role == ButtonRole::Action) EXPECT_NE(button.action, nullptr);
+    }
+    for (const FigureSpec& figure : dialog->figures) {
+      EXPECT_TRUE(slugs.insert(figure.slug).second) << figure.slug;
+      if (!figure.frame.angleControl.empty()) EXPECT_TRUE(controls.count(figure.frame.angleControl)) << figure.slug;
+    }
+  }
+  EXPECT_EQ(slugs.size(), 23u);
+}
+
+TEST(Registry, FiguresAreFoundBySlugOrBySingleFigureForm) {
+  EXPECT_EQ(FindFigure("frmW2_10")->figure().slug, "fix-window-plan");
+  EXPECT_EQ(FindFigure("level-symbol")->index, 1u);
+  EXPECT_FALSE(FindFigure("frmK1"));  // three figures: the form alone is ambiguous
+  EXPECT_FALSE(FindFigure("no-such-figure"));
+}
+
+}  // namespace
+}  // namespace kobaru
