@@ -66,6 +66,7 @@ using Shape = std::variant<Line, Arc, Circle, Text>;
 struct Entity {
   std::size_t layer = 0;
   Shape shape;
+  bool operator==(const Entity&) const = default;
 };
 
 // A linetype: dash pattern in drawing units, a positive length a dash, a negative one a gap and

@@ -1,0 +1,203 @@
+#include "cad/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cad/shape_match.h"
+
+namespace kobaru::cad {
+namespace {
+
+using test::NotesOf;
+using test::SameShapes;
+using test::ShapesOf;
+
+struct StreamCase {
+  const char* name;
+  std::vector<std::string> texts;  // typed one after another
+  Point start;                     // the last point before the first text
+  std::vector<Shape> shapes;       // what must be drawn, in order
+  std::vector<std::string> rejected;  // the inputs noted as rejected, in order
+  Point last;                      // the last point afterwards
+};
+
+Text MakeText(TextAlign align, Point p, double height, double rotation, std::string value) {
+  Text text;
+  text.align = align;
+  text.point = text.second = p;
+  text.height = height;
+  text.rotation = rotation;
+  text.value = std::move(value);
+  return text;
+}
+
+const std::vector<StreamCase>& StreamCases() {
+  static const std::vector<StreamCase> cases = {
+      {"LineRun", {"LINE @0,0 @0,-180  "}, {100, 200}, {Line{{100, 200}, {100, 20}}}, {}, {100, 20}},
+      {"LineRunOfSegments", {"LINE @0,0 @600,0 @0,-180 @-600,0  "}, {0, 0},
+       {Line{{0, 0}, {600, 0}}, Line{{600, 0}, {600, -180}}, Line{{600, -180}, {0, -180}}}, {}, {0, -180}},
+      // The third space repeats LINE; the next point starts a separate run.
+      {"RepeatedLine", {"LINE @0,0 @0,-180   ", "@600,180 @0,-180  "}, {0, 0},
+       {Line{{0, 0}, {0, -180}}, Line{{600, 0}, {600, -180}}}, {}, {600, -180}},
+      // A repeated LINE receiving "LINE" rejects the word and keeps asking for its first point.
+      {"WordAtPointPromptRejected", {"LINE @0,0 @0,-180   ", "LINE @600,180 @0,-180  "}, {0, 0},
+       {Line{{0, 0}, {0, -180}}, Line{{600, 0}, {600, -180}}}, {"LINE"}, {600, -180}},
+      {"LineContinuedAcrossTexts", {"LINE @0,0 ", "@100,0 @0,50  "}, {10, 10},
+       {Line{{10, 10}, {110, 10}}, Line{{110, 10}, {110, 60}}}, {}, {110, 60}},
+      {"PartlyTypedInputWaits", {"LINE @0,0 @10", "0,0  "}, {0, 0}, {Line{{0, 0}, {100, 0}}}, {}, {100, 0}},
+      {"ZeroLengthSegmentIsALine", {"LINE @0,0 @0,0  "}, {5, 5}, {Line{{5, 5}, {5, 5}}}, {}, {5, 5}},
+      {"AbsoluteAndBarePoints", {"_line 10,20 @ 30,40,0  "}, {0, 0},
+       {Line{{10, 20}, {10, 20}}, Line{{10, 20}, {30, 40}}}, {}, {30, 40}},
+      {"PolarPoints", {"LINE 0,0 @10<90 @5<180  "}, {0, 0},
+       {Line{{0, 0}, {0, 10}}, Line{{0, 10}, {-5, 10}}}, {}, {-5, 10}},
+      {"LineCloseAndUndo", {"LINE 0,0 10,0 10,10 20,20 U C "}, {0, 0},
+       {Line{{0, 0}, {10, 0}}, Line{{10, 0}, {10, 10}}, Line{{10, 10}, {0, 0}}}, {}, {0, 0}},
+      {"CarriageReturnsAndLineFeedsAreEnters", {"LINE\r@0,0\n@5,0\r\n\n"}, {0, 0}, {Line{{0, 0}, {5, 0}}}, {}, {5, 0}},
+      // ARC start, E end, R radius: counter-clockwise from start to end; "@" of the end point
+      // is taken from the start point.
+      {"ArcSemicircle", {"ARC @0,0 E @100,0 R 50 "}, {0, 0}, {Arc{{50, 0}, 50, 180, 0}}, {}, {100, 0}},
+      {"ArcEndRelativeToStart", {"ARC @10,0 E @0,20 R 10 "}, {0, 0}, {Arc{{10, 10}, 10, 270, 90}}, {}, {10, 20}},
+      {"ArcMinor", {"ARC @0,0 E @-100,100 R 100 "}, {0, 0}, {Arc{{-100, 0}, 100, 0, 90}}, {}, {-100, 100}},
+      {"ArcNegativeRadiusIsMajor", {"ARC @0,0 E @-100,100 R -100 "}, {0, 0}, {Arc{{0, 100}, 100, 270, 180}}, {},
+       {-100, 100}},
+      {"ArcChordLongerThanDiameter", {"ARC @0,0 E @100,0 R 40 "}, {0, 0}, {}, {"40"}, {100, 0}},
+      {"ArcThroughThreePoints", {"ARC 0,0 10,10 20,0 "}, {0, 0}, {Arc{{10, 0}, 10, 0, 180}}, {}, {20, 0}},
+      {"ArcIncludedAngle", {"ARC 0,0 E 20,0 A 180 "}, {0, 0}, {Arc{{10, 0}, 10, 180, 0}}, {}, {20, 0}},
+      {"Circle", {"CIRCLE @10,10 25 "}, {0, 0}, {Circle{{10, 10}, 25}}, {}, {10, 10}},
+      {"CircleDiameterAndRepeat", {"CIRCLE 0,0 D 10  @5,0 3 "}, {0, 0},
+       {Circle{{0, 0}, 5}, Circle{{5, 0}, 3}}, {}, {5, 0}},
+      {"CircleNonPositiveRadiusKeepsPrompt", {"CIRCLE 0,0 -3 0 2 "}, {0, 0}, {Circle{{0, 0}, 2}}, {"-3", "0"}, {0, 0}},
+      // TEXT: only a carriage return ends the string; spaces inside it are part of it.
+      {"TextMiddleWithSpaces", {"TEXT J M @0,100 125 0 A B  C\r"}, {0, 0},
+       {MakeText(TextAlign::Middle, {0, 100}, 125, 0, "A B  C")}, {}, {0, 100}},
+      {"TextLeadingSpace", {"TEXT J ML @75,129.9038105 125 0  1FL\r"}, {0, 0},
+       {MakeText(TextAlign::MiddleLeft, {75, 129.9038105}, 125, 0, " 1FL")}, {}, {75, 129.9038105}},
+      {"TextBottomLeftThenDefaults", {"TEXT J BL 1,2 3 45 x\r", "TEXT 5,5   y\n"}, {0, 0},
+       {MakeText(TextAlign::BottomLeft, {1, 2}, 3, 45, "x"), MakeText(TextAlign::Left, {5, 5}, 3, 45, "y")}, {},
+       {5, 5}},
+      {"TextEmptyStringDrawsNothing", {"TEXT J M @0,10 2 0 \r"}, {0, 0}, {}, {}, {0, 10}},
+      // UCS Z turns the coordinate system: relative points follow it; _UCS W returns.
+      {"UcsTurnsRelativePoints", {"UCS Z 90 ", "LINE @0,0 @100,0  _UCS W ", "LINE @0,0 @10,0  "}, {0, 0},
+       {Line{{0, 0}, {0, 100}}, Line{{0, 100}, {10, 100}}}, {}, {10, 100}},
+      {"UcsTurnsCumulatively", {"UCS Z 45 UCS Z 45 LINE 0,0 10,0  _UCS W "}, {0, 0}, {Line{{0, 0}, {0, 10}}}, {}, {0, 10}},
+      {"UcsTextRotationIsWorld", {"UCS Z 30 TEXT 0,0 2 15 t\r_UCS W "}, {0, 0},
+       {MakeText(TextAlign::Left, {0, 0}, 2, 45, "t")}, {}, {0, 0}},
+      {"UnknownCommand", {"FROB LINE 0,0 1,1  "}, {0, 0}, {Line{{0, 0}, {1, 1}}}, {"FROB"}, {1, 1}},
+      {"BadNumbersRejected", {"LINE 1e999,0 inf,0 nan,0 1x,2 +1.5e1,-.5  "}, {0, 0}, {}, {"1e999,0", "inf,0", "nan,0", "1x,2"},
+       {15, -0.5}},
+  };
+  return cases;
+}
+
+class StreamTest : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(StreamTest, DrawsTheShapesAndNotesTheRejectedInputs) {
+  const StreamCase& c = GetParam();
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.PickPoint(c.start);
+  for (const std::string& text : c.texts) line.Type(text);
+  EXPECT_TRUE(SameShapes(ShapesOf(drawing), c.shapes));
+  std::vector<std::string> rejected;
+  for (const Note& note : drawing.notes()) rejected.push_back(note.input);
+  EXPECT_EQ(rejected, c.rejected) << NotesOf(drawing);
+  EXPECT_TRUE(test::Near(drawing.lastPoint(), c.last)) << drawing.lastPoint();
+  EXPECT_TRUE(line.Idle()) << line.Prompt();
+  EXPECT_TRUE(drawing.ucs().IsWorld());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, StreamTest, ::testing::ValuesIn(StreamCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, WordAtAPointPromptKeepsThePrompt) {
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.Type("LINE 0,0 ");
+  const std::string prompt = line.Prompt();
+  line.Type("CIRCLE ");
+  EXPECT_EQ(line.Prompt(), prompt);
+  ASSERT_EQ(drawing.notes().size(), 1u);
+  EXPECT_EQ(drawing.notes()[0].input, "CIRCLE");
+  EXPECT_FALSE(line.Idle());
+}
+
+TEST(CommandLine, SnapModes) {
+  struct Case { const char* typed; std::vector<std::string> snaps; std::size_t notes; };
+  const std::vector<Case> cases = {
+      {"-OSNAP END,MID,INT,CEN,NOD,INS,PER ", StandardSnaps(), 0},
+      {"-OSNAP END,MID -OSNAP OFF ", {}, 0},
+      {"_-osnap endpoint,cen ", {"END", "CEN"}, 0},
+      {"-OSNAP FOO,END INT ", {"INT"}, 1},  // the bad list is rejected, the prompt stays
+      {"-OSNAP END   ", {"END"}, 0},        // the empty input repeats -OSNAP, the next one ends it
+  };
+  for (const Case& c : cases) {
+    Drawing drawing;
+    CommandLine line(drawing);
+    line.Type(c.typed);
+    EXPECT_EQ(drawing.snaps(), c.snaps) << c.typed;
+    EXPECT_EQ(drawing.notes().size(), c.notes) << c.typed;
+    EXPECT_TRUE(line.Idle()) << c.typed;
+  }
+}
+
+TEST(CommandLine, SelectLayerKeepsTheCommandInProgress) {
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.Type("LINE 0,0 10,0 ");
+  line.SelectLayer("B");
+  line.Type("10,10  ");
+  ASSERT_EQ(drawing.entities().size(), 2u);
+  EXPECT_EQ(drawing.LayerOf(drawing.entities()[0]).name, "0");
+  EXPECT_EQ(drawing.LayerOf(drawing.entities()[1]).name, "B");
+  EXPECT_TRUE(line.Idle());
+}
+
+TEST(CommandLine, LayerAndLinetypeCommands) {
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.Type("-LINETYPE L DASHDOT,DOT  Y Y  ");
+  line.Type("-LAYER M A C 1 A L DASHDOT A N B,C C red B,C S B L DOT  ");
+  line.Type("M A S NOPE L NOPE C 300 N bad/name  ");
+  ASSERT_NE(drawing.FindLinetype("dashdot"), nullptr);
+  EXPECT_EQ(drawing.FindLinetype("DASHDOT")->pattern, (std::vector<double>{12.7, -6.35, 0, -6.35}));
+  ASSERT_NE(drawing.FindLinetype("DOT"), nullptr);
+  ASSERT_NE(drawing.FindLayer("a"), nullptr);
+  EXPECT_EQ(drawing.FindLayer("A")->color, 1);
+  EXPECT_EQ(drawing.FindLayer("A")->linetype, "DASHDOT");
+  EXPECT_EQ(drawing.FindLayer("B")->color, 1);
+  EXPECT_EQ(drawing.FindLayer("C")->color, 1);
+  EXPECT_EQ(drawing.FindLayer("B")->linetype, "DOT");  // the empty name list means the current layer
+  EXPECT_EQ(drawing.FindLayer("C")->linetype, "CONTINUOUS");
+  EXPECT_EQ(drawing.CurrentLayerName(), "A");
+  std::vector<std::string> rejected;
+  for (const Note& note : drawing.notes()) rejected.push_back(note.input);
+  EXPECT_EQ(rejected, (std::vector<std::string>{"NOPE", "NOPE", "300", "bad/name"})) << NotesOf(drawing);
+  EXPECT_TRUE(line.Idle()) << line.Prompt();
+}
+
+TEST(CommandLine, LinetypeReloadIsAskedForLoadedOnes) {
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.Type("-LINETYPE L DOT   ");
+  EXPECT_TRUE(line.Idle());
+  line.Type("-LINETYPE L DOT,DASHED  ");
+  EXPECT_EQ(line.Prompt(), "Linetype is already loaded. Reload it? <Y>");
+  line.Type("N  ");
+  EXPECT_TRUE(line.Idle());
+  EXPECT_NE(drawing.FindLinetype("DASHED"), nullptr);
+  EXPECT_TRUE(drawing.notes().empty()) << NotesOf(drawing);
+}
+
+TEST(CommandLine, CancelDropsTheCommandAndThePartlyTypedInput) {
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.Type("LINE 0,0 10,0 @5");
+  line.Cancel();
+  EXPECT_TRUE(line.Idle());
+  line.Type("CIRCLE 0,0 1 ");
+  EXPECT_EQ(drawing.entities().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kobaru::cad
