@@ -1,46 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "support/figure_calls.h"
+#include "elevation_sequence.h"
 
 namespace kobaru::test {
 namespace {
-
-// One step of a door figure after the prologue: a layer step, or a text with its operation.
-struct Step {
-  std::optional<LayerKey> layer;
-  LinkOp op = LinkOp::SendCommand;
-  std::string text;
-};
-Step L(LayerKey key) { return {key, LinkOp::SendCommand, ""}; }
-Step S(std::string text) { return {std::nullopt, LinkOp::SendCommand, std::move(text)}; }
-Step W(std::string text) { return {std::nullopt, LinkOp::SendCommandWait, std::move(text)}; }
-
-std::vector<LinkCall> DoorSequence(const std::string& choice, const std::vector<Step>& steps) {
-  std::vector<LinkCall> calls = {Activate(), SnapsOff(), BasePoint()};
-  for (const Step& step : steps) {
-    calls.push_back(step.layer ? LayerFor(choice, *step.layer) : Call(step.op, step.text));
-  }
-  calls.push_back(SnapsRestore());
-  return calls;
-}
-
-struct DoorCase {
-  std::string name;
-  std::string slug;
-  std::string layerControl;
-  Sets sets;
-  std::vector<Step> steps;
-};
 
 constexpr LayerKey kDotted = LayerKey::LayerFittingDotted;
 constexpr LayerKey kOutline = LayerKey::LayerFittingOutline;
 constexpr LayerKey kChain = LayerKey::LayerSwingChain;
 constexpr LayerKey kArrow = LayerKey::LayerSwingArrow;
 
-const std::vector<DoorCase>& DoorCases() {
-  static const std::vector<DoorCase> cases = {
+const std::vector<SequenceCase>& DoorCases() {
+  static const std::vector<SequenceCase> cases = {
       {"swing door defaults: left hinge, no stop; every text by SendCommand",
        "swing-door-elevation",
        "Text5",
@@ -138,18 +109,7 @@ const std::vector<DoorCase>& DoorCases() {
   return cases;
 }
 
-TEST(DoorElevations, WholeSequenceOnEitherLayerChoice) {
-  for (const DoorCase& c : DoorCases()) {
-    for (std::string choice : {"0", "1"}) {
-      SCOPED_TRACE(c.name + ", LayerChoice " + choice);
-      Sets sets = c.sets;
-      sets.emplace_back(c.layerControl, choice);
-      auto result = DrawFigure(c.slug, sets);
-      ASSERT_TRUE(result.outcome.drawn);
-      EXPECT_EQ(result.calls, DoorSequence(choice, c.steps));
-    }
-  }
-}
+TEST(DoorElevations, WholeSequenceOnEitherLayerChoice) { ExpectWholeSequences(DoorCases()); }
 
 TEST(DoorElevations, SwingDoorWidthThatIsNotWhollyANumberIsRefused) {
   struct Case {

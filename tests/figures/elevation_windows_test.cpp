@@ -1,25 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/figure_calls.h"
+#include "elevation_sequence.h"
 
 namespace kobaru::test {
 namespace {
-
-// Every window elevation is: the prologue; six surround texts and the figure's body text, each
-// after a selection of the outline layer; one more layer step; the last text by SendCommandWait;
-// the snap restore.
-std::vector<LinkCall> WindowSequence(const std::string& choice, const std::vector<std::string>& outlineTexts,
-                                     LayerKey lastKey, const std::string& lastText) {
-  std::vector<LinkCall> calls = {Activate(), SnapsOff(), BasePoint()};
-  for (const std::string& text : outlineTexts) {
-    calls.push_back(LayerFor(choice, LayerKey::LayerFittingOutline));
-    calls.push_back(Cmd(text));
-  }
-  calls.push_back(LayerFor(choice, lastKey));
-  calls.push_back(CmdWait(lastText));
-  calls.push_back(SnapsRestore());
-  return calls;
-}
 
 struct WindowCase {
   std::string name;
@@ -162,17 +146,21 @@ const std::vector<WindowCase>& WindowCases() {
   return cases;
 }
 
+// Every window elevation is: six surround texts and the figure's body text, each after a
+// selection of the outline layer; one more layer step; the last text by SendCommandWait.
 TEST(WindowElevations, WholeSequenceOnEitherLayerChoice) {
+  std::vector<SequenceCase> cases;
   for (const WindowCase& c : WindowCases()) {
-    for (std::string choice : {"0", "1"}) {
-      SCOPED_TRACE(c.name + ", LayerChoice " + choice);
-      Sets sets = c.sets;
-      sets.emplace_back(c.layerControl, choice);
-      auto result = DrawFigure(c.slug, sets);
-      ASSERT_TRUE(result.outcome.drawn);
-      EXPECT_EQ(result.calls, WindowSequence(choice, c.outlineTexts, c.lastKey, c.lastText));
+    std::vector<Step> steps;
+    for (const std::string& text : c.outlineTexts) {
+      steps.push_back(L(LayerKey::LayerFittingOutline));
+      steps.push_back(S(text));
     }
+    steps.push_back(L(c.lastKey));
+    steps.push_back(W(c.lastText));
+    cases.push_back({c.name, c.slug, c.layerControl, c.sets, steps});
   }
+  ExpectWholeSequences(cases);
 }
 
 TEST(WindowElevations, SurroundIsTheSameTextsInEveryWindow) {
