@@ -1,14 +1,77 @@
 #include <ostream>
 
+#include "cad/cad_geometry.h"
+#include "cad/figure_drawing.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/json_lines.h"
 #include "cli/options.h"
 #include "dialogs/drawing_dialog.h"
 #include "dialogs/registry.h"
+#include "export/atomic_file.h"
+#include "export/dxf_writer.h"
+#include "export/svg_writer.h"
 #include "link/recording_link.h"
 
 namespace kobaru {
+namespace {
+
+// The picked point of --at: "X,Y" in world coordinates.
+std::optional<cad::Point> ParseAt(const std::string& text) {
+  auto comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  auto x = cad::ParseCadNumber(std::string_view(text).substr(0, comma));
+  auto y = cad::ParseCadNumber(std::string_view(text).substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return cad::Point{*x, *y};
+}
+
+// Prints the refusal of a DRAW and gives its exit status.
+int Refused(const FigureRef& figure, const Refusal& refusal, std::ostream& err) {
+  err << "kobaru draw: " << figure.figure().slug << ": " << refusal.what() << '\n';
+  return refusal.reason == RefusalReason::NotBuilt ? kExitUsage : kExitRefused;
+}
+
+// Draws the figure on the embedded CAD and writes the drawing as DXF or SVG, to the file named
+// by -o (whole or not at all) or to the output.
+int DrawToFile(const FigureRef& figure, const FieldTexts& fields, const CommandOptions& options, bool dxf,
+               std::ostream& out, std::ostream& err) {
+  cad::Point at;
+  if (const std::string* text = options.Named("--at")) {
+    auto point = ParseAt(*text);
+    if (!point) {
+      err << "kobaru draw: --at takes X,Y (two numbers), not \"" << *text << "\"\n";
+      return kExitUsage;
+    }
+    at = *point;
+  }
+  DxfVersion version = DxfVersion::R2018;
+  if (const std::string* text = options.Named("--dxf-version")) {
+    auto parsed = ParseDxfVersion(*text);
+    if (!parsed || !dxf) {
+      err << "kobaru draw: --dxf-version takes R2018 or R12, with --format dxf\n";
+      return kExitUsage;
+    }
+    version = *parsed;
+  }
+
+  cad::FigureDrawing result = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at);
+  if (result.outcome.refusal) return Refused(figure, *result.outcome.refusal, err);
+  const std::string content = dxf ? DxfText(result.drawing, version) : SvgText(result.drawing);
+  const std::string* path = options.Named("-o");
+  if (path == nullptr || *path == "-") {
+    out << content;
+    return kExitDone;
+  }
+  std::string error;
+  if (!WriteFileAtomically(*path, content, error)) {
+    err << "kobaru draw: " << error << '\n';
+    return kExitFailure;
+  }
+  return kExitDone;
+}
+
+}  // namespace
 
 int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   std::string error;
@@ -33,17 +96,17 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     return kExitUsage;
   }
   const std::string* format = options->Named("--format");
+  if (format != nullptr && (*format == "dxf" || *format == "svg")) {
+    return DrawToFile(*figure, fields, *options, *format == "dxf", out, err);
+  }
   if (format != nullptr && *format != "calls") {
-    err << "kobaru draw: unknown format \"" << *format << "\" (calls)\n";
+    err << "kobaru draw: unknown format \"" << *format << "\" (calls, dxf, svg)\n";
     return kExitUsage;
   }
   RecordingLink link;
   DrawOutcome outcome = RunDraw(*figure->dialog, figure->index, fields, link);
   for (const LinkCall& call : link.calls()) out << JsonLine(call) << '\n';
-  if (outcome.refusal) {
-    err << "kobaru draw: " << figure->figure().slug << ": " << outcome.refusal->what() << '\n';
-    return outcome.refusal->reason == RefusalReason::NotBuilt ? kExitUsage : kExitRefused;
-  }
+  if (outcome.refusal) return Refused(*figure, *outcome.refusal, err);
   return kExitDone;
 }
 

@@ -1,0 +1,105 @@
+#include "cad/extents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cad/cad_geometry.h"
+
+namespace kobaru::cad {
+
+void Extents::Add(const Point& p) {
+  if (empty) {
+    min = max = p;
+    empty = false;
+    return;
+  }
+  min.x = std::min(min.x, p.x);
+  min.y = std::min(min.y, p.y);
+  max.x = std::max(max.x, p.x);
+  max.y = std::max(max.y, p.y);
+}
+
+double TextShareBefore(TextAlign align) {
+  switch (align) {
+    case TextAlign::Center: case TextAlign::Middle: case TextAlign::TopCenter: case TextAlign::MiddleCenter:
+    case TextAlign::BottomCenter:
+      return 0.5;
+    case TextAlign::Right: case TextAlign::TopRight: case TextAlign::MiddleRight: case TextAlign::BottomRight:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+double TextBaselineRise(TextAlign align, double height) {
+  switch (align) {
+    case TextAlign::Middle: case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight:
+      return -height / 2;
+    case TextAlign::TopLeft: case TextAlign::TopCenter: case TextAlign::TopRight:
+      return -height;
+    case TextAlign::BottomLeft: case TextAlign::BottomCenter: case TextAlign::BottomRight:
+      return height * 0.3;  // the bottom of the descenders lies below the baseline
+    default:
+      return 0;
+  }
+}
+
+double TextWidth(const Text& text) {
+  if (text.align == TextAlign::Aligned || text.align == TextAlign::Fit) {
+    return std::hypot(text.second.x - text.point.x, text.second.y - text.point.y);
+  }
+  double width = 0;
+  for (std::size_t i = 0; i < text.value.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text.value[i]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    width += (length >= 3 ? 1.0 : 0.7) * text.height;
+    i += length;
+  }
+  return width;
+}
+
+Point TextBaselineStart(const Text& text, double& width) {
+  width = TextWidth(text);
+  const Point v = ToWorldVector(-width * TextShareBefore(text.align), TextBaselineRise(text.align, text.height),
+                                text.rotation);
+  return {text.point.x + v.x, text.point.y + v.y};
+}
+
+void AddTextExtents(Extents& extents, const Text& text) {
+  double width = 0;
+  const Point start = TextBaselineStart(text, width);
+  const Point along = ToWorldVector(width, 0, text.rotation);
+  const Point up = ToWorldVector(0, text.height, text.rotation);
+  extents.Add(start);
+  extents.Add({start.x + along.x, start.y + along.y});
+  extents.Add({start.x + up.x, start.y + up.y});
+  extents.Add({start.x + along.x + up.x, start.y + along.y + up.y});
+}
+
+Extents DrawingExtents(const Drawing& drawing) {
+  Extents extents;
+  for (const Entity& entity : drawing.entities()) {
+    if (auto* line = std::get_if<Line>(&entity.shape)) {
+      extents.Add(line->start);
+      extents.Add(line->end);
+    } else if (auto* arc = std::get_if<Arc>(&entity.shape)) {
+      extents.Add(ArcStartPoint(*arc));
+      extents.Add(ArcEndPoint(*arc));
+      double sweep = arc->endAngle - arc->startAngle;
+      if (sweep <= 0) sweep += 360;
+      for (int quarter = 0; quarter < 4; ++quarter) {
+        double offset = quarter * 90.0 - arc->startAngle;
+        while (offset < 0) offset += 360;
+        if (offset <= sweep) extents.Add(PointOnCircle(arc->center, arc->radius, quarter * 90.0));
+      }
+    } else if (auto* circle = std::get_if<Circle>(&entity.shape)) {
+      extents.Add({circle->center.x - circle->radius, circle->center.y - circle->radius});
+      extents.Add({circle->center.x + circle->radius, circle->center.y + circle->radius});
+    } else if (auto* text = std::get_if<Text>(&entity.shape)) {
+      AddTextExtents(extents, *text);
+    }
+  }
+  return extents;
+}
+
+}  // namespace kobaru::cad

@@ -1,0 +1,31 @@
+#pragma once
+#include "cad/drawing.h"
+
+namespace kobaru::cad {
+
+// A box around drawn entities, in world coordinates. Empty when nothing is drawn.
+struct Extents {
+  Point min;
+  Point max;
+  bool empty = true;
+  void Add(const Point& p);
+};
+
+// The extents of a text: its box estimated from the height and the number of characters
+// (ideographs a full height wide, others seven tenths), turned by its rotation.
+void AddTextExtents(Extents& extents, const Text& text);
+// Where a text sits against its point: the share of its width that lies before the point along
+// the baseline (0 left, 0.5 centred, 1 right), and how far the baseline lies above the point
+// (negative: below), as a CAD places the justifications.
+double TextShareBefore(TextAlign align);
+double TextBaselineRise(TextAlign align, double height);
+// The estimated width of a text: ideographs a full height wide, other characters seven tenths;
+// aligned and fitted texts the length between their two points.
+double TextWidth(const Text& text);
+// The corner of a text's box where its baseline starts, and its estimated width.
+Point TextBaselineStart(const Text& text, double& width);
+
+// The extents of every entity of the drawing (arcs by their swept part only).
+Extents DrawingExtents(const Drawing& drawing);
+
+}  // namespace kobaru::cad

@@ -1,0 +1,516 @@
+#include "export/dxf_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+#include "cad/extents.h"
+#include "export/text_encoding.h"
+
+namespace kobaru {
+namespace {
+
+using cad::Drawing;
+
+// Handles of the fixed objects of an R2018 file; the linetypes, layers and entities follow
+// from kFirstFreeHandle on.
+enum Handle : unsigned {
+  kVportTable = 0x1, kLtypeTable, kLayerTable, kStyleTable, kViewTable, kUcsTable, kAppidTable, kDimstyleTable,
+  kBlockRecordTable, kRootDictionary, kGroupDictionary, kLayoutDictionary, kModelLayout, kPaperLayout,
+  kModelBlockRecord, kPaperBlockRecord, kModelBlock, kModelBlockEnd, kPaperBlock, kPaperBlockEnd, kActiveVport,
+  kAcadAppid, kStandardDimstyle, kStandardStyle, kByBlockLtype, kByLayerLtype, kContinuousLtype,
+  kFirstFreeHandle,
+};
+
+// The model space and the paper space: block record, block begin and end, layout.
+struct SpaceBlock {
+  unsigned long record, begin, end, layout;
+  const char* name;
+};
+constexpr SpaceBlock kSpaces[] = {
+    {kModelBlockRecord, kModelBlock, kModelBlockEnd, kModelLayout, "*Model_Space"},
+    {kPaperBlockRecord, kPaperBlock, kPaperBlockEnd, kPaperLayout, "*Paper_Space"},
+};
+
+// The horizontal (72) and vertical (73) alignment DXF gives each TEXT justification.
+struct DxfAlignment { int horizontal; int vertical; };
+DxfAlignment AlignmentOf(cad::TextAlign align) {
+  using cad::TextAlign;
+  switch (align) {
+    case TextAlign::Left: return {0, 0};
+    case TextAlign::Center: return {1, 0};
+    case TextAlign::Right: return {2, 0};
+    case TextAlign::Aligned: return {3, 0};
+    case TextAlign::Middle: return {4, 0};
+    case TextAlign::Fit: return {5, 0};
+    case TextAlign::TopLeft: return {0, 3};
+    case TextAlign::TopCenter: return {1, 3};
+    case TextAlign::TopRight: return {2, 3};
+    case TextAlign::MiddleLeft: return {0, 2};
+    case TextAlign::MiddleCenter: return {1, 2};
+    case TextAlign::MiddleRight: return {2, 2};
+    case TextAlign::BottomLeft: return {0, 1};
+    case TextAlign::BottomCenter: return {1, 1};
+    case TextAlign::BottomRight: return {2, 1};
+  }
+  return {0, 0};
+}
+
+// Writes group codes and values, one per line, into a text buffer.
+class DxfOut {
+ public:
+  DxfOut(std::string& out, DxfVersion version) : out_(out), version_(version) {}
+
+  bool modern() const { return version_ == DxfVersion::R2018; }
+
+  void Code(int code) {
+    char buffer[8];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, code).ptr;
+    const std::size_t width = static_cast<std::size_t>(end - buffer);
+    if (width < 3) out_.append(3 - width, ' ');
+    out_.append(buffer, end);
+    out_.push_back('\n');
+  }
+  void Raw(int code, std::string_view value) {
+    Code(code);
+    out_.append(value);
+    out_.push_back('\n');
+  }
+  // A text the user or the drawing supplied: valid characters, control characters in caret
+  // notation, in the file's encoding.
+  void Text(int code, std::string_view value) { Raw(code, Encode(value)); }
+  void Int(int code, long value) {
+    Code(code);
+    char buffer[24];
+    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    out_.push_back('\n');
+  }
+  void Real(int code, double value) {
+    Code(code);
+    AppendReal(value);
+    out_.push_back('\n');
+  }
+  void Point(int code, const cad::Point& p) {
+    Real(code, p.x);
+    Real(code + 10, p.y);
+    Raw(code + 20, "0.0");
+  }
+  void Hex(int code, unsigned long handle) {
+    Code(code);
+    char buffer[24];
+    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, handle, 16).ptr);
+    out_.push_back('\n');
+  }
+
+  // The handle (5, or 105 for a dimension style) and owner of an object, R2018 only.
+  void Owned(unsigned long handle, unsigned long owner, int handleCode = 5) {
+    if (!modern()) return;
+    Hex(handleCode, handle);
+    Hex(330, owner);
+  }
+  void Subclass(std::string_view name) {
+    if (modern()) Raw(100, name);
+  }
+
+  std::string Encode(std::string_view value) const {
+    std::string text;
+    text.reserve(value.size());
+    for (char c : value) {
+      const unsigned char u = static_cast<unsigned char>(c);
+      if (u < 0x20 || u == 0x7F) {
+        text.push_back('^');
+        text.push_back(static_cast<char>(u == 0x7F ? '?' : u + 64));
+      } else {
+        text.push_back(c);
+        if (c == '^') text.push_back(' ');  // a caret of its own is followed by a space
+      }
+    }
+    return modern() ? ValidUtf8(text) : ShiftJisText(text);
+  }
+
+ private:
+  void AppendReal(double value) {
+    if (value == 0 || !std::isfinite(value)) {
+      out_.append("0.0");
+      return;
+    }
+    char buffer[32];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, end);
+  }
+
+  std::string& out_;
+  DxfVersion version_;
+};
+
+// The linetype name as the file writes it: the continuous one under its DXF name.
+std::string_view LinetypeName(std::string_view name) {
+  if (name.size() == 10) {
+    bool continuous = true;
+    for (std::size_t i = 0; i < 10; ++i) continuous = continuous && (name[i] & ~0x20) == ("CONTINUOUS"[i] & ~0x20);
+    if (continuous) return "Continuous";
+  }
+  return name;
+}
+
+class DxfWriter {
+ public:
+  DxfWriter(const Drawing& drawing, DxfVersion version, std::string& out)
+      : d_(drawing), out_(out, version), extents_(cad::DrawingExtents(drawing)) {
+    if (extents_.empty) extents_.Add({0, 0});
+    for (const cad::Layer& layer : d_.layers()) layerNames_.push_back(out_.Encode(layer.name));
+  }
+
+  void Write() {
+    const unsigned long linetypesStart = kFirstFreeHandle;
+    const unsigned long layersStart = linetypesStart + d_.linetypes().size();
+    entitiesStart_ = layersStart + d_.layers().size();
+    Header(entitiesStart_ + d_.entities().size());
+    if (out_.modern()) {
+      Section("CLASSES");
+      EndSection();
+    }
+    Section("TABLES");
+    Vports();
+    Linetypes(linetypesStart);
+    Layers(layersStart);
+    Styles();
+    EmptyTable("VIEW", kViewTable);
+    EmptyTable("UCS", kUcsTable);
+    Appids();
+    Dimstyles();
+    BlockRecords();
+    EndSection();
+    if (out_.modern()) Blocks();
+    Section("ENTITIES");
+    unsigned long handle = entitiesStart_;
+    for (const cad::Entity& entity : d_.entities()) Entity(entity, handle++);
+    EndSection();
+    if (out_.modern()) Objects();
+    out_.Raw(0, "EOF");
+  }
+
+ private:
+  void Section(std::string_view name) {
+    out_.Raw(0, "SECTION");
+    out_.Raw(2, name);
+  }
+  void EndSection() { out_.Raw(0, "ENDSEC"); }
+
+  void Header(unsigned long handleSeed) {
+    Section("HEADER");
+    out_.Raw(9, "$ACADVER");
+    out_.Raw(1, out_.modern() ? "AC1032" : "AC1009");
+    if (out_.modern()) {
+      out_.Raw(9, "$HANDSEED");
+      out_.Hex(5, handleSeed);
+    }
+    out_.Raw(9, "$DWGCODEPAGE");
+    out_.Raw(3, out_.modern() ? "ANSI_1252" : "ANSI_932");
+    out_.Raw(9, "$INSBASE");
+    out_.Point(10, {0, 0});
+    out_.Raw(9, "$EXTMIN");
+    out_.Point(10, extents_.min);
+    out_.Raw(9, "$EXTMAX");
+    out_.Point(10, extents_.max);
+    out_.Raw(9, "$CLAYER");
+    out_.Text(8, d_.CurrentLayerName());
+    out_.Raw(9, "$TEXTSTYLE");
+    out_.Raw(7, StyleName());
+    if (out_.modern()) {
+      out_.Raw(9, "$MEASUREMENT");
+      out_.Int(70, 1);
+      out_.Raw(9, "$INSUNITS");
+      out_.Int(70, 4);
+    }
+    EndSection();
+  }
+
+  void Table(std::string_view name, unsigned long handle, std::size_t count) {
+    out_.Raw(0, "TABLE");
+    out_.Raw(2, name);
+    out_.Owned(handle, 0);
+    out_.Subclass("AcDbSymbolTable");
+    out_.Int(70, static_cast<long>(count));
+  }
+  void EndTable() { out_.Raw(0, "ENDTAB"); }
+  void EmptyTable(std::string_view name, unsigned long handle) {
+    Table(name, handle, 0);
+    EndTable();
+  }
+  // The start of a table record: its type, handle, owner and subclasses, its name and flags.
+  void Record(std::string_view type, unsigned long handle, unsigned long table, std::string_view subclass,
+              std::string_view encodedName, int handleCode = 5) {
+    out_.Raw(0, type);
+    out_.Owned(handle, table, handleCode);
+    out_.Subclass("AcDbSymbolTableRecord");
+    out_.Subclass(subclass);
+    out_.Raw(2, encodedName);
+    out_.Int(70, 0);
+  }
+
+  // The active viewport, looking at the drawing's extents.
+  void Vports() {
+    Table("VPORT", kVportTable, 1);
+    Record("VPORT", kActiveVport, kVportTable, "AcDbViewportTableRecord", out_.modern() ? "*Active" : "*ACTIVE");
+    out_.Real(10, 0);
+    out_.Real(20, 0);
+    out_.Real(11, 1);
+    out_.Real(21, 1);
+    out_.Real(12, (extents_.min.x + extents_.max.x) / 2);
+    out_.Real(22, (extents_.min.y + extents_.max.y) / 2);
+    out_.Real(40, std::max(extents_.max.y - extents_.min.y, (extents_.max.x - extents_.min.x) / 1.5) * 1.1 + 1);
+    out_.Real(41, 1.5);
+    EndTable();
+  }
+
+  void Linetype(unsigned long handle, std::string_view name, std::string_view description,
+                const std::vector<double>& pattern) {
+    Record("LTYPE", handle, kLtypeTable, "AcDbLinetypeTableRecord", out_.Encode(name));
+    out_.Text(3, description);
+    out_.Int(72, 65);
+    out_.Int(73, static_cast<long>(pattern.size()));
+    double total = 0;
+    for (double length : pattern) total += std::fabs(length);
+    out_.Real(40, total);
+    for (double length : pattern) {
+      out_.Real(49, length);
+      if (out_.modern()) out_.Int(74, 0);
+    }
+  }
+
+  void Linetypes(unsigned long firstHandle) {
+    std::size_t count = d_.linetypes().size() + (out_.modern() ? 2 : 0);
+    Table("LTYPE", kLtypeTable, count);
+    if (out_.modern()) {
+      Linetype(kByBlockLtype, "ByBlock", "", {});
+      Linetype(kByLayerLtype, "ByLayer", "", {});
+    }
+    unsigned long handle = firstHandle;
+    for (const cad::Linetype& linetype : d_.linetypes()) {
+      const std::string_view name = LinetypeName(linetype.name);
+      Linetype(name == "Continuous" ? static_cast<unsigned long>(kContinuousLtype) : handle, name, linetype.description,
+               linetype.pattern);
+      ++handle;
+    }
+    EndTable();
+  }
+
+  void Layers(unsigned long firstHandle) {
+    Table("LAYER", kLayerTable, d_.layers().size());
+    for (std::size_t i = 0; i < d_.layers().size(); ++i) {
+      const cad::Layer& layer = d_.layers()[i];
+      Record("LAYER", firstHandle + i, kLayerTable, "AcDbLayerTableRecord", layerNames_[i]);
+      out_.Int(62, layer.color);
+      out_.Text(6, LinetypeName(layer.linetype));
+      if (out_.modern()) out_.Int(370, -3);
+    }
+    EndTable();
+  }
+
+  std::string_view StyleName() const { return out_.modern() ? "Standard" : "STANDARD"; }
+
+  // One text style with no fixed height; a font that carries Japanese characters.
+  void Styles() {
+    Table("STYLE", kStyleTable, 1);
+    Record("STYLE", kStandardStyle, kStyleTable, "AcDbTextStyleTableRecord", StyleName());
+    out_.Real(40, 0);
+    out_.Real(41, 1);
+    out_.Real(50, 0);
+    out_.Int(71, 0);
+    out_.Real(42, 2.5);
+    out_.Raw(3, out_.modern() ? "msgothic.ttc" : "txt");
+    out_.Raw(4, out_.modern() ? "" : "extfont2.shx");
+    EndTable();
+  }
+
+  void Appids() {
+    Table("APPID", kAppidTable, 1);
+    Record("APPID", kAcadAppid, kAppidTable, "AcDbRegAppTableRecord", "ACAD");
+    EndTable();
+  }
+
+  void Dimstyles() {
+    Table("DIMSTYLE", kDimstyleTable, 1);
+    out_.Subclass("AcDbDimStyleTable");
+    Record("DIMSTYLE", kStandardDimstyle, kDimstyleTable, "AcDbDimStyleTableRecord",
+           out_.modern() ? "Standard" : "STANDARD", 105);
+    EndTable();
+  }
+
+  void BlockRecords() {
+    if (!out_.modern()) return;
+    Table("BLOCK_RECORD", kBlockRecordTable, 2);
+    for (const SpaceBlock& space : kSpaces) {
+      out_.Raw(0, "BLOCK_RECORD");
+      out_.Owned(space.record, kBlockRecordTable);
+      out_.Subclass("AcDbSymbolTableRecord");
+      out_.Subclass("AcDbBlockTableRecord");
+      out_.Raw(2, space.name);
+      out_.Hex(340, space.layout);
+    }
+    EndTable();
+  }
+
+  void Blocks() {
+    Section("BLOCKS");
+    for (const SpaceBlock& space : kSpaces) {
+      out_.Raw(0, "BLOCK");
+      out_.Owned(space.begin, space.record);
+      out_.Subclass("AcDbEntity");
+      out_.Raw(8, "0");
+      out_.Subclass("AcDbBlockBegin");
+      out_.Raw(2, space.name);
+      out_.Int(70, 0);
+      out_.Point(10, {0, 0});
+      out_.Raw(3, space.name);
+      out_.Raw(1, "");
+      out_.Raw(0, "ENDBLK");
+      out_.Owned(space.end, space.record);
+      out_.Subclass("AcDbEntity");
+      out_.Raw(8, "0");
+      out_.Subclass("AcDbBlockEnd");
+    }
+    EndSection();
+  }
+
+  // The start of an entity: type, handle, owner (model space) and layer.
+  void EntityStart(std::string_view type, unsigned long handle, std::size_t layer) {
+    out_.Raw(0, type);
+    out_.Owned(handle, kModelBlockRecord);
+    out_.Subclass("AcDbEntity");
+    out_.Raw(8, layerNames_[layer]);
+  }
+
+  void Entity(const cad::Entity& entity, unsigned long handle) {
+    if (auto* line = std::get_if<cad::Line>(&entity.shape)) {
+      EntityStart("LINE", handle, entity.layer);
+      out_.Subclass("AcDbLine");
+      out_.Point(10, line->start);
+      out_.Point(11, line->end);
+    } else if (auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
+      EntityStart("ARC", handle, entity.layer);
+      out_.Subclass("AcDbCircle");
+      out_.Point(10, arc->center);
+      out_.Real(40, arc->radius);
+      out_.Subclass("AcDbArc");
+      out_.Real(50, arc->startAngle);
+      out_.Real(51, arc->endAngle);
+    } else if (auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
+      EntityStart("CIRCLE", handle, entity.layer);
+      out_.Subclass("AcDbCircle");
+      out_.Point(10, circle->center);
+      out_.Real(40, circle->radius);
+    } else if (auto* text = std::get_if<cad::Text>(&entity.shape)) {
+      const DxfAlignment alignment = AlignmentOf(text->align);
+      const bool justified = alignment.horizontal != 0 || alignment.vertical != 0;
+      EntityStart("TEXT", handle, entity.layer);
+      out_.Subclass("AcDbText");
+      out_.Point(10, text->point);
+      out_.Real(40, text->height);
+      out_.Text(1, text->value);
+      if (text->rotation != 0) out_.Real(50, text->rotation);
+      out_.Raw(7, StyleName());
+      if (alignment.horizontal != 0) out_.Int(72, alignment.horizontal);
+      if (justified) out_.Point(11, text->second);
+      out_.Subclass("AcDbText");
+      if (alignment.vertical != 0) out_.Int(73, alignment.vertical);
+    }
+  }
+
+  void Dictionary(unsigned long handle, unsigned long owner,
+                  std::initializer_list<std::pair<std::string_view, unsigned long>> entries) {
+    out_.Raw(0, "DICTIONARY");
+    out_.Owned(handle, owner);
+    out_.Subclass("AcDbDictionary");
+    out_.Int(281, 1);
+    for (const auto& [name, entry] : entries) {
+      out_.Raw(3, name);
+      out_.Hex(350, entry);
+    }
+  }
+
+  void Layout(unsigned long handle, std::string_view name, int order, unsigned long blockRecord) {
+    out_.Raw(0, "LAYOUT");
+    out_.Owned(handle, kLayoutDictionary);
+    out_.Subclass("AcDbPlotSettings");
+    out_.Raw(1, "");
+    out_.Raw(2, "none_device");
+    out_.Raw(4, "ISO_A3_(420.00_x_297.00_MM)");
+    out_.Raw(6, "");
+    for (int code : {40, 41, 42, 43}) out_.Real(code, 7.5);
+    out_.Real(44, 420);
+    out_.Real(45, 297);
+    for (int code : {46, 47, 48, 49, 140, 141}) out_.Real(code, 0);
+    out_.Real(142, 1);
+    out_.Real(143, 1);
+    out_.Int(70, order == 0 ? 1024 : 0);
+    out_.Int(72, 1);
+    out_.Int(73, 0);
+    out_.Int(74, 5);
+    out_.Raw(7, "");
+    out_.Int(75, 16);
+    out_.Int(76, 0);
+    out_.Int(77, 2);
+    out_.Int(78, 300);
+    out_.Real(147, 1);
+    out_.Real(148, 0);
+    out_.Real(149, 0);
+    out_.Subclass("AcDbLayout");
+    out_.Raw(1, name);
+    out_.Int(70, 1);
+    out_.Int(71, order);
+    out_.Point(10, {0, 0});
+    out_.Point(11, {420, 297});
+    out_.Point(12, {0, 0});
+    out_.Point(14, extents_.min);
+    out_.Point(15, extents_.max);
+    out_.Real(146, 0);
+    out_.Point(13, {0, 0});
+    out_.Point(16, {1, 0});
+    out_.Point(17, {0, 1});
+    out_.Int(76, 0);
+    out_.Hex(330, blockRecord);
+  }
+
+  void Objects() {
+    Section("OBJECTS");
+    Dictionary(kRootDictionary, 0, {{"ACAD_GROUP", kGroupDictionary}, {"ACAD_LAYOUT", kLayoutDictionary}});
+    Dictionary(kGroupDictionary, kRootDictionary, {});
+    Dictionary(kLayoutDictionary, kRootDictionary, {{"Layout1", kPaperLayout}, {"Model", kModelLayout}});
+    Layout(kModelLayout, "Model", 0, kModelBlockRecord);
+    Layout(kPaperLayout, "Layout1", 1, kPaperBlockRecord);
+    EndSection();
+  }
+
+  const Drawing& d_;
+  DxfOut out_;
+  cad::Extents extents_;
+  std::vector<std::string> layerNames_;
+  unsigned long entitiesStart_ = kFirstFreeHandle;
+};
+
+}  // namespace
+
+std::optional<DxfVersion> ParseDxfVersion(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  if (upper == "R2018") return DxfVersion::R2018;
+  if (upper == "R12") return DxfVersion::R12;
+  return std::nullopt;
+}
+
+std::string DxfText(const cad::Drawing& drawing, DxfVersion version) {
+  std::string out;
+  out.reserve(4096 + drawing.entities().size() * 200);
+  DxfWriter(drawing, version, out).Write();
+  return out;
+}
+
+void WriteDxf(const cad::Drawing& drawing, DxfVersion version, std::ostream& out) {
+  const std::string text = DxfText(drawing, version);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+}  // namespace kobaru

@@ -1,0 +1,181 @@
+#include "export/svg_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "cad/cad_geometry.h"
+#include "cad/extents.h"
+#include "export/text_encoding.h"
+
+namespace kobaru {
+namespace {
+
+using cad::Drawing;
+
+// The colour of an AutoCAD Color Index on the CAD's black ground, as "#rrggbb".
+std::string ColorOf(int index) {
+  static const unsigned fixed[] = {0xFFFFFF, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF,
+                                   0x0000FF, 0xFF00FF, 0xFFFFFF, 0x808080, 0xC0C0C0};
+  static const unsigned greys[] = {0x333333, 0x505050, 0x696969, 0x828282, 0xBEBEBE, 0xFFFFFF};
+  unsigned rgb = 0xFFFFFF;
+  if (index >= 0 && index <= 9) {
+    rgb = fixed[index];
+  } else if (index >= 250 && index <= 255) {
+    rgb = greys[index - 250];
+  } else if (index >= 10 && index <= 249) {
+    // Hues every 15 degrees; within a hue, five brightness steps, each full and half saturated.
+    const double hue = (index / 10 - 1) * 15.0;
+    static const double brightness[] = {1.0, 0.65, 0.5, 0.3, 0.15};
+    const double value = brightness[(index % 10) / 2];
+    const double saturation = index % 2 == 0 ? 1.0 : 0.5;
+    const double h = hue / 60.0;
+    const double x = 1 - std::fabs(std::fmod(h, 2.0) - 1);
+    double r = 0, g = 0, b = 0;
+    if (h < 1) { r = 1; g = x; } else if (h < 2) { r = x; g = 1; } else if (h < 3) { g = 1; b = x; }
+    else if (h < 4) { g = x; b = 1; } else if (h < 5) { r = x; b = 1; } else { r = 1; b = x; }
+    auto channel = [&](double c) { return static_cast<unsigned>(std::lround(value * (1 - saturation * (1 - c)) * 255)); };
+    rgb = channel(r) << 16 | channel(g) << 8 | channel(b);
+  }
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "#%06X", rgb);
+  return buffer;
+}
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (char c : ValidUtf8(text)) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default:
+        if (u < 0x20 || u == 0x7F) out += "\xEF\xBF\xBD";  // not allowed in XML
+        else out.push_back(c);
+    }
+  }
+  return out;
+}
+
+class SvgOut {
+ public:
+  explicit SvgOut(std::string& out) : out_(out) {}
+  SvgOut& operator<<(std::string_view text) {
+    out_.append(text);
+    return *this;
+  }
+  SvgOut& operator<<(double value) {
+    if (value == 0 || !std::isfinite(value)) value = 0;
+    char buffer[32];
+    // Six decimals are far below what a picture shows, and keep the file small.
+    const double rounded = std::round(value * 1e6) / 1e6;
+    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded).ptr);
+    return *this;
+  }
+  // A point of the drawing in picture coordinates (y downwards).
+  SvgOut& At(std::string_view x, std::string_view y, const cad::Point& p) {
+    return *this << " " << x << "=\"" << p.x << "\" " << y << "=\"" << -p.y << "\"";
+  }
+
+ private:
+  std::string& out_;
+};
+
+void WriteShape(SvgOut& out, const cad::Shape& shape) {
+  if (auto* line = std::get_if<cad::Line>(&shape)) {
+    out << "<line";
+    out.At("x1", "y1", line->start).At("x2", "y2", line->end) << "/>\n";
+  } else if (auto* arc = std::get_if<cad::Arc>(&shape)) {
+    const cad::Point a = cad::ArcStartPoint(*arc), b = cad::ArcEndPoint(*arc);
+    double sweep = arc->endAngle - arc->startAngle;
+    if (sweep <= 0) sweep += 360;
+    // Counter-clockwise in the drawing is the negative-angle direction of the picture.
+    out << "<path d=\"M" << a.x << "," << -a.y << " A" << arc->radius << "," << arc->radius << " 0 "
+        << (sweep > 180 ? "1" : "0") << " 0 " << b.x << "," << -b.y << "\"/>\n";
+  } else if (auto* circle = std::get_if<cad::Circle>(&shape)) {
+    out << "<circle";
+    out.At("cx", "cy", circle->center) << " r=\"" << circle->radius << "\"/>\n";
+  } else if (auto* text = std::get_if<cad::Text>(&shape)) {
+    const double share = cad::TextShareBefore(text->align);
+    const bool spread = text->align == cad::TextAlign::Aligned || text->align == cad::TextAlign::Fit;
+    const cad::Point rise = cad::ToWorldVector(0, cad::TextBaselineRise(text->align, text->height), text->rotation);
+    const cad::Point anchor{text->point.x + rise.x, text->point.y + rise.y};
+    out << "<text";
+    out.At("x", "y", anchor) << " font-size=\"" << text->height * 1.25 << "\"";
+    if (share == 0.5) out << " text-anchor=\"middle\"";
+    if (share == 1) out << " text-anchor=\"end\"";
+    if (spread) out << " textLength=\"" << cad::TextWidth(*text) << "\" lengthAdjust=\"spacingAndGlyphs\"";
+    if (text->rotation != 0) out << " transform=\"rotate(" << -text->rotation << " " << anchor.x << " " << -anchor.y << ")\"";
+    out << ">" << Escaped(text->value) << "</text>\n";
+  }
+}
+
+}  // namespace
+
+std::string SvgText(const Drawing& drawing) {
+  cad::Extents extents = cad::DrawingExtents(drawing);
+  if (extents.empty) extents.Add({0, 0});
+  const double size = std::max({extents.max.x - extents.min.x, extents.max.y - extents.min.y, 1.0});
+  const double margin = size * 0.05;
+  const double stroke = size / 600;
+  const double dashScale = std::max(1.0, size / 1000);
+  const double width = extents.max.x - extents.min.x + 2 * margin;
+  const double height = extents.max.y - extents.min.y + 2 * margin;
+
+  std::string text;
+  text.reserve(1024 + drawing.entities().size() * 80);
+  SvgOut out(text);
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << extents.min.x - margin << " "
+      << -extents.max.y - margin << " " << width << " " << height << "\" width=\"" << 800.0 << "\" height=\""
+      << std::round(800.0 * height / width) << "\">\n"
+      << "<rect x=\"" << extents.min.x - margin << "\" y=\"" << -extents.max.y - margin << "\" width=\"" << width
+      << "\" height=\"" << height << "\" fill=\"#000000\"/>\n";
+  std::vector<bool> used(drawing.layers().size(), false);
+  for (const cad::Entity& entity : drawing.entities()) used[entity.layer] = true;
+  for (std::size_t index = 0; index < drawing.layers().size(); ++index) {
+    if (!used[index]) continue;
+    const cad::Layer& layer = drawing.layers()[index];
+    const std::string color = ColorOf(layer.color);
+    out << "<g id=\"layer" << std::to_string(index) << "\" data-layer=\"" << Escaped(layer.name) << "\" stroke=\""
+        << color << "\" fill=\"none\" stroke-width=\"" << stroke << "\" stroke-linecap=\"round\"";
+    if (const cad::Linetype* linetype = drawing.FindLinetype(layer.linetype); linetype && !linetype->pattern.empty()) {
+      out << " stroke-dasharray=\"";
+      for (std::size_t i = 0; i < linetype->pattern.size(); ++i) {
+        const double length = linetype->pattern[i];
+        out << (i ? " " : "") << (length == 0 ? stroke / 10 : std::fabs(length) * dashScale);
+      }
+      out << "\"";
+    }
+    out << ">\n<title>" << Escaped(layer.name) << "</title>\n";
+    bool textStyle = false;
+    for (const cad::Entity& entity : drawing.entities()) {
+      if (entity.layer != index) continue;
+      if (!textStyle && std::holds_alternative<cad::Text>(entity.shape)) {
+        out << "<g fill=\"" << color << "\" stroke=\"none\" stroke-dasharray=\"none\" xml:space=\"preserve\" "
+            << "font-family=\"IPAGothic, 'MS Gothic', sans-serif\">\n";
+        textStyle = true;
+      }
+      if (textStyle && !std::holds_alternative<cad::Text>(entity.shape)) {
+        out << "</g>\n";
+        textStyle = false;
+      }
+      WriteShape(out, entity.shape);
+    }
+    if (textStyle) out << "</g>\n";
+    out << "</g>\n";
+  }
+  out << "</svg>\n";
+  return text;
+}
+
+void WriteSvg(const Drawing& drawing, std::ostream& out) {
+  const std::string text = SvgText(drawing);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+}  // namespace kobaru
