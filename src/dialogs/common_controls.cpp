@@ -32,7 +32,7 @@ OptionGroupSpec LayerGroup(const std::string& control, const std::string& toolti
 }
 
 FieldSpec AngleField(const std::string& control) {
-  return {control, "A", "角度", "回転角度を記入する", "0"};
+  return {control, "A", "角度", "回転角度を記入する", "0", FieldLook::OrangeSquare};
 }
 
 FrameStyle TurnedFrame(const std::string& angleControl) {

@@ -8,6 +8,11 @@
 
 namespace kobaru {
 
+// How a field stands out in its dialog: its label in yellow on the black ground, on a light
+// orange square under a black label (the angle field, the stair's step count), or with a light
+// cyan ground (the inputs of the stair's first calculation).
+enum class FieldLook { Plain, OrangeSquare, CyanGround };
+
 // An input field: a single-line text box with its label, tooltip and default text.
 // `symbol` is the letter the figure's geometry uses for it (W, D, A, …), empty for none.
 struct FieldSpec {
@@ -16,6 +21,7 @@ struct FieldSpec {
   std::string label;
   std::string tooltip;
   std::string defaultText;
+  FieldLook look = FieldLook::Plain;
 };
 
 // One option button and the texts it writes, one per state field of its group.

@@ -1,0 +1,81 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "dialogs/main_window_model.h"
+#include "link/cad_link.h"
+
+namespace kobaru::gui {
+
+class AboutDialog;
+class DrawingDialogView;
+class DrawingSheet;
+class HelpWindow;
+class MainWindow;
+
+// Makes the link a window owns for as long as it exists.
+using LinkFactory = std::function<std::unique_ptr<CadLink>()>;
+// Starts a program without waiting for it; false when it could not be started.
+using ProgramStarter = std::function<bool(const ProgramStart&)>;
+
+// The program's windows and the navigation between them: one main window or one drawing
+// dialog at a time, the version dialog beside them, the help window, and the drawing sheet
+// that stands in for the CAD.
+class App : public QObject {
+  Q_OBJECT
+ public:
+  App(LinkFactory links, DrawingSheet* sheet, QObject* parent = nullptr);
+  ~App() override;
+
+  // Shows the main window, creating it (which attaches its link) when it does not exist.
+  void ShowMain();
+  // Destroys the main window, then creates and shows the drawing dialog of a form.
+  void OpenDialog(const QString& form);
+  // A dialog's BACK: the dialog goes, then the main window is shown.
+  void BackToMain();
+  // Shows the single version dialog, bringing it forward when it is open.
+  void ShowAbout();
+  void ShowHelp();
+  // Starts a program of the File menu; an AutoCAD LT that is not installed opens the sheet.
+  void Start(MainCommand command);
+  // EXIT, Exit(&E), CLOSE: every window of the program goes at once, without a link call.
+  void Quit();
+  // A window of the program was closed by its close box; with no other window left the
+  // program ends.
+  void WindowClosed(QWidget* window);
+
+  // Whether the main window, a drawing dialog or the version dialog is open.
+  bool AnyWindowOpen() const;
+
+  MainWindow* mainWindow() const;
+  DrawingDialogView* dialogView() const;
+  AboutDialog* aboutDialog() const;
+  HelpWindow* helpWindow() const;
+  DrawingSheet* sheet() const;
+  std::unique_ptr<CadLink> NewLink() const { return links_(); }
+  void setProgramStarter(ProgramStarter starter) { starter_ = std::move(starter); }
+
+ signals:
+  // Every window of the program is gone; the program ends unless the drawing sheet is open.
+  void quitRequested();
+
+ private:
+  bool OpenBesides(const QWidget* window) const;
+
+  LinkFactory links_;
+  ProgramStarter starter_;
+  QPointer<DrawingSheet> sheet_;
+  QPointer<MainWindow> main_;
+  QPointer<DrawingDialogView> dialog_;
+  QPointer<AboutDialog> about_;
+  QPointer<HelpWindow> help_;
+  bool quitting_ = false;
+};
+
+// The starter of a desktop session: the program file when it exists or is found on PATH.
+bool StartDetached(const ProgramStart& program);
+
+}  // namespace kobaru::gui

@@ -1,0 +1,154 @@
+#include "gui/drawing_painter.h"
+
+#include "cad/extents.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <variant>
+
+namespace kobaru::gui {
+namespace {
+
+QPointF P(const cad::Point& p) { return {p.x, p.y}; }
+
+// The counter-clockwise sweep of an arc in degrees, in (0, 360].
+double Sweep(const cad::Arc& arc) {
+  double sweep = std::fmod(arc.endAngle - arc.startAngle, 360.0);
+  if (sweep <= 0) sweep += 360.0;
+  return sweep;
+}
+
+void PaintText(QPainter& painter, const cad::Text& text, const QTransform& toView) {
+  // Placed as the CAD places the justification: the share of the width before the point along
+  // the baseline, and the baseline's rise above the point, both in the text's own direction.
+  const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
+  const double heightPx = text.height * pixelsPerUnit;
+  if (heightPx < 1 || text.value.empty()) return;
+  QFont font(QStringLiteral("IPAGothic"));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(heightPx))));
+  const QFontMetricsF metrics(font);
+  const QString value = QString::fromStdString(text.value);
+  double width = 0;
+  cad::TextBaselineStart(text, width);
+  const double shownWidth = metrics.horizontalAdvance(value);
+  const double share = cad::TextShareBefore(text.align);
+  const double rise = cad::TextBaselineRise(text.align, text.height) * pixelsPerUnit;
+  const QPointF at = toView.map(P(text.point));
+  painter.save();
+  painter.setFont(font);
+  painter.translate(at);
+  painter.rotate(-text.rotation);
+  // The font's own width is scaled to the width the CAD gives the text.
+  if (shownWidth > 0 && width > 0) painter.scale(width * pixelsPerUnit / shownWidth, 1);
+  painter.drawText(QPointF(-shownWidth * share, -rise), value);
+  painter.restore();
+}
+
+}  // namespace
+
+QRectF Extents(const cad::Drawing& drawing) {
+  const cad::Extents extents = cad::DrawingExtents(drawing);
+  if (extents.empty) return {};
+  return QRectF(QPointF(extents.min.x, extents.min.y), QPointF(extents.max.x, extents.max.y));
+}
+
+QTransform FitTransform(const QRectF& world, const QRectF& view, double margin) {
+  const QRectF inner = view.adjusted(margin, margin, -margin, -margin);
+  const double w = std::max(world.width(), 1e-9);
+  const double h = std::max(world.height(), 1e-9);
+  double scale = std::min(inner.width() / w, inner.height() / h);
+  if (world.width() <= 1e-9 && world.height() <= 1e-9) scale = 1;
+  QTransform t;
+  t.translate(inner.center().x(), inner.center().y());
+  t.scale(scale, -scale);
+  t.translate(-world.center().x(), -world.center().y());
+  return t;
+}
+
+QColor AciColor(int index) {
+  switch (index) {
+    case 1: return QColor(255, 0, 0);
+    case 2: return QColor(255, 255, 0);
+    case 3: return QColor(0, 255, 0);
+    case 4: return QColor(0, 255, 255);
+    case 5: return QColor(0, 0, 255);
+    case 6: return QColor(255, 0, 255);
+    case 7: return QColor(255, 255, 255);
+    case 8: return QColor(128, 128, 128);
+    case 9: return QColor(192, 192, 192);
+    default: break;
+  }
+  if (index >= 250 && index <= 255) {
+    const int level = 51 + (index - 250) * 40;
+    return QColor(level, level, level);
+  }
+  if (index >= 10 && index < 250) {
+    // Hues run in steps of 15 degrees; within a hue, even indices are full colours and odd
+    // ones pale, darkening in five steps.
+    const int hue = ((index - 10) / 10) * 15;
+    const int shade = (index - 10) % 10;
+    const int value = 255 - (shade / 2) * 40;
+    const int saturation = shade % 2 == 0 ? 255 : 128;
+    return QColor::fromHsv(hue % 360, saturation, value);
+  }
+  return QColor(255, 255, 255);
+}
+
+EntityStyle LayerStyle(const cad::Drawing& drawing, const cad::Entity& entity) {
+  const cad::Layer& layer = drawing.LayerOf(entity);
+  const cad::Linetype* linetype = drawing.FindLinetype(layer.linetype);
+  return {AciColor(layer.color), linetype != nullptr && !linetype->pattern.empty()};
+}
+
+void PaintDrawing(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const StyleOf& style) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
+  for (const cad::Entity& entity : drawing.entities()) {
+    const EntityStyle s = style(drawing, entity);
+    QPen pen(s.color, 1);
+    pen.setCosmetic(true);
+    if (s.dashed) pen.setStyle(Qt::DashDotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    std::visit(
+        [&](const auto& shape) {
+          using S = std::decay_t<decltype(shape)>;
+          if constexpr (std::is_same_v<S, cad::Line>) {
+            painter.drawLine(toView.map(P(shape.start)), toView.map(P(shape.end)));
+          } else if constexpr (std::is_same_v<S, cad::Arc>) {
+            // The view transform only scales and flips y, so angles seen on screen are the
+            // world's, counter-clockwise.
+            const QPointF c = toView.map(P(shape.center));
+            const double r = shape.radius * pixelsPerUnit;
+            const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+            QPainterPath path;
+            path.arcMoveTo(box, shape.startAngle);
+            path.arcTo(box, shape.startAngle, Sweep(shape));
+            painter.drawPath(path);
+          } else if constexpr (std::is_same_v<S, cad::Circle>) {
+            const double r = shape.radius * pixelsPerUnit;
+            painter.drawEllipse(toView.map(P(shape.center)), r, r);
+          } else {
+            PaintText(painter, shape, toView);
+          }
+        },
+        entity.shape);
+  }
+  painter.restore();
+}
+
+void PaintCross(QPainter& painter, const QPointF& view, double half, const QColor& color) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(color, 1));
+  painter.drawLine(view + QPointF(-half, -half), view + QPointF(half, half));
+  painter.drawLine(view + QPointF(-half, half), view + QPointF(half, -half));
+  painter.restore();
+}
+
+}  // namespace kobaru::gui

@@ -1,0 +1,106 @@
+#include "gui/help_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "dialogs/main_window_model.h"
+#include "dialogs/registry.h"
+#include "gui/look.h"
+
+namespace kobaru::gui {
+namespace {
+
+QString H(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+// The table of a dialog's fields and the list of its option groups.
+QString DialogSection(const DialogSpec& dialog) {
+  QString html = QStringLiteral("<h3>入力欄</h3><table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"
+                                "<tr><th>欄</th><th>内容</th><th>初期値</th></tr>");
+  for (const FieldSpec& field : dialog.fields) {
+    const QString label = field.label.empty() ? H(field.control) : H(field.label);
+    html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td></tr>")
+                .arg(label, H(field.tooltip), H(field.defaultText));
+  }
+  html += QStringLiteral("</table>");
+  if (!dialog.groups.empty()) {
+    html += QStringLiteral("<h3>選択肢</h3><ul>");
+    for (const OptionGroupSpec& group : dialog.groups) {
+      QString options;
+      for (std::size_t i = 0; i < group.options.size(); ++i) {
+        const OptionSpec& option = group.options[i];
+        QString caption = option.caption.empty() ? QStringLiteral("（記号の%1）").arg(i == 0 ? "上" : i == 1 ? "左" : i == 2 ? "右" : "下")
+                                                 : H(option.caption);
+        if (i == group.start) caption += QStringLiteral("（初期値）");
+        if (!option.tooltip.empty()) caption += QStringLiteral("：") + H(option.tooltip);
+        options += QStringLiteral("<li>%1</li>").arg(caption);
+      }
+      const QString title = group.caption.empty() ? QStringLiteral("基点の位置") : H(group.caption);
+      const QString tip = group.tooltip.empty() ? QString() : QStringLiteral("（%1）").arg(H(group.tooltip));
+      html += QStringLiteral("<li><b>%1</b>%2<ul>%3</ul></li>").arg(title, tip, options);
+    }
+    html += QStringLiteral("</ul>");
+  }
+  html += QStringLiteral("<h3>ボタン</h3><ul>");
+  for (const ButtonSpec& button : dialog.buttons) {
+    html += QStringLiteral("<li><b>%1</b>：%2</li>").arg(H(button.caption), H(button.tooltip));
+  }
+  html += QStringLiteral("</ul>");
+  return html;
+}
+
+}  // namespace
+
+QString HelpPageHtml(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QString html = QString::fromUtf8(file.readAll());
+  static const QRegularExpression marker(QStringLiteral("<!--dialog:([A-Za-z0-9_]+)-->"));
+  QRegularExpressionMatch match;
+  while ((match = marker.match(html)).hasMatch()) {
+    const DialogSpec* dialog = FindDialog(match.captured(1).toStdString());
+    html.replace(match.capturedStart(), match.capturedLength(), dialog != nullptr ? DialogSection(*dialog) : QString());
+  }
+  return html;
+}
+
+// Pages are read through HelpPageHtml, so links between them keep their dialog sections.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
+      const QString html = HelpPageHtml(name.toLocalFile());
+      if (!html.isEmpty()) return html;
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+};
+
+HelpWindow::HelpWindow() : browser_(new HelpBrowser(this)) {
+  setObjectName("help");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Kobaru ヘルプ"));
+  setWindowIcon(ProgramIcon());
+  browser_->setObjectName("helpBrowser");
+  browser_->setOpenExternalLinks(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(720, 620);
+}
+
+bool HelpWindow::ShowContext(int context) {
+  const QString page = QString::fromStdString(HelpPageForContext(context));
+  if (!QFileInfo::exists(page)) {
+    browser_->setHtml(QStringLiteral("<p>ヘルプファイル「%1」が見つかりません。</p>").arg(page.toHtmlEscaped()));
+    return false;
+  }
+  browser_->setSource(QUrl::fromLocalFile(page));
+  return true;
+}
+
+}  // namespace kobaru::gui

@@ -1,0 +1,123 @@
+// Takes pictures of every window of the desktop program into a folder: the main window and its
+// menus, the version dialog, every drawing dialog, the help, and the drawing sheet after a few
+// figures (which are also saved as DXF and SVG there).
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <cstdio>
+
+#include "dialogs/registry.h"
+#include "gui/about_dialog.h"
+#include "gui/app.h"
+#include "gui/drawing_dialog_view.h"
+#include "gui/drawing_sheet.h"
+#include "gui/fonts.h"
+#include "gui/help_window.h"
+#include "gui/main_window.h"
+
+using namespace kobaru;
+using namespace kobaru::gui;
+
+namespace {
+
+QDir out;
+int saved = 0;
+
+void Save(QWidget* widget, const QString& name) {
+  QCoreApplication::processEvents();
+  const QString path = out.filePath(name + ".png");
+  if (widget->grab().save(path)) {
+    ++saved;
+    std::printf("%s\n", path.toLocal8Bit().constData());
+  } else {
+    std::fprintf(stderr, "could not save %s\n", path.toLocal8Bit().constData());
+  }
+}
+
+void Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// Opens a menu of the main window and its sub-menus, and takes them.
+void SaveMenu(QMenu* menu, const QString& name) {
+  menu->popup(QPoint(40, 40));
+  Save(menu, name);
+  int i = 0;
+  for (QAction* action : menu->actions()) {
+    if (action->menu() != nullptr) SaveMenu(action->menu(), name + "_" + QString::number(++i));
+  }
+  menu->hide();
+}
+
+void Draw(App& app, DrawingSheet& sheet, const char* form, const char* button, cad::Point at) {
+  app.OpenDialog(form);
+  Settle();
+  sheet.QueueBasePoint(at);
+  app.dialogView()->findChild<QPushButton*>(button)->click();
+  Settle();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: kobaru-gui-shots FOLDER\n");
+    return 2;
+  }
+  out = QDir(QString::fromLocal8Bit(argv[1]));
+  out.mkpath(".");
+  InstallFonts();
+
+  DrawingSheet sheet;
+  App app([&sheet] { return sheet.NewLink(); }, &sheet);
+  app.setProgramStarter([](const ProgramStart&) { return false; });
+  app.ShowMain();
+  Settle();
+  Save(app.mainWindow(), "main");
+  int m = 0;
+  for (QAction* top : app.mainWindow()->menuBar()->actions()) SaveMenu(top->menu(), "menu_" + QString::number(++m));
+
+  app.ShowAbout();
+  Settle();
+  Save(app.aboutDialog(), "about");
+  app.aboutDialog()->close();
+
+  app.ShowHelp();
+  Settle();
+  Save(app.helpWindow(), "help_index");
+  app.helpWindow()->browser()->setSource(QUrl::fromLocalFile(QString::fromStdString(HelpFolder() + "/swing-door-plan.html")));
+  Save(app.helpWindow(), "help_swing-door-plan");
+  app.helpWindow()->close();
+
+  for (const DialogSpec* spec : DialogRegistry()) {
+    app.OpenDialog(QString::fromStdString(spec->form));
+    Settle();
+    Save(app.dialogView(), "dialog_" + QString::fromStdString(spec->form));
+  }
+
+  // A few figures on the sheet, side by side.
+  Draw(app, sheet, "frmW2_10", "Command3", {0, 0});
+  Draw(app, sheet, "frmW1_10", "Command3", {1500, 0});
+  Draw(app, sheet, "frmW6_10", "Command3", {3000, 0});
+  Draw(app, sheet, "frmW7_10", "Command3", {4500, 0});
+  Draw(app, sheet, "frmW1_50_2", "Command3", {0, 1500});
+  Draw(app, sheet, "frmW6_50_2", "Command3", {2500, 1500});
+  Draw(app, sheet, "frmStar", "Command3", {4500, 1500});
+  Draw(app, sheet, "frmK1", "Command7", {7000, 1500});
+  sheet.Raise();
+  sheet.FitView();
+  Save(&sheet, "sheet");
+  QString error;
+  sheet.SaveDxf(out.filePath("sheet.dxf"), DxfVersion::R2018, error);
+  sheet.SaveDxf(out.filePath("sheet_r12.dxf"), DxfVersion::R12, error);
+  sheet.SaveSvg(out.filePath("sheet.svg"), error);
+  std::printf("%d pictures\n", saved);
+  return saved > 0 ? 0 : 1;
+}

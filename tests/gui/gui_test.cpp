@@ -1,0 +1,623 @@
+// The desktop program on the offscreen platform: the main window, the drawing dialogs built
+// from the registry, the version dialog, the drawing sheet and the single-copy rule.
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "cad/figure_drawing.h"
+#include "dialogs/about_dialog_model.h"
+#include "dialogs/main_window_model.h"
+#include "dialogs/registry.h"
+#include "gui/about_dialog.h"
+#include "gui/app.h"
+#include "gui/drawing_dialog_view.h"
+#include "gui/drawing_sheet.h"
+#include "gui/fonts.h"
+#include "gui/main_window.h"
+#include "gui/single_copy.h"
+#include "gui/sketch_view.h"
+#include "link/recording_link.h"
+
+using namespace kobaru;
+using namespace kobaru::gui;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Every link call of every window, with the number of the link instance that made it.
+struct Journal {
+  std::vector<std::pair<int, LinkCall>> calls;
+  int links = 0;
+};
+
+class JournalLink : public CadLink {
+ public:
+  JournalLink(Journal& journal, int id) : journal_(journal), id_(id) {}
+  void FindCad() override { Add(Call(LinkOp::FindCad)); }
+  void ActivateCad() override { Add(Call(LinkOp::ActivateCad)); }
+  void SendCommand(const std::string& t) override { Add(Call(LinkOp::SendCommand, t)); }
+  void SendCommandWait(const std::string& t) override { Add(Call(LinkOp::SendCommandWait, t)); }
+  void GetBasePoint(const std::string& p) override { Add(Call(LinkOp::GetBasePoint, p)); }
+  void SelectLayer(const std::string& l) override { Add(Call(LinkOp::SelectLayer, l)); }
+  void WriteScript(const std::string& n, const std::string& s) override { Add(Call(LinkOp::WriteScript, n, s)); }
+  void RunScript(const std::string& p) override { Add(Call(LinkOp::RunScript, p)); }
+
+ private:
+  void Add(LinkCall call) { journal_.calls.emplace_back(id_, std::move(call)); }
+  Journal& journal_;
+  int id_;
+};
+
+// Lets deleteLater() of closed windows take effect.
+void Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// The menu bar's widgets as lines in the form the model test uses.
+void MenuLines(const QMenu* menu, const QString& indent, QStringList& out) {
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) {
+      out << indent + "- [" + action->objectName() + "]";
+    } else {
+      out << indent + action->text() + " [" + action->objectName() + "]";
+      if (action->menu() != nullptr) MenuLines(action->menu(), indent + "  ", out);
+    }
+  }
+}
+
+void ModelLines(const std::vector<MenuItem>& items, const QString& indent, QStringList& out) {
+  for (const MenuItem& item : items) {
+    out << indent + Q(item.caption) + " [" + Q(item.control) + "]";
+    ModelLines(item.items, indent + "  ", out);
+  }
+}
+
+QAction* FindMenuAction(QMainWindow* window, const QString& control) {
+  for (QAction* action : window->findChildren<QAction*>()) {
+    if (action->objectName() == control && action->menu() == nullptr) return action;
+  }
+  return nullptr;
+}
+
+const ButtonSpec* ButtonOf(const DialogSpec& spec, ButtonRole role) {
+  for (const ButtonSpec& button : spec.buttons) {
+    if (button.role == role) return &button;
+  }
+  return nullptr;
+}
+
+QPushButton* Button(QWidget* view, const std::string& control) { return view->findChild<QPushButton*>(Q(control)); }
+
+bool IsStateField(const DialogSpec& spec, const std::string& control) {
+  for (const OptionGroupSpec& group : spec.groups) {
+    for (const std::string& state : group.stateControls) {
+      if (state == control) return true;
+    }
+  }
+  return false;
+}
+
+bool AnyFigureBuilt(const DialogSpec& spec) {
+  for (const FigureSpec& figure : spec.figures) {
+    if (figure.generate != nullptr) return true;
+  }
+  return false;
+}
+
+// Entities compared by layer name and shape.
+std::vector<std::pair<std::string, cad::Shape>> EntitiesOf(const cad::Drawing& drawing, std::size_t from = 0) {
+  std::vector<std::pair<std::string, cad::Shape>> out;
+  for (std::size_t i = from; i < drawing.entities().size(); ++i) {
+    out.emplace_back(drawing.LayerOf(drawing.entities()[i]).name, drawing.entities()[i].shape);
+  }
+  return out;
+}
+
+}  // namespace
+
+class GuiTest : public QObject {
+  Q_OBJECT
+
+ private:
+  Journal journal_;
+  std::unique_ptr<App> app_;
+
+  void StartApp() {
+    journal_ = Journal{};
+    app_ = std::make_unique<App>([this] { return std::make_unique<JournalLink>(journal_, journal_.links++); }, nullptr);
+    app_->setProgramStarter([](const ProgramStart&) { return false; });
+    app_->ShowMain();
+  }
+
+  std::vector<LinkCall> CallsOf(int link) const {
+    std::vector<LinkCall> out;
+    for (const auto& [id, call] : journal_.calls) {
+      if (id == link) out.push_back(call);
+    }
+    return out;
+  }
+
+  DrawingDialogView* OpenFromMenu(const DialogSpec& spec) {
+    QAction* action = FindMenuAction(app_->mainWindow(), Q(spec.menu.name));
+    if (action == nullptr) return nullptr;
+    action->trigger();
+    Settle();
+    return app_->dialogView();
+  }
+
+ private slots:
+  void initTestCase() { InstallFonts(); }
+  void cleanup() {
+    app_.reset();
+    Settle();
+  }
+
+  void mainWindowTextsLookAndMenus() {
+    StartApp();
+    MainWindow* main = app_->mainWindow();
+    QVERIFY(main != nullptr && main->isVisible());
+    QCOMPARE(main->objectName(), QString("MAIN"));
+    QCOMPARE(main->windowTitle(), QString("Kobaru <Main MENU>"));
+    QCOMPARE(main->minimumSize(), main->maximumSize());
+    QCOMPARE(main->centralWidget()->size(), QSize(Px(3330), Px(720)));
+    QVERIFY(!(main->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(main->windowFlags() & Qt::WindowCloseButtonHint);
+
+    auto* red = main->findChild<QLabel*>("Label1(0)");
+    auto* blue = main->findChild<QLabel*>("Label1(1)");
+    QVERIFY(red && blue);
+    QCOMPARE(red->text(), QString("Kobaru"));
+    QCOMPARE(blue->text(), QString("Kobaru"));
+    QCOMPARE(blue->geometry().topLeft() - red->geometry().topLeft(), QPoint(0, Px(30)));
+    QVERIFY(red->font().bold() && red->font().italic());
+
+    auto* layers = main->findChild<QPushButton*>("Command2");
+    auto* exit = main->findChild<QPushButton*>("Command1");
+    QVERIFY(layers && exit);
+    QCOMPARE(layers->text(), QString("画層"));
+    QCOMPARE(layers->toolTip(), QString("LTに画層を読み込む"));
+    QCOMPARE(exit->text(), QString("EXIT"));
+    QCOMPARE(exit->toolTip(), QString("終了する"));
+    QVERIFY(exit->isDefault());
+    QVERIFY(layers->font().bold());
+    QVERIFY(main->findChild<QWidget*>("Line1") && main->findChild<QWidget*>("Line2"));
+
+    // The menus on the window are the model's, item for item.
+    QStringList shown, model;
+    for (QAction* top : main->menuBar()->actions()) {
+      shown << top->text() + " [" + top->menu()->objectName() + "]";
+      MenuLines(top->menu(), "  ", shown);
+    }
+    ModelLines(MainMenus(), "", model);
+    QCOMPARE(shown, model);
+
+    // Creating the window attached its link, and nothing else.
+    QCOMPARE(CallsOf(0), std::vector<LinkCall>{Call(LinkOp::FindCad)});
+  }
+
+  void layersButtonAndMenuMakeTheSameThreeCalls() {
+    StartApp();
+    MainWindow* main = app_->mainWindow();
+    journal_.calls.clear();
+    main->findChild<QPushButton*>("Command2")->click();
+    FindMenuAction(main, "mnuScr1")->trigger();
+    const LinkCall run = Call(LinkOp::RunScript, cad::LayerScriptFile());
+    const std::vector<LinkCall> expected = {Call(LinkOp::FindCad), Call(LinkOp::ActivateCad), run,
+                                            Call(LinkOp::FindCad), Call(LinkOp::ActivateCad), run};
+    QCOMPARE(CallsOf(0), expected);
+  }
+
+  void enterPressesExitAndExitEndsEverything() {
+    StartApp();
+    QSignalSpy quit(app_.get(), &App::quitRequested);
+    journal_.calls.clear();
+    QTest::keyClick(app_->mainWindow(), Qt::Key_Return);
+    Settle();
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(app_->mainWindow() == nullptr);
+    QVERIFY(journal_.calls.empty());
+  }
+
+  void everyDrawEntryOpensItsDialogAndBackCreatesANewMainWindow() {
+    StartApp();
+    for (const DialogSpec* spec : DialogRegistry()) {
+      const int mainLink = journal_.links - 1;
+      QPointer<MainWindow> before = app_->mainWindow();
+      DrawingDialogView* view = OpenFromMenu(*spec);
+      QVERIFY2(view != nullptr, spec->form.c_str());
+      QVERIFY(before.isNull());  // the main window is gone
+      QCOMPARE(view->objectName(), Q(spec->form));
+      QCOMPARE(view->windowTitle(), Q(spec->caption));
+      QVERIFY(view->isVisible());
+      // The dialog attached its own link.
+      QCOMPARE(CallsOf(mainLink + 1), std::vector<LinkCall>{Call(LinkOp::FindCad)});
+
+      Button(view, ButtonOf(*spec, ButtonRole::Back)->control)->click();
+      Settle();
+      QVERIFY(app_->dialogView() == nullptr);
+      QVERIFY(app_->mainWindow() != nullptr && app_->mainWindow()->isVisible());
+      QCOMPARE(CallsOf(mainLink + 2), std::vector<LinkCall>{Call(LinkOp::FindCad)});
+    }
+    QCOMPARE(journal_.links, 1 + 2 * static_cast<int>(DialogRegistry().size()));
+  }
+
+  void everyDialogCarriesTheTextsOfItsDescriptor() {
+    StartApp();
+    for (const DialogSpec* spec : DialogRegistry()) {
+      app_->OpenDialog(Q(spec->form));
+      Settle();
+      DrawingDialogView* view = app_->dialogView();
+      QVERIFY(view != nullptr);
+      QCOMPARE(view->minimumSize(), view->maximumSize());
+      QVERIFY(!(view->windowFlags() & Qt::WindowMinimizeButtonHint));
+      QVERIFY(!(view->windowFlags() & Qt::WindowMaximizeButtonHint));
+      QCOMPARE(view->palette().color(QPalette::Window), QColor(Qt::black));
+      for (const ButtonSpec& button : spec->buttons) {
+        QPushButton* push = Button(view, button.control);
+        QVERIFY2(push != nullptr, (spec->form + " " + button.control).c_str());
+        QCOMPARE(push->text(), Q(button.caption));
+        QCOMPARE(push->toolTip(), Q(button.tooltip));
+        QVERIFY(push->font().bold());
+      }
+      QCOMPARE(view->findChildren<QPushButton*>().size(), static_cast<qsizetype>(spec->buttons.size()));
+      for (const FieldSpec& field : spec->fields) {
+        if (IsStateField(*spec, field.control)) continue;
+        auto* edit = view->findChild<QLineEdit*>(Q(field.control));
+        QVERIFY(edit != nullptr);
+        QCOMPARE(edit->text(), Q(field.defaultText));
+        QCOMPARE(edit->toolTip(), Q(field.tooltip));
+        QVERIFY(edit->isVisibleTo(view));
+        auto* label = view->findChild<QLabel*>(Q("label:" + field.control));
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(), Q(field.label));
+      }
+      const FieldTexts defaults = DefaultFieldTexts(*spec);
+      for (std::size_t g = 0; g < spec->groups.size(); ++g) {
+        const OptionGroupSpec& group = spec->groups[g];
+        auto* frame = view->findChild<QGroupBox*>(Q("group:" + std::to_string(g)));
+        QVERIFY(frame != nullptr);
+        QCOMPARE(frame->title(), Q(group.caption));
+        QCOMPARE(frame->toolTip(), Q(group.tooltip));
+        for (std::size_t i = 0; i < group.options.size(); ++i) {
+          auto* radio = frame->findChild<QRadioButton*>(Q(group.options[i].control));
+          QVERIFY(radio != nullptr);
+          QCOMPARE(radio->text(), Q(group.options[i].caption));
+          QCOMPARE(radio->toolTip(), Q(group.options[i].tooltip));
+          QCOMPARE(radio->isChecked(), i == group.start);
+        }
+        for (const std::string& state : group.stateControls) {
+          auto* hidden = view->findChild<QLineEdit*>(Q(state));
+          QVERIFY(hidden != nullptr);
+          QVERIFY(!hidden->isVisibleTo(view));
+          QCOMPARE(hidden->text(), Q(defaults.Get(state)));
+        }
+      }
+      QCOMPARE(view->sketches().size(), spec->figures.size());
+    }
+  }
+
+  void detailDialogsHaveNoCommand4AndTheSymbolsDialogHasThreeDrawButtons() {
+    StartApp();
+    for (const char* form : {"frmW1_50", "frmW2_50", "frmW6_50", "frmW6_51"}) {
+      app_->OpenDialog(form);
+      Settle();
+      QVERIFY(Button(app_->dialogView(), "Command4") == nullptr);
+      QCOMPARE(Button(app_->dialogView(), "Command5")->text(), QString("BACK"));
+      QCOMPARE(Button(app_->dialogView(), "Command6")->text(), QString("CLOSE"));
+    }
+    app_->OpenDialog("frmK1");
+    Settle();
+    DrawingDialogView* symbols = app_->dialogView();
+    const std::vector<std::pair<const char*, const char*>> draws = {
+        {"Command3", "通り芯の作図を実行する。"}, {"Command4", "レベル記号の作図を実行する。"}, {"Command7", "建具記号の作図を実行する。"}};
+    for (const auto& [control, tooltip] : draws) {
+      QCOMPARE(Button(symbols, control)->text(), QString("DRAW"));
+      QCOMPARE(Button(symbols, control)->toolTip(), QString::fromUtf8(tooltip));
+    }
+    QStringList headings;
+    for (const char* slug : {"grid-marker", "level-symbol", "fitting-mark"}) {
+      headings << symbols->findChild<QLabel*>(QString("heading:") + slug)->text();
+    }
+    QCOMPARE(headings, QStringList({"通芯記号", "レベル記号", "建具記号"}));
+  }
+
+  void everyOpeningStartsFromTheDefaults() {
+    StartApp();
+    const DialogSpec& spec = *FindDialog("frmW2_10");
+    DrawingDialogView* view = OpenFromMenu(spec);
+    auto* width = view->findChild<QLineEdit*>("Text1");
+    width->selectAll();
+    QTest::keyClicks(width, "1234");
+    QCOMPARE(view->model().fields().Get("Text1"), std::string("1234"));
+    view->findChild<QRadioButton*>("Option1(1)")->click();
+    Button(view, "Command4")->click();
+    Settle();
+    view = OpenFromMenu(spec);
+    QCOMPARE(view->findChild<QLineEdit*>("Text1")->text(), QString("600"));
+    QCOMPARE(view->model().fields().Get("Text1"), std::string("600"));
+    QCOMPARE(view->findChild<QLineEdit*>("Text4")->text(), QString("0"));
+    QVERIFY(view->findChild<QRadioButton*>("Option1(0)")->isChecked());
+  }
+
+  void optionClicksWriteTheirStateTexts() {
+    StartApp();
+    for (const DialogSpec* spec : DialogRegistry()) {
+      app_->OpenDialog(Q(spec->form));
+      Settle();
+      DrawingDialogView* view = app_->dialogView();
+      for (const OptionGroupSpec& group : spec->groups) {
+        // Every option, last to first, so that each click changes something.
+        for (std::size_t i = group.options.size(); i-- > 0;) {
+          view->findChild<QRadioButton*>(Q(group.options[i].control))->click();
+          for (std::size_t s = 0; s < group.stateControls.size(); ++s) {
+            QCOMPARE(view->findChild<QLineEdit*>(Q(group.stateControls[s]))->text(), Q(group.options[i].writes[s]));
+            QCOMPARE(view->model().fields().Get(group.stateControls[s]), group.options[i].writes[s]);
+          }
+        }
+      }
+    }
+  }
+
+  void searchActiveAndCloseMakeTheirCalls() {
+    StartApp();
+    const DialogSpec& spec = *FindDialog("frmW2_10");
+    DrawingDialogView* view = OpenFromMenu(spec);
+    const int link = journal_.links - 1;
+    QSignalSpy quit(app_.get(), &App::quitRequested);
+    Button(view, "Command1")->click();
+    Button(view, "Command2")->click();
+    Button(view, "Command5")->click();
+    Settle();
+    const std::vector<LinkCall> expected = {Call(LinkOp::FindCad), Call(LinkOp::FindCad), Call(LinkOp::ActivateCad)};
+    QCOMPARE(CallsOf(link), expected);
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(app_->dialogView() == nullptr && app_->mainWindow() == nullptr);
+  }
+
+  void closeBoxOfTheOnlyWindowEndsTheProgram() {
+    StartApp();
+    DrawingDialogView* view = OpenFromMenu(*FindDialog("frmW1_10"));
+    QSignalSpy quit(app_.get(), &App::quitRequested);
+    view->close();
+    Settle();
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(app_->mainWindow() == nullptr);  // the close box does not show the main window
+  }
+
+  void previewFollowsTheFields() {
+    StartApp();
+    DrawingDialogView* view = OpenFromMenu(*FindDialog("frmW2_10"));
+    SketchView* sketch = view->sketches().at(0);
+    QVERIFY(sketch->drawing() != nullptr);
+    const FieldTexts defaults = DefaultFieldTexts(*FindDialog("frmW2_10"));
+    const auto expectedBefore = cad::DrawFigureOnNewDrawing(*FindDialog("frmW2_10"), 0, [&] {
+      FieldTexts f = defaults;
+      f.Set("Text4", "1");
+      return f;
+    }(), {}, false);
+    QVERIFY(EntitiesOf(*sketch->drawing()) == EntitiesOf(expectedBefore.drawing));
+    auto* width = view->findChild<QLineEdit*>("Text1");
+    width->selectAll();
+    QTest::keyClicks(width, "900");
+    FieldTexts typed = defaults;
+    typed.Set("Text1", "900");
+    typed.Set("Text4", "1");
+    const auto expectedAfter = cad::DrawFigureOnNewDrawing(*FindDialog("frmW2_10"), 0, typed, {}, false);
+    QVERIFY(EntitiesOf(*sketch->drawing()) == EntitiesOf(expectedAfter.drawing));
+    QVERIFY(!(EntitiesOf(*sketch->drawing()) == EntitiesOf(expectedBefore.drawing)));
+  }
+
+  void drawWithAScriptedBasePointMatchesTheCommandLineAndTheSheet() {
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    app.ShowMain();
+    int figures = 0;
+    for (const DialogSpec* spec : DialogRegistry()) {
+      if (!AnyFigureBuilt(*spec)) continue;
+      app.OpenDialog(Q(spec->form));
+      Settle();
+      DrawingDialogView* view = app.dialogView();
+      for (const ButtonSpec& button : spec->buttons) {
+        if (button.role != ButtonRole::Draw || spec->figures[button.figure].generate == nullptr) continue;
+        sheet.NewDrawing();
+        const std::size_t callsBefore = sheet.calls().size();
+        const cad::Point at{1000, 2000};
+        sheet.QueueBasePoint(at);
+        Button(view, button.control)->click();
+
+        RecordingLink recorded;
+        RunDraw(*spec, button.figure, view->model().fields(), recorded);
+        const std::vector<LinkCall> received(sheet.calls().begin() + static_cast<long>(callsBefore), sheet.calls().end());
+        QVERIFY2(received == recorded.calls(), spec->figures[button.figure].slug.c_str());
+        const auto expected = cad::DrawFigureOnNewDrawing(*spec, button.figure, view->model().fields(), at, true);
+        QVERIFY2(EntitiesOf(sheet.drawing()) == EntitiesOf(expected.drawing), spec->figures[button.figure].slug.c_str());
+        QVERIFY(!sheet.drawing().entities().empty());
+        QCOMPARE(sheet.drawing().snaps(), cad::StandardSnaps());
+        QVERIFY(view->isEnabled());
+        ++figures;
+      }
+    }
+    QVERIFY(figures >= 1);
+    // Figures accumulate on the sheet until a new drawing is started.
+    app.OpenDialog("frmW2_10");
+    Settle();
+    sheet.NewDrawing();
+    for (int i = 0; i < 2; ++i) {
+      sheet.QueueBasePoint({i * 2000.0, 0});
+      Button(app.dialogView(), "Command3")->click();
+    }
+    const std::size_t perFigure = cad::DrawFigureOnNewDrawing(*FindDialog("frmW2_10"), 0, DefaultFieldTexts(*FindDialog("frmW2_10")))
+                                      .drawing.entities().size();
+    QCOMPARE(sheet.drawing().entities().size(), 2 * perFigure);
+  }
+
+  void escapeOnTheSheetCancelsTheDraw() {
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    app.OpenDialog("frmW2_10");
+    Settle();
+    sheet.NewDrawing();
+    const std::size_t before = sheet.calls().size();
+    bool waited = false;
+    QTimer::singleShot(0, [&] {
+      waited = sheet.waitingForPoint() && !app.dialogView()->isEnabled();
+      QTest::keyClick(&sheet, Qt::Key_Escape);
+    });
+    Button(app.dialogView(), "Command3")->click();
+    QVERIFY(waited);
+    QVERIFY(!sheet.waitingForPoint());
+    QVERIFY(sheet.drawing().entities().empty());
+    QVERIFY(app.dialogView()->isEnabled());
+    // The calls stop at the base point; the sheet is left with snaps restored, in the world system.
+    QCOMPARE(sheet.calls()[sheet.calls().size() - 1].op, LinkOp::GetBasePoint);
+    QVERIFY(sheet.calls().size() - before >= 3);
+    QVERIFY(sheet.drawing().ucs().IsWorld());
+    // A click then draws the next DRAW.
+    QTimer::singleShot(0, [&] { sheet.Pick({0, 0}); });
+    Button(app.dialogView(), "Command3")->click();
+    QVERIFY(!sheet.drawing().entities().empty());
+  }
+
+  void refusedDrawNamesTheFieldAndLeavesTheDialogUsable() {
+    const DialogSpec* spec = FindDialog("frmW3_10");
+    if (spec->figures[0].generate == nullptr) QSKIP("the casement window plan is not built");
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    app.OpenDialog("frmW3_10");
+    Settle();
+    DrawingDialogView* view = app.dialogView();
+    QSignalSpy refused(view, &DrawingDialogView::refused);
+    auto* width = view->findChild<QLineEdit*>("Text1");
+    width->setText("800mm");
+    view->model().fields().Set("Text1", "800mm");
+    const std::size_t before = sheet.calls().size();
+    Button(view, "Command3")->click();
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toString(), QString("Text1"));
+    QVERIFY(refused.at(0).at(1).toString().contains(Q(spec->fields[0].label)));
+    const std::vector<LinkCall> received(sheet.calls().begin() + static_cast<long>(before), sheet.calls().end());
+    QCOMPARE(received, std::vector<LinkCall>{Call(LinkOp::ActivateCad)});
+    auto* box = view->findChild<QMessageBox*>("refusal");
+    QVERIFY(box != nullptr && box->isVisible());
+    QCOMPARE(box->text(), refused.at(0).at(1).toString());
+    box->accept();
+    Settle();
+    QCOMPARE(width->selectedText(), QString("800mm"));
+    QVERIFY(view->isVisible() && view->isEnabled());
+  }
+
+  void versionDialogIsSingleAndOkShowsTheMainWindow() {
+    StartApp();
+    QPointer<MainWindow> main = app_->mainWindow();
+    FindMenuAction(main, "mnuVersion")->trigger();
+    FindMenuAction(main, "mnuVersion")->trigger();
+    Settle();
+    int abouts = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) abouts += qobject_cast<AboutDialog*>(w) != nullptr && w->isVisible();
+    QCOMPARE(abouts, 1);
+    AboutDialog* about = app_->aboutDialog();
+    QCOMPARE(about->windowTitle(), QString("Kobaruのﾊﾞｰｼﾞｮﾝ情報"));
+    QCOMPARE(about->size(), QSize(Px(5070), Px(2430)));
+    const std::vector<std::pair<const char*, const char*>> labels = {
+        {"Label1", "Kobaru"}, {"Label6", "Kobaru"}, {"Label2", "Ver 1.00"}, {"lblDescription", "AutoCAD LT95/LT97/LT98用"},
+        {"Label3", "作図補助プログラムです。"}, {"Label4", "Kobaru Ver1.0 for AutoCAD LT98"}};
+    for (const auto& [name, text] : labels) QCOMPARE(about->findChild<QLabel*>(name)->text(), QString::fromUtf8(text));
+    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    QCOMPARE(ok->text(), QString("OK"));
+    QCOMPARE(ok->toolTip(), QString("Main画面に戻る"));
+    QVERIFY(ok->isDefault());
+
+    // With the main window open, OK makes no second one.
+    const int links = journal_.links;
+    ok->click();
+    Settle();
+    QVERIFY(app_->aboutDialog() == nullptr);
+    QCOMPARE(app_->mainWindow(), main.data());
+    QCOMPARE(journal_.links, links);
+
+    // With a drawing dialog open instead, OK (here by Esc) creates a new main window beside it.
+    app_->ShowAbout();
+    OpenFromMenu(*FindDialog("frmW2_10"));
+    QVERIFY(app_->mainWindow() == nullptr);
+    QTest::keyClick(app_->aboutDialog(), Qt::Key_Escape);
+    Settle();
+    QVERIFY(app_->mainWindow() != nullptr && app_->dialogView() != nullptr);
+    QCOMPARE(CallsOf(journal_.links - 1), std::vector<LinkCall>{Call(LinkOp::FindCad)});
+  }
+
+  void aProgramThatCannotStartLeavesTheMainWindowUsable() {
+    StartApp();
+    FindMenuAction(app_->mainWindow(), "mnuCal")->trigger();
+    auto* box = app_->mainWindow()->findChild<QMessageBox*>("startFailed");
+    QVERIFY(box != nullptr);
+    QVERIFY(box->text().contains("calc.exe"));
+    box->accept();
+    QVERIFY(app_->mainWindow()->isEnabled());
+  }
+
+  void secondCopyMessage() {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->objectName() == "singleCopy") {
+          title = box->windowTitle();
+          text = box->text();
+          icon = box->icon();
+          box->button(QMessageBox::Ok)->click();
+        }
+      }
+    });
+    RefuseSecondCopy();
+    QCOMPARE(title, QString("Kobaru"));
+    QCOMPARE(text, QString("このアプリケーションを複数起動することはできません。"));
+    QCOMPARE(icon, QMessageBox::Warning);
+  }
+
+  void aSecondCopyIsRefusedAndTheFirstIsUntouched() {
+    const QByteArray program = qgetenv("KOBARU_GUI_BIN");
+    if (program.isEmpty()) QSKIP("KOBARU_GUI_BIN not set");
+    const QString key = QString("kobaru-test-%1").arg(QCoreApplication::applicationPid());
+    SingleCopyGuard first(key);
+    QVERIFY(first.first());
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KOBARU_INSTANCE", key);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.start(QString::fromLocal8Bit(program), {});
+    QVERIFY(second.waitForStarted());
+    const QByteArray message = QString("このアプリケーションを複数起動することはできません。").toUtf8();
+    QByteArray err;
+    for (int i = 0; i < 100 && !err.contains(message); ++i) {
+      second.waitForReadyRead(100);
+      err += second.readAllStandardError();
+    }
+    second.kill();
+    second.waitForFinished();
+    QVERIFY2(err.contains(message), err.constData());
+    // The first copy still holds its place: a third start is refused too.
+    SingleCopyGuard third(key);
+    QVERIFY(!third.first());
+  }
+};
+
+QTEST_MAIN(GuiTest)
+#include "gui_test.moc"
