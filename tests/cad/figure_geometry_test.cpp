@@ -1,0 +1,387 @@
+// The drawing each figure makes on the embedded CAD, against the geometry its dialog's
+// description states in words and tables: points relative to the picked point, x along the
+// figure, y upwards.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "cad/figure_run.h"
+#include "cad/shape_match.h"
+
+namespace kobaru::cad {
+namespace {
+
+using test::Near;
+using test::Sets;
+
+const Point kBase{1000, 2000};
+
+// Looks for shapes in a drawing, relative to the picked point.
+class Probe {
+ public:
+  Probe(const Drawing& drawing, Point base) : drawing_(drawing), base_(base) {}
+
+  const Drawing& drawing() const { return drawing_; }
+  Point At(double x, double y) const { return {base_.x + x, base_.y + y}; }
+
+  void Line(double x1, double y1, double x2, double y2) const {
+    const Point a = At(x1, y1), b = At(x2, y2);
+    for (const Entity& e : drawing_.entities()) {
+      if (auto* l = std::get_if<cad::Line>(&e.shape)) {
+        if ((Near(l->start, a) && Near(l->end, b)) || (Near(l->start, b) && Near(l->end, a))) return;
+      }
+    }
+    ADD_FAILURE() << "no line (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ")\n" << Listing();
+  }
+  void Lines(std::initializer_list<std::array<double, 4>> lines) const {
+    for (const auto& l : lines) Line(l[0], l[1], l[2], l[3]);
+  }
+  // A run of segments through the points.
+  void Path(std::initializer_list<std::pair<double, double>> points) const {
+    const std::pair<double, double>* previous = nullptr;
+    for (const auto& p : points) {
+      if (previous) Line(previous->first, previous->second, p.first, p.second);
+      previous = &p;
+    }
+  }
+  void Arc(double cx, double cy, double r, double start, double end) const {
+    const cad::Arc expected{At(cx, cy), r, start, end};
+    for (const Entity& e : drawing_.entities()) {
+      if (test::SameShape(e.shape, expected)) return;
+    }
+    ADD_FAILURE() << "no arc about (" << cx << "," << cy << ") r" << r << " " << start << "->" << end << "\n" << Listing();
+  }
+  void Circle(double cx, double cy, double r) const {
+    for (const Entity& e : drawing_.entities()) {
+      if (test::SameShape(e.shape, cad::Circle{At(cx, cy), r})) return;
+    }
+    ADD_FAILURE() << "no circle about (" << cx << "," << cy << ") r" << r << "\n" << Listing();
+  }
+  void Text(TextAlign align, double x, double y, double height, const std::string& value) const {
+    cad::Text expected;
+    expected.align = align;
+    expected.point = expected.second = At(x, y);
+    expected.height = height;
+    expected.value = value;
+    for (const Entity& e : drawing_.entities()) {
+      if (test::SameShape(e.shape, expected)) return;
+    }
+    ADD_FAILURE() << "no text \"" << value << "\" [" << TextAlignOption(align) << "] at (" << x << "," << y << ") h"
+                  << height << "\n" << Listing();
+  }
+  template <typename Kind>
+  std::size_t Count() const {
+    std::size_t n = 0;
+    for (const Entity& e : drawing_.entities()) n += std::holds_alternative<Kind>(e.shape);
+    return n;
+  }
+  void Counts(std::size_t lines, std::size_t arcs = 0, std::size_t circles = 0, std::size_t texts = 0) const {
+    EXPECT_EQ(Count<cad::Line>(), lines) << Listing();
+    EXPECT_EQ(Count<cad::Arc>(), arcs);
+    EXPECT_EQ(Count<cad::Circle>(), circles);
+    EXPECT_EQ(Count<cad::Text>(), texts);
+  }
+  // The swing of a hinged leaf: an open leaf of length r standing square to the wall from its
+  // hinge point, and a quarter arc of radius r about that point from or to the leaf's tip.
+  void Swing(double r) const {
+    for (const Entity& e : drawing_.entities()) {
+      auto* arc = std::get_if<cad::Arc>(&e.shape);
+      if (arc == nullptr || !Near(arc->radius, r)) continue;
+      double sweep = arc->endAngle - arc->startAngle;
+      if (sweep <= 0) sweep += 360;
+      EXPECT_TRUE(Near(sweep, 90)) << "swing arc sweeps " << sweep;
+      const Point tip90{arc->center.x, arc->center.y + r};
+      for (const Entity& l : drawing_.entities()) {
+        auto* line = std::get_if<cad::Line>(&l.shape);
+        if (line && ((Near(line->start, arc->center) && Near(line->end, tip90)) ||
+                     (Near(line->end, arc->center) && Near(line->start, tip90))))
+          return;
+      }
+      ADD_FAILURE() << "no open leaf from the swing's centre\n" << Listing();
+      return;
+    }
+    ADD_FAILURE() << "no swing arc of radius " << r << "\n" << Listing();
+  }
+
+  std::string Listing() const {
+    std::string out = "drawn (relative to the picked point):\n";
+    for (const Entity& e : drawing_.entities()) {
+      Shape s = e.shape;
+      std::visit([&](auto& shape) { Shift(shape); }, s);
+      std::ostringstream os;
+      PrintTo(s, &os);
+      out += "  " + os.str() + "\n";
+    }
+    return out;
+  }
+
+ private:
+  void Shift(Point& p) const { p = {p.x - base_.x, p.y - base_.y}; }
+  void Shift(cad::Line& l) const { Shift(l.start), Shift(l.end); }
+  void Shift(cad::Arc& a) const { Shift(a.center); }
+  void Shift(cad::Circle& c) const { Shift(c.center); }
+  void Shift(cad::Text& t) const { Shift(t.point), Shift(t.second); }
+
+  const Drawing& drawing_;
+  Point base_;
+};
+
+struct GeometryCase {
+  std::string slug;
+  Sets sets;
+  std::function<void(const Probe&)> check;
+};
+
+// The surround of the window elevations: opening, frame line 15 outside, casing 40 outside and
+// 25 below.
+void WindowSurround(const Probe& p, double W, double H) {
+  p.Path({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}});
+  p.Path({{-15, 0}, {-15, H + 15}, {W + 15, H + 15}, {W + 15, 0}, {-15, 0}});
+  p.Path({{-40, -25}, {-40, H + 40}, {W + 40, H + 40}, {W + 40, -25}, {-40, -25}});
+}
+
+// Jambs, wall faces of the 1/100 plans (W wide, D thick).
+void PlanWall(const Probe& p, double W, double D) {
+  p.Lines({{0, 0, 0, -D}, {W, 0, W, -D}});
+}
+void PlanFaces(const Probe& p, double W, double D) {
+  p.Lines({{0, 0, W, 0}, {W, -D, 0, -D}});
+}
+
+// What the 1/50 window details share: casings ending at y = -230, centre line, wall finish and
+// base lines, for a width W and a finish T.
+void WindowDetailSurround(const Probe& p, double W, double D, double T) {
+  const double inner = -T - 60 - D;
+  p.Lines({{-40, inner, -40, -230}, {-15, inner, -15, -230}, {-40, -230, -15, -230}});
+  p.Lines({{W + 15, inner, W + 15, -230}, {W + 40, inner, W + 40, -230}, {W + 15, -230, W + 40, -230}});
+  p.Line(W / 2, 70 - T, W / 2, -260 - T);
+  p.Lines({{-15, 0, -15, -45 - T}, {W + 15, 0, W + 15, -45 - T}});
+  p.Path({{-15, -45 - T}, {-60, -45 - T}, {-60, -180}});
+  p.Path({{W + 15, -45 - T}, {W + 60, -45 - T}, {W + 60, -180}});
+}
+
+void StairSection(const Probe& p, double dir) {
+  // R 180, T 250, N 5, K 30, HH 900: each riser sets back 30 under its tread; the first riser's
+  // top lies straight above the picked point.
+  for (int i = 0; i < 5; ++i) {
+    const double x = 250.0 * i, y = 180.0 * (i + 1);
+    p.Line(dir * (x + 30), y - 180, dir * x, y);
+    p.Line(dir * x, y, dir * (x + 280), y);
+  }
+  p.Line(dir * 1000, 1800, 0, 1080);  // the handrail, 900 above the first and last nosings
+  p.Counts(11);
+}
+
+const std::vector<GeometryCase>& GeometryCases() {
+  static const std::vector<GeometryCase> cases = {
+      {"fix-window-plan", {}, [](const Probe& p) {
+         PlanWall(p, 600, 180);
+         PlanFaces(p, 600, 180);
+         p.Lines({{0, -90, 600, -90}, {300, 120, 300, -300}});
+         p.Counts(6);
+       }},
+      {"fix-window-plan", {{"Text1", "1801"}, {"Text2", "185"}}, [](const Probe& p) {
+         p.Lines({{0, -92.5, 1801, -92.5}, {900.5, 122.5, 900.5, -307.5}});
+       }},
+      {"sliding-window-plan", {}, [](const Probe& p) {
+         PlanWall(p, 1800, 180);
+         PlanFaces(p, 1800, 180);
+         // Sashes 20 either side of the centre line, overlapping by 100; the centre mark.
+         p.Lines({{0, -70, 950, -70}, {850, -110, 1800, -110}, {900, 120, 900, -300}});
+         p.Counts(7);
+       }},
+      {"casement-window-plan", {}, [](const Probe& p) {
+         PlanWall(p, 800, 180);
+         PlanFaces(p, 800, 180);
+         p.Lines({{0, -90, 800, -90}, {400, 120, 400, -300}, {0, 0, 0, 800}});
+         p.Arc(0, 0, 800, 0, 90);
+         p.Counts(7, 1);
+       }},
+      {"casement-window-plan", {{"Text4", "1"}}, [](const Probe& p) {
+         p.Line(800, 0, 800, 800);
+         p.Arc(800, 0, 800, 90, 180);
+       }},
+      {"pivot-window-plan", {}, [](const Probe& p) {
+         PlanWall(p, 1200, 180);
+         PlanFaces(p, 1200, 180);
+         p.Lines({{0, -90, 1200, -90}, {600, -780, 600, 600}});
+         p.Arc(600, 0, 600, 90, 180);
+         p.Arc(600, -180, 600, 270, 0);
+         p.Counts(6, 2);
+       }},
+      {"double-casement-window-plan", {}, [](const Probe& p) {
+         PlanWall(p, 1200, 180);
+         PlanFaces(p, 1200, 180);
+         p.Lines({{0, -90, 1200, -90}, {600, 120, 600, -300}, {0, 0, 0, 600}, {1200, 600, 1200, 0}});
+         p.Arc(0, 0, 600, 0, 90);
+         p.Arc(1200, 0, 600, 90, 180);
+         p.Counts(8, 2);
+       }},
+      {"swing-door-plan", {}, [](const Probe& p) {
+         PlanWall(p, 800, 180);
+         p.Lines({{400, 120, 400, -300}, {0, 0, 0, 800}});
+         p.Arc(0, 0, 800, 0, 90);
+         p.Counts(4, 1);
+       }},
+      {"swing-door-plan", {{"Text4", "1"}, {"Text2", "200"}}, [](const Probe& p) {
+         // The leaf's foot lies 90 - D/2 off the face line.
+         p.Lines({{400, 120, 400, -340}, {800, -10, 800, 790}});
+         p.Arc(800, -10, 800, 90, 180);
+       }},
+      {"double-swing-door-plan", {}, [](const Probe& p) {
+         PlanWall(p, 1200, 180);
+         p.Lines({{600, 120, 600, -300}, {0, 0, 0, 600}, {1200, 600, 1200, 0}});
+         p.Arc(0, 0, 600, 0, 90);
+         p.Arc(1200, 0, 600, 90, 180);
+         p.Counts(5, 2);
+       }},
+      {"sliding-window-detail", {}, [](const Probe& p) { WindowDetailSurround(p, 1800, 70, 0); }},
+      {"sliding-window-detail", {{"Text4", "45"}, {"Text2", "100"}}, [](const Probe& p) {
+         WindowDetailSurround(p, 1800, 100, 45);
+       }},
+      {"fix-window-detail", {}, [](const Probe& p) {
+         WindowDetailSurround(p, 1800, 70, 0);
+         p.Line(15, -90, 1785, -90);  // the glass line, whatever D is
+         p.Lines({{0, -60, 1800, -60}, {0, -130, 1800, -130}});
+       }},
+      {"fix-window-detail", {{"Text4", "45"}, {"Text2", "120"}}, [](const Probe& p) {
+         WindowDetailSurround(p, 1800, 120, 45);
+         p.Line(15, -135, 1785, -135);
+       }},
+      {"steel-door-detail", {}, [](const Probe& p) {
+         // F = W + 30 = 830: the closed leaf's faces at y = 0 and -40, the frame's faces at
+         // y = 15 and 15 - D, casings down to y = -W1 - 15.
+         p.Swing(830);
+         bool leafTop = false, leafBottom = false, casing = false;
+         for (const Entity& e : p.drawing().entities()) {
+           auto* l = std::get_if<cad::Line>(&e.shape);
+           if (!l) continue;
+           const double length = std::fabs(l->end.x - l->start.x);
+           leafTop |= Near(l->start.y, p.At(0, 0).y) && Near(l->end.y, l->start.y) && Near(length, 830);
+           leafBottom |= Near(l->start.y, p.At(0, -40).y) && Near(l->end.y, l->start.y) && Near(length, 830);
+           casing |= Near(l->start.y, p.At(0, -220).y) || Near(l->end.y, p.At(0, -220).y);
+         }
+         EXPECT_TRUE(leafTop && leafBottom && casing) << p.Listing();
+       }},
+      {"steel-door-detail", {{"Text4", "1"}}, [](const Probe& p) { p.Swing(830); }},
+      {"wood-door-detail", {}, [](const Probe& p) { p.Swing(830); }},
+      {"wood-door-detail", {{"Text4", "1"}}, [](const Probe& p) { p.Swing(830); }},
+      {"sliding-window-elevation", {}, [](const Probe& p) {
+         WindowSurround(p, 1800, 1800);
+         // The sliding arrow at mid-height: shaft 400 long, two half heads.
+         p.Lines({{800, 950, 700, 900}, {700, 900, 1100, 900}, {1100, 900, 1000, 850}});
+       }},
+      {"fix-window-elevation", {}, [](const Probe& p) {
+         WindowSurround(p, 1800, 900);
+         p.Path({{10, 15}, {10, 885}, {1780, 885}, {1780, 15}, {10, 15}});
+         p.Text(TextAlign::BottomLeft, 70, 15, 125, "FIX");
+       }},
+      {"casement-window-elevation", {}, [](const Probe& p) {
+         WindowSurround(p, 800, 900);
+         p.Path({{40, 40}, {40, 860}, {760, 860}, {760, 40}, {40, 40}});
+         p.Lines({{0, 450, 800, 900}, {800, 0, 0, 450}});
+       }},
+      {"casement-window-elevation", {{"Text3", "1"}}, [](const Probe& p) {
+         p.Lines({{800, 450, 0, 900}, {0, 0, 800, 450}});
+       }},
+      {"pivot-window-elevation", {}, [](const Probe& p) {
+         WindowSurround(p, 1200, 1200);
+         p.Path({{40, 40}, {40, 1160}, {1160, 1160}, {1160, 40}, {40, 40}});
+         p.Path({{0, 600}, {600, 1200}, {1200, 600}, {600, 0}, {0, 600}});
+       }},
+      {"double-casement-window-elevation", {}, [](const Probe& p) {
+         WindowSurround(p, 1200, 1200);
+         p.Line(600, 1200, 600, 0);
+         p.Path({{600, 0}, {0, 600}, {600, 1200}, {1200, 600}, {600, 0}});
+       }},
+      {"swing-door-elevation", {}, [](const Probe& p) {
+         p.Path({{-15, 0}, {-15, 1815}, {815, 1815}, {815, 0}});
+         p.Path({{-40, 0}, {-40, 1840}, {840, 1840}, {840, 0}});
+         p.Path({{815, 0}, {-15, 907.5}, {815, 1815}});
+         p.Counts(8);
+       }},
+      {"swing-door-elevation", {{"Text3", "1"}, {"Text4", "1"}}, [](const Probe& p) {
+         p.Path({{0, 0}, {0, 1800}, {800, 1800}, {800, 0}});  // the door stop
+         p.Path({{-15, 0}, {815, 907.5}, {-15, 1815}});
+       }},
+      {"double-door-elevation", {}, [](const Probe& p) {
+         p.Path({{-15, 0}, {-15, 1815}, {1615, 1815}, {1615, 0}});
+         p.Path({{-40, 0}, {-40, 1840}, {1640, 1840}, {1640, 0}});
+         p.Line(800, 0, 800, 1815);
+         p.Path({{800, 1815}, {-15, 907.5}, {800, 0}, {1615, 907.5}, {800, 1815}});
+       }},
+      {"sliding-door-elevation", {}, [](const Probe& p) {
+         p.Path({{0, 0}, {0, 1800}, {800, 1800}, {800, 0}});
+         p.Path({{-25, 0}, {-25, 1825}, {825, 1825}, {825, 0}});
+         p.Path({{825, 1825}, {1625, 1825}, {1625, 0}});
+         p.Path({{1600, 0}, {1600, 1800}, {800, 1800}});
+         p.Lines({{200, 900, 600, 900}, {600, 900, 500, 950}});
+       }},
+      {"sliding-door-elevation", {{"Text3", "-1"}}, [](const Probe& p) {
+         p.Path({{0, 0}, {0, 1800}, {-800, 1800}, {-800, 0}});
+         p.Path({{-1600, 0}, {-1600, 1800}, {-800, 1800}});
+         p.Lines({{-200, 900, -600, 900}, {-600, 900, -500, 950}});
+       }},
+      {"stair-section", {}, [](const Probe& p) { StairSection(p, 1); }},
+      {"stair-section", {{"Text10", "-1"}}, [](const Probe& p) { StairSection(p, -1); }},
+      {"grid-marker", {}, [](const Probe& p) {
+         // The circle passes through the picked point, the name at its centre.
+         p.Text(TextAlign::Middle, 0, -200, 150, "X01");
+         p.Circle(0, -200, 200);
+         p.Counts(0, 0, 1, 1);
+       }},
+      {"grid-marker", {{"Text7", "1"}, {"Text8", "0"}, {"Text6", "5"}, {"Text5", "100"}, {"Text1", "X 1"}},
+       [](const Probe& p) {
+         p.Text(TextAlign::Middle, 500, 0, 300, "X 1");
+         p.Circle(500, 0, 500);
+       }},
+      {"level-symbol", {}, [](const Probe& p) {
+         p.Path({{0, 0}, {-75, 129.9038105}, {75, 129.9038105}, {0, 0}});
+         p.Text(TextAlign::MiddleLeft, 75, 129.9038105, 125, " 1FL");
+         p.Counts(3, 0, 0, 1);
+       }},
+      {"fitting-mark", {}, [](const Probe& p) {
+         p.Text(TextAlign::Middle, 0, 100, 125, "AW");
+         p.Text(TextAlign::Middle, 0, -100, 125, "1");
+         p.Line(-200, 0, 200, 0);
+         p.Circle(0, 0, 200);
+         p.Counts(1, 0, 1, 2);
+       }},
+  };
+  return cases;
+}
+
+class FigureGeometry : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(FigureGeometry, MatchesTheDescribedGeometry) {
+  const GeometryCase& c = GetParam();
+  auto figure = FindFigure(c.slug);
+  ASSERT_TRUE(figure.has_value()) << c.slug;
+  if (figure->figure().generate == nullptr) GTEST_SKIP() << c.slug << " is not built yet";
+  test::FigureRun run = test::RunFigure(*figure, c.sets, kBase);
+  ASSERT_TRUE(run.outcome.drawn) << (run.outcome.refusal ? run.outcome.refusal->what() : "");
+  c.check(Probe(*run.drawing, kBase));
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, FigureGeometry, ::testing::ValuesIn(GeometryCases()), [](const auto& info) {
+  std::string name = info.param.slug + "_" + std::to_string(info.index);
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+});
+
+TEST(FigureGeometry, EveryFigureHasItsGeometryDescribed) {
+  std::set<std::string> described;
+  for (const GeometryCase& c : GeometryCases()) described.insert(c.slug);
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    for (const FigureSpec& figure : dialog->figures) EXPECT_TRUE(described.count(figure.slug)) << figure.slug;
+  }
+}
+
+}  // namespace
+}  // namespace kobaru::cad
