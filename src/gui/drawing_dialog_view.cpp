@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "gui/app.h"
 #include "gui/fonts.h"
@@ -57,6 +58,27 @@ class MarkerPicture : public QWidget {
   }
 };
 
+// The figure a field belongs to, in a dialog that draws several: the only figure whose calls
+// change when the field's text does. Fields shared by the figures belong to none.
+std::optional<std::size_t> FigureOfField(const DialogSpec& spec, const FieldSpec& field) {
+  if (spec.figures.size() < 2) return std::nullopt;
+  const FieldTexts base = DefaultFieldTexts(spec);
+  FieldTexts changed = base;
+  changed.Set(field.control, field.defaultText + "9");
+  std::optional<std::size_t> owner;
+  for (std::size_t i = 0; i < spec.figures.size(); ++i) {
+    if (spec.figures[i].generate == nullptr) continue;
+    try {
+      if (ComposeFigure(spec, i, base) == ComposeFigure(spec, i, changed)) continue;
+    } catch (const Refusal&) {
+      continue;
+    }
+    if (owner) return std::nullopt;
+    owner = i;
+  }
+  return owner;
+}
+
 }  // namespace
 
 DrawingDialogView::DrawingDialogView(App& app, const DialogSpec& spec, std::unique_ptr<CadLink> link)
@@ -83,8 +105,17 @@ void DrawingDialogView::Build() {
   root->setContentsMargins(10, 10, 10, 10);
   root->setSpacing(8);
 
-  // The sketches, one column per figure, each with its heading and its own DRAW where the
-  // dialog draws several figures.
+  // The fields of each figure, where the dialog draws several; the others stand together.
+  std::vector<std::vector<const FieldSpec*>> ownFields(spec.figures.size());
+  std::vector<const FieldSpec*> visible;
+  for (const FieldSpec& field : spec.fields) {
+    if (IsStateControl(spec, field.control)) continue;
+    const auto owner = FigureOfField(spec, field);
+    (owner ? ownFields[*owner] : visible).push_back(&field);
+  }
+
+  // The sketches, one column per figure, each with its heading and, where the dialog draws
+  // several figures, its own fields and DRAW.
   auto* top = new QHBoxLayout;
   top->setSpacing(10);
   const bool severalFigures = spec.figures.size() > 1;
@@ -103,6 +134,10 @@ void DrawingDialogView::Build() {
     auto* sketch = new SketchView(spec, i, sketchSize, this);
     sketches_.push_back(sketch);
     column->addWidget(sketch);
+    for (const FieldSpec* field : ownFields[i]) {
+      column->addWidget(BuildField(*field), 0, Qt::AlignHCenter);
+      edits_[field->control]->setAlignment(Qt::AlignCenter);
+    }
     if (severalFigures) {
       for (const ButtonSpec& button : spec.buttons) {
         if (button.role == ButtonRole::Draw && button.figure == i) column->addWidget(BuildButton(button), 0, Qt::AlignHCenter);
@@ -112,11 +147,7 @@ void DrawingDialogView::Build() {
     top->addLayout(column);
   }
 
-  // The fields beside the sketches, each under or beside its label.
-  std::vector<const FieldSpec*> visible;
-  for (const FieldSpec& field : spec.fields) {
-    if (!IsStateControl(spec, field.control)) visible.push_back(&field);
-  }
+  // The other fields beside the sketches, each beside or under its label.
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(6);
@@ -190,6 +221,7 @@ QWidget* DrawingDialogView::BuildField(const FieldSpec& field) {
 
   auto* label = new QLabel(Q(field.label), this);
   label->setObjectName(Q("label:" + field.control));
+  label->setVisible(!field.label.empty());
   label->setFont(DesignFont(kProportionalGothic, 9, true));
   label->setBuddy(edit);
 
@@ -197,7 +229,10 @@ QWidget* DrawingDialogView::BuildField(const FieldSpec& field) {
   box->setObjectName(Q("box:" + field.control));
   if (field.look == FieldLook::OrangeSquare) {
     // The field on a light orange square, under its black label.
-    box->setStyleSheet(QString("QFrame#%1 { background: %2; }").arg(box->objectName(), kLightOrange.name()));
+    QPalette orange = box->palette();
+    orange.setColor(QPalette::Window, kLightOrange);
+    box->setPalette(orange);
+    box->setAutoFillBackground(true);
     label->setStyleSheet("color: black; background: transparent;");
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(6, 4, 6, 6);
@@ -223,8 +258,7 @@ QWidget* DrawingDialogView::BuildGroup(std::size_t index) {
   frame->setFont(DesignFont(kProportionalGothic, 9, true));
   frame->setStyleSheet(
       "QGroupBox { color: white; border: 1px solid #a0a0a0; margin-top: 8px; padding: 6px 4px 2px 4px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
-      "QRadioButton { color: white; }");
+      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
   auto* buttons = new QButtonGroup(frame);
   buttons->setExclusive(true);
   std::vector<QRadioButton*> radios;
@@ -234,6 +268,10 @@ QWidget* DrawingDialogView::BuildGroup(std::size_t index) {
     radio->setObjectName(Q(option.control));
     radio->setToolTip(Q(option.tooltip));
     radio->setFont(DesignFont(kProportionalGothic, 9, true));
+    // White captions; the indicator keeps its own colours so the chosen option shows.
+    QPalette white = radio->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    radio->setPalette(white);
     radio->setChecked(i == model_.SelectedOption(index));
     buttons->addButton(radio, static_cast<int>(i));
     connect(radio, &QRadioButton::clicked, this, [this, index, i] {

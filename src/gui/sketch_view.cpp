@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <map>
 
 #include "core/layers.h"
@@ -95,8 +96,10 @@ void SketchView::paintEvent(QPaintEvent*) {
     return;
   }
   const cad::Drawing& drawing = result_.drawing;
+  // The figure's extents with the base point in them.
   QRectF world = Extents(drawing);
-  world = world.united(QRectF(0, 0, 0, 0).adjusted(-1e-6, -1e-6, 1e-6, 1e-6));
+  world = QRectF(QPointF(std::min(world.left(), 0.0), std::min(world.top(), 0.0)),
+                 QPointF(std::max(world.right(), 0.0), std::max(world.bottom(), 0.0)));
   const QTransform toView = FitTransform(world, QRectF(rect()), 26);
   PaintDrawing(painter, drawing, toView, SketchStyle);
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextBrowser>
 #include <cstdio>
 
@@ -57,6 +58,12 @@ void SaveMenu(QMenu* menu, const QString& name) {
 void Draw(App& app, DrawingSheet& sheet, const char* form, const char* button, cad::Point at) {
   app.OpenDialog(form);
   Settle();
+  // Each part on its own layer, so the sheet shows the layers' colours.
+  for (const OptionGroupSpec& group : FindDialog(form)->groups) {
+    if (group.caption == "LAYER") {
+      app.dialogView()->findChild<QRadioButton*>(QString::fromStdString(group.options.at(1).control))->click();
+    }
+  }
   sheet.QueueBasePoint(at);
   app.dialogView()->findChild<QPushButton*>(button)->click();
   Settle();
@@ -104,9 +111,9 @@ int main(int argc, char** argv) {
 
   // A few figures on the sheet, side by side.
   Draw(app, sheet, "frmW2_10", "Command3", {0, 0});
-  Draw(app, sheet, "frmW1_10", "Command3", {1500, 0});
-  Draw(app, sheet, "frmW6_10", "Command3", {3000, 0});
-  Draw(app, sheet, "frmW7_10", "Command3", {4500, 0});
+  Draw(app, sheet, "frmW1_10", "Command3", {1200, 0});
+  Draw(app, sheet, "frmW6_10", "Command3", {3600, 0});
+  Draw(app, sheet, "frmW7_10", "Command3", {5200, 0});
   Draw(app, sheet, "frmW1_50_2", "Command3", {0, 1500});
   Draw(app, sheet, "frmW6_50_2", "Command3", {2500, 1500});
   Draw(app, sheet, "frmStar", "Command3", {4500, 1500});
