@@ -1,5 +1,6 @@
 #include "dialogs/common_controls.h"
 #include "figures/figure_catalog.h"
+#include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
 namespace {
@@ -7,18 +8,14 @@ namespace {
 // A fixed window in a wall of thickness D, clear width W, from the end of the left jamb on the
 // wall face y = 0: jambs, both face lines, the glass on the centre line and the centre mark.
 void DrawFixWindowPlan(DrawFrame& f) {
-  const double W = f.Number("Text1");
-  const double D = f.Number("Text2");
+  const plan100::Opening o = plan100::ReadOpening(f);
 
   f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(Compose("LINE @0,0 @0,{}  ", {-D}));
-  f.Send(Compose("LINE @{},{} @0,{}  ", {W, D, -D}));
-  f.UseLayer(LayerKey::LayerFittingOutline);
-  f.Send(Compose("LINE @{},{} @{},0   @0,{} @{},0  ", {-W, D, W, -D, -W}));
-  f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(Compose("LINE @0,{} @{},0  ", {D / 2, W}));
+  f.Send(plan100::LeftJamb(o.D));
+  f.Send(plan100::RightJamb(o.W, o.D));
+  plan100::DrawFacesAndGlass(f, o);
   f.UseLayer(LayerKey::LayerSwingArrow);
-  f.Last(Compose("LINE @{},{} @0,{}  ", {-W / 2, D + 30, (-D - 30) * 2}));
+  f.Last(plan100::CentreMark(o.W, o.D, 30));
 }
 
 }  // namespace

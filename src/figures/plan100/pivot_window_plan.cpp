@@ -1,19 +1,42 @@
 #include "dialogs/common_controls.h"
 #include "figures/figure_catalog.h"
+#include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+// A pivot window: jambs, face lines, glass, the sash turned square to the wall about the middle
+// of the opening, and a quarter arc on each side of the wall, diagonally opposite; the hinge
+// side chooses the diagonal. No centre mark.
+void DrawPivotWindowPlan(DrawFrame& f) {
+  const plan100::Opening o = plan100::ReadOpening(f);
+  const double K = plan100::HingeOffset(f);
+  const double W = o.W;
+  const double D = o.D;
+
+  plan100::DrawJambs(f, o);
+  plan100::DrawFacesAndGlass(f, o);
+  f.UseLayer(LayerKey::LayerFittingOutline);
+  // The sash from (W/2, -D-W/2) to (W/2, W/2); the arc about the middle of the face y = 0,
+  // started from the sash's outer end; two spaces after its radius; then the arc about the middle
+  // of the face y = -D, started from the first arc's end.
+  f.Last(Compose("LINE @{},{} @0,{}  ARC @{},{} E @{},{} R {}  ARC @{},{} E @{},{} R {} ",
+                 {-W / 2, -W / 2 - D / 2, W + D, 0 + K / 2, 0 - K / 2, -W / 2, -W / 2 + K, W / 2,
+                  W / 2 - K, -W / 2 - D, W / 2, W / 2 - K, W / 2}));
+}
+
+}  // namespace
+
 const DialogSpec& PivotWindowPlanDialog() {
   static const DialogSpec dialog{
-    "frmW4_10",
-    "一般図用　＜回転窓＞　平面図",
-    {"mnuKai100", "1/100 回転窓", MenuGroup::Plan100},
-    "Text5",
-    {},
-    {LayerGroup("Text5")},
-    {{"pivot-window-plan", "", UprightFrame(), nullptr}},
-    StandardButtons(),
+      "frmW4_10",
+      "一般図用\u3000＜回転窓＞\u3000平面図",
+      {"mnuKai100", "1/100 回転窓", MenuGroup::Plan100},
+      "Text5",
+      plan100::OpeningFields("1200"),
+      {plan100::HingeGroup("吊り元を左側にする。", "吊り元を右側にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
+      {{"pivot-window-plan", "", TurnedFrame("Text3"), DrawPivotWindowPlan}},
+      StandardButtons(),
   };
   return dialog;
 }

@@ -1,19 +1,32 @@
 #include "dialogs/common_controls.h"
 #include "figures/figure_catalog.h"
+#include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+// A single swing door: jambs, a centre line reaching 120 beyond the wall face, and the leaf
+// opened square to the wall from the hinged jamb with its swing arc.
+void DrawSwingDoorPlan(DrawFrame& f) {
+  const plan100::Opening o = plan100::ReadOpening(f);
+  const double P = plan100::HingeOffset(f);
+
+  plan100::DrawJambs(f, o);
+  plan100::DrawOpenedLeaves(f, o, 120, plan100::HingedLeaf(o.W, o.D, P));
+}
+
+}  // namespace
+
 const DialogSpec& SwingDoorPlanDialog() {
   static const DialogSpec dialog{
-    "frmW6_10",
-    "一般図用　＜片開き扉＞　平面図",
-    {"mnuHiraD100", "1/100 片開き扉", MenuGroup::Plan100},
-    "Text5",
-    {},
-    {LayerGroup("Text5")},
-    {{"swing-door-plan", "", UprightFrame(), nullptr}},
-    StandardButtons(),
+      "frmW6_10",
+      "一般図用\u3000＜片開き扉＞\u3000平面図",
+      {"mnuHiraD100", "1/100 片開き扉", MenuGroup::Plan100},
+      "Text5",
+      plan100::OpeningFields("800"),
+      {plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
+      {{"swing-door-plan", "", TurnedFrame("Text3"), DrawSwingDoorPlan}},
+      StandardButtons(),
   };
   return dialog;
 }

@@ -1,0 +1,81 @@
+#include "figures/plan100/plan_wall.h"
+
+#include <utility>
+
+#include "dialogs/common_controls.h"
+
+namespace kobaru::plan100 {
+
+Opening ReadOpening(const DrawFrame& f) { return {f.Number("Text1"), f.Number("Text2")}; }
+
+double HingeOffset(const DrawFrame& f) {
+  const double side = f.Strict("Text4");
+  const double width = f.Strict("Text1");
+  return side * width;
+}
+
+std::string LeftJamb(double D) { return Compose("LINE @0,0 @0,{}  ", {-D}); }
+
+std::string RightJambPoints(double W, double D) { return Compose("@{},{} @0,{}  ", {W, D, -D}); }
+
+std::string RightJamb(double W, double D) { return "LINE " + RightJambPoints(W, D); }
+
+std::string FaceLines(double W, double D) {
+  return Compose("LINE @{},{} @{},0   @0,{} @{},0  ", {-W, D, W, -D, -W});
+}
+
+std::string GlassLine(double W, double D) { return Compose("LINE @0,{} @{},0  ", {D / 2, W}); }
+
+std::string CentreMark(double W, double D, double lift) {
+  return Compose("LINE @{},{} @0,{}  ", {-W / 2, D + lift, (-D - 30) * 2});
+}
+
+std::string HingedLeaf(double W, double D, double K) {
+  return Compose("LINE @{},{} @0,{}  ARC @{},{} E @{},{} R {} ",
+                 {-W / 2 + K, D + 30 + D / 2, W, W - K, -W + K, -W, W - K * 2, W});
+}
+
+std::string PairedLeaves(double W, double D) {
+  return Compose(
+      "LINE @{},{} @0,{}  LINE @{},0 @0,{}  ARC @{},0 E @{},{} R {} ARC @{},0 E @{},{} R {} ",
+      {-W / 2, D + 30 + D / 2, W / 2, W, -W / 2, -W / 2, -W / 2, W / 2, W / 2, W, -W / 2, -W / 2, W / 2});
+}
+
+void DrawJambs(DrawFrame& f, const Opening& o) {
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(LeftJamb(o.D));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(RightJamb(o.W, o.D));
+}
+
+void DrawFacesAndGlass(DrawFrame& f, const Opening& o) {
+  f.UseLayer(LayerKey::LayerFittingOutline);
+  f.Send(FaceLines(o.W, o.D));
+  f.UseLayer(LayerKey::LayerFittingSection);
+  f.Send(GlassLine(o.W, o.D));
+}
+
+void DrawOpenedLeaves(DrawFrame& f, const Opening& o, double markLift, std::string leaves) {
+  f.UseLayer(LayerKey::LayerSwingArrow);
+  f.SendWait(CentreMark(o.W, o.D, markLift));
+  f.UseLayer(LayerKey::LayerFittingOutline);
+  f.Last(std::move(leaves));
+}
+
+std::vector<FieldSpec> OpeningFields(const std::string& widthDefault) {
+  return {
+      {"Text1", "W", "Ｗ：有効幅", "建具の有効寸法を記入する", widthDefault},
+      {"Text2", "D", "Ｄ：壁厚", "壁厚の寸法を記入する", "180"},
+      AngleField("Text3"),
+  };
+}
+
+OptionGroupSpec HingeGroup(const std::string& leftTooltip, const std::string& rightTooltip) {
+  return {"吊り元",
+          "吊り元を選択",
+          {"Text4"},
+          {{"Option1(0)", "左側", leftTooltip, {"0"}}, {"Option1(1)", "右側", rightTooltip, {"1"}}},
+          0};
+}
+
+}  // namespace kobaru::plan100

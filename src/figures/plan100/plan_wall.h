@@ -1,0 +1,66 @@
+#pragma once
+// Pieces shared by the window and door symbols at 1/100. Every one of them is drawn in a wall of
+// thickness D with a clear opening W, from the end of the left jamb on the wall face y = 0;
+// x runs along the wall (the opening spans 0 … W) and the wall occupies -D <= y <= 0.
+//
+// The texts below are relative to the CAD's last point, so each one states where it expects the
+// previous text to have ended.
+#include <string>
+#include <vector>
+
+#include "core/draw_frame.h"
+#include "dialogs/dialog_spec.h"
+
+namespace kobaru::plan100 {
+
+// The two dimensions every plan symbol reads leniently: W from Text1, D from Text2.
+struct Opening {
+  double W;
+  double D;
+};
+Opening ReadOpening(const DrawFrame& f);
+
+// The hinge's distance from the base point along the wall: the hinge side (Text4, "0" left,
+// "1" right) times the width (Text1), both read strictly. A text that is not wholly a number
+// refuses the DRAW. The hinge side is read first, so a bad hinge text is the one reported.
+double HingeOffset(const DrawFrame& f);
+
+// Left jamb from the base point across the wall: (0, 0) to (0, -D).
+std::string LeftJamb(double D);
+// The points of the right jamb, (W, 0) to (W, -D), after the left jamb's end; without "LINE" they
+// continue a LINE left repeated.
+std::string RightJambPoints(double W, double D);
+// The right jamb as a LINE of its own.
+std::string RightJamb(double W, double D);
+// Both wall-face lines across the opening, from the right jamb's end: (0, 0) to (W, 0), then,
+// after the repeated LINE, (W, -D) to (0, -D).
+std::string FaceLines(double W, double D);
+// The glass on the wall's centre line, from the left end of the face y = -D: (0, -D/2) to (W, -D/2).
+std::string GlassLine(double W, double D);
+// The centre mark square to the wall through the middle of the opening, 2(D + 30) long. It rises
+// D + lift from the last point, which lies at the right jamb's x.
+std::string CentreMark(double W, double D, double lift);
+// One leaf opened square to the wall with its swing arc, after a centre mark or centre line that
+// ended at (W/2, 60 - 2D): the leaf from (K, 90 - D/2) out W, and the arc of radius W about its
+// foot between the leaf's tip and the far jamb's line. K is the hinge's offset: 0 or W.
+std::string HingedLeaf(double W, double D, double K);
+// Two leaves of W/2 hinged at both jambs, opened square to the wall, and their two swing arcs
+// meeting in the middle; after the same centre mark as HingedLeaf.
+std::string PairedLeaves(double W, double D);
+
+// Both jambs, each after its own selection of the section layer.
+void DrawJambs(DrawFrame& f, const Opening& o);
+// The face lines on the outline layer and the glass line on the section layer, from the right
+// jamb's end.
+void DrawFacesAndGlass(DrawFrame& f, const Opening& o);
+// The centre mark on the swing-arrow layer, sent waiting, then the opened leaves on the outline
+// layer as the figure's last text.
+void DrawOpenedLeaves(DrawFrame& f, const Opening& o, double markLift, std::string leaves);
+
+// Width (with the given default), wall thickness and angle as Text1, Text2 and Text3.
+std::vector<FieldSpec> OpeningFields(const std::string& widthDefault);
+// The "吊り元" group writing the hinge side into Text4 ("左側" "0" at start, "右側" "1"), with the
+// two options' tooltips, which differ between dialogs.
+OptionGroupSpec HingeGroup(const std::string& leftTooltip, const std::string& rightTooltip);
+
+}  // namespace kobaru::plan100
