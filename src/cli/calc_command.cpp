@@ -2,12 +2,54 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/options.h"
+#include "dialogs/drawing_dialog.h"
+#include "figures/figure_catalog.h"
 
 namespace kobaru {
+namespace {
 
-int CalcCommand(const std::vector<std::string>&, std::ostream&, std::ostream& err) {
-  err << "kobaru calc: the stair calculator is not built yet\n";
-  return kExitUsage;
+// The calculator buttons of the stair dialog by the command line's name for them.
+const ButtonSpec* CalculatorButton(const DialogSpec& dialog, const std::string& name) {
+  const char* control = name == "from-height-length" ? "Command7" : name == "from-riser-tread" ? "Command6" : nullptr;
+  if (control == nullptr) return nullptr;
+  for (const ButtonSpec& button : dialog.buttons) {
+    if (button.control == control && button.role == ButtonRole::Action && button.action != nullptr) return &button;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Presses one calculator button on the stair dialog's default texts, changed by --set, and prints
+// the eight dimension fields as they stand afterwards, also when the calculation stopped.
+int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto options = ParseCommandOptions(words, {}, error);
+  if (!options) {
+    err << "kobaru calc: " << error << '\n';
+    return kExitUsage;
+  }
+  const DialogSpec& dialog = StairDialog();
+  const ButtonSpec* button = options->positional.size() == 1 ? CalculatorButton(dialog, options->positional[0]) : nullptr;
+  if (button == nullptr) {
+    err << "kobaru calc: name one calculation: from-height-length or from-riser-tread\n";
+    return kExitUsage;
+  }
+  FieldTexts fields = DefaultFieldTexts(dialog);
+  if (!ApplySets(dialog, *options, fields, error)) {
+    err << "kobaru calc: " << error << '\n';
+    return kExitUsage;
+  }
+  const ActionOutcome outcome = button->action(fields);
+  for (const char* control : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}) {
+    out << control << '=' << fields.Get(control) << '\n';
+  }
+  if (!outcome.ok) {
+    err << "kobaru calc: " << outcome.message << '\n';
+    return kExitRefused;
+  }
+  return kExitDone;
 }
 
 }  // namespace kobaru

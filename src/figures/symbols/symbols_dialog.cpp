@@ -1,29 +1,68 @@
 #include "dialogs/common_controls.h"
 #include "figures/figure_catalog.h"
+#include "figures/symbols/symbol_figures.h"
 
 namespace kobaru {
+namespace {
 
-// Registered; its fields and generator are not built yet.
+OptionSpec ScaleOption(int index, const char* caption, const char* denominator) {
+  return {"Option1(" + std::to_string(index) + ")", caption, "縮尺を選択", {denominator}};
+}
+
+}  // namespace
+
+// Three symbols sharing the scale S (Text5), the circle radius R in paper millimetres (Text6),
+// the direction (BX, BY) from the picked point to the grid marker's centre (Text7, Text8) and the
+// layer choice (Text9); each reads only what it needs.
 const DialogSpec& SymbolsDialog() {
   static const DialogSpec dialog{
-    "frmK1",
-    "建築記号の記入",
-    {"mnuK1", "建築記号", MenuGroup::Direct},
-    "Text9",
-    {},
-    {LayerGroup("Text9", "", "Option4")},
-    {
-        {"grid-marker", "通芯記号", UprightFrame(), nullptr},
-        {"level-symbol", "レベル記号", UprightFrame(), nullptr},
-        {"fitting-mark", "建具記号", UprightFrame(), nullptr},
-    },
-    [] {
-      auto buttons = SymbolsBottomButtons();
-      buttons.push_back({ButtonRole::Draw, "Command3", "DRAW", "通り芯の作図を実行する。", 0});
-      buttons.push_back({ButtonRole::Draw, "Command4", "DRAW", "レベル記号の作図を実行する。", 1});
-      buttons.push_back({ButtonRole::Draw, "Command7", "DRAW", "建具記号の作図を実行する。", 2});
-      return buttons;
-    }(),
+      "frmK1",
+      "建築記号の記入",
+      {"mnuK1", "建築記号", MenuGroup::Direct},
+      "Text9",
+      {
+          {"Text1", "", "", "通り番号を記入", "X01"},
+          {"Text2", "", "", "ﾚﾍﾞﾙを記入", "1FL"},
+          {"Text3", "", "", "建具記号を記入", "AW"},
+          {"Text4", "", "", "建具番号を記入", "1"},
+      },
+      {
+          {"Scale",
+           "",
+           {"Text5"},
+           {ScaleOption(0, "1/200", "200"), ScaleOption(1, "1/100", "100"), ScaleOption(2, "1/50", "50"),
+            ScaleOption(3, "1/30", "30"), ScaleOption(4, "1/20", "20"), ScaleOption(5, "1/10", "10")},
+           2},
+          {"円の直径",
+           "直径を選択",
+           {"Text6"},
+           // The smaller diameter's caption begins with two spaces, lining it up under "10mm".
+           {{"Option2(0)", "10mm", "直径を選択", {"5"}}, {"Option2(1)", "  8mm", "直径を選択", {"4"}}},
+           1},
+          // Four uncaptioned options at the top, left, right and bottom of the marker's preview.
+          {"",
+           "",
+           {"Text7", "Text8"},
+           {{"Option3(0)", "", "基点を選択", {"0", "-1"}},
+            {"Option3(1)", "", "基点を選択", {"1", "0"}},
+            {"Option3(2)", "", "基点を選択", {"-1", "0"}},
+            {"Option3(3)", "", "基点を選択", {"0", "1"}}},
+           0},
+          LayerGroup("Text9", "", "Option4"),
+      },
+      {
+          {"grid-marker", "通芯記号", UprightFrame(), DrawGridMarker},
+          {"level-symbol", "レベル記号", UprightFrame(LinkOp::SendCommandWait, LinkOp::SendCommandWait),
+           DrawLevelSymbol},
+          {"fitting-mark", "建具記号", UprightFrame(), DrawFittingMark},
+      },
+      [] {
+        auto buttons = SymbolsBottomButtons();
+        buttons.push_back({ButtonRole::Draw, "Command3", "DRAW", "通り芯の作図を実行する。", 0});
+        buttons.push_back({ButtonRole::Draw, "Command4", "DRAW", "レベル記号の作図を実行する。", 1});
+        buttons.push_back({ButtonRole::Draw, "Command7", "DRAW", "建具記号の作図を実行する。", 2});
+        return buttons;
+      }(),
   };
   return dialog;
 }
