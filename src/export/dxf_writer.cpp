@@ -65,11 +65,10 @@ class DxfOut {
   bool modern() const { return version_ == DxfVersion::R2018; }
 
   void Code(int code) {
-    char buffer[8];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, code).ptr;
-    const std::size_t width = static_cast<std::size_t>(end - buffer);
-    if (width < 3) out_.append(3 - width, ' ');
-    out_.append(buffer, end);
+    // Group codes stand right-aligned in three columns, as CAD programs write them.
+    if (code < 10) out_.append("  ");
+    else if (code < 100) out_.push_back(' ');
+    AppendNumber(code);
     out_.push_back('\n');
   }
   void Raw(int code, std::string_view value) {
@@ -82,8 +81,7 @@ class DxfOut {
   void Text(int code, std::string_view value) { Raw(code, Encode(value)); }
   void Int(int code, long value) {
     Code(code);
-    char buffer[24];
-    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    AppendNumber(value);
     out_.push_back('\n');
   }
   void Real(int code, double value) {
@@ -98,8 +96,7 @@ class DxfOut {
   }
   void Hex(int code, unsigned long handle) {
     Code(code);
-    char buffer[24];
-    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, handle, 16).ptr);
+    AppendNumber(handle, 16);
     out_.push_back('\n');
   }
 
@@ -135,9 +132,16 @@ class DxfOut {
       out_.append("0.0");
       return;
     }
-    char buffer[32];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out_.append(buffer, end);
+    AppendNumber(value);
+  }
+
+  // Converts a number straight into the end of the buffer (shortest exact form for a double).
+  template <typename Number, typename... Base>
+  void AppendNumber(Number value, Base... base) {
+    const std::size_t size = out_.size();
+    out_.resize(size + 32);
+    char* end = std::to_chars(out_.data() + size, out_.data() + size + 32, value, base...).ptr;
+    out_.resize(static_cast<std::size_t>(end - out_.data()));
   }
 
   std::string& out_;
