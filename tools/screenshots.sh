@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Takes pictures of the desktop program's windows into a folder (default: screenshots/): the
+# Takes pictures of the desktop program's windows into a folder (default: build/screenshots): the
 # main window and its menus, the version dialog, every drawing dialog, the help and the drawing
 # sheet after a few figures, which are also saved there as DXF and SVG. Runs under Xvfb when it
 # is installed and no display is set, otherwise on Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out="${1:-screenshots}"
 build="${KOBARU_BUILD:-build}"
+out="${1:-$build/screenshots}"
 bash tools/setup.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOBARU_TESTS=OFF >/dev/null
 cmake --build "$build" --target kobaru-gui-shots -j"${KOBARU_JOBS:-2}"

@@ -113,7 +113,7 @@ void SketchView::paintEvent(QPaintEvent*) {
     const double x = box.left() - 9;
     PaintDimension(painter, {x, box.bottom()}, {x, box.top()}, world.height(), true);
   }
-  PaintCross(painter, toView.map(QPointF(0, 0)), 4, QColor(0, 255, 255));
+  PaintCross(painter, toView.map(QPointF(0, 0)), 4, QColor(255, 0, 255));
 }
 
 }  // namespace kobaru::gui

@@ -1,6 +1,7 @@
 // The desktop program on the offscreen platform: the main window, the drawing dialogs built
 // from the registry, the version dialog, the drawing sheet and the single-copy rule.
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,12 +14,16 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "cad/figure_drawing.h"
+#include "core/layers.h"
+#include "export/dxf_writer.h"
+#include "export/svg_writer.h"
 #include "dialogs/about_dialog_model.h"
 #include "dialogs/main_window_model.h"
 #include "dialogs/registry.h"
@@ -27,6 +32,7 @@
 #include "gui/drawing_dialog_view.h"
 #include "gui/drawing_sheet.h"
 #include "gui/fonts.h"
+#include "gui/help_window.h"
 #include "gui/main_window.h"
 #include "gui/single_copy.h"
 #include "gui/sketch_view.h"
@@ -153,6 +159,12 @@ class GuiTest : public QObject {
     return out;
   }
 
+  DrawingDialogView* Open(const std::string& form) {
+    app_->OpenDialog(Q(form));
+    Settle();
+    return app_->dialogView();
+  }
+
   DrawingDialogView* OpenFromMenu(const DialogSpec& spec) {
     QAction* action = FindMenuAction(app_->mainWindow(), Q(spec.menu.name));
     if (action == nullptr) return nullptr;
@@ -261,9 +273,7 @@ class GuiTest : public QObject {
   void everyDialogCarriesTheTextsOfItsDescriptor() {
     StartApp();
     for (const DialogSpec* spec : DialogRegistry()) {
-      app_->OpenDialog(Q(spec->form));
-      Settle();
-      DrawingDialogView* view = app_->dialogView();
+      DrawingDialogView* view = Open(spec->form);
       QVERIFY(view != nullptr);
       QCOMPARE(view->minimumSize(), view->maximumSize());
       QVERIFY(!(view->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -359,9 +369,7 @@ class GuiTest : public QObject {
   void optionClicksWriteTheirStateTexts() {
     StartApp();
     for (const DialogSpec* spec : DialogRegistry()) {
-      app_->OpenDialog(Q(spec->form));
-      Settle();
-      DrawingDialogView* view = app_->dialogView();
+      DrawingDialogView* view = Open(spec->form);
       for (const OptionGroupSpec& group : spec->groups) {
         // Every option, last to first, so that each click changes something.
         for (std::size_t i = group.options.size(); i-- > 0;) {
@@ -570,6 +578,65 @@ class GuiTest : public QObject {
     QVERIFY(box->text().contains("calc.exe"));
     box->accept();
     QVERIFY(app_->mainWindow()->isEnabled());
+  }
+
+  void sheetLogsWhatItReceivesSavesDxfAndSvgAndStartsAnew() {
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    app.OpenDialog("frmW2_10");
+    Settle();
+    sheet.NewDrawing();
+    sheet.QueueBasePoint({0, 0});
+    Button(app.dialogView(), "Command3")->click();
+    QVERIFY(sheet.isVisible());  // ActivateCad raised it
+    // Every text received is in the history, its spaces shown.
+    const QStringList history = sheet.HistoryLines();
+    QVERIFY(history.contains(QString("SendCommand  「LINE␣@0,0␣@0,-180␣␣」")));
+    QVERIFY(history.contains(QString("SendCommandWait  「LINE␣@-300,210␣@0,-420␣␣_UCS␣W␣」")));
+
+    QTemporaryDir dir;
+    const auto read = [](const QString& path) {
+      QFile file(path);
+      file.open(QIODevice::ReadOnly);
+      return file.readAll().toStdString();
+    };
+    QString error;
+    QVERIFY(sheet.SaveDxf(dir.filePath("a.dxf"), DxfVersion::R2018, error));
+    QVERIFY(sheet.SaveDxf(dir.filePath("b.dxf"), DxfVersion::R12, error));
+    QVERIFY(sheet.SaveSvg(dir.filePath("c.svg"), error));
+    QCOMPARE(read(dir.filePath("a.dxf")), DxfText(sheet.drawing(), DxfVersion::R2018));
+    QCOMPARE(read(dir.filePath("b.dxf")), DxfText(sheet.drawing(), DxfVersion::R12));
+    QCOMPARE(read(dir.filePath("c.svg")), SvgText(sheet.drawing()));
+    QVERIFY(!sheet.SaveSvg(dir.filePath("missing/c.svg"), error));
+    QVERIFY(!error.isEmpty());
+
+    sheet.NewDrawing();
+    QVERIFY(sheet.drawing().entities().empty());
+    QCOMPARE(sheet.drawing().CurrentLayerName(), std::string("0"));
+    QVERIFY(sheet.drawing().FindLayer(CadLayerName(LayerText(LayerKey::LayerFittingSection))) != nullptr);
+  }
+
+  void helpOpensAtTheContentsWithATopicPerFigure() {
+    StartApp();
+    FindMenuAction(app_->mainWindow(), "mnuHelp")->trigger();
+    HelpWindow* help = app_->helpWindow();
+    QVERIFY(help != nullptr && help->isVisible());
+    QVERIFY(app_->mainWindow() != nullptr && app_->mainWindow()->isVisible());
+    QCOMPARE(help->browser()->source().toLocalFile(), Q(HelpPageForContext(kHelpContext)));
+    const QString contents = HelpPageHtml(Q(HelpPageForContext(kHelpContext)));
+    for (const DialogSpec* spec : DialogRegistry()) {
+      for (const FigureSpec& figure : spec->figures) {
+        QVERIFY2(contents.contains(Q("href=\"" + figure.slug + ".html\"")), figure.slug.c_str());
+        // The topic lists its dialog's fields and options as the dialog has them.
+        const QString page = HelpPageHtml(Q(HelpFolder() + "/" + figure.slug + ".html"));
+        QVERIFY2(!page.isEmpty(), figure.slug.c_str());
+        QVERIFY(!page.contains("<!--dialog:"));
+        for (const FieldSpec& field : spec->fields) QVERIFY(page.contains(Q(field.tooltip).toHtmlEscaped()));
+        for (const OptionGroupSpec& group : spec->groups) {
+          for (const OptionSpec& option : group.options) QVERIFY(page.contains(Q(option.caption).toHtmlEscaped()));
+        }
+      }
+    }
   }
 
   void secondCopyMessage() {
