@@ -5,12 +5,6 @@
 namespace kobaru::test {
 namespace {
 
-constexpr auto kSection = LayerKey::LayerFittingSection;
-constexpr auto kOutline = LayerKey::LayerFittingOutline;
-constexpr auto kArrow = LayerKey::LayerSwingArrow;
-constexpr auto kFinish = LayerKey::LayerWallFinish;
-constexpr auto kBase = LayerKey::LayerWallBase;
-
 // W 1800, D 70, sprayed finish.
 const std::vector<DetailStep> kDefaultSteps = {
     {kSection, false, "LINE @-40,-60 @40,0   @-40,-70 @40,0   @-20,70 @0,-70   @-20,70 @0,-20   @0,-30 @0,-20   "},
@@ -29,75 +23,59 @@ const std::vector<DetailStep> kDefaultSteps = {
 };
 
 TEST(FixWindowDetail, DefaultTextsInOrderOnEitherLayerChoice) {
-  for (std::string choice : {"0", "1"}) {
-    SCOPED_TRACE("LayerChoice " + choice);
-    auto result = DrawFigure("fix-window-detail", {{"Text5", choice}});
-    ASSERT_TRUE(result.outcome.drawn);
-    EXPECT_EQ(result.calls, DetailSequence(kDefaultSteps, choice));
-    EXPECT_EQ(result.calls.size(), 31u);
-  }
+  ExpectDefaultsOnEitherLayerChoice("fix-window-detail", "Text5", kDefaultSteps, 31);
 }
 
-TEST(FixWindowDetail, TiledFinishSetsTheWindowDeeperAndChangesOnlyTheDepthTexts) {
-  auto result = DrawFigure("fix-window-detail", {{"Text4", "45"}, {"Text5", "1"}});
-  const auto steps = WithTexts(
-      kDefaultSteps,
-      {{0, "LINE @-40,-105 @40,0   @-40,-70 @40,0   @-20,70 @0,-70   @-20,70 @0,-20   @0,-30 @0,-20   "},
-       {6, "LINE @-1840,0 @0,-55   @25,55 @0,-55   @-25,0 @25,0   "},
-       {7, "LINE @1830,55 @0,-55   @25,55 @0,-55   @-25,0 @25,0   "},
-       {8, "LINE @-940,255 @0,-330   "},
-       {9, "LINE @-915,305 @0,-90   "},
-       {10, "LINE @-45,0 @0,-90   @0,90 @45,0   "},
-       {11, "LINE @1830,90 @0,-90   "},
-       {12, "LINE @45,0 @0,-90   @-45,90 @45,0  _UCS W "}});
-  EXPECT_EQ(result.calls, DetailSequence(steps, "1"));
-}
-
-TEST(FixWindowDetail, DeepFrameOddWidthAndEmptyWidth) {
-  // A deeper frame lengthens the glazing members but leaves the glass line 30 inside the outer
-  // face; an odd width gives halves on the centre line; an empty width is 0.
-  struct Case {
-    Sets sets;
-    std::map<std::size_t, std::string> texts;
-  };
-  const Case cases[] = {
-      {{{"Text2", "100"}},
-       {{0, "LINE @-40,-60 @40,0   @-40,-100 @40,0   @-20,100 @0,-100   @-20,100 @0,-20   @0,-60 @0,-20   "},
-        {1, "LINE @1840,100 @40,0   @-40,-100 @40,0   @-20,100 @0,-100   @20,100 @0,-20   @0,-60 @0,-20   "},
-        {2, "LINE @-1860,90 @35,0   @-35,-80 @35,0   @0,0 @0,80   "},
-        {3, "LINE @1805,0 @-35,0   @35,-80 @-35,0   @0,80 @0,-80   "},
-        {4, "LINE @-1770,60 @1770,0   "},
-        {5, "LINE @15,30 @-1800,0   @0,-100 @1800,0   "},
-        {6, "LINE @-1840,0 @0,-70   @25,70 @0,-70   @-25,0 @25,0   "},
-        {7, "LINE @1830,70 @0,-70   @25,70 @0,-70   @-25,0 @25,0   "}}},
-      {{{"Text1", "1801"}},
-       {{1, "LINE @1841,70 @40,0   @-40,-70 @40,0   @-20,70 @0,-70   @20,70 @0,-20   @0,-30 @0,-20   "},
-        {2, "LINE @-1861,60 @35,0   @-35,-50 @35,0   @0,0 @0,50   "},
-        {3, "LINE @1806,0 @-35,0   @35,-50 @-35,0   @0,50 @0,-50   "},
-        {4, "LINE @-1771,30 @1771,0   "},
-        {5, "LINE @15,30 @-1801,0   @0,-70 @1801,0   "},
-        {6, "LINE @-1841,0 @0,-100   @25,100 @0,-100   @-25,0 @25,0   "},
-        {7, "LINE @1831,100 @0,-100   @25,100 @0,-100   @-25,0 @25,0   "},
-        {8, "LINE @-940.5,300 @0,-330   "},
-        {9, "LINE @-915.5,260 @0,-45   "},
-        {11, "LINE @1831,45 @0,-45   "}}},
-      {{{"Text1", ""}},
-       {{1, "LINE @40,70 @40,0   @-40,-70 @40,0   @-20,70 @0,-70   @20,70 @0,-20   @0,-30 @0,-20   "},
-        {2, "LINE @-60,60 @35,0   @-35,-50 @35,0   @0,0 @0,50   "},
-        {3, "LINE @5,0 @-35,0   @35,-50 @-35,0   @0,50 @0,-50   "},
-        {4, "LINE @30,30 @-30,0   "},
-        {5, "LINE @15,30 @0,0   @0,-70 @0,0   "},
-        {6, "LINE @-40,0 @0,-100   @25,100 @0,-100   @-25,0 @25,0   "},
-        {7, "LINE @30,100 @0,-100   @25,100 @0,-100   @-25,0 @25,0   "},
-        {8, "LINE @-40,300 @0,-330   "},
-        {9, "LINE @-15,260 @0,-45   "},
-        {11, "LINE @30,45 @0,-45   "}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sets[0].first + "=" + c.sets[0].second);
-    auto result = DrawFigure("fix-window-detail", c.sets);
-    EXPECT_EQ(result.calls, DetailSequence(WithTexts(kDefaultSteps, c.texts)));
-  }
+TEST(FixWindowDetail, VariantsChangeExactlyTheirTexts) {
+  ExpectVariants(
+      "fix-window-detail", kDefaultSteps,
+      {
+          {"tiles set the window 45 deeper; the casings and base lines keep their ends",
+           {{"Text4", "45"}, {"Text5", "1"}},
+           {{0, "LINE @-40,-105 @40,0   @-40,-70 @40,0   @-20,70 @0,-70   @-20,70 @0,-20   @0,-30 @0,-20   "},
+            {6, "LINE @-1840,0 @0,-55   @25,55 @0,-55   @-25,0 @25,0   "},
+            {7, "LINE @1830,55 @0,-55   @25,55 @0,-55   @-25,0 @25,0   "},
+            {8, "LINE @-940,255 @0,-330   "},
+            {9, "LINE @-915,305 @0,-90   "},
+            {10, "LINE @-45,0 @0,-90   @0,90 @45,0   "},
+            {11, "LINE @1830,90 @0,-90   "},
+            {12, "LINE @45,0 @0,-90   @-45,90 @45,0  _UCS W "}},
+           "1"},
+          {"a deeper frame lengthens the glazing members; the glass line stays 30 inside the outer face",
+           {{"Text2", "100"}},
+           {{0, "LINE @-40,-60 @40,0   @-40,-100 @40,0   @-20,100 @0,-100   @-20,100 @0,-20   @0,-60 @0,-20   "},
+            {1, "LINE @1840,100 @40,0   @-40,-100 @40,0   @-20,100 @0,-100   @20,100 @0,-20   @0,-60 @0,-20   "},
+            {2, "LINE @-1860,90 @35,0   @-35,-80 @35,0   @0,0 @0,80   "},
+            {3, "LINE @1805,0 @-35,0   @35,-80 @-35,0   @0,80 @0,-80   "},
+            {4, "LINE @-1770,60 @1770,0   "},
+            {5, "LINE @15,30 @-1800,0   @0,-100 @1800,0   "},
+            {6, "LINE @-1840,0 @0,-70   @25,70 @0,-70   @-25,0 @25,0   "},
+            {7, "LINE @1830,70 @0,-70   @25,70 @0,-70   @-25,0 @25,0   "}}},
+          {"an odd width gives halves on the centre line",
+           {{"Text1", "1801"}},
+           {{1, "LINE @1841,70 @40,0   @-40,-70 @40,0   @-20,70 @0,-70   @20,70 @0,-20   @0,-30 @0,-20   "},
+            {2, "LINE @-1861,60 @35,0   @-35,-50 @35,0   @0,0 @0,50   "},
+            {3, "LINE @1806,0 @-35,0   @35,-50 @-35,0   @0,50 @0,-50   "},
+            {4, "LINE @-1771,30 @1771,0   "},
+            {5, "LINE @15,30 @-1801,0   @0,-70 @1801,0   "},
+            {6, "LINE @-1841,0 @0,-100   @25,100 @0,-100   @-25,0 @25,0   "},
+            {7, "LINE @1831,100 @0,-100   @25,100 @0,-100   @-25,0 @25,0   "},
+            {8, "LINE @-940.5,300 @0,-330   "},
+            {9, "LINE @-915.5,260 @0,-45   "},
+            {11, "LINE @1831,45 @0,-45   "}}},
+          {"an empty width is 0 and the figure is still sent",
+           {{"Text1", ""}},
+           {{1, "LINE @40,70 @40,0   @-40,-70 @40,0   @-20,70 @0,-70   @20,70 @0,-20   @0,-30 @0,-20   "},
+            {2, "LINE @-60,60 @35,0   @-35,-50 @35,0   @0,0 @0,50   "},
+            {3, "LINE @5,0 @-35,0   @35,-50 @-35,0   @0,50 @0,-50   "},
+            {4, "LINE @30,30 @-30,0   "},
+            {5, "LINE @15,30 @0,0   @0,-70 @0,0   "},
+            {6, "LINE @-40,0 @0,-100   @25,100 @0,-100   @-25,0 @25,0   "},
+            {7, "LINE @30,100 @0,-100   @25,100 @0,-100   @-25,0 @25,0   "},
+            {8, "LINE @-40,300 @0,-330   "},
+            {9, "LINE @-15,260 @0,-45   "},
+            {11, "LINE @30,45 @0,-45   "}}},
+      });
 }
 
 }  // namespace

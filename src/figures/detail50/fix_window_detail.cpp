@@ -13,12 +13,7 @@ void DrawFixWindowDetail(DrawFrame& f) {
   const WindowDetailInputs in = detail50::ReadWindowDetail(f);
   const double W = in.W, D = in.D, T = in.T;
 
-  // Left jamb section: the lines chained by a repeated LINE.
-  f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(Compose("LINE @-40,{} @40,0   @-40,{} @40,0   @-20,{} @0,{}   @-20,{} @0,-20   @0,{} @0,-20   ",
-                 {-T - 60, -D, D, -D, D, 40 - D}));
-  f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(detail50::RightJambSection(in));
+  detail50::DrawJambSections(f, in, detail50::JambLines::Chained);
 
   // Glazing members at the left and right jambs.
   f.UseLayer(LayerKey::LayerFittingSection);

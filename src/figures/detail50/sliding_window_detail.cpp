@@ -13,13 +13,7 @@ void DrawSlidingWindowDetail(DrawFrame& f) {
   const WindowDetailInputs in = detail50::ReadWindowDetail(f);
   const double W = in.W, D = in.D, T = in.T;
 
-  // Left jamb section: each line starts its own LINE.
-  f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(Compose("LINE @-40,{} @40,0  LINE @-40,{} @40,0  LINE @-20,{} @0,{}  LINE @-20,{} @0,-20  "
-                 "LINE @0,{} @0,-20  ",
-                 {-T - 60, -D, D, -D, D, 40 - D}));
-  f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(detail50::RightJambSection(in));
+  detail50::DrawJambSections(f, in, detail50::JambLines::EachStartsLine);
 
   // Outer sash's stile at the left jamb.
   f.UseLayer(LayerKey::LayerFittingSection);
@@ -35,8 +29,8 @@ void DrawSlidingWindowDetail(DrawFrame& f) {
                  {W / 2 - 60, D / 2 - 5, -D / 2 + 5, D / 2 - 5, -D / 2 + 5}));
   // Glass lines, one in the middle of each sash's depth; this text ends LINE.
   f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(Compose("LINE @{},{} @{},0   @40,{} @{},0  ",
-                 {-W + 80, (D - 10) / 4 * 3, W / 2 - 60, -D / 2 + 5, W / 2 - 60}));
+  f.Send(
+      Compose("LINE @{},{} @{},0   @40,{} @{},0  ", {-W + 80, (D - 10) / 4 * 3, W / 2 - 60, -D / 2 + 5, W / 2 - 60}));
 
   detail50::DrawCasings(f, in, -W, (-D + 10) / 4 - 5);
 
@@ -46,8 +40,8 @@ void DrawSlidingWindowDetail(DrawFrame& f) {
   // The sashes' face lines between the stiles.
   f.UseLayer(LayerKey::LayerFittingOutline);
   f.Send(Compose("LINE @{},{} @{},0   @{},{} @{},0   @40,0 @{},0   @{},{} @{},0   ",
-                 {-W + 40, D - 5, W / 2 - 60, -W / 2 + 60, -D / 2 + 5, W / 2 - 60, W / 2 - 60, -W / 2 + 60,
-                  -D / 2 + 5, W / 2 - 60}));
+                 {-W + 40, D - 5, W / 2 - 60, -W / 2 + 60, -D / 2 + 5, W / 2 - 60, W / 2 - 60, -W / 2 + 60, -D / 2 + 5,
+                  W / 2 - 60}));
 
   detail50::DrawCentreLine(f, -W / 2 + 40, 125 + D);
   detail50::DrawWallLines(f, in);

@@ -21,15 +21,17 @@ void DrawSteelDoorDetail(DrawFrame& f) {
   const double P = detail50::HingeOffset(f, F);
 
   f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(Compose("LINE @-40,-30 @0,45   @0,0 @25,0   @0,0 @0,-55   @0,0 @15,0   @0,0 @0,{}   @0,0 @-40,0   "
-                 "@0,0 @0,20   ",
-                 {55 - D}));
+  f.Send(
+      Compose("LINE @-40,-30 @0,45   @0,0 @25,0   @0,0 @0,-55   @0,0 @15,0   @0,0 @0,{}   @0,0 @-40,0   "
+              "@0,0 @0,20   ",
+              {55 - D}));
   f.UseLayer(LayerKey::LayerFittingSection);
   f.Send(SteelDoorCasing(25, -20, W1, D));
   f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(Compose("LINE @{},20 @0,-20   @0,0 @-40,0   @0,0 @0,{}   @0,0 @15,0   @0,0 @0,55   @0,0 @25,0   "
-                 "@0,0 @0,-45   ",
-                 {F - 30 + 80, D - 55}));
+  f.Send(
+      Compose("LINE @{},20 @0,-20   @0,0 @-40,0   @0,0 @0,{}   @0,0 @15,0   @0,0 @0,55   @0,0 @25,0   "
+              "@0,0 @0,-45   ",
+              {F - 30 + 80, D - 55}));
   f.UseLayer(LayerKey::LayerFittingSection);
   f.Send(SteelDoorCasing(0, 45 - D, W1, D));
   f.UseLayer(LayerKey::LayerFittingSection);

@@ -17,9 +17,14 @@ struct WindowDetailInputs {
 // Reads W, D and then T, each leniently.
 WindowDetailInputs ReadWindowDetail(const DrawFrame& f);
 
-// The right jamb section, from the end of the left jamb's last line: face lines, web and ends
-// at x = W, the mirror image of the left jamb. Leaves LINE repeated.
-std::string RightJambSection(const WindowDetailInputs& in);
+// How the lines of the left jamb section follow each other: each starting its own LINE (the
+// last one ending LINE), or chained by a repeated LINE (the last one leaving it repeated).
+enum class JambLines { EachStartsLine, Chained };
+
+// Both jamb sections on the fitting section layer, from the base point: the left one (outer and
+// inner face lines 40 long, the web at x = -20 and the two ends at x = -40), then its mirror
+// image at x = W, which leaves LINE repeated.
+void DrawJambSections(DrawFrame& f, const WindowDetailInputs& in, JambLines lines);
 
 // Both interior casings down to y = -230: the left one from the point (dx, dy) away from the
 // last point, then the right one, each on the fitting section layer.

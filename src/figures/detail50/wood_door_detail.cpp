@@ -14,13 +14,15 @@ void DrawWoodDoorDetail(DrawFrame& f) {
   const double P = detail50::HingeOffset(f, F);
 
   f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(Compose("LINE @-40,15 @25,0   @0,0 @0,-45   @0,0 @15,0   @0,0 @0,-15   @0,0 @-15,0   @0,0 @0,{}   "
-                 "@0,0 @-25,0   @0,0 @0,{}   ",
-                 {-D - 30 + 45 + 15, D + 30}));
+  f.Send(
+      Compose("LINE @-40,15 @25,0   @0,0 @0,-45   @0,0 @15,0   @0,0 @0,-15   @0,0 @-15,0   @0,0 @0,{}   "
+              "@0,0 @-25,0   @0,0 @0,{}   ",
+              {-D - 30 + 45 + 15, D + 30}));
   f.UseLayer(LayerKey::LayerFittingSection);
-  f.Send(Compose("LINE @{},0 @0,{}   @0,0 @-25,0   @0,0 @0,{}   @0,0 @-15,0   @0,0 @0,15   @0,0 @15,0   "
-                 "@0,0 @0,45   @0,0 @25,0   ",
-                 {F - 30 + 80, -D - 30, D + 30 - 60}));
+  f.Send(
+      Compose("LINE @{},0 @0,{}   @0,0 @-25,0   @0,0 @0,{}   @0,0 @-15,0   @0,0 @0,15   @0,0 @15,0   "
+              "@0,0 @0,45   @0,0 @25,0   ",
+              {F - 30 + 80, -D - 30, D + 30 - 60}));
   f.UseLayer(LayerKey::LayerFittingSection);
   f.Send(detail50::ClosedLeaf(-25, -45, 30, F));
   f.UseLayer(LayerKey::LayerSwingArrow);
