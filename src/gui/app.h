@@ -55,7 +55,6 @@ class App : public QObject {
   AboutDialog* aboutDialog() const;
   HelpWindow* helpWindow() const;
   DrawingSheet* sheet() const;
-  std::unique_ptr<CadLink> NewLink() const { return links_(); }
   void setProgramStarter(ProgramStarter starter) { starter_ = std::move(starter); }
 
  signals:

@@ -28,9 +28,14 @@ int main(int argc, char** argv) {
   kobaru::gui::DrawingSheet sheet;
   kobaru::gui::App app([&sheet] { return sheet.NewLink(); }, &sheet);
   // Once every window of the program is gone the program ends, unless the drawing sheet is
-  // open: it stays, as the CAD would, until it is closed.
-  QObject::connect(&app, &kobaru::gui::App::quitRequested, [&sheet] {
-    if (!sheet.isVisible()) QApplication::quit();
+  // open: it stays, as the CAD would, until it is closed, and a new copy of the program may
+  // start meanwhile.
+  QObject::connect(&app, &kobaru::gui::App::quitRequested, [&sheet, &guard] {
+    if (!sheet.isVisible()) {
+      QApplication::quit();
+      return;
+    }
+    guard.Release();
   });
   QObject::connect(&sheet, &kobaru::gui::DrawingSheet::closed, [&app] {
     if (!app.AnyWindowOpen()) QApplication::quit();

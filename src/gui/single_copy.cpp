@@ -23,6 +23,11 @@ SingleCopyGuard::SingleCopyGuard(const QString& key) {
   first_ = lock_->tryLock(0);
 }
 
+void SingleCopyGuard::Release() {
+  if (first_) lock_->unlock();
+  first_ = false;
+}
+
 void RefuseSecondCopy() {
   QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kProgramTitle.data(), kProgramTitle.size()),
                   QString::fromStdString(SingleCopyMessage()), QMessageBox::Ok);

@@ -14,6 +14,8 @@ class SingleCopyGuard {
   // `key` names the lock; by default the program's own, per user.
   explicit SingleCopyGuard(const QString& key = DefaultKey());
   bool first() const { return first_; }
+  // Gives the place up, so that a new copy may start (while this one only shows its sheet).
+  void Release();
   static QString DefaultKey();
 
  private:

@@ -683,6 +683,10 @@ class GuiTest : public QObject {
     // The first copy still holds its place: a third start is refused too.
     SingleCopyGuard third(key);
     QVERIFY(!third.first());
+    // Once the first gives its place up (only its sheet is left), a new copy may start.
+    first.Release();
+    SingleCopyGuard fourth(key);
+    QVERIFY(fourth.first());
   }
 };
 
