@@ -52,6 +52,7 @@ const DialogSpec& SymbolsDialog() {
       },
       {
           {"grid-marker", "通芯記号", UprightFrame(), DrawGridMarker},
+          // The level symbol goes whole as one script; its closing snap restore waits for the CAD.
           {"level-symbol", "レベル記号", UprightFrame(LinkOp::SendCommandWait, LinkOp::SendCommandWait),
            DrawLevelSymbol},
           {"fitting-mark", "建具記号", UprightFrame(), DrawFittingMark},
