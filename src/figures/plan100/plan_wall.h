@@ -40,12 +40,14 @@ std::string GlassLine(double W, double D);
 // The centre mark square to the wall through the middle of the opening, 2(D + 30) long. It rises
 // D + lift from the last point, which lies at the right jamb's x.
 std::string CentreMark(double W, double D, double lift);
-// One leaf opened square to the wall with its swing arc, after a centre mark or centre line that
-// ended at (W/2, 60 - 2D): the leaf from (K, 90 - D/2) out W, and the arc of radius W about its
-// foot between the leaf's tip and the far jamb's line. K is the hinge's offset: 0 or W.
+// One leaf opened square to the wall with its swing arc, from the lower end of the centre mark:
+// the leaf's foot lies D + 30 + D/2 above that end at x = K (the hinge's offset, 0 or W) and the
+// leaf runs W out from it; the arc of radius W about the foot joins the leaf's tip and the far
+// jamb's line. After a window's centre mark the foot is on the face y = 0; after a door's
+// centre line, which reaches 120 beyond the face, it is at 90 - D/2.
 std::string HingedLeaf(double W, double D, double K);
 // Two leaves of W/2 hinged at both jambs, opened square to the wall, and their two swing arcs
-// meeting in the middle; after the same centre mark as HingedLeaf.
+// meeting in the middle; from the lower end of the centre mark, as HingedLeaf.
 std::string PairedLeaves(double W, double D);
 
 // Both jambs, each after its own selection of the section layer.
