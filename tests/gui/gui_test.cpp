@@ -497,8 +497,11 @@ class GuiTest : public QObject {
     QCOMPARE(sheet.calls()[sheet.calls().size() - 1].op, LinkOp::GetBasePoint);
     QVERIFY(sheet.calls().size() - before >= 3);
     QVERIFY(sheet.drawing().ucs().IsWorld());
-    // A click then draws the next DRAW.
-    QTimer::singleShot(0, [&] { sheet.Pick({0, 0}); });
+    // A click on the drawing then gives the next DRAW its base point.
+    QTimer::singleShot(0, [&] {
+      QWidget* canvas = sheet.findChild<QWidget*>("canvas");
+      QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    });
     Button(app.dialogView(), "Command3")->click();
     QVERIFY(!sheet.drawing().entities().empty());
   }
