@@ -113,7 +113,9 @@ TEST(Registry, ButtonRowsFollowTheDialogKind) {
       EXPECT_EQ(button->caption, e.caption);
       EXPECT_EQ(button->tooltip, e.tooltip);
     }
-    if (shifted && dialog->form != "frmK1") EXPECT_EQ(FindButton(*dialog, "Command4"), nullptr);
+    if (shifted && dialog->form != "frmK1") {
+      EXPECT_EQ(FindButton(*dialog, "Command4"), nullptr);
+    }
   }
   const DialogSpec& symbols = *FindDialog("frmK1");
   const std::pair<const char*, const char*> draws[] = {{"Command3", "通り芯の作図を実行する。"},
@@ -143,12 +145,18 @@ TEST(Registry, DescriptorsAreConsistent) {
     std::set<std::string> buttons;
     for (const ButtonSpec& button : dialog->buttons) {
       EXPECT_TRUE(buttons.insert(button.control).second) << button.control;
-      if (button.role == ButtonRole::Draw) EXPECT_LT(button.figure, dialog->figures.size());
-      if (button.role == ButtonRole::Action) EXPECT_NE(button.action, nullptr);
+      if (button.role == ButtonRole::Draw) {
+        EXPECT_LT(button.figure, dialog->figures.size());
+      }
+      if (button.role == ButtonRole::Action) {
+        EXPECT_NE(button.action, nullptr);
+      }
     }
     for (const FigureSpec& figure : dialog->figures) {
       EXPECT_TRUE(slugs.insert(figure.slug).second) << figure.slug;
-      if (!figure.frame.angleControl.empty()) EXPECT_TRUE(controls.count(figure.frame.angleControl)) << figure.slug;
+      if (!figure.frame.angleControl.empty()) {
+        EXPECT_TRUE(controls.count(figure.frame.angleControl)) << figure.slug;
+      }
     }
   }
   EXPECT_EQ(slugs.size(), 23u);
