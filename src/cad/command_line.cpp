@@ -255,6 +255,13 @@ void CommandLine::Enter(std::string_view input) {
   };
   const std::string word = Upper(input);
   const auto endCommand = [&] { s.step = Step::Command; };
+  // ARC ends at its end point whether or not the arc could be drawn.
+  const auto finishArc = [&](const std::optional<Arc>& arc, const char* failure) {
+    endCommand();
+    s.lastLineEnd = s.arcEnd;
+    if (!arc) return reject(failure);
+    d.Add(*arc);
+  };
 
   switch (s.step) {
     case Step::Command: {
@@ -330,15 +337,10 @@ void CommandLine::Enter(std::string_view input) {
       s.arcSecond = d.lastPoint();
       s.step = Step::ArcThird;
       return;
-    case Step::ArcThird: {
+    case Step::ArcThird:
       if (!point()) return reject("Invalid point.");
-      endCommand();
-      auto arc = ArcThroughThreePoints(s.arcStart, s.arcSecond, d.lastPoint());
-      s.lastLineEnd = d.lastPoint();
-      if (!arc) return reject("Points are collinear: no arc drawn.");
-      d.Add(*arc);
-      return;
-    }
+      s.arcEnd = d.lastPoint();
+      return finishArc(ArcThroughThreePoints(s.arcStart, s.arcSecond, s.arcEnd), "Points are collinear: no arc drawn.");
     case Step::ArcEnd:
       if (!point()) return reject("Invalid point.");
       s.arcEnd = d.lastPoint();
@@ -367,22 +369,12 @@ void CommandLine::Enter(std::string_view input) {
     case Step::ArcRadius: {
       auto radius = ParseCadNumber(input);
       if (!radius || *radius == 0) return reject("Requires a nonzero radius.");
-      endCommand();
-      s.lastLineEnd = s.arcEnd;
-      auto arc = ArcFromRadius(s.arcStart, s.arcEnd, *radius);
-      if (!arc) return reject("Chord longer than the diameter: no arc drawn.");
-      d.Add(*arc);
-      return;
+      return finishArc(ArcFromRadius(s.arcStart, s.arcEnd, *radius), "Chord longer than the diameter: no arc drawn.");
     }
     case Step::ArcAngle: {
       auto angle = ParseCadNumber(input);
       if (!angle || *angle == 0 || std::fabs(*angle) >= 360) return reject("Requires an angle between -360 and 360, not 0.");
-      endCommand();
-      s.lastLineEnd = s.arcEnd;
-      auto arc = ArcFromIncludedAngle(s.arcStart, s.arcEnd, *angle);
-      if (!arc) return reject("Start and end points coincide: no arc drawn.");
-      d.Add(*arc);
-      return;
+      return finishArc(ArcFromIncludedAngle(s.arcStart, s.arcEnd, *angle), "Start and end points coincide: no arc drawn.");
     }
 
     case Step::CircleCenter:

@@ -387,6 +387,13 @@ class DxfWriter {
     out_.Raw(8, layerNames_[layer]);
   }
 
+  // What an arc shares with a circle: its centre and radius.
+  void CircleBody(const cad::Point& center, double radius) {
+    out_.Subclass("AcDbCircle");
+    out_.Point(10, center);
+    out_.Real(40, radius);
+  }
+
   void Entity(const cad::Entity& entity, unsigned long handle) {
     if (auto* line = std::get_if<cad::Line>(&entity.shape)) {
       EntityStart("LINE", handle, entity.layer);
@@ -395,17 +402,13 @@ class DxfWriter {
       out_.Point(11, line->end);
     } else if (auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
       EntityStart("ARC", handle, entity.layer);
-      out_.Subclass("AcDbCircle");
-      out_.Point(10, arc->center);
-      out_.Real(40, arc->radius);
+      CircleBody(arc->center, arc->radius);
       out_.Subclass("AcDbArc");
       out_.Real(50, arc->startAngle);
       out_.Real(51, arc->endAngle);
     } else if (auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
       EntityStart("CIRCLE", handle, entity.layer);
-      out_.Subclass("AcDbCircle");
-      out_.Point(10, circle->center);
-      out_.Real(40, circle->radius);
+      CircleBody(circle->center, circle->radius);
     } else if (auto* text = std::get_if<cad::Text>(&entity.shape)) {
       const DxfAlignment alignment = AlignmentOf(text->align);
       const bool justified = alignment.horizontal != 0 || alignment.vertical != 0;

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "cad/figure_drawing.h"
 #include "cli/cli.h"
 #include "dialogs/registry.h"
 #include "export/dxf_writer.h"
+#include "export/scratch_folder.h"
 #include "export/svg_writer.h"
 
 namespace kobaru {
@@ -28,13 +29,6 @@ CliRun Kobaru(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The drawing the embedded CAD makes of a figure with its default texts and some changes.
 cad::Drawing Expected(const std::string& slug, const std::vector<std::pair<std::string, std::string>>& sets,
                       cad::Point at) {
@@ -46,17 +40,10 @@ cad::Drawing Expected(const std::string& slug, const std::vector<std::pair<std::
 
 class DrawExport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("kobaru-draw-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string File(const std::string& name) const { return (folder_ / name).string(); }
-  std::size_t Entries() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
-  }
-  fs::path folder_;
+  std::string File(const std::string& name) const { return folder_.File(name); }
+  std::size_t Entries() const { return folder_.Entries().size(); }
+  static std::string Read(const std::string& file) { return test::ScratchFolder::Read(file); }
+  test::ScratchFolder folder_{"draw"};
 };
 
 TEST_F(DrawExport, WritesTheFiguresDrawingAsDxfOrSvg) {
