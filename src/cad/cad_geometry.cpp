@@ -1,5 +1,6 @@
 #include "cad/cad_geometry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
