@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "cad/figure_drawing.h"
 #include "cli/cli.h"
@@ -11,23 +10,15 @@
 #include "export/dxf_writer.h"
 #include "export/scratch_folder.h"
 #include "export/svg_writer.h"
+#include "support/cli_run.h"
 
 namespace kobaru {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Kobaru(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  int status = RunKobaru(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::Kobaru;
 
 // The drawing the embedded CAD makes of a figure with its default texts and some changes.
 cad::Drawing Expected(const std::string& slug, const std::vector<std::pair<std::string, std::string>>& sets,
