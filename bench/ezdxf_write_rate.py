@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The rate at which ezdxf writes the drawing of bench/dxf_writer_bench.cpp (100,000 lines,
-20,000 arcs and 20,000 texts on the fourteen layers of resources/layers.scr) as R2018 DXF, for a
+20,000 arcs and 20,000 texts on the fourteen layers of resources/Kobaru.scr) as R2018 DXF, for a
 side-by-side comparison with BM_WriteDxfR2018. Run with Debian's python3 (python3-ezdxf)."""
 import io
 import time
