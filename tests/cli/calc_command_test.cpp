@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "cli/cli.h"
+#include "support/cli_run.h"
 
 namespace kobaru {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Kobaru(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  int status = RunKobaru(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::Kobaru;
 
 TEST(CalcCommand, PrintsTheEightDimensionFieldsAfterThePress) {
   struct Case {

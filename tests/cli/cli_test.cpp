@@ -4,21 +4,13 @@
 
 #include "cli/cli.h"
 #include "cli/json_lines.h"
+#include "support/cli_run.h"
 
 namespace kobaru {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Kobaru(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  int status = RunKobaru(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::Kobaru;
 
 TEST(KobaruFigures, ListsEveryFigureWithFormAndCaption) {
   CliRun run = Kobaru({"figures"});
