@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build="${KOBARU_BUILD:-build}"
 out="${1:-$build/screenshots}"
 bash tools/setup.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOBARU_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOBARU_TESTS=OFF -DKOBARU_GUI=ON >/dev/null
 cmake --build "$build" --target kobaru-gui-shots -j"${KOBARU_JOBS:-2}"
 shots="$build/src/gui/kobaru-gui-shots"
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
