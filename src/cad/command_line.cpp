@@ -252,7 +252,8 @@ void CommandLine::Enter(std::string_view input) {
     if (p) d.SetLastPoint(*p);
     return p;
   };
-  const std::string word = Upper(input);
+  // An option keyword may carry the "_" that asks for the CAD's English keyword ("_W").
+  const std::string word = Upper(!input.empty() && input[0] == '_' ? input.substr(1) : input);
   const auto endCommand = [&] { s.step = Step::Command; };
   // ARC ends at its end point whether or not the arc could be drawn.
   const auto finishArc = [&](const std::optional<Arc>& arc, const char* failure) {

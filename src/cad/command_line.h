@@ -13,7 +13,7 @@ namespace kobaru::cad {
 //   line feed is one Enter), except at the text prompt of TEXT, where only a carriage return or
 //   line feed ends the string;
 // - command names are case-insensitive and may carry the prefixes "_" and "-"; an empty input at
-//   the command prompt repeats the last command;
+//   the command prompt repeats the last command; option keywords may carry the prefix "_";
 // - LINE, ARC, CIRCLE, TEXT, UCS, -OSNAP, -LAYER and -LINETYPE are read; points are "x,y",
 //   "@dx,dy", "@", "d<a" and "@d<a" in the current coordinate system;
 // - an input a prompt cannot take is noted in the drawing's log and the prompt stays.

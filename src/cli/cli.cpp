@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kUsage =
     "usage:\n"
     "  kobaru figures\n"
-    "  kobaru draw FIGURE [--set CONTROL=TEXT]... [--format calls|dxf|svg] [-o FILE] [--at X,Y]\n"
+    "  kobaru draw FIGURE [--set CONTROL=TEXT]... [--format calls|dxf|svg|scr] [-o FILE] [--at X,Y]\n"
     "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]...\n";
 
 }  // namespace

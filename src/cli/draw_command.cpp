@@ -10,6 +10,7 @@
 #include "dialogs/registry.h"
 #include "export/atomic_file.h"
 #include "export/dxf_writer.h"
+#include "export/scr_writer.h"
 #include "export/svg_writer.h"
 #include "link/recording_link.h"
 
@@ -32,10 +33,11 @@ int Refused(const FigureRef& figure, const Refusal& refusal, std::ostream& err) 
   return refusal.reason == RefusalReason::NotBuilt ? kExitUsage : kExitRefused;
 }
 
-// Draws the figure on the embedded CAD and writes the drawing as DXF or SVG, to the file named
-// by -o (whole or not at all) or to the output.
-int DrawToFile(const FigureRef& figure, const FieldTexts& fields, const CommandOptions& options, bool dxf,
-               std::ostream& out, std::ostream& err) {
+// Draws the figure on the embedded CAD and writes the drawing as DXF, SVG or a CAD script, to
+// the file named by -o (whole or not at all) or to the output.
+int DrawToFile(const FigureRef& figure, const FieldTexts& fields, const CommandOptions& options,
+               const std::string& format, std::ostream& out, std::ostream& err) {
+  const bool dxf = format == "dxf";
   cad::Point at;
   if (const std::string* text = options.Named("--at")) {
     auto point = ParseAt(*text);
@@ -54,10 +56,21 @@ int DrawToFile(const FigureRef& figure, const FieldTexts& fields, const CommandO
     }
     version = *parsed;
   }
+  ScrEncoding encoding = ScrEncoding::Utf8;
+  if (const std::string* text = options.Named("--scr-encoding")) {
+    auto parsed = ParseScrEncoding(*text);
+    if (!parsed || format != "scr") {
+      err << "kobaru draw: --scr-encoding takes utf-8 or shift-jis, with --format scr\n";
+      return kExitUsage;
+    }
+    encoding = *parsed;
+  }
 
   cad::FigureDrawing result = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at);
   if (result.outcome.refusal) return Refused(figure, *result.outcome.refusal, err);
-  const std::string content = dxf ? DxfText(result.drawing, version) : SvgText(result.drawing);
+  const std::string content = dxf                ? DxfText(result.drawing, version)
+                              : format == "scr" ? ScrText(result.drawing, encoding)
+                                                : SvgText(result.drawing);
   const std::string* path = options.Named("-o");
   if (path == nullptr || *path == "-") {
     out << content;
@@ -75,7 +88,7 @@ int DrawToFile(const FigureRef& figure, const FieldTexts& fields, const CommandO
 
 int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto options = ParseCommandOptions(words, {"--format", "-o", "--at", "--dxf-version"}, error);
+  auto options = ParseCommandOptions(words, {"--format", "-o", "--at", "--dxf-version", "--scr-encoding"}, error);
   if (!options) {
     err << "kobaru draw: " << error << '\n';
     return kExitUsage;
@@ -96,11 +109,11 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     return kExitUsage;
   }
   const std::string* format = options->Named("--format");
-  if (format != nullptr && (*format == "dxf" || *format == "svg")) {
-    return DrawToFile(*figure, fields, *options, *format == "dxf", out, err);
+  if (format != nullptr && (*format == "dxf" || *format == "svg" || *format == "scr")) {
+    return DrawToFile(*figure, fields, *options, *format, out, err);
   }
   if (format != nullptr && *format != "calls") {
-    err << "kobaru draw: unknown format \"" << *format << "\" (calls, dxf, svg)\n";
+    err << "kobaru draw: unknown format \"" << *format << "\" (calls, dxf, svg, scr)\n";
     return kExitUsage;
   }
   RecordingLink link;
