@@ -239,6 +239,10 @@ void DrawingSheet::BuildMenus() {
   file->addAction(QStringLiteral("SVG 保存(&S)..."), this, [this] {
     SaveAs(QStringLiteral("SVG (*.svg)"), [this](const QString& p, QString& e) { return SaveSvg(p, e); });
   })->setObjectName("saveSvg");
+  file->addAction(QStringLiteral("スクリプト保存(&T)..."), this, [this] {
+    SaveAs(QStringLiteral("CAD script (*.scr)"),
+           [this](const QString& p, QString& e) { return SaveScr(p, ScrEncoding::Utf8, e); });
+  })->setObjectName("saveScr");
   file->addSeparator();
   file->addAction(QStringLiteral("閉じる(&C)"), this, &QWidget::close);
   QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
@@ -260,18 +264,22 @@ void DrawingSheet::SaveAs(const QString& filter, const std::function<bool(const 
   Log(QStringLiteral("保存: %1").arg(path));
 }
 
-bool DrawingSheet::SaveDxf(const QString& path, DxfVersion version, QString& error) {
+// Every save writes the whole file or nothing.
+bool DrawingSheet::SaveText(const QString& path, const std::string& content, QString& error) {
   std::string why;
-  const bool ok = WriteFileAtomically(path.toStdString(), DxfText(drawing_, version), why);
+  const bool ok = WriteFileAtomically(path.toStdString(), content, why);
   error = QString::fromStdString(why);
   return ok;
 }
 
-bool DrawingSheet::SaveSvg(const QString& path, QString& error) {
-  std::string why;
-  const bool ok = WriteFileAtomically(path.toStdString(), SvgText(drawing_), why);
-  error = QString::fromStdString(why);
-  return ok;
+bool DrawingSheet::SaveDxf(const QString& path, DxfVersion version, QString& error) {
+  return SaveText(path, DxfText(drawing_, version), error);
+}
+
+bool DrawingSheet::SaveSvg(const QString& path, QString& error) { return SaveText(path, SvgText(drawing_), error); }
+
+bool DrawingSheet::SaveScr(const QString& path, ScrEncoding encoding, QString& error) {
+  return SaveText(path, ScrText(drawing_, encoding), error);
 }
 
 void DrawingSheet::NewDrawing() {

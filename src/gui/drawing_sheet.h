@@ -8,6 +8,7 @@
 
 #include "cad/embedded_cad_link.h"
 #include "export/dxf_writer.h"
+#include "export/scr_writer.h"
 #include "link/link_call.h"
 
 class QEventLoop;
@@ -54,6 +55,8 @@ class DrawingSheet : public QMainWindow {
   void NewDrawing();
   bool SaveDxf(const QString& path, DxfVersion version, QString& error);
   bool SaveSvg(const QString& path, QString& error);
+  // The drawing as a CAD script (.scr) that redraws it in a real CAD.
+  bool SaveScr(const QString& path, ScrEncoding encoding, QString& error);
 
  signals:
   void drawingChanged();
@@ -70,6 +73,7 @@ class DrawingSheet : public QMainWindow {
   std::optional<cad::Point> AskBasePoint();
   void BuildMenus();
   void SaveAs(const QString& filter, const std::function<bool(const QString&, QString&)>& save);
+  static bool SaveText(const QString& path, const std::string& content, QString& error);
   void TypeAtPrompt();
   void Log(const QString& line);
   void UpdatePrompt();

@@ -1,0 +1,58 @@
+// The drawing sheet saves its drawing as a CAD script (.scr), from its File menu, whole or not
+// at all.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "export/scr_writer.h"
+#include "gui/drawing_sheet.h"
+
+namespace kobaru {
+
+class SheetScriptTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fileMenuOffersTheScriptBesideDxfAndSvg() {
+    gui::DrawingSheet sheet;
+    QStringList names;
+    for (QAction* action : sheet.menuBar()->actions().first()->menu()->actions()) {
+      if (!action->objectName().isEmpty()) names << action->objectName() + " " + action->text();
+    }
+    QCOMPARE(names, QStringList({"newDrawing 新規図面(&N)", "saveDxf2018 DXF 保存 R2018(&D)...",
+                                 "saveDxf12 DXF 保存 R12(&R)...", "saveSvg SVG 保存(&S)...",
+                                 "saveScr スクリプト保存(&T)..."}));
+  }
+
+  void savesTheDrawingAsAScriptWholeOrNotAtAll() {
+    gui::DrawingSheet sheet;
+    sheet.NewDrawing();
+    const std::size_t layer = sheet.drawing().LayerIndex("建具／断面線");
+    sheet.drawing().Add({layer, cad::Line{{0, 0}, {0, -180}}});
+    sheet.drawing().Add({0, cad::Text{{5, 5}, {5, 5}, 150, 0, cad::TextAlign::Middle, "X01"}});
+
+    QTemporaryDir dir;
+    const auto read = [](const QString& path) {
+      QFile file(path);
+      file.open(QIODevice::ReadOnly);
+      return file.readAll().toStdString();
+    };
+    QString error;
+    QVERIFY(sheet.SaveScr(dir.filePath("a.scr"), ScrEncoding::Utf8, error));
+    QVERIFY(sheet.SaveScr(dir.filePath("b.scr"), ScrEncoding::ShiftJis, error));
+    QCOMPARE(read(dir.filePath("a.scr")), ScrText(sheet.drawing(), ScrEncoding::Utf8));
+    QCOMPARE(read(dir.filePath("b.scr")), ScrText(sheet.drawing(), ScrEncoding::ShiftJis));
+    QVERIFY(!sheet.SaveScr(dir.filePath("missing/c.scr"), ScrEncoding::Utf8, error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.scr", "b.scr"}));
+  }
+};
+
+}  // namespace kobaru
+
+QTEST_MAIN(kobaru::SheetScriptTest)
+#include "sheet_script_test.moc"
