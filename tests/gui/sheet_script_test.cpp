@@ -2,12 +2,12 @@
 // at all.
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "export/scratch_folder.h"
 #include "export/scr_writer.h"
 #include "gui/drawing_sheet.h"
 
@@ -36,11 +36,7 @@ class SheetScriptTest : public QObject {
     sheet.drawing().Add({0, cad::Text{{5, 5}, {5, 5}, 150, 0, cad::TextAlign::Middle, "X01"}});
 
     QTemporaryDir dir;
-    const auto read = [](const QString& path) {
-      QFile file(path);
-      file.open(QIODevice::ReadOnly);
-      return file.readAll().toStdString();
-    };
+    const auto read = [](const QString& path) { return test::ScratchFolder::Read(path.toStdString()); };
     QString error;
     QVERIFY(sheet.SaveScr(dir.filePath("a.scr"), ScrEncoding::Utf8, error));
     QVERIFY(sheet.SaveScr(dir.filePath("b.scr"), ScrEncoding::ShiftJis, error));
