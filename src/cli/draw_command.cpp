@@ -1,4 +1,5 @@
 #include <ostream>
+#include <variant>
 
 #include "cad/cad_geometry.h"
 #include "cad/figure_drawing.h"
@@ -33,11 +34,32 @@ int Refused(const FigureRef& figure, const Refusal& refusal, std::ostream& err) 
   return refusal.reason == RefusalReason::NotBuilt ? kExitUsage : kExitRefused;
 }
 
-// Draws the figure on the embedded CAD and writes the drawing as DXF, SVG or a CAD script, to
-// the file named by -o (whole or not at all) or to the output.
-int DrawToFile(const FigureRef& figure, const FieldTexts& fields, const CommandOptions& options,
-               const std::string& format, std::ostream& out, std::ostream& err) {
-  const bool dxf = format == "dxf";
+// The options that only some formats take: a usage error elsewhere, rather than ignored.
+bool OptionsFitFormat(const CommandOptions& options, const std::string& format, std::ostream& err) {
+  struct Rule {
+    const char* option;
+    bool fits;
+    const char* message;
+  };
+  const Rule rules[] = {
+      {"--at", format != "calls", "--at places the drawing of --format dxf, svg or scr"},
+      {"--dxf-version", format == "dxf", "--dxf-version takes R2018 or R12, with --format dxf"},
+      {"--scr-encoding", format == "scr", "--scr-encoding takes utf-8 or shift-jis, with --format scr"},
+  };
+  for (const Rule& rule : rules) {
+    if (options.Named(rule.option) != nullptr && !rule.fits) {
+      err << "kobaru draw: " << rule.message << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+// Draws the figure on the embedded CAD and gives the drawing as DXF, SVG or a CAD script, or
+// the exit status of a usage error or a refusal.
+std::variant<std::string, int> DrawingText(const FigureRef& figure, const FieldTexts& fields,
+                                           const CommandOptions& options, const std::string& format,
+                                           std::ostream& err) {
   cad::Point at;
   if (const std::string* text = options.Named("--at")) {
     auto point = ParseAt(*text);
@@ -50,8 +72,8 @@ int DrawToFile(const FigureRef& figure, const FieldTexts& fields, const CommandO
   DxfVersion version = DxfVersion::R2018;
   if (const std::string* text = options.Named("--dxf-version")) {
     auto parsed = ParseDxfVersion(*text);
-    if (!parsed || !dxf) {
-      err << "kobaru draw: --dxf-version takes R2018 or R12, with --format dxf\n";
+    if (!parsed) {
+      err << "kobaru draw: --dxf-version takes R2018 or R12, not \"" << *text << "\"\n";
       return kExitUsage;
     }
     version = *parsed;
@@ -59,29 +81,17 @@ int DrawToFile(const FigureRef& figure, const FieldTexts& fields, const CommandO
   ScrEncoding encoding = ScrEncoding::Utf8;
   if (const std::string* text = options.Named("--scr-encoding")) {
     auto parsed = ParseScrEncoding(*text);
-    if (!parsed || format != "scr") {
-      err << "kobaru draw: --scr-encoding takes utf-8 or shift-jis, with --format scr\n";
+    if (!parsed) {
+      err << "kobaru draw: --scr-encoding takes utf-8 or shift-jis, not \"" << *text << "\"\n";
       return kExitUsage;
     }
     encoding = *parsed;
   }
-
   cad::FigureDrawing result = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at);
   if (result.outcome.refusal) return Refused(figure, *result.outcome.refusal, err);
-  const std::string content = dxf                ? DxfText(result.drawing, version)
-                              : format == "scr" ? ScrText(result.drawing, encoding)
-                                                : SvgText(result.drawing);
-  const std::string* path = options.Named("-o");
-  if (path == nullptr || *path == "-") {
-    out << content;
-    return kExitDone;
-  }
-  std::string error;
-  if (!WriteFileAtomically(*path, content, error)) {
-    err << "kobaru draw: " << error << '\n';
-    return kExitFailure;
-  }
-  return kExitDone;
+  if (format == "dxf") return DxfText(result.drawing, version);
+  if (format == "scr") return ScrText(result.drawing, encoding);
+  return SvgText(result.drawing);
 }
 
 }  // namespace
@@ -108,18 +118,40 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     err << "kobaru draw: " << error << '\n';
     return kExitUsage;
   }
-  const std::string* format = options->Named("--format");
-  if (format != nullptr && (*format == "dxf" || *format == "svg" || *format == "scr")) {
-    return DrawToFile(*figure, fields, *options, *format, out, err);
-  }
-  if (format != nullptr && *format != "calls") {
-    err << "kobaru draw: unknown format \"" << *format << "\" (calls, dxf, svg, scr)\n";
+  const std::string* named = options->Named("--format");
+  const std::string format = named != nullptr ? *named : "calls";
+  if (format != "calls" && format != "dxf" && format != "svg" && format != "scr") {
+    err << "kobaru draw: unknown format \"" << format << "\" (calls, dxf, svg, scr)\n";
     return kExitUsage;
   }
-  RecordingLink link;
-  DrawOutcome outcome = RunDraw(*figure->dialog, figure->index, fields, link);
-  for (const LinkCall& call : link.calls()) out << JsonLine(call) << '\n';
-  if (outcome.refusal) return Refused(*figure, *outcome.refusal, err);
+  if (!OptionsFitFormat(*options, format, err)) return kExitUsage;
+
+  std::string content;
+  if (format == "calls") {
+    // The link calls of one DRAW, one JSON object a line; a refusal leaves only ActivateCad.
+    RecordingLink link;
+    DrawOutcome outcome = RunDraw(*figure->dialog, figure->index, fields, link);
+    for (const LinkCall& call : link.calls()) content += JsonLine(call) + '\n';
+    if (outcome.refusal) {
+      out << content;
+      return Refused(*figure, *outcome.refusal, err);
+    }
+  } else {
+    auto text = DrawingText(*figure, fields, *options, format, err);
+    if (const int* status = std::get_if<int>(&text)) return *status;
+    content = std::move(std::get<std::string>(text));
+  }
+
+  // The output: the file named by -o, whole or not at all, or standard output.
+  const std::string* path = options->Named("-o");
+  if (path == nullptr || *path == "-") {
+    out << content;
+    return kExitDone;
+  }
+  if (!WriteFileAtomically(*path, content, error)) {
+    err << "kobaru draw: " << error << '\n';
+    return kExitFailure;
+  }
   return kExitDone;
 }
 

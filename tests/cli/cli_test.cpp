@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -60,6 +62,10 @@ TEST(KobaruDraw, UsageErrorsExitTwo) {
       {"draw", "fix-window-plan", "--format", "pdf"},
       {"draw", "fix-window-plan", "--bogus", "1"},
       {"draw", "fix-window-plan", "--format"},
+      // Options of other formats are refused rather than ignored.
+      {"draw", "fix-window-plan", "--at", "1,2"},
+      {"draw", "fix-window-plan", "--dxf-version", "R12"},
+      {"draw", "fix-window-plan", "--format", "dxf", "--scr-encoding", "utf-8"},
       {"frobnicate"},
       {},
   };
@@ -69,6 +75,22 @@ TEST(KobaruDraw, UsageErrorsExitTwo) {
     EXPECT_TRUE(run.out.empty());
     EXPECT_FALSE(run.err.empty());
   }
+}
+
+TEST(KobaruDraw, CallsGoToTheNamedFileWholeOrNotAtAll) {
+  const std::string path = ::testing::TempDir() + "kobaru_calls.jsonl";
+  std::remove(path.c_str());
+  CliRun refused = Kobaru({"draw", "fix-window-plan", "--set", "Text2=-1e999", "-o", path});
+  EXPECT_EQ(refused.status, kExitRefused);
+  EXPECT_FALSE(std::ifstream(path).good());
+  CliRun run = Kobaru({"draw", "fix-window-plan", "-o", path});
+  EXPECT_EQ(run.status, kExitDone);
+  EXPECT_TRUE(run.out.empty());
+  std::ifstream file(path);
+  std::stringstream written;
+  written << file.rdbuf();
+  EXPECT_EQ(written.str(), Kobaru({"draw", "fix-window-plan"}).out);
+  std::remove(path.c_str());
 }
 
 TEST(JsonString, EscapesQuotesBackslashesAndControls) {
