@@ -5,12 +5,12 @@
 namespace kobaru {
 
 std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
-  const FigureSpec& spec = dialog.figures.at(figure);
-  if (spec.generate == nullptr) throw Refusal(RefusalReason::NotBuilt, "", "", spec.slug);
+  const FigureSpec& descriptor = dialog.figures.at(figure);
+  if (descriptor.generate == nullptr) throw Refusal(RefusalReason::NotBuilt, "", "", descriptor.slug);
   const FieldLabels labels = LabelsOf(dialog);
   try {
-    DrawFrame frame(fields, labels, dialog.layerChoiceControl, spec.frame);
-    spec.generate(frame);
+    DrawFrame frame(fields, labels, dialog.layerChoiceControl, descriptor.frame);
+    descriptor.generate(frame);
     return std::move(frame).Finish();
   } catch (const NonFiniteNumber&) {
     throw Refusal(RefusalReason::NotFinite, "", "", "");
@@ -36,8 +36,8 @@ DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTex
   return outcome;
 }
 
-DrawingDialog::DrawingDialog(const DialogSpec& spec, CadLink& link)
-    : spec_(spec), link_(link), fields_(DefaultFieldTexts(spec)) {
+DrawingDialog::DrawingDialog(const DialogSpec& descriptor, CadLink& link)
+    : spec_(descriptor), link_(link), fields_(DefaultFieldTexts(descriptor)) {
   for (const OptionGroupSpec& group : spec_.groups) selected_.push_back(group.start);
   link_.FindCad();
 }
@@ -49,10 +49,10 @@ void DrawingDialog::Activate() { link_.ActivateCad(); }
 DrawOutcome DrawingDialog::Draw(std::size_t figure) { return RunDraw(spec_, figure, fields_, link_); }
 
 void DrawingDialog::ClickOption(std::size_t group, std::size_t option) {
-  const OptionGroupSpec& spec = spec_.groups.at(group);
-  const OptionSpec& chosen = spec.options.at(option);
-  for (std::size_t i = 0; i < spec.stateControls.size() && i < chosen.writes.size(); ++i) {
-    fields_.Set(spec.stateControls[i], chosen.writes[i]);
+  const OptionGroupSpec& descriptor = spec_.groups.at(group);
+  const OptionSpec& chosen = descriptor.options.at(option);
+  for (std::size_t i = 0; i < descriptor.stateControls.size() && i < chosen.writes.size(); ++i) {
+    fields_.Set(descriptor.stateControls[i], chosen.writes[i]);
   }
   selected_.at(group) = option;
 }

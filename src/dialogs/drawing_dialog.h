@@ -30,9 +30,9 @@ enum class Navigation { Stay, ShowMain, Quit };
 // Opening it attaches its link (FindCad) and loads every text from its default.
 class DrawingDialog {
  public:
-  DrawingDialog(const DialogSpec& spec, CadLink& link);
+  DrawingDialog(const DialogSpec& descriptor, CadLink& link);
 
-  const DialogSpec& spec() const { return spec_; }
+  const DialogSpec& descriptor() const { return spec_; }
   FieldTexts& fields() { return fields_; }
   const FieldTexts& fields() const { return fields_; }
 

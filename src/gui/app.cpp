@@ -56,11 +56,11 @@ void App::ShowMain() {
 }
 
 void App::OpenDialog(const QString& form) {
-  const DialogSpec* spec = FindDialog(form.toStdString());
-  if (spec == nullptr) return;
+  const DialogSpec* descriptor = FindDialog(form.toStdString());
+  if (descriptor == nullptr) return;
   Discard(main_);
   Discard(dialog_);
-  dialog_ = new DrawingDialogView(*this, *spec, links_());
+  dialog_ = new DrawingDialogView(*this, *descriptor, links_());
   dialog_->show();
   CentreOnScreen(dialog_);
   dialog_->raise();

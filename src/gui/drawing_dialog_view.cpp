@@ -28,8 +28,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kFieldWidth = 84;
 
-bool IsStateControl(const DialogSpec& spec, const std::string& control) {
-  for (const OptionGroupSpec& group : spec.groups) {
+bool IsStateControl(const DialogSpec& descriptor, const std::string& control) {
+  for (const OptionGroupSpec& group : descriptor.groups) {
     if (std::find(group.stateControls.begin(), group.stateControls.end(), control) != group.stateControls.end()) {
       return true;
     }
@@ -60,16 +60,16 @@ class MarkerPicture : public QWidget {
 
 // The figure a field belongs to, in a dialog that draws several: the only figure whose calls
 // change when the field's text does. Fields shared by the figures belong to none.
-std::optional<std::size_t> FigureOfField(const DialogSpec& spec, const FieldSpec& field) {
-  if (spec.figures.size() < 2) return std::nullopt;
-  const FieldTexts base = DefaultFieldTexts(spec);
+std::optional<std::size_t> FigureOfField(const DialogSpec& descriptor, const FieldSpec& field) {
+  if (descriptor.figures.size() < 2) return std::nullopt;
+  const FieldTexts base = DefaultFieldTexts(descriptor);
   FieldTexts changed = base;
   changed.Set(field.control, field.defaultText + "9");
   std::optional<std::size_t> owner;
-  for (std::size_t i = 0; i < spec.figures.size(); ++i) {
-    if (spec.figures[i].generate == nullptr) continue;
+  for (std::size_t i = 0; i < descriptor.figures.size(); ++i) {
+    if (descriptor.figures[i].generate == nullptr) continue;
     try {
-      if (ComposeFigure(spec, i, base) == ComposeFigure(spec, i, changed)) continue;
+      if (ComposeFigure(descriptor, i, base) == ComposeFigure(descriptor, i, changed)) continue;
     } catch (const Refusal&) {
       continue;
     }
@@ -81,11 +81,11 @@ std::optional<std::size_t> FigureOfField(const DialogSpec& spec, const FieldSpec
 
 }  // namespace
 
-DrawingDialogView::DrawingDialogView(App& app, const DialogSpec& spec, std::unique_ptr<CadLink> link)
-    : QWidget(nullptr, FixedWindowFlags()), app_(app), link_(std::move(link)), model_(spec, *link_) {
-  setObjectName(Q(spec.form));
+DrawingDialogView::DrawingDialogView(App& app, const DialogSpec& descriptor, std::unique_ptr<CadLink> link)
+    : QWidget(nullptr, FixedWindowFlags()), app_(app), link_(std::move(link)), model_(descriptor, *link_) {
+  setObjectName(Q(descriptor.form));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(Q(spec.caption));
+  setWindowTitle(Q(descriptor.caption));
   setWindowIcon(ProgramIcon());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
@@ -100,17 +100,17 @@ DrawingDialogView::DrawingDialogView(App& app, const DialogSpec& spec, std::uniq
 DrawingDialogView::~DrawingDialogView() = default;
 
 void DrawingDialogView::Build() {
-  const DialogSpec& spec = model_.spec();
+  const DialogSpec& descriptor = model_.descriptor();
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(10, 10, 10, 10);
   root->setSpacing(8);
 
   // The fields of each figure, where the dialog draws several; the others stand together.
-  std::vector<std::vector<const FieldSpec*>> ownFields(spec.figures.size());
+  std::vector<std::vector<const FieldSpec*>> ownFields(descriptor.figures.size());
   std::vector<const FieldSpec*> visible;
-  for (const FieldSpec& field : spec.fields) {
-    if (IsStateControl(spec, field.control)) continue;
-    const auto owner = FigureOfField(spec, field);
+  for (const FieldSpec& field : descriptor.fields) {
+    if (IsStateControl(descriptor, field.control)) continue;
+    const auto owner = FigureOfField(descriptor, field);
     (owner ? ownFields[*owner] : visible).push_back(&field);
   }
 
@@ -118,20 +118,20 @@ void DrawingDialogView::Build() {
   // several figures, its own fields and DRAW.
   auto* top = new QHBoxLayout;
   top->setSpacing(10);
-  const bool severalFigures = spec.figures.size() > 1;
+  const bool severalFigures = descriptor.figures.size() > 1;
   const QSize sketchSize = severalFigures ? QSize(200, 170) : QSize(380, 250);
-  for (std::size_t i = 0; i < spec.figures.size(); ++i) {
+  for (std::size_t i = 0; i < descriptor.figures.size(); ++i) {
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    if (!spec.figures[i].heading.empty()) {
-      auto* heading = new QLabel(Q(spec.figures[i].heading), this);
-      heading->setObjectName(Q("heading:" + spec.figures[i].slug));
+    if (!descriptor.figures[i].heading.empty()) {
+      auto* heading = new QLabel(Q(descriptor.figures[i].heading), this);
+      heading->setObjectName(Q("heading:" + descriptor.figures[i].slug));
       heading->setFont(DesignFont(kProportionalGothic, 9, true));
       heading->setStyleSheet("color: white;");
       heading->setAlignment(Qt::AlignCenter);
       column->addWidget(heading);
     }
-    auto* sketch = new SketchView(spec, i, sketchSize, this);
+    auto* sketch = new SketchView(descriptor, i, sketchSize, this);
     sketches_.push_back(sketch);
     column->addWidget(sketch);
     for (const FieldSpec* field : ownFields[i]) {
@@ -139,7 +139,7 @@ void DrawingDialogView::Build() {
       edits_[field->control]->setAlignment(Qt::AlignCenter);
     }
     if (severalFigures) {
-      for (const ButtonSpec& button : spec.buttons) {
+      for (const ButtonSpec& button : descriptor.buttons) {
         if (button.role == ButtonRole::Draw && button.figure == i) column->addWidget(BuildButton(button), 0, Qt::AlignHCenter);
       }
     }
@@ -165,23 +165,23 @@ void DrawingDialogView::Build() {
   root->addLayout(top);
 
   // The option groups in frames.
-  if (!spec.groups.empty()) {
+  if (!descriptor.groups.empty()) {
     auto* groups = new QHBoxLayout;
     groups->setSpacing(8);
-    for (std::size_t g = 0; g < spec.groups.size(); ++g) groups->addWidget(BuildGroup(g), 0, Qt::AlignTop);
+    for (std::size_t g = 0; g < descriptor.groups.size(); ++g) groups->addWidget(BuildGroup(g), 0, Qt::AlignTop);
     groups->addStretch();
     root->addLayout(groups);
   }
 
   // Buttons that work on the fields, full width, one above the other.
-  for (const ButtonSpec& button : spec.buttons) {
+  for (const ButtonSpec& button : descriptor.buttons) {
     if (button.role == ButtonRole::Action) root->addWidget(BuildButton(button));
   }
 
   // The bottom row.
   auto* row = new QHBoxLayout;
   row->setSpacing(6);
-  for (const ButtonSpec& button : spec.buttons) {
+  for (const ButtonSpec& button : descriptor.buttons) {
     if (button.role == ButtonRole::Action || (severalFigures && button.role == ButtonRole::Draw)) continue;
     row->addWidget(BuildButton(button));
   }
@@ -189,7 +189,7 @@ void DrawingDialogView::Build() {
   root->addLayout(row);
 
   // The state fields: present, never seen.
-  for (const OptionGroupSpec& group : spec.groups) {
+  for (const OptionGroupSpec& group : descriptor.groups) {
     for (const std::string& control : group.stateControls) {
       if (edits_.count(control) != 0) continue;
       auto* state = new QLineEdit(Q(model_.fields().Get(control)), this);
@@ -251,7 +251,7 @@ QWidget* DrawingDialogView::BuildField(const FieldSpec& field) {
 }
 
 QWidget* DrawingDialogView::BuildGroup(std::size_t index) {
-  const OptionGroupSpec& group = model_.spec().groups[index];
+  const OptionGroupSpec& group = model_.descriptor().groups[index];
   auto* frame = new QGroupBox(Q(group.caption), this);
   frame->setObjectName(Q("group:" + std::to_string(index)));
   frame->setToolTip(Q(group.tooltip));

@@ -20,7 +20,7 @@ class SketchView;
 class DrawingDialogView : public QWidget {
   Q_OBJECT
  public:
-  DrawingDialogView(App& app, const DialogSpec& spec, std::unique_ptr<CadLink> link);
+  DrawingDialogView(App& app, const DialogSpec& descriptor, std::unique_ptr<CadLink> link);
   ~DrawingDialogView() override;
 
   DrawingDialog& model() { return model_; }

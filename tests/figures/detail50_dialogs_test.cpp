@@ -115,7 +115,7 @@ TEST(DetailDialogs, OptionClicksWriteTheirTextsForTheNextDraw) {
     dialog.ClickOption(c.group, c.option);
     EXPECT_EQ(dialog.fields().Get(c.control), c.written);
     dialog.ClickOption(1, 1);
-    EXPECT_EQ(dialog.fields().Get(dialog.spec().layerChoiceControl), "1");
+    EXPECT_EQ(dialog.fields().Get(dialog.descriptor().layerChoiceControl), "1");
     link.clear();
     ASSERT_TRUE(dialog.Draw().drawn);
     EXPECT_EQ(DrawingTexts(link.calls()).at(c.index), c.text);

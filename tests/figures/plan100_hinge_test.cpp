@@ -40,10 +40,10 @@ std::string LastDrawingText(const std::vector<LinkCall>& calls) {
 TEST(Plan100Hinge, OptionGroupWritesTheHingeSideThatTheNextDrawUses) {
   for (const Hinged& h : HingedFigures()) {
     SCOPED_TRACE(h.form);
-    const DialogSpec* spec = FindDialog(h.form);
-    ASSERT_NE(spec, nullptr);
-    ASSERT_EQ(spec->groups.size(), 2u);
-    const OptionGroupSpec& group = spec->groups[0];
+    const DialogSpec* descriptor = FindDialog(h.form);
+    ASSERT_NE(descriptor, nullptr);
+    ASSERT_EQ(descriptor->groups.size(), 2u);
+    const OptionGroupSpec& group = descriptor->groups[0];
     EXPECT_EQ(group.caption, "吊り元");
     EXPECT_EQ(group.tooltip, "吊り元を選択");
     EXPECT_EQ(group.stateControls, std::vector<std::string>{"Text4"});
@@ -52,11 +52,11 @@ TEST(Plan100Hinge, OptionGroupWritesTheHingeSideThatTheNextDrawUses) {
     EXPECT_EQ(group.options[0].tooltip, h.leftTooltip);
     EXPECT_EQ(group.options[1].caption, "右側");
     EXPECT_EQ(group.options[1].tooltip, h.rightTooltip);
-    EXPECT_EQ(spec->groups[1].stateControls, std::vector<std::string>{"Text5"});
-    EXPECT_EQ(spec->layerChoiceControl, "Text5");
+    EXPECT_EQ(descriptor->groups[1].stateControls, std::vector<std::string>{"Text5"});
+    EXPECT_EQ(descriptor->layerChoiceControl, "Text5");
 
     RecordingLink link;
-    DrawingDialog dialog(*spec, link);
+    DrawingDialog dialog(*descriptor, link);
     EXPECT_EQ(dialog.fields().Get("Text4"), "0");
     dialog.ClickOption(0, 1);
     EXPECT_EQ(dialog.fields().Get("Text4"), "1");

@@ -31,9 +31,9 @@ TEST(StairSection, DefaultsRisingToTheRightOnEitherLayerChoice) {
 }
 
 TEST(StairSection, RightLowerBaseOptionNegatesEveryXValue) {
-  const DialogSpec& spec = *FindDialog("frmStar");
+  const DialogSpec& descriptor = *FindDialog("frmStar");
   RecordingLink link;
-  DrawingDialog dialog(spec, link);
+  DrawingDialog dialog(descriptor, link);
   dialog.ClickOption(0, 1);  // "右下"
   EXPECT_EQ(dialog.fields().Get("Text10"), "-1");
   link.clear();

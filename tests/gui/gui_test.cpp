@@ -101,8 +101,8 @@ QAction* FindMenuAction(QMainWindow* window, const QString& control) {
   return nullptr;
 }
 
-const ButtonSpec* ButtonOf(const DialogSpec& spec, ButtonRole role) {
-  for (const ButtonSpec& button : spec.buttons) {
+const ButtonSpec* ButtonOf(const DialogSpec& descriptor, ButtonRole role) {
+  for (const ButtonSpec& button : descriptor.buttons) {
     if (button.role == role) return &button;
   }
   return nullptr;
@@ -110,8 +110,8 @@ const ButtonSpec* ButtonOf(const DialogSpec& spec, ButtonRole role) {
 
 QPushButton* Button(QWidget* view, const std::string& control) { return view->findChild<QPushButton*>(Q(control)); }
 
-bool IsStateField(const DialogSpec& spec, const std::string& control) {
-  for (const OptionGroupSpec& group : spec.groups) {
+bool IsStateField(const DialogSpec& descriptor, const std::string& control) {
+  for (const OptionGroupSpec& group : descriptor.groups) {
     for (const std::string& state : group.stateControls) {
       if (state == control) return true;
     }
@@ -119,8 +119,8 @@ bool IsStateField(const DialogSpec& spec, const std::string& control) {
   return false;
 }
 
-bool AnyFigureBuilt(const DialogSpec& spec) {
-  for (const FigureSpec& figure : spec.figures) {
+bool AnyFigureBuilt(const DialogSpec& descriptor) {
+  for (const FigureSpec& figure : descriptor.figures) {
     if (figure.generate != nullptr) return true;
   }
   return false;
@@ -165,8 +165,8 @@ class GuiTest : public QObject {
     return app_->dialogView();
   }
 
-  DrawingDialogView* OpenFromMenu(const DialogSpec& spec) {
-    QAction* action = FindMenuAction(app_->mainWindow(), Q(spec.menu.name));
+  DrawingDialogView* OpenFromMenu(const DialogSpec& descriptor) {
+    QAction* action = FindMenuAction(app_->mainWindow(), Q(descriptor.menu.name));
     if (action == nullptr) return nullptr;
     action->trigger();
     Settle();
@@ -249,19 +249,19 @@ class GuiTest : public QObject {
 
   void everyDrawEntryOpensItsDialogAndBackCreatesANewMainWindow() {
     StartApp();
-    for (const DialogSpec* spec : DialogRegistry()) {
+    for (const DialogSpec* descriptor : DialogRegistry()) {
       const int mainLink = journal_.links - 1;
       QPointer<MainWindow> before = app_->mainWindow();
-      DrawingDialogView* view = OpenFromMenu(*spec);
-      QVERIFY2(view != nullptr, spec->form.c_str());
+      DrawingDialogView* view = OpenFromMenu(*descriptor);
+      QVERIFY2(view != nullptr, descriptor->form.c_str());
       QVERIFY(before.isNull());  // the main window is gone
-      QCOMPARE(view->objectName(), Q(spec->form));
-      QCOMPARE(view->windowTitle(), Q(spec->caption));
+      QCOMPARE(view->objectName(), Q(descriptor->form));
+      QCOMPARE(view->windowTitle(), Q(descriptor->caption));
       QVERIFY(view->isVisible());
       // The dialog attached its own link.
       QCOMPARE(CallsOf(mainLink + 1), std::vector<LinkCall>{Call(LinkOp::FindCad)});
 
-      Button(view, ButtonOf(*spec, ButtonRole::Back)->control)->click();
+      Button(view, ButtonOf(*descriptor, ButtonRole::Back)->control)->click();
       Settle();
       QVERIFY(app_->dialogView() == nullptr);
       QVERIFY(app_->mainWindow() != nullptr && app_->mainWindow()->isVisible());
@@ -272,23 +272,23 @@ class GuiTest : public QObject {
 
   void everyDialogCarriesTheTextsOfItsDescriptor() {
     StartApp();
-    for (const DialogSpec* spec : DialogRegistry()) {
-      DrawingDialogView* view = Open(spec->form);
+    for (const DialogSpec* descriptor : DialogRegistry()) {
+      DrawingDialogView* view = Open(descriptor->form);
       QVERIFY(view != nullptr);
       QCOMPARE(view->minimumSize(), view->maximumSize());
       QVERIFY(!(view->windowFlags() & Qt::WindowMinimizeButtonHint));
       QVERIFY(!(view->windowFlags() & Qt::WindowMaximizeButtonHint));
       QCOMPARE(view->palette().color(QPalette::Window), QColor(Qt::black));
-      for (const ButtonSpec& button : spec->buttons) {
+      for (const ButtonSpec& button : descriptor->buttons) {
         QPushButton* push = Button(view, button.control);
-        QVERIFY2(push != nullptr, (spec->form + " " + button.control).c_str());
+        QVERIFY2(push != nullptr, (descriptor->form + " " + button.control).c_str());
         QCOMPARE(push->text(), Q(button.caption));
         QCOMPARE(push->toolTip(), Q(button.tooltip));
         QVERIFY(push->font().bold());
       }
-      QCOMPARE(view->findChildren<QPushButton*>().size(), static_cast<qsizetype>(spec->buttons.size()));
-      for (const FieldSpec& field : spec->fields) {
-        if (IsStateField(*spec, field.control)) continue;
+      QCOMPARE(view->findChildren<QPushButton*>().size(), static_cast<qsizetype>(descriptor->buttons.size()));
+      for (const FieldSpec& field : descriptor->fields) {
+        if (IsStateField(*descriptor, field.control)) continue;
         auto* edit = view->findChild<QLineEdit*>(Q(field.control));
         QVERIFY(edit != nullptr);
         QCOMPARE(edit->text(), Q(field.defaultText));
@@ -298,9 +298,9 @@ class GuiTest : public QObject {
         QVERIFY(label != nullptr);
         QCOMPARE(label->text(), Q(field.label));
       }
-      const FieldTexts defaults = DefaultFieldTexts(*spec);
-      for (std::size_t g = 0; g < spec->groups.size(); ++g) {
-        const OptionGroupSpec& group = spec->groups[g];
+      const FieldTexts defaults = DefaultFieldTexts(*descriptor);
+      for (std::size_t g = 0; g < descriptor->groups.size(); ++g) {
+        const OptionGroupSpec& group = descriptor->groups[g];
         auto* frame = view->findChild<QGroupBox*>(Q("group:" + std::to_string(g)));
         QVERIFY(frame != nullptr);
         QCOMPARE(frame->title(), Q(group.caption));
@@ -319,7 +319,7 @@ class GuiTest : public QObject {
           QCOMPARE(hidden->text(), Q(defaults.Get(state)));
         }
       }
-      QCOMPARE(view->sketches().size(), spec->figures.size());
+      QCOMPARE(view->sketches().size(), descriptor->figures.size());
     }
   }
 
@@ -350,8 +350,8 @@ class GuiTest : public QObject {
 
   void everyOpeningStartsFromTheDefaults() {
     StartApp();
-    const DialogSpec& spec = *FindDialog("frmW2_10");
-    DrawingDialogView* view = OpenFromMenu(spec);
+    const DialogSpec& descriptor = *FindDialog("frmW2_10");
+    DrawingDialogView* view = OpenFromMenu(descriptor);
     auto* width = view->findChild<QLineEdit*>("Text1");
     width->selectAll();
     QTest::keyClicks(width, "1234");
@@ -359,7 +359,7 @@ class GuiTest : public QObject {
     view->findChild<QRadioButton*>("Option1(1)")->click();
     Button(view, "Command4")->click();
     Settle();
-    view = OpenFromMenu(spec);
+    view = OpenFromMenu(descriptor);
     QCOMPARE(view->findChild<QLineEdit*>("Text1")->text(), QString("600"));
     QCOMPARE(view->model().fields().Get("Text1"), std::string("600"));
     QCOMPARE(view->findChild<QLineEdit*>("Text4")->text(), QString("0"));
@@ -368,9 +368,9 @@ class GuiTest : public QObject {
 
   void optionClicksWriteTheirStateTexts() {
     StartApp();
-    for (const DialogSpec* spec : DialogRegistry()) {
-      DrawingDialogView* view = Open(spec->form);
-      for (const OptionGroupSpec& group : spec->groups) {
+    for (const DialogSpec* descriptor : DialogRegistry()) {
+      DrawingDialogView* view = Open(descriptor->form);
+      for (const OptionGroupSpec& group : descriptor->groups) {
         // Every option, last to first, so that each click changes something.
         for (std::size_t i = group.options.size(); i-- > 0;) {
           view->findChild<QRadioButton*>(Q(group.options[i].control))->click();
@@ -385,8 +385,8 @@ class GuiTest : public QObject {
 
   void searchActiveAndCloseMakeTheirCalls() {
     StartApp();
-    const DialogSpec& spec = *FindDialog("frmW2_10");
-    DrawingDialogView* view = OpenFromMenu(spec);
+    const DialogSpec& descriptor = *FindDialog("frmW2_10");
+    DrawingDialogView* view = OpenFromMenu(descriptor);
     const int link = journal_.links - 1;
     QSignalSpy quit(app_.get(), &App::quitRequested);
     Button(view, "Command1")->click();
@@ -437,13 +437,13 @@ class GuiTest : public QObject {
     App app([&sheet] { return sheet.NewLink(); }, &sheet);
     app.ShowMain();
     int figures = 0;
-    for (const DialogSpec* spec : DialogRegistry()) {
-      if (!AnyFigureBuilt(*spec)) continue;
-      app.OpenDialog(Q(spec->form));
+    for (const DialogSpec* descriptor : DialogRegistry()) {
+      if (!AnyFigureBuilt(*descriptor)) continue;
+      app.OpenDialog(Q(descriptor->form));
       Settle();
       DrawingDialogView* view = app.dialogView();
-      for (const ButtonSpec& button : spec->buttons) {
-        if (button.role != ButtonRole::Draw || spec->figures[button.figure].generate == nullptr) continue;
+      for (const ButtonSpec& button : descriptor->buttons) {
+        if (button.role != ButtonRole::Draw || descriptor->figures[button.figure].generate == nullptr) continue;
         sheet.NewDrawing();
         const std::size_t callsBefore = sheet.calls().size();
         const cad::Point at{1000, 2000};
@@ -451,11 +451,11 @@ class GuiTest : public QObject {
         Button(view, button.control)->click();
 
         RecordingLink recorded;
-        RunDraw(*spec, button.figure, view->model().fields(), recorded);
+        RunDraw(*descriptor, button.figure, view->model().fields(), recorded);
         const std::vector<LinkCall> received(sheet.calls().begin() + static_cast<long>(callsBefore), sheet.calls().end());
-        QVERIFY2(received == recorded.calls(), spec->figures[button.figure].slug.c_str());
-        const auto expected = cad::DrawFigureOnNewDrawing(*spec, button.figure, view->model().fields(), at, true);
-        QVERIFY2(EntitiesOf(sheet.drawing()) == EntitiesOf(expected.drawing), spec->figures[button.figure].slug.c_str());
+        QVERIFY2(received == recorded.calls(), descriptor->figures[button.figure].slug.c_str());
+        const auto expected = cad::DrawFigureOnNewDrawing(*descriptor, button.figure, view->model().fields(), at, true);
+        QVERIFY2(EntitiesOf(sheet.drawing()) == EntitiesOf(expected.drawing), descriptor->figures[button.figure].slug.c_str());
         QVERIFY(!sheet.drawing().entities().empty());
         QCOMPARE(sheet.drawing().snaps(), cad::StandardSnaps());
         QVERIFY(view->isEnabled());
@@ -507,8 +507,8 @@ class GuiTest : public QObject {
   }
 
   void refusedDrawNamesTheFieldAndLeavesTheDialogUsable() {
-    const DialogSpec* spec = FindDialog("frmW3_10");
-    if (spec->figures[0].generate == nullptr) QSKIP("the casement window plan is not built");
+    const DialogSpec* descriptor = FindDialog("frmW3_10");
+    if (descriptor->figures[0].generate == nullptr) QSKIP("the casement window plan is not built");
     DrawingSheet sheet;
     App app([&sheet] { return sheet.NewLink(); }, &sheet);
     app.OpenDialog("frmW3_10");
@@ -522,7 +522,7 @@ class GuiTest : public QObject {
     Button(view, "Command3")->click();
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused.at(0).at(0).toString(), QString("Text1"));
-    QVERIFY(refused.at(0).at(1).toString().contains(Q(spec->fields[0].label)));
+    QVERIFY(refused.at(0).at(1).toString().contains(Q(descriptor->fields[0].label)));
     const std::vector<LinkCall> received(sheet.calls().begin() + static_cast<long>(before), sheet.calls().end());
     QCOMPARE(received, std::vector<LinkCall>{Call(LinkOp::ActivateCad)});
     auto* box = view->findChild<QMessageBox*>("refusal");
@@ -627,15 +627,15 @@ class GuiTest : public QObject {
     QVERIFY(app_->mainWindow() != nullptr && app_->mainWindow()->isVisible());
     QCOMPARE(help->browser()->source().toLocalFile(), Q(HelpPageForContext(kHelpContext)));
     const QString contents = HelpPageHtml(Q(HelpPageForContext(kHelpContext)));
-    for (const DialogSpec* spec : DialogRegistry()) {
-      for (const FigureSpec& figure : spec->figures) {
+    for (const DialogSpec* descriptor : DialogRegistry()) {
+      for (const FigureSpec& figure : descriptor->figures) {
         QVERIFY2(contents.contains(Q("href=\"" + figure.slug + ".html\"")), figure.slug.c_str());
         // The topic lists its dialog's fields and options as the dialog has them.
         const QString page = HelpPageHtml(Q(HelpFolder() + "/" + figure.slug + ".html"));
         QVERIFY2(!page.isEmpty(), figure.slug.c_str());
         QVERIFY(!page.contains("<!--dialog:"));
-        for (const FieldSpec& field : spec->fields) QVERIFY(page.contains(Q(field.tooltip).toHtmlEscaped()));
-        for (const OptionGroupSpec& group : spec->groups) {
+        for (const FieldSpec& field : descriptor->fields) QVERIFY(page.contains(Q(field.tooltip).toHtmlEscaped()));
+        for (const OptionGroupSpec& group : descriptor->groups) {
           for (const OptionSpec& option : group.options) QVERIFY(page.contains(Q(option.caption).toHtmlEscaped()));
         }
       }

@@ -103,10 +103,10 @@ int main(int argc, char** argv) {
   Save(app.helpWindow(), "help_swing-door-plan");
   app.helpWindow()->close();
 
-  for (const DialogSpec* spec : DialogRegistry()) {
-    app.OpenDialog(QString::fromStdString(spec->form));
+  for (const DialogSpec* descriptor : DialogRegistry()) {
+    app.OpenDialog(QString::fromStdString(descriptor->form));
     Settle();
-    Save(app.dialogView(), "dialog_" + QString::fromStdString(spec->form));
+    Save(app.dialogView(), "dialog_" + QString::fromStdString(descriptor->form));
   }
 
   // A few figures on the sheet, side by side.
