@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/cad_geometry.h"
+#include "core/ascii_case.h"
 #include "cad/linetype_library.h"
 
 namespace kobaru::cad {
@@ -23,14 +24,6 @@ enum class Step {
   LayerStateNames,
   LinetypeOption, LinetypeLoadNames, LinetypeFile, LinetypeReload, LinetypeSet,
 };
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
 
 // Splits a comma-separated list of names.
 std::vector<std::string> SplitList(std::string_view text) {
@@ -61,7 +54,7 @@ bool ValidName(std::string_view name) {
 std::string CommandName(std::string_view typed) {
   std::size_t skip = 0;
   while (skip < typed.size() && (typed[skip] == '_' || typed[skip] == '-')) ++skip;
-  const std::string name = Upper(typed.substr(skip));
+  const std::string name = AsciiUpper(typed.substr(skip));
   struct Alias { const char* typed; const char* command; };
   static const Alias aliases[] = {
       {"LINE", "LINE"},   {"L", "LINE"},       {"ARC", "ARC"},     {"A", "ARC"},
@@ -81,7 +74,7 @@ std::string SnapMode(std::string_view typed) {
   static const char* modes[] = {"ENDPOINT", "MIDPOINT", "INTERSECTION", "CENTER", "NODE", "INSERTION",
                                 "PERPENDICULAR", "TANGENT", "NEAREST", "QUADRANT", "QUICK", "APPARENT",
                                 "EXTENSION", "PARALLEL"};
-  const std::string word = Upper(typed);
+  const std::string word = AsciiUpper(typed);
   if (word.size() < 3) return "";
   for (const char* mode : modes) {
     std::string_view full(mode);
@@ -92,7 +85,7 @@ std::string SnapMode(std::string_view typed) {
 
 std::optional<int> ColorNumber(std::string_view typed) {
   static const char* names[] = {"RED", "YELLOW", "GREEN", "CYAN", "BLUE", "MAGENTA", "WHITE"};
-  const std::string word = Upper(typed);
+  const std::string word = AsciiUpper(typed);
   for (int i = 0; i < 7; ++i) {
     if (word == names[i]) return i + 1;
   }
@@ -111,7 +104,7 @@ std::optional<TextAlign> Justification(std::string_view typed) {
       {"ML", TextAlign::MiddleLeft}, {"MC", TextAlign::MiddleCenter}, {"MR", TextAlign::MiddleRight},
       {"BL", TextAlign::BottomLeft}, {"BC", TextAlign::BottomCenter}, {"BR", TextAlign::BottomRight},
   };
-  const std::string word = Upper(typed);
+  const std::string word = AsciiUpper(typed);
   for (const Option& option : options) {
     if (word == option.typed) return option.align;
   }
@@ -253,7 +246,7 @@ void CommandLine::Enter(std::string_view input) {
     return p;
   };
   // An option keyword may carry the "_" that asks for the CAD's English keyword ("_W").
-  const std::string word = Upper(!input.empty() && input[0] == '_' ? input.substr(1) : input);
+  const std::string word = AsciiUpper(!input.empty() && input[0] == '_' ? input.substr(1) : input);
   const auto endCommand = [&] { s.step = Step::Command; };
   // ARC ends at its end point whether or not the arc could be drawn.
   const auto finishArc = [&](const std::optional<Arc>& arc, const char* failure) {
@@ -431,7 +424,7 @@ void CommandLine::Enter(std::string_view input) {
       return;
     }
     case Step::TextStyle:
-      if (!input.empty() && Upper(input) != "STANDARD") return reject("Cannot find text style.");
+      if (!input.empty() && AsciiUpper(input) != "STANDARD") return reject("Cannot find text style.");
       s.step = Step::TextStart;
       return;
     case Step::TextPoint:
@@ -662,7 +655,7 @@ void CommandLine::Enter(std::string_view input) {
     }
     case Step::LinetypeSet:
       s.step = Step::LinetypeOption;
-      if (!input.empty() && Upper(input) != "BYLAYER" && Upper(input) != "BYBLOCK" && d.FindLinetype(input) == nullptr)
+      if (!input.empty() && AsciiUpper(input) != "BYLAYER" && AsciiUpper(input) != "BYBLOCK" && d.FindLinetype(input) == nullptr)
         return reject("Linetype not loaded.");
       return;
   }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/ascii_case.h"
+
 namespace kobaru::cad {
 namespace {
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&

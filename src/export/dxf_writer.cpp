@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/extents.h"
+#include "core/ascii_case.h"
 #include "export/text_encoding.h"
 
 namespace kobaru {
@@ -501,8 +502,7 @@ class DxfWriter {
 }  // namespace
 
 std::optional<DxfVersion> ParseDxfVersion(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  const std::string upper = AsciiUpper(text);
   if (upper == "R2018") return DxfVersion::R2018;
   if (upper == "R12") return DxfVersion::R12;
   return std::nullopt;

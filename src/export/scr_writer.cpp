@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cad/cad_geometry.h"
+#include "core/ascii_case.h"
 #include "core/number_text.h"
 #include "export/text_encoding.h"
 
@@ -14,12 +15,6 @@ namespace {
 bool IsControl(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   return u < 0x20 || u == 0x7F;
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return out;
 }
 
 // A text string as one script line: valid UTF-8, each control character (a line end among
@@ -68,9 +63,9 @@ void WriteLinetypes(const cad::Drawing& drawing, const std::vector<std::size_t>&
   std::vector<std::string> names;
   for (std::size_t index : used) {
     const std::string name = SafeName(drawing.layers().at(index).linetype);
-    if (Upper(name) == "CONTINUOUS") continue;
+    if (AsciiUpper(name) == "CONTINUOUS") continue;
     bool seen = false;
-    for (const std::string& n : names) seen = seen || Upper(n) == Upper(name);
+    for (const std::string& n : names) seen = seen || AsciiUpper(n) == AsciiUpper(name);
     if (!seen) names.push_back(name);
   }
   if (names.empty()) return;
@@ -150,7 +145,7 @@ void WriteShape(const cad::Text& text, ScrOut& scr) {
 }  // namespace
 
 std::optional<ScrEncoding> ParseScrEncoding(std::string_view text) {
-  const std::string upper = Upper(text);
+  const std::string upper = AsciiUpper(text);
   if (upper == "UTF-8") return ScrEncoding::Utf8;
   if (upper == "SHIFT-JIS") return ScrEncoding::ShiftJis;
   return std::nullopt;
