@@ -1,5 +1,6 @@
 #include "gui/drawing_painter.h"
 
+#include "cad/aci_color.h"
 #include "cad/extents.h"
 
 #include <QFont>
@@ -69,34 +70,7 @@ QTransform FitTransform(const QRectF& world, const QRectF& view, double margin) 
   return t;
 }
 
-QColor AciColor(int index) {
-  switch (index) {
-    case 1: return QColor(255, 0, 0);
-    case 2: return QColor(255, 255, 0);
-    case 3: return QColor(0, 255, 0);
-    case 4: return QColor(0, 255, 255);
-    case 5: return QColor(0, 0, 255);
-    case 6: return QColor(255, 0, 255);
-    case 7: return QColor(255, 255, 255);
-    case 8: return QColor(128, 128, 128);
-    case 9: return QColor(192, 192, 192);
-    default: break;
-  }
-  if (index >= 250 && index <= 255) {
-    const int level = 51 + (index - 250) * 40;
-    return QColor(level, level, level);
-  }
-  if (index >= 10 && index < 250) {
-    // Hues run in steps of 15 degrees; within a hue, even indices are full colours and odd
-    // ones pale, darkening in five steps.
-    const int hue = ((index - 10) / 10) * 15;
-    const int shade = (index - 10) % 10;
-    const int value = 255 - (shade / 2) * 40;
-    const int saturation = shade % 2 == 0 ? 255 : 128;
-    return QColor::fromHsv(hue % 360, saturation, value);
-  }
-  return QColor(255, 255, 255);
-}
+QColor AciColor(int index) { return QColor::fromRgb(static_cast<QRgb>(cad::AciRgb(index))); }
 
 EntityStyle LayerStyle(const cad::Drawing& drawing, const cad::Entity& entity) {
   const cad::Layer& layer = drawing.LayerOf(entity);
