@@ -4,7 +4,7 @@
 
 #include "cad/embedded_cad_link.h"
 #include "dialogs/drawing_dialog.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 
 namespace {
 

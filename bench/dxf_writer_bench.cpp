@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "core/layers.h"
 #include "export/dxf_writer.h"
 #include "export/svg_writer.h"

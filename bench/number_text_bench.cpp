@@ -7,7 +7,7 @@
 
 #include "core/number_text.h"
 #include "dialogs/drawing_dialog.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 
 namespace {
 

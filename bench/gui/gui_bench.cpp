@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "cad/figure_drawing.h"
-#include "dialogs/registry.h"
+#include "export/figure_drawing.h"
+#include "figures/registry.h"
 #include "gui/app.h"
 #include "gui/drawing_dialog_view.h"
 #include "gui/drawing_sheet.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 
 namespace kobaru {
 namespace {

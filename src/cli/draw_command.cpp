@@ -2,13 +2,13 @@
 #include <variant>
 
 #include "cad/cad_geometry.h"
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/json_lines.h"
 #include "cli/options.h"
 #include "dialogs/drawing_dialog.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "export/atomic_file.h"
 #include "export/dxf_writer.h"
 #include "export/scr_writer.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "link/link_call.h"
+#include "core/link_call.h"
 
 namespace kobaru {
 

@@ -7,7 +7,7 @@
 #include "core/field_texts.h"
 #include "core/layers.h"
 #include "core/refusal.h"
-#include "link/link_call.h"
+#include "core/link_call.h"
 
 namespace kobaru {
 

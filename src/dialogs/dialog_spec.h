@@ -71,10 +71,13 @@ struct FigureSpec {
 
 enum class MenuGroup { Plan100, Detail50, Elevation, Direct };
 
+// A dialog's entry in the Draw menu. The entries stand in the registry's order within their
+// group; `separatorBefore` names the separator that precedes the entry, empty for none.
 struct MenuEntry {
   std::string name;     // mnuFix100 …
   std::string caption;  // "1/100 FIX窓" …
   MenuGroup group;
+  std::string separatorBefore;
 };
 
 // Everything a drawing dialog shows and does, as data.

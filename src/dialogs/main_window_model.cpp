@@ -1,7 +1,6 @@
 #include "dialogs/main_window_model.h"
 
-#include "cad/figure_drawing.h"
-#include "dialogs/registry.h"
+#include "platform/program_location.h"
 
 namespace kobaru {
 namespace {
@@ -16,15 +15,46 @@ MenuItem Submenu(std::string control, std::string caption, std::vector<MenuItem>
   return {MenuItem::Kind::Submenu, std::move(control), std::move(caption), MainCommand::None, "", std::move(items)};
 }
 
-// The Draw menu entry of a dialog of the registry.
-MenuItem Opens(const char* form) {
-  const DialogSpec* dialog = FindDialog(form);
-  MenuItem item = Command(dialog->menu.name, dialog->menu.caption, MainCommand::OpenDialog);
-  item.opens = dialog->form;
-  return item;
+// The Draw menu entry of a dialog, with the separator that precedes it.
+void AddEntry(std::vector<MenuItem>& items, const DialogSpec& dialog) {
+  if (!dialog.menu.separatorBefore.empty()) items.push_back(Separator(dialog.menu.separatorBefore));
+  MenuItem item = Command(dialog.menu.name, dialog.menu.caption, MainCommand::OpenDialog);
+  item.opens = dialog.form;
+  items.push_back(std::move(item));
 }
 
-std::vector<MenuItem> BuildMenus() {
+// The sub-menus of the Draw menu by group, each followed by the separator named beside it.
+struct DrawGroup {
+  MenuGroup group;
+  const char* control;
+  const char* caption;
+  const char* separatorAfter;
+};
+constexpr DrawGroup kDrawGroups[] = {
+    {MenuGroup::Plan100, "mnuIppan", "1/100 建具", ""},
+    {MenuGroup::Detail50, "mnuSyo1", "1/50 建具", "mnuZ4"},
+    {MenuGroup::Elevation, "mnuSgata", "建具 姿図", "mnuZ6"},
+};
+
+std::vector<MenuItem> DrawMenu(const std::vector<const DialogSpec*>& dialogs) {
+  std::vector<MenuItem> items;
+  for (const DrawGroup& group : kDrawGroups) {
+    std::vector<MenuItem> entries;
+    for (const DialogSpec* dialog : dialogs) {
+      if (dialog->menu.group == group.group) AddEntry(entries, *dialog);
+    }
+    items.push_back(Submenu(group.control, group.caption, std::move(entries)));
+    if (*group.separatorAfter != '\0') items.push_back(Separator(group.separatorAfter));
+  }
+  for (const DialogSpec* dialog : dialogs) {
+    if (dialog->menu.group == MenuGroup::Direct) AddEntry(items, *dialog);
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<MenuItem> MainMenus(const std::vector<const DialogSpec*>& dialogs) {
   return {
       Submenu("mnuFile", "File(&F)",
               {
@@ -35,23 +65,7 @@ std::vector<MenuItem> BuildMenus() {
                   Separator("mnuZ1"),
                   Command("mnuExit", "Exit(&E)", MainCommand::Exit),
               }),
-      Submenu("mnuTool(1)", "Draw(&D)",
-              {
-                  Submenu("mnuIppan", "1/100 建具",
-                          {Opens("frmW1_10"), Opens("frmW2_10"), Opens("frmW3_10"), Opens("frmW4_10"),
-                           Opens("frmW5_10"), Separator("mnuZ2"), Opens("frmW6_10"), Opens("frmW7_10")}),
-                  Submenu("mnuSyo1", "1/50 建具",
-                          {Opens("frmW1_50"), Opens("frmW2_50"), Separator("mnuZ3"), Opens("frmW6_50"),
-                           Opens("frmW6_51")}),
-                  Separator("mnuZ4"),
-                  Submenu("mnuSgata", "建具 姿図",
-                          {Opens("frmW1_50_2"), Opens("frmW2_50_2"), Opens("frmW3_50_2"), Opens("frmW4_50_2"),
-                           Opens("frmW5_50_2"), Separator("mnuZ5"), Opens("frmW6_50_2"), Opens("frmW7_50_2"),
-                           Opens("frmW8_50_2")}),
-                  Separator("mnuZ6"),
-                  Opens("frmStar"),
-                  Opens("frmK1"),
-              }),
+      Submenu("mnuTool(1)", "Draw(&D)", DrawMenu(dialogs)),
       Submenu("mnHelp", "ﾂｰﾙ(&T)",
               {
                   Command("mnuScr1", "画層の読込み", MainCommand::LoadLayers),
@@ -62,23 +76,12 @@ std::vector<MenuItem> BuildMenus() {
   };
 }
 
-void Collect(const std::vector<MenuItem>& items, std::vector<const MenuItem*>& out) {
-  for (const MenuItem& item : items) {
-    out.push_back(&item);
-    Collect(item.items, out);
-  }
-}
-
-}  // namespace
-
-const std::vector<MenuItem>& MainMenus() {
-  static const std::vector<MenuItem> menus = BuildMenus();
-  return menus;
-}
-
-std::vector<const MenuItem*> AllMenuItems() {
+std::vector<const MenuItem*> AllMenuItems(const std::vector<MenuItem>& menus) {
   std::vector<const MenuItem*> out;
-  Collect(MainMenus(), out);
+  for (const MenuItem& item : menus) {
+    out.push_back(&item);
+    for (const MenuItem* inner : AllMenuItems(item.items)) out.push_back(inner);
+  }
   return out;
 }
 
@@ -103,7 +106,7 @@ ProgramStart ProgramFor(MainCommand command) {
   }
 }
 
-std::string HelpFolder() { return cad::ProgramDataFolder() + "/help"; }
+std::string HelpFolder() { return platform::ProgramDataFolder() + "/help"; }
 
 std::string HelpPageForContext(int /*context*/) {
   // The only context the program opens, 2, is the contents page, which links every figure's
@@ -116,7 +119,7 @@ MainWindowModel::MainWindowModel(CadLink& link) : link_(link) { link_.FindCad();
 void MainWindowModel::LoadLayers() {
   link_.FindCad();
   link_.ActivateCad();
-  link_.RunScript(cad::LayerScriptFile());
+  link_.RunScript(platform::LayerScriptFile());
 }
 
 }  // namespace kobaru

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/dialog_spec.h"
 #include "link/cad_link.h"
 
 namespace kobaru {
@@ -35,11 +36,12 @@ struct MenuItem {
   std::vector<MenuItem> items;
 };
 
-// The three menus of the menu bar, in display order, each a sub-menu item.
-const std::vector<MenuItem>& MainMenus();
+// The three menus of the menu bar, in display order, each a sub-menu item. The Draw menu holds
+// an entry for each of `dialogs`, in their order, under the sub-menu of its group.
+std::vector<MenuItem> MainMenus(const std::vector<const DialogSpec*>& dialogs);
 
 // Every item of the menus, depth first, sub-menus included.
-std::vector<const MenuItem*> AllMenuItems();
+std::vector<const MenuItem*> AllMenuItems(const std::vector<MenuItem>& menus);
 
 struct MainButtonText {
   std::string control;

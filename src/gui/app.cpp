@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "gui/about_dialog.h"
 #include "gui/drawing_dialog_view.h"
 #include "gui/drawing_sheet.h"

@@ -18,7 +18,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "core/layers.h"
 #include "export/atomic_file.h"
 #include "export/svg_writer.h"

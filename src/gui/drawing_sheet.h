@@ -9,7 +9,7 @@
 #include "cad/embedded_cad_link.h"
 #include "export/dxf_writer.h"
 #include "export/scr_writer.h"
-#include "link/link_call.h"
+#include "core/link_call.h"
 
 class QEventLoop;
 class QLabel;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/main_window_model.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "gui/look.h"
 
 namespace kobaru::gui {

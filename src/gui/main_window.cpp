@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "figures/registry.h"
 #include "gui/app.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
@@ -54,7 +55,8 @@ QMenu* MainWindow::AddMenu(QMenu* parent, const MenuItem& menu) {
 }
 
 void MainWindow::BuildMenus() {
-  for (const MenuItem& menu : MainMenus()) AddMenu(nullptr, menu);
+  menus_ = MainMenus(DialogRegistry());  // the actions point into it
+  for (const MenuItem& menu : menus_) AddMenu(nullptr, menu);
 }
 
 void MainWindow::BuildClientArea() {

@@ -36,6 +36,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<CadLink> link_;
   MainWindowModel model_;
   QPushButton* exit_ = nullptr;
+  std::vector<MenuItem> menus_;
 };
 
 }  // namespace kobaru::gui

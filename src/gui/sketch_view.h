@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 
 namespace kobaru::gui {
 

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "core/link_call.h"
 
 namespace kobaru {
 
@@ -17,5 +20,9 @@ class CadLink {
   virtual void WriteScript(const std::string& name, const std::string& script) = 0;
   virtual void RunScript(const std::string& path) = 0;
 };
+
+// Makes the call on the link.
+void Play(const LinkCall& call, CadLink& link);
+void Play(const std::vector<LinkCall>& calls, CadLink& link);
 
 }  // namespace kobaru

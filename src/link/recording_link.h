@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "link/link_call.h"
+#include "link/cad_link.h"
 
 namespace kobaru {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "cad/embedded_cad_link.h"
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "core/number_read.h"
 #include "dialogs/drawing_dialog.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 
 namespace kobaru::cad::test {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <functional>
 
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "cli/cli.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "export/dxf_writer.h"
 #include "export/scratch_folder.h"
 #include "export/svg_writer.h"

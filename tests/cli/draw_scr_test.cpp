@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "cli/cli.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "export/scratch_folder.h"
 #include "export/scr_writer.h"
 #include "support/cli_run.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/drawing_dialog.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "link/recording_link.h"
 
 namespace kobaru {

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "dialogs/about_dialog_model.h"
 #include "dialogs/main_window_model.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "link/recording_link.h"
+#include "platform/program_location.h"
 
 namespace kobaru {
 namespace {
@@ -23,7 +24,7 @@ std::vector<std::string> MenuLines() {
       self(self, item.items, indent + "  ");
     }
   };
-  walk(walk, MainMenus(), "");
+  walk(walk, MainMenus(DialogRegistry()), "");
   return lines;
 }
 
@@ -77,9 +78,10 @@ TEST(MainWindowModel, MenusInOrderWithCaptionsSeparatorsAndTargets) {
 }
 
 TEST(MainWindowModel, EveryDialogOfTheRegistryHasExactlyOneMenuEntry) {
+  const std::vector<MenuItem> menus = MainMenus(DialogRegistry());
   for (const DialogSpec* dialog : DialogRegistry()) {
     int entries = 0;
-    for (const MenuItem* item : AllMenuItems()) entries += item->opens == dialog->form ? 1 : 0;
+    for (const MenuItem* item : AllMenuItems(menus)) entries += item->opens == dialog->form ? 1 : 0;
     EXPECT_EQ(entries, 1) << dialog->form;
   }
 }
@@ -104,7 +106,7 @@ TEST(MainWindowModel, CreationAttachesAndLoadingLayersMakesTheThreeCallsEachTime
   link.clear();
   model.LoadLayers();
   model.LoadLayers();
-  const LinkCall run = Call(LinkOp::RunScript, cad::LayerScriptFile());
+  const LinkCall run = Call(LinkOp::RunScript, platform::LayerScriptFile());
   const std::vector<LinkCall> expected = {Call(LinkOp::FindCad), Call(LinkOp::ActivateCad), run,
                                           Call(LinkOp::FindCad), Call(LinkOp::ActivateCad), run};
   EXPECT_EQ(link.calls(), expected);

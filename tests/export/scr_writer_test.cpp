@@ -11,7 +11,7 @@
 
 #include "cad/cad_geometry.h"
 #include "cad/command_line.h"
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "cad/figure_run.h"
 #include "cad/linetype_library.h"
 #include "cad/shape_match.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <variant>
 
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "support/figure_calls.h"
 
 namespace kobaru::test {

@@ -20,13 +20,13 @@
 #include <functional>
 #include <memory>
 
-#include "cad/figure_drawing.h"
+#include "export/figure_drawing.h"
 #include "core/layers.h"
 #include "export/dxf_writer.h"
 #include "export/svg_writer.h"
 #include "dialogs/about_dialog_model.h"
 #include "dialogs/main_window_model.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "gui/about_dialog.h"
 #include "gui/app.h"
 #include "gui/drawing_dialog_view.h"
@@ -37,6 +37,7 @@
 #include "gui/single_copy.h"
 #include "gui/sketch_view.h"
 #include "link/recording_link.h"
+#include "platform/program_location.h"
 
 using namespace kobaru;
 using namespace kobaru::gui;
@@ -217,7 +218,7 @@ class GuiTest : public QObject {
       shown << top->text() + " [" + top->menu()->objectName() + "]";
       MenuLines(top->menu(), "  ", shown);
     }
-    ModelLines(MainMenus(), "", model);
+    ModelLines(MainMenus(DialogRegistry()), "", model);
     QCOMPARE(shown, model);
 
     // Creating the window attached its link, and nothing else.
@@ -230,7 +231,7 @@ class GuiTest : public QObject {
     journal_.calls.clear();
     main->findChild<QPushButton*>("Command2")->click();
     FindMenuAction(main, "mnuScr1")->trigger();
-    const LinkCall run = Call(LinkOp::RunScript, cad::LayerScriptFile());
+    const LinkCall run = Call(LinkOp::RunScript, platform::LayerScriptFile());
     const std::vector<LinkCall> expected = {Call(LinkOp::FindCad), Call(LinkOp::ActivateCad), run,
                                             Call(LinkOp::FindCad), Call(LinkOp::ActivateCad), run};
     QCOMPARE(CallsOf(0), expected);

@@ -7,7 +7,7 @@
 
 #include "core/layers.h"
 #include "dialogs/drawing_dialog.h"
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "link/recording_link.h"
 
 namespace kobaru::test {

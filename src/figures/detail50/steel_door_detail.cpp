@@ -51,7 +51,7 @@ const DialogSpec& SteelDoorDetailDialog() {
   static const DialogSpec dialog{
       "frmW6_50",
       "平面詳細図用\u3000＜片開き扉＞\u3000スチールドア",
-      {"mnuHiraD50", "1/50 片開き扉(SD)", MenuGroup::Detail50},
+      {"mnuHiraD50", "1/50 片開き扉(SD)", MenuGroup::Detail50, "mnuZ3"},
       "Text6",
       {
           detail50::DoorWidthField(),

@@ -29,7 +29,7 @@ const DialogSpec& SwingDoorElevationDialog() {
   static const DialogSpec dialog{
       "frmW6_50_2",
       "展開図用\u3000＜片開扉＞\u3000姿図",
-      {"mnuSugata7", "片開き扉 姿図", MenuGroup::Elevation},
+      {"mnuSugata7", "片開き扉 姿図", MenuGroup::Elevation, "mnuZ5"},
       "Text5",
       {ElevationWidthField("800"), DoorHeightField("1800")},
       {

@@ -21,7 +21,7 @@ const DialogSpec& SwingDoorPlanDialog() {
   static const DialogSpec dialog{
       "frmW6_10",
       "一般図用\u3000＜片開き扉＞\u3000平面図",
-      {"mnuHiraD100", "1/100 片開き扉", MenuGroup::Plan100},
+      {"mnuHiraD100", "1/100 片開き扉", MenuGroup::Plan100, "mnuZ2"},
       "Text5",
       plan100::OpeningFields("800"),
       {plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},

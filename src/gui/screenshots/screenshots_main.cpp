@@ -11,7 +11,7 @@
 #include <QTextBrowser>
 #include <cstdio>
 
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 #include "gui/about_dialog.h"
 #include "gui/app.h"
 #include "gui/drawing_dialog_view.h"

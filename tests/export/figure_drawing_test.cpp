@@ -15,6 +15,7 @@
 #include "export/dxf_writer.h"
 #include "export/ezdxf_audit.h"
 #include "export/svg_writer.h"
+#include "platform/program_location.h"
 
 namespace kobaru::cad {
 namespace {
@@ -228,14 +229,14 @@ TEST(LayerScript, CreatesTheFourteenLayersWithTheirLinetypesAndLeavesZeroCurrent
   EXPECT_EQ(drawing.CurrentLayerName(), "0");
   // Run again on the same drawing, as the main window may: the same layers, no complaint.
   EmbeddedCadLink link(drawing, FixedPoint({}));
-  link.RunScript(LayerScriptFile());
+  link.RunScript(platform::LayerScriptFile());
   EXPECT_EQ(drawing.layers().size(), kLayerCount);
   EXPECT_TRUE(drawing.notes().empty()) << test::NotesOf(drawing);
   EXPECT_TRUE(link.commandLine().Idle());
 }
 
 TEST(LayerScript, UsesOnlyLayerAndLinetypeCommands) {
-  std::ifstream file(LayerScriptFile());
+  std::ifstream file(platform::LayerScriptFile());
   ASSERT_TRUE(file.good());
   std::set<std::string> commands;
   for (std::string line; std::getline(file, line);) {

@@ -7,14 +7,8 @@
 
 namespace kobaru::cad {
 
-// The program's layer script: creates the fourteen layers under their CAD names with their
-// colours and linetypes, and leaves "0" current. Its path is LayerScriptFile() in the program's
-// data folder (KOBARU_RESOURCES when set, otherwise the installed resources).
-std::string ProgramDataFolder();
-std::string LayerScriptFile();
-
-// Runs the program's layer script on a drawing through its command line. False (with a note in
-// the drawing's log) when the file cannot be read.
+// Runs the program's layer script (platform::LayerScriptFile()) on a drawing through its command
+// line. False (with a note in the drawing's log) when the file cannot be read.
 bool LoadLayerScript(Drawing& drawing);
 
 // One DRAW of a figure on a new drawing, the base point being `at` (world coordinates):

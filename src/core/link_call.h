@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "link/cad_link.h"
 
 namespace kobaru {
 
@@ -18,10 +17,6 @@ struct LinkCall {
 };
 
 std::string_view LinkOpName(LinkOp op);
-
-// Makes the call on the link.
-void Play(const LinkCall& call, CadLink& link);
-void Play(const std::vector<LinkCall>& calls, CadLink& link);
 
 // Shorthands for building expected sequences.
 LinkCall Call(LinkOp op);

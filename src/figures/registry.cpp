@@ -1,4 +1,4 @@
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 
 #include "figures/figure_catalog.h"
 
@@ -6,8 +6,8 @@ namespace kobaru {
 
 const std::vector<const DialogSpec*>& DialogRegistry() {
   static const std::vector<const DialogSpec*> dialogs = {
-      &FixWindowPlanDialog(),
       &SlidingWindowPlanDialog(),
+      &FixWindowPlanDialog(),
       &CasementWindowPlanDialog(),
       &PivotWindowPlanDialog(),
       &DoubleCasementWindowPlanDialog(),

@@ -1,20 +1,6 @@
-#include "link/link_call.h"
+#include "link/cad_link.h"
 
 namespace kobaru {
-
-std::string_view LinkOpName(LinkOp op) {
-  switch (op) {
-    case LinkOp::FindCad: return "FindCad";
-    case LinkOp::ActivateCad: return "ActivateCad";
-    case LinkOp::SendCommand: return "SendCommand";
-    case LinkOp::SendCommandWait: return "SendCommandWait";
-    case LinkOp::GetBasePoint: return "GetBasePoint";
-    case LinkOp::SelectLayer: return "SelectLayer";
-    case LinkOp::WriteScript: return "WriteScript";
-    case LinkOp::RunScript: return "RunScript";
-  }
-  return "?";
-}
 
 void Play(const LinkCall& call, CadLink& link) {
   auto arg = [&](std::size_t i) -> const std::string& {
@@ -36,9 +22,5 @@ void Play(const LinkCall& call, CadLink& link) {
 void Play(const std::vector<LinkCall>& calls, CadLink& link) {
   for (const LinkCall& call : calls) Play(call, link);
 }
-
-LinkCall Call(LinkOp op) { return {op, {}}; }
-LinkCall Call(LinkOp op, std::string arg) { return {op, {std::move(arg)}}; }
-LinkCall Call(LinkOp op, std::string arg1, std::string arg2) { return {op, {std::move(arg1), std::move(arg2)}}; }
 
 }  // namespace kobaru

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "dialogs/registry.h"
+#include "figures/registry.h"
 
 namespace kobaru {
 namespace {
@@ -18,8 +18,8 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"frmW2_10", "一般図用\u3000＜FIX窓＞\u3000平面図", "mnuFix100", "1/100 FIX窓", MenuGroup::Plan100, "Text4", {"fix-window-plan"}},
     {"frmW1_10", "一般図用\u3000＜引き違い窓＞\u3000平面図", "mnuHikiW100", "1/100 引違窓", MenuGroup::Plan100, "Text4", {"sliding-window-plan"}},
+    {"frmW2_10", "一般図用\u3000＜FIX窓＞\u3000平面図", "mnuFix100", "1/100 FIX窓", MenuGroup::Plan100, "Text4", {"fix-window-plan"}},
     {"frmW3_10", "一般図用\u3000＜片開き窓＞\u3000平面図", "mnuHiraW100", "1/100 片開き窓", MenuGroup::Plan100, "Text5", {"casement-window-plan"}},
     {"frmW4_10", "一般図用\u3000＜回転窓＞\u3000平面図", "mnuKai100", "1/100 回転窓", MenuGroup::Plan100, "Text5", {"pivot-window-plan"}},
     {"frmW5_10", "一般図用\u3000＜ 両開き窓＞\u3000平面図", "mnuRyoW100", "1/100 両開窓", MenuGroup::Plan100, "Text4", {"double-casement-window-plan"}},

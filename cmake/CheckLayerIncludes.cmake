@@ -1,0 +1,22 @@
+# Fails when a source file of a layer includes a header of a layer it may not use.
+# Called by the build (see kobaru_layer in the top CMakeLists.txt) with
+#   -DLAYER=name -DALLOWED=a,b,c -DFOLDER=src/name -DSTAMP=file
+string(REPLACE "," ";" ALLOWED "${ALLOWED}")
+file(GLOB_RECURSE sources "${FOLDER}/*.h" "${FOLDER}/*.cpp")
+set(layers core link dialogs figures cad export platform cli gui schedule)
+set(wrong "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" used "${line}")
+    list(FIND layers "${used}" known)
+    list(FIND ALLOWED "${used}" allowed)
+    if(known GREATER -1 AND allowed EQUAL -1 AND NOT used STREQUAL LAYER)
+      string(APPEND wrong "\n  ${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "The layer '${LAYER}' may use only: ${ALLOWED}. These includes reach another layer:${wrong}")
+endif()
+file(WRITE "${STAMP}" "")
