@@ -31,7 +31,7 @@ std::optional<cad::Point> ParseAt(const std::string& text) {
 // Prints the refusal of a DRAW and gives its exit status.
 int Refused(const FigureRef& figure, const Refusal& refusal, std::ostream& err) {
   err << "kobaru draw: " << figure.figure().slug << ": " << refusal.what() << '\n';
-  return refusal.reason == RefusalReason::NotBuilt ? kExitUsage : kExitRefused;
+  return kExitRefused;
 }
 
 // The options that only some formats take: a usage error elsewhere, rather than ignored.

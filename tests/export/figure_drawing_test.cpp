@@ -20,7 +20,7 @@
 namespace kobaru::cad {
 namespace {
 
-using test::BuiltFigures;
+using kobaru::AllFigures;
 using test::Describe;
 using test::OptionVariants;
 using test::RunFigure;
@@ -36,9 +36,9 @@ struct Variant {
 // Every built figure with its defaults, each option on its own, and the designated layers.
 std::vector<Variant> AllVariants() {
   std::vector<Variant> variants;
-  for (const FigureRef& figure : BuiltFigures()) {
+  for (const FigureRef& figure : AllFigures()) {
     for (Sets sets : OptionVariants(*figure.dialog)) variants.push_back({figure, sets});
-    variants.push_back({figure, {{figure.dialog->layerChoiceControl, "1"}}});
+    variants.push_back({figure, {{LayerChoiceControl(*figure.dialog), "1"}}});
   }
   return variants;
 }
@@ -108,8 +108,8 @@ TEST(FigureDrawing, TheFigureHangsOffThePickedPoint) {
 
 TEST(FigureDrawing, TheAngleTurnsTheWholeFigureAboutThePickedPoint) {
   std::size_t turned = 0;
-  for (const FigureRef& figure : BuiltFigures()) {
-    const std::string& angle = figure.figure().frame.angleControl;
+  for (const FigureRef& figure : AllFigures()) {
+    const std::string angle = AngleControl(*figure.dialog);
     if (angle.empty()) continue;
     SCOPED_TRACE(figure.figure().slug);
     test::FigureRun straight = RunFigure(figure, {{angle, "0"}}, kBase);
@@ -126,11 +126,11 @@ TEST(FigureDrawing, TheAngleTurnsTheWholeFigureAboutThePickedPoint) {
 TEST(FigureDrawing, LayerChoicePutsEveryEntityOnTheZeroLayerOrOnTheDesignatedLayers) {
   std::set<std::string> designated;
   for (LayerKey key : AllLayerKeys()) designated.insert(CadLayerName(LayerText(key)));
-  for (const FigureRef& figure : BuiltFigures()) {
+  for (const FigureRef& figure : AllFigures()) {
     SCOPED_TRACE(figure.figure().slug);
-    test::FigureRun zero = RunFigure(figure, {{figure.dialog->layerChoiceControl, "0"}}, kBase);
+    test::FigureRun zero = RunFigure(figure, {{LayerChoiceControl(*figure.dialog), "0"}}, kBase);
     for (const Entity& e : zero.drawing->entities()) EXPECT_EQ(zero.drawing->LayerOf(e).name, "0");
-    test::FigureRun layered = RunFigure(figure, {{figure.dialog->layerChoiceControl, "1"}}, kBase);
+    test::FigureRun layered = RunFigure(figure, {{LayerChoiceControl(*figure.dialog), "1"}}, kBase);
     std::set<std::string> used;
     for (const Entity& e : layered.drawing->entities()) used.insert(layered.drawing->LayerOf(e).name);
     for (const std::string& name : used) {
@@ -176,8 +176,8 @@ TEST(FigureDrawing, EzdxfReadsAndAuditsEveryFigureWithoutError) {
   std::vector<std::string> files;
   std::vector<std::size_t> counts;
   std::string error;
-  for (const FigureRef& figure : BuiltFigures()) {
-    test::FigureRun run = RunFigure(figure, {{figure.dialog->layerChoiceControl, "1"}}, kBase);
+  for (const FigureRef& figure : AllFigures()) {
+    test::FigureRun run = RunFigure(figure, {{LayerChoiceControl(*figure.dialog), "1"}}, kBase);
     for (DxfVersion version : {DxfVersion::R2018, DxfVersion::R12}) {
       files.push_back(kobaru::test::TemporaryPath(figure.figure().slug + (version == DxfVersion::R12 ? "-r12" : "") + ".dxf"));
       counts.push_back(run.drawing->entities().size());
@@ -192,7 +192,7 @@ TEST(FigureDrawing, EzdxfReadsAndAuditsEveryFigureWithoutError) {
 }
 
 TEST(FigureDrawing, AnEscapeAtTheBasePointDropsTheRestOfTheDraw) {
-  const FigureRef figure = BuiltFigures().front();
+  const FigureRef figure = AllFigures().front();
   Drawing drawing;
   EmbeddedCadLink link(drawing, [] { return std::optional<Point>(); });
   DrawOutcome outcome = RunDraw(*figure.dialog, figure.index, DefaultFieldTexts(*figure.dialog), link);

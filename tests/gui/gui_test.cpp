@@ -120,13 +120,6 @@ bool IsStateField(const DialogSpec& descriptor, const std::string& control) {
   return false;
 }
 
-bool AnyFigureBuilt(const DialogSpec& descriptor) {
-  for (const FigureSpec& figure : descriptor.figures) {
-    if (figure.generate != nullptr) return true;
-  }
-  return false;
-}
-
 // Entities compared by layer name and shape.
 std::vector<std::pair<std::string, cad::Shape>> EntitiesOf(const cad::Drawing& drawing, std::size_t from = 0) {
   std::vector<std::pair<std::string, cad::Shape>> out;
@@ -439,12 +432,12 @@ class GuiTest : public QObject {
     app.ShowMain();
     int figures = 0;
     for (const DialogSpec* descriptor : DialogRegistry()) {
-      if (!AnyFigureBuilt(*descriptor)) continue;
       app.OpenDialog(Q(descriptor->form));
       Settle();
       DrawingDialogView* view = app.dialogView();
       for (const ButtonSpec& button : descriptor->buttons) {
-        if (button.role != ButtonRole::Draw || descriptor->figures[button.figure].generate == nullptr) continue;
+        if (button.role != ButtonRole::Draw) continue;
+        const std::size_t figure = FigureIndex(*descriptor, button.figure);
         sheet.NewDrawing();
         const std::size_t callsBefore = sheet.calls().size();
         const cad::Point at{1000, 2000};
@@ -452,11 +445,11 @@ class GuiTest : public QObject {
         Button(view, button.control)->click();
 
         RecordingLink recorded;
-        RunDraw(*descriptor, button.figure, view->model().fields(), recorded);
+        RunDraw(*descriptor, figure, view->model().fields(), recorded);
         const std::vector<LinkCall> received(sheet.calls().begin() + static_cast<long>(callsBefore), sheet.calls().end());
-        QVERIFY2(received == recorded.calls(), descriptor->figures[button.figure].slug.c_str());
-        const auto expected = cad::DrawFigureOnNewDrawing(*descriptor, button.figure, view->model().fields(), at, true);
-        QVERIFY2(EntitiesOf(sheet.drawing()) == EntitiesOf(expected.drawing), descriptor->figures[button.figure].slug.c_str());
+        QVERIFY2(received == recorded.calls(), descriptor->figures[figure].slug.c_str());
+        const auto expected = cad::DrawFigureOnNewDrawing(*descriptor, figure, view->model().fields(), at, true);
+        QVERIFY2(EntitiesOf(sheet.drawing()) == EntitiesOf(expected.drawing), descriptor->figures[figure].slug.c_str());
         QVERIFY(!sheet.drawing().entities().empty());
         QCOMPARE(sheet.drawing().snaps(), cad::StandardSnaps());
         QVERIFY(view->isEnabled());
@@ -509,7 +502,6 @@ class GuiTest : public QObject {
 
   void refusedDrawNamesTheFieldAndLeavesTheDialogUsable() {
     const DialogSpec* descriptor = FindDialog("frmW3_10");
-    if (descriptor->figures[0].generate == nullptr) QSKIP("the casement window plan is not built");
     DrawingSheet sheet;
     App app([&sheet] { return sheet.NewLink(); }, &sheet);
     app.OpenDialog("frmW3_10");

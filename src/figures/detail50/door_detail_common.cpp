@@ -15,7 +15,7 @@ std::string SwingArc(double F, double P) {
                  {F - 30 + 30 - P, -(F - 30 + 30) + P, -(F - 30 + 30), F - 30 + 30 - P * 2, F - 30 + 30});
 }
 
-FieldSpec DoorWidthField() { return {"Text1", "W", "Ｗ：有効幅", "建具の有効寸法を記入する", "800"}; }
+FieldSpec DoorWidthField() { return {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = "800"}; }
 
 OptionGroupSpec HingeDetailGroup() {
   return {"吊り元",

@@ -3,15 +3,15 @@
 namespace kobaru {
 
 FieldSpec ElevationWidthField(const std::string& defaultText) {
-  return {"Text1", "W", "Ｗ：有効幅", "建具の有効W寸法を記入する", defaultText};
+  return {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効W寸法を記入する", .defaultText = defaultText};
 }
 
 FieldSpec WindowHeightField(const std::string& defaultText) {
-  return {"Text2", "H", "Ｈ：窓高", "建具の有効H寸法を記入する", defaultText};
+  return {.control = "Text2", .symbol = "H", .label = "Ｈ：窓高", .tooltip = "建具の有効H寸法を記入する", .defaultText = defaultText};
 }
 
 FieldSpec DoorHeightField(const std::string& defaultText) {
-  return {"Text2", "H", "Ｈ：有効高", "建具の有効H寸法を記入する", defaultText};
+  return {.control = "Text2", .symbol = "H", .label = "Ｈ：有効高", .tooltip = "建具の有効H寸法を記入する", .defaultText = defaultText};
 }
 
 OptionGroupSpec ElevationHingeGroup() {

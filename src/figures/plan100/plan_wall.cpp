@@ -64,8 +64,8 @@ void DrawOpenedLeaves(DrawFrame& f, const Opening& o, double markLift, std::stri
 
 std::vector<FieldSpec> OpeningFields(const std::string& widthDefault) {
   return {
-      {"Text1", "W", "Ｗ：有効幅", "建具の有効寸法を記入する", widthDefault},
-      {"Text2", "D", "Ｄ：壁厚", "壁厚の寸法を記入する", "180"},
+      {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = widthDefault},
+      {.control = "Text2", .symbol = "D", .label = "Ｄ：壁厚", .tooltip = "壁厚の寸法を記入する", .defaultText = "180"},
       AngleField("Text3"),
   };
 }

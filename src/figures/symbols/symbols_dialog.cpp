@@ -1,5 +1,4 @@
 #include "dialogs/common_controls.h"
-#include "figures/figure_catalog.h"
 #include "figures/symbols/symbol_figures.h"
 
 namespace kobaru {
@@ -16,17 +15,16 @@ OptionSpec ScaleOption(int index, const char* caption, const char* denominator) 
 // layer choice (Text9); each reads only what it needs.
 const DialogSpec& SymbolsDialog() {
   static const DialogSpec dialog{
-      "frmK1",
-      "建築記号の記入",
-      {"mnuK1", "建築記号", MenuGroup::Direct},
-      "Text9",
-      {
-          {"Text1", "", "", "通り番号を記入", "X01"},
-          {"Text2", "", "", "ﾚﾍﾞﾙを記入", "1FL"},
-          {"Text3", "", "", "建具記号を記入", "AW"},
-          {"Text4", "", "", "建具番号を記入", "1"},
+      .form = "frmK1",
+      .caption = "建築記号の記入",
+      .menu = {.name = "mnuK1", .caption = "建築記号", .group = MenuGroup::Direct, .position = 20},
+      .fields = {
+          {.control = "Text1", .symbol = "", .label = "", .tooltip = "通り番号を記入", .defaultText = "X01"},
+          {.control = "Text2", .symbol = "", .label = "", .tooltip = "ﾚﾍﾞﾙを記入", .defaultText = "1FL"},
+          {.control = "Text3", .symbol = "", .label = "", .tooltip = "建具記号を記入", .defaultText = "AW"},
+          {.control = "Text4", .symbol = "", .label = "", .tooltip = "建具番号を記入", .defaultText = "1"},
       },
-      {
+      .groups = {
           {"Scale",
            "",
            {"Text5"},
@@ -50,18 +48,17 @@ const DialogSpec& SymbolsDialog() {
            0},
           LayerGroup("Text9", "", "Option4"),
       },
-      {
-          {"grid-marker", "通芯記号", UprightFrame(), DrawGridMarker},
+      .figures = {
+          {.slug = "grid-marker", .generate = DrawGridMarker, .reads = {"Text1", "Text5", "Text6", "Text7", "Text8"}, .heading = "通芯記号"},
           // The level symbol goes whole as one script; its closing snap restore waits for the CAD.
-          {"level-symbol", "レベル記号", UprightFrame(LinkOp::SendCommandWait, LinkOp::SendCommandWait),
-           DrawLevelSymbol},
-          {"fitting-mark", "建具記号", UprightFrame(), DrawFittingMark},
+          {.slug = "level-symbol", .generate = DrawLevelSymbol, .reads = {"Text2", "Text5"}, .heading = "レベル記号", .frame = {.lastTextOp = LinkOp::SendCommandWait, .snapRestoreOp = LinkOp::SendCommandWait}},
+          {.slug = "fitting-mark", .generate = DrawFittingMark, .reads = {"Text3", "Text4", "Text5", "Text6"}, .heading = "建具記号"},
       },
-      [] {
+      .buttons = [] {
         auto buttons = SymbolsBottomButtons();
-        buttons.push_back({ButtonRole::Draw, "Command3", "DRAW", "通り芯の作図を実行する。", 0});
-        buttons.push_back({ButtonRole::Draw, "Command4", "DRAW", "レベル記号の作図を実行する。", 1});
-        buttons.push_back({ButtonRole::Draw, "Command7", "DRAW", "建具記号の作図を実行する。", 2});
+        buttons.push_back({ButtonRole::Draw, "Command3", "DRAW", "通り芯の作図を実行する。", "grid-marker"});
+        buttons.push_back({ButtonRole::Draw, "Command4", "DRAW", "レベル記号の作図を実行する。", "level-symbol"});
+        buttons.push_back({ButtonRole::Draw, "Command7", "DRAW", "建具記号の作図を実行する。", "fitting-mark"});
         return buttons;
       }(),
   };
