@@ -18,11 +18,9 @@ std::string SwingArc(double F, double P) {
 FieldSpec DoorWidthField() { return {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = "800"}; }
 
 OptionGroupSpec HingeDetailGroup() {
-  return {"吊り元",
-          "吊り元を選択",
-          {"Text4"},
-          {{"Option1(0)", "左吊元", "吊り元を指定", {"0"}}, {"Option1(1)", "右吊元", "吊り元を指定", {"1"}}},
-          0};
+  return {.caption = "吊り元", .tooltip = "吊り元を選択", .stateControls = {"Text4"},
+           .options = {{"Option1(0)", "左吊元", "吊り元を指定", {"0"}}, {"Option1(1)", "右吊元", "吊り元を指定", {"1"}}},
+           .start = 0};
 }
 
 }  // namespace kobaru::detail50

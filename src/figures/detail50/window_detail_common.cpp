@@ -64,12 +64,10 @@ void DrawWallLines(DrawFrame& f, const WindowDetailInputs& in) {
 
 DialogSpec WindowDetailDialog(std::string form, std::string caption, MenuEntry menu, std::string slug,
                               Generator generate) {
-  OptionGroupSpec wallFinish{"外壁",
-                             "",
-                             {"Text4"},
-                             {{"Option1(0)", "吹付", "吹き付け仕上の場合に選択", {"0"}},
+  OptionGroupSpec wallFinish{.caption = "外壁", .tooltip = "", .stateControls = {"Text4"},
+           .options = {{"Option1(0)", "吹付", "吹き付け仕上の場合に選択", {"0"}},
                               {"Option1(1)", "タイル", "タイル仕上の場合に選択", {"45"}}},
-                             0};
+           .start = 0};
   return DialogSpec{
       .form = std::move(form),
       .caption = std::move(caption),

@@ -71,11 +71,9 @@ std::vector<FieldSpec> OpeningFields(const std::string& widthDefault) {
 }
 
 OptionGroupSpec HingeGroup(const std::string& leftTooltip, const std::string& rightTooltip) {
-  return {"吊り元",
-          "吊り元を選択",
-          {"Text4"},
-          {{"Option1(0)", "左側", leftTooltip, {"0"}}, {"Option1(1)", "右側", rightTooltip, {"1"}}},
-          0};
+  return {.caption = "吊り元", .tooltip = "吊り元を選択", .stateControls = {"Text4"},
+           .options = {{"Option1(0)", "左側", leftTooltip, {"0"}}, {"Option1(1)", "右側", rightTooltip, {"1"}}},
+           .start = 0};
 }
 
 }  // namespace kobaru::plan100

@@ -20,11 +20,9 @@ const DialogSpec& StairDialog() {
           {.control = "Text8", .symbol = "", .label = "手摺厚", .tooltip = "手摺厚", .defaultText = "60"},
       },
       .groups = {
-          {"基点",
-           "基点を選択",
-           {"Text10"},
-           {{"Option1(0)", "左下", "左下から右上に昇る", {"1"}}, {"Option1(1)", "右下", "右下から左上に昇る", {"-1"}}},
-           0},
+          {.caption = "基点", .tooltip = "基点を選択", .stateControls = {"Text10"},
+           .options = {{"Option1(0)", "左下", "左下から右上に昇る", {"1"}}, {"Option1(1)", "右下", "右下から左上に昇る", {"-1"}}},
+           .start = 0},
           LayerGroup("Text9", "レイヤの設定", "Option2"),
       },
       // Every text goes by SendCommand, the handrail and the closing snap restore included.
