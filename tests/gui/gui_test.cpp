@@ -159,6 +159,18 @@ class GuiTest : public QObject {
     return app_->dialogView();
   }
 
+  // One row per drawing dialog, named by its form, so that a failing dialog hides none of the others.
+  static void DialogRows() {
+    QTest::addColumn<QString>("form");
+    for (const DialogSpec* descriptor : DialogRegistry()) QTest::newRow(descriptor->form.c_str()) << Q(descriptor->form);
+  }
+
+  // The dialog of the current row.
+  static const DialogSpec* RowDialog() {
+    QFETCH(QString, form);
+    return FindDialog(form.toStdString());
+  }
+
   DrawingDialogView* OpenFromMenu(const DialogSpec& descriptor) {
     QAction* action = FindMenuAction(app_->mainWindow(), Q(descriptor.menu.name));
     if (action == nullptr) return nullptr;
@@ -241,9 +253,11 @@ class GuiTest : public QObject {
     QVERIFY(journal_.calls.empty());
   }
 
+  void everyDrawEntryOpensItsDialogAndBackCreatesANewMainWindow_data() { DialogRows(); }
   void everyDrawEntryOpensItsDialogAndBackCreatesANewMainWindow() {
     StartApp();
-    for (const DialogSpec* descriptor : DialogRegistry()) {
+    const DialogSpec* descriptor = RowDialog();
+    {
       const int mainLink = journal_.links - 1;
       QPointer<MainWindow> before = app_->mainWindow();
       DrawingDialogView* view = OpenFromMenu(*descriptor);
@@ -261,12 +275,14 @@ class GuiTest : public QObject {
       QVERIFY(app_->mainWindow() != nullptr && app_->mainWindow()->isVisible());
       QCOMPARE(CallsOf(mainLink + 2), std::vector<LinkCall>{Call(LinkOp::FindCad)});
     }
-    QCOMPARE(journal_.links, 1 + 2 * static_cast<int>(DialogRegistry().size()));
+    QCOMPARE(journal_.links, 3);
   }
 
+  void everyDialogCarriesTheTextsOfItsDescriptor_data() { DialogRows(); }
   void everyDialogCarriesTheTextsOfItsDescriptor() {
     StartApp();
-    for (const DialogSpec* descriptor : DialogRegistry()) {
+    const DialogSpec* descriptor = RowDialog();
+    {
       DrawingDialogView* view = Open(descriptor->form);
       QVERIFY(view != nullptr);
       QCOMPARE(view->minimumSize(), view->maximumSize());
@@ -360,9 +376,11 @@ class GuiTest : public QObject {
     QVERIFY(view->findChild<QRadioButton*>("Option1(0)")->isChecked());
   }
 
+  void optionClicksWriteTheirStateTexts_data() { DialogRows(); }
   void optionClicksWriteTheirStateTexts() {
     StartApp();
-    for (const DialogSpec* descriptor : DialogRegistry()) {
+    const DialogSpec* descriptor = RowDialog();
+    {
       DrawingDialogView* view = Open(descriptor->form);
       for (const OptionGroupSpec& group : descriptor->groups) {
         // Every option, last to first, so that each click changes something.
@@ -426,12 +444,14 @@ class GuiTest : public QObject {
     QVERIFY(!(EntitiesOf(*sketch->drawing()) == EntitiesOf(expectedBefore.drawing)));
   }
 
+  void drawWithAScriptedBasePointMatchesTheCommandLineAndTheSheet_data() { DialogRows(); }
   void drawWithAScriptedBasePointMatchesTheCommandLineAndTheSheet() {
     DrawingSheet sheet;
     App app([&sheet] { return sheet.NewLink(); }, &sheet);
     app.ShowMain();
     int figures = 0;
-    for (const DialogSpec* descriptor : DialogRegistry()) {
+    const DialogSpec* descriptor = RowDialog();
+    {
       app.OpenDialog(Q(descriptor->form));
       Settle();
       DrawingDialogView* view = app.dialogView();
@@ -456,8 +476,13 @@ class GuiTest : public QObject {
         ++figures;
       }
     }
-    QVERIFY(figures >= 1);
-    // Figures accumulate on the sheet until a new drawing is started.
+    QCOMPARE(figures, static_cast<int>(descriptor->figures.size()));
+  }
+
+  void figuresAccumulateOnTheSheetUntilANewDrawing() {
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    app.ShowMain();
     app.OpenDialog("frmW2_10");
     Settle();
     sheet.NewDrawing();
@@ -620,7 +645,14 @@ class GuiTest : public QObject {
     QVERIFY(app_->mainWindow() != nullptr && app_->mainWindow()->isVisible());
     QCOMPARE(help->browser()->source().toLocalFile(), Q(HelpPageForContext(kHelpContext)));
     const QString contents = HelpPageHtml(Q(HelpPageForContext(kHelpContext)));
-    for (const DialogSpec* descriptor : DialogRegistry()) {
+    QVERIFY(!contents.contains("<!--"));
+  }
+
+  void everyFigureHasItsHelpTopic_data() { DialogRows(); }
+  void everyFigureHasItsHelpTopic() {
+    const QString contents = HelpPageHtml(Q(HelpPageForContext(kHelpContext)));
+    const DialogSpec* descriptor = RowDialog();
+    {
       for (const FigureSpec& figure : descriptor->figures) {
         QVERIFY2(contents.contains(Q("href=\"" + figure.slug + ".html\"")), figure.slug.c_str());
         // The topic lists its dialog's fields and options as the dialog has them.
