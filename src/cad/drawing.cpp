@@ -14,27 +14,6 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string_view TextAlignOption(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left: return "";
-    case TextAlign::Center: return "C";
-    case TextAlign::Right: return "R";
-    case TextAlign::Aligned: return "A";
-    case TextAlign::Middle: return "M";
-    case TextAlign::Fit: return "F";
-    case TextAlign::TopLeft: return "TL";
-    case TextAlign::TopCenter: return "TC";
-    case TextAlign::TopRight: return "TR";
-    case TextAlign::MiddleLeft: return "ML";
-    case TextAlign::MiddleCenter: return "MC";
-    case TextAlign::MiddleRight: return "MR";
-    case TextAlign::BottomLeft: return "BL";
-    case TextAlign::BottomCenter: return "BC";
-    case TextAlign::BottomRight: return "BR";
-  }
-  return "";
-}
-
 Drawing::Drawing() {
   layers_.push_back({"0", 7, "CONTINUOUS"});
   linetypes_.push_back({"CONTINUOUS", "Solid line", {}});

@@ -45,7 +45,8 @@ enum class TextAlign {
   BottomLeft, BottomCenter, BottomRight,
 };
 
-// The command-line option of a justification ("" for Left, "C", "R", "A", "M", "F", "TL" …).
+// The command-line option of a justification ("" for Left, "C", "R", "A", "M", "F", "TL" …);
+// the other facts of each justification are in cad/text_align.h.
 std::string_view TextAlignOption(TextAlign align);
 
 // One line of text. `point` is the point the justification refers to (the start point for
