@@ -266,3 +266,56 @@ TEST(EmbeddedCadLink, WrittenScriptRunsWithTheEmptyPath) {
 
 }  // namespace
 }  // namespace kobaru::cad
+
+namespace kobaru::cad {
+namespace {
+
+TEST(FigurePlacement, EveryDrawOnANewDrawingIsOnePlacementOwningAllItsEntities) {
+  struct Case {
+    const char* slug;
+    test::Sets sets;
+    std::string block;
+    double rotation;
+  };
+  const Case cases[] = {
+      {"fix-window-plan", {}, "FIX窓_W600_D180", 0},
+      {"fix-window-plan", {{"Text1", "1,800"}, {"Text3", "30"}}, "FIX窓_W1，800_D180", 30},
+      {"fix-window-detail", {}, "", 0},
+      {"grid-marker", {}, "通芯記号", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slug);
+    const FigureRef figure = *FindFigure(c.slug);
+    FieldTexts fields = DefaultFieldTexts(*figure.dialog);
+    for (const auto& [control, text] : c.sets) fields.Set(control, text);
+    const FigureDrawing result = DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, kBase);
+    ASSERT_EQ(result.drawing.placements().size(), 1u);
+    const Placement& placement = result.drawing.placements()[0];
+    if (!c.block.empty()) {
+      EXPECT_EQ(placement.block, c.block);
+    }
+    EXPECT_EQ(placement.block, FigureBlockName(*figure.dialog, figure.index, fields));
+    EXPECT_EQ(placement.base, kBase);
+    EXPECT_EQ(placement.rotation, c.rotation);
+    EXPECT_EQ(placement.firstEntity, 0u);
+    EXPECT_EQ(placement.entityCount, result.drawing.entities().size());
+  }
+}
+
+TEST(FigurePlacement, BlockNamesDifferWhereTheFiguresDo) {
+  std::set<std::string> names;
+  for (const FigureRef& figure : BuiltFigures()) {
+    names.insert(FigureBlockName(*figure.dialog, figure.index, DefaultFieldTexts(*figure.dialog)));
+  }
+  EXPECT_EQ(names.size(), BuiltFigures().size());
+}
+
+TEST(FigurePlacement, ARefusedDrawRecordsNoPlacement) {
+  const FigureRef figure = *FindFigure("fix-window-plan");
+  FieldTexts fields = DefaultFieldTexts(*figure.dialog);
+  fields.Set("Text1", "1E400");
+  EXPECT_TRUE(DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields).drawing.placements().empty());
+}
+
+}  // namespace
+}  // namespace kobaru::cad
