@@ -6,7 +6,7 @@
 #include "cli/draw_formats.h"
 #include "cli/options.h"
 #include "dialogs/drawing_dialog.h"
-#include "export/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "export/figure_drawing.h"
 #include "figures/registry.h"
 #include "link/recording_link.h"
@@ -118,7 +118,7 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     out << content;
     return kExitDone;
   }
-  if (!WriteFileAtomically(*path, content, error)) {
+  if (!platform::WriteFileAtomically(*path, content, error)) {
     err << "kobaru draw: " << error << '\n';
     return kExitFailure;
   }
