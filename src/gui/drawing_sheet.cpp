@@ -20,7 +20,7 @@
 
 #include "export/figure_drawing.h"
 #include "core/layers.h"
-#include "export/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "export/svg_writer.h"
 #include "gui/drawing_painter.h"
 #include "gui/fonts.h"
@@ -267,7 +267,7 @@ void DrawingSheet::SaveAs(const QString& filter, const std::function<bool(const 
 // Every save writes the whole file or nothing.
 bool DrawingSheet::SaveText(const QString& path, const std::string& content, QString& error) {
   std::string why;
-  const bool ok = WriteFileAtomically(path.toStdString(), content, why);
+  const bool ok = platform::WriteFileAtomically(path.toStdString(), content, why);
   error = QString::fromStdString(why);
   return ok;
 }

@@ -10,7 +10,7 @@
 #include "cad/figure_run.h"
 #include "cad/shape_match.h"
 #include "core/layers.h"
-#include "export/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "export/dxf_read.h"
 #include "export/dxf_writer.h"
 #include "export/ezdxf_audit.h"
@@ -181,7 +181,7 @@ TEST(FigureDrawing, EzdxfReadsAndAuditsEveryFigureWithoutError) {
     for (DxfVersion version : {DxfVersion::R2018, DxfVersion::R12}) {
       files.push_back(kobaru::test::TemporaryPath(figure.figure().slug + (version == DxfVersion::R12 ? "-r12" : "") + ".dxf"));
       counts.push_back(run.drawing->entities().size());
-      ASSERT_TRUE(WriteFileAtomically(files.back(), DxfText(*run.drawing, version), error)) << error;
+      ASSERT_TRUE(platform::WriteFileAtomically(files.back(), DxfText(*run.drawing, version), error)) << error;
     }
   }
   const std::string report = kobaru::test::EzdxfAudit(*python, files);
