@@ -9,6 +9,7 @@
 #include "cad/command_line.h"
 #include "export/dxf_writer.h"
 #include "export/svg_writer.h"
+#include "export/text_encoding.h"
 
 namespace {
 
@@ -43,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)line.Prompt();
   if (drawing.entities().size() < 64) {
     (void)kobaru::DxfText(drawing);
-    (void)kobaru::DxfText(drawing, kobaru::DxfVersion::R12);
+    try {
+      (void)kobaru::DxfText(drawing, kobaru::DxfVersion::R12);
+    } catch (const kobaru::UnencodableText&) {
+      // a text Shift-JIS cannot carry exactly is refused
+    }
     (void)kobaru::SvgText(drawing);
   }
   return 0;

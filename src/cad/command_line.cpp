@@ -55,13 +55,16 @@ const CommandRow kCommands[] = {
     {"OSNAP", {"OS"}, Step::OsnapModes},
     {"LAYER", {"LA"}, Step::LayerOption},
     {"LINETYPE", {"LT"}, Step::LinetypeOption},
+    {"STYLE", {"ST"}, Step::StyleName},
+    {"EXPERT", {}, Step::ExpertValue},
+    {"SETVAR", {"SET"}, Step::SetvarName},
 };
 
 // The command typed at the command prompt, none when unknown. The prefixes "_" (the English
-// name) and "-" (the command-line form) may stand before the name in any order.
+// name), "." (the built-in command) and "-" (the command-line form) may stand before the name.
 const CommandRow* FindCommand(std::string_view typed) {
   std::size_t skip = 0;
-  while (skip < typed.size() && (typed[skip] == '_' || typed[skip] == '-')) ++skip;
+  while (skip < typed.size() && (typed[skip] == '_' || typed[skip] == '.' || typed[skip] == '-')) ++skip;
   const std::string name = AsciiUpper(typed.substr(skip));
   for (const CommandRow& command : kCommands) {
     if (name == command.name) return &command;
@@ -97,7 +100,8 @@ const std::array<StepRow, static_cast<std::size_t>(Step::Count)>& StepTable() {
   static const auto table = [] {
     std::array<StepRow, static_cast<std::size_t>(Step::Count)> rows{};
     rows[0] = {Step::Command, "Command:", CommandPrompt};
-    for (auto family : {LineAndArcSteps, CircleSteps, TextSteps, UcsAndOsnapSteps, LayerSteps, LinetypeSteps}) {
+    for (auto family : {LineAndArcSteps, CircleSteps, TextSteps, StyleAndExpertSteps, UcsAndOsnapSteps, LayerSteps,
+                        LinetypeSteps}) {
       for (const StepRow& row : family()) rows[static_cast<std::size_t>(row.step)] = row;
     }
     return rows;
@@ -138,7 +142,8 @@ void CommandLine::Type(std::string_view text) {
       continue;
     }
     s.afterReturn = c == '\r';
-    if (lineEnd || (c == ' ' && s.step != commands::Step::TextString)) {
+    const bool textLine = s.step == commands::Step::TextString || s.step == commands::Step::TextMore;
+    if (lineEnd || (c == ' ' && !textLine)) {
       std::string input = std::move(s.typed);
       s.typed.clear();
       Enter(input);
@@ -147,6 +152,8 @@ void CommandLine::Type(std::string_view text) {
     }
   }
 }
+
+void CommandLine::SetTextEntry(TextEntry entry) { state_->textEntry = entry; }
 
 std::string CommandLine::Prompt() const { return commands::RowOf(state_->step).prompt; }
 

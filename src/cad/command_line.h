@@ -7,15 +7,22 @@
 
 namespace kobaru::cad {
 
+// How TEXT takes its string: one line and the command ends (the CAD whose scripts end TEXT
+// after one line), or line after line until an empty line (the CADs whose TEXT keeps asking;
+// each further line goes one and a half heights below the one before).
+enum class TextEntry { OneLine, UntilEmptyLine };
+
 // The command line of the embedded CAD. It reads a text stream as the CAD's command line reads
 // typed keys and builds the drawing:
 // - every space, carriage return or line feed is one Enter (a carriage return followed by a
 //   line feed is one Enter), except at the text prompt of TEXT, where only a carriage return or
 //   line feed ends the string;
-// - command names are case-insensitive and may carry the prefixes "_" and "-"; an empty input at
+// - command names are case-insensitive and may carry the prefixes "_" (the English name), "."
+//   (the built-in command) and "-" (the command-line form), as "_.-LAYER"; an empty input at
 //   the command prompt repeats the last command; option keywords may carry the prefix "_";
-// - LINE, ARC, CIRCLE, TEXT, UCS, -OSNAP, -LAYER and -LINETYPE are read; points are "x,y",
-//   "@dx,dy", "@", "d<a" and "@d<a" in the current coordinate system;
+// - LINE, ARC, CIRCLE, TEXT, UCS, -OSNAP, -LAYER, -LINETYPE, -STYLE and EXPERT are read;
+//   points are "x,y", "@dx,dy", "@", "d<a" and "@d<a" in the current coordinate system;
+// - in a TEXT string "%%nnn" is the character of code nnn (as "%%059" for ";");
 // - an input a prompt cannot take is noted in the drawing's log and the prompt stays.
 // Text typed without a closing Enter waits for the next text.
 class CommandLine {
@@ -36,6 +43,9 @@ class CommandLine {
   bool Idle() const;
   // The prompt the command line is waiting at ("Command:" when idle).
   std::string Prompt() const;
+
+  // How TEXT takes its string (one line by default).
+  void SetTextEntry(TextEntry entry);
 
   // Makes the layer current (creating it when missing) without disturbing the command in
   // progress.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cad/command_line.h"
 #include "cad/drawing.h"
 
 namespace kobaru::cad::commands {
@@ -16,9 +17,11 @@ namespace kobaru::cad::commands {
 enum class Step {
   Command,
   LineFirst, LineNext,
-  ArcStart, ArcSecond, ArcEnd, ArcThird, ArcEndOption, ArcRadius, ArcAngle,
+  ArcStart, ArcSecond, ArcEnd, ArcThird, ArcEndOption, ArcRadius, ArcAngle, ArcCenter, ArcCenterStart, ArcCenterEnd,
   CircleCenter, CircleRadius, CircleDiameter,
-  TextStart, TextJustify, TextStyle, TextPoint, TextSecond, TextHeight, TextRotation, TextString,
+  TextStart, TextJustify, TextStyle, TextPoint, TextSecond, TextHeight, TextRotation, TextString, TextMore,
+  StyleName, StyleFont, StyleHeight, StyleWidth, StyleOblique, StyleBackwards, StyleUpsideDown, StyleVertical,
+  SetvarName, ExpertValue,
   UcsOption, UcsZ, UcsOrigin,
   OsnapModes,
   LayerOption, LayerMake, LayerSet, LayerNew, LayerColor, LayerColorNames, LayerLinetype, LayerLinetypeNames,
@@ -47,7 +50,12 @@ struct CommandState {
   Point circleCenter;
   double lastRadius = 0;
 
-  // TEXT
+  // TEXT and -STYLE
+  TextEntry textEntry = TextEntry::OneLine;
+  std::vector<std::string> styles = {"STANDARD"};  // the text styles defined, upper-cased
+  std::string pendingStyle;
+  bool pendingStyleShx = false;
+  Text lastText;  // the line a further line of TEXT goes below
   TextAlign align = TextAlign::Left;
   Point textPoint;
   Point textSecond;
@@ -61,6 +69,9 @@ struct CommandState {
   // -LAYER
   int pendingColor = 7;
   std::string pendingLinetype;
+
+  // EXPERT: from 3 on, -LINETYPE reloads a loaded linetype without asking
+  int expert = 0;
 
   // -LINETYPE
   std::vector<std::string> toLoad;
@@ -95,6 +106,7 @@ struct StepRow {
 std::span<const StepRow> LineAndArcSteps();
 std::span<const StepRow> CircleSteps();
 std::span<const StepRow> TextSteps();
+std::span<const StepRow> StyleAndExpertSteps();
 std::span<const StepRow> UcsAndOsnapSteps();
 std::span<const StepRow> LayerSteps();
 std::span<const StepRow> LinetypeSteps();

@@ -112,6 +112,7 @@ struct Placement {
   double rotation = 0;
   std::size_t firstEntity = 0;
   std::size_t entityCount = 0;
+  double scale = 1;  // the figure's drawing scale (100 for 1/100), which its linetypes follow
   bool operator==(const Placement&) const = default;
 };
 
@@ -165,7 +166,7 @@ class Drawing {
   // placement left with none is removed (undoing a whole DRAW is RemoveEntitiesFrom(its first)).
   void RemoveEntitiesFrom(std::size_t first);
   // Records a DRAW of a figure: its entities are those added since `firstEntity`.
-  void AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity);
+  void AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity, double scale = 1);
   void AddNote(std::string input, std::string message) { notes_.push_back({std::move(input), std::move(message)}); }
   void ClearNotes() { notes_.clear(); }
   // Removes every entity and placement, keeping layers, linetypes and settings.

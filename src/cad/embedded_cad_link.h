@@ -54,6 +54,10 @@ class EmbeddedCadLink : public CadLink {
   bool cancelled_ = false;
 };
 
+// The text a script file types: a UTF-8 file without its byte order mark, a UTF-16 little-endian
+// file (known by its mark) as UTF-8; any other file as it is.
+std::string ScriptFileText(std::string bytes);
+
 // A provider that always gives the same point.
 BasePointProvider FixedPoint(Point point);
 

@@ -7,6 +7,14 @@
 #include "cad/text_align.h"
 
 namespace kobaru::cad {
+namespace {
+
+// A full-width character is one em wide, and a TrueType font's em is about a quarter more than
+// the height a CAD gives its text; other characters take at most seven tenths of the height.
+constexpr double kFullWidth = 1.25;
+constexpr double kNarrowWidth = 0.7;
+
+}  // namespace
 
 void Extents::Add(const Point& p) {
   if (empty) {
@@ -32,7 +40,11 @@ double TextWidth(const Text& text) {
   for (std::size_t i = 0; i < text.value.size();) {
     const unsigned char lead = static_cast<unsigned char>(text.value[i]);
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    width += (length >= 3 ? 1.0 : 0.7) * text.height;
+    // Half-width katakana (U+FF61…U+FF9F: EF BD A1 … EF BE 9F) are as narrow as Latin letters.
+    const bool halfWidthKana = length == 3 && lead == 0xEF && i + 1 < text.value.size() &&
+                               (static_cast<unsigned char>(text.value[i + 1]) == 0xBD ||
+                                static_cast<unsigned char>(text.value[i + 1]) == 0xBE);
+    width += (length >= 3 && !halfWidthKana ? kFullWidth : kNarrowWidth) * text.height;
     i += length;
   }
   return width;

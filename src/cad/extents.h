@@ -12,15 +12,16 @@ struct Extents {
 };
 
 // The extents of a text: its box estimated from the height and the number of characters
-// (ideographs a full height wide, others seven tenths), turned by its rotation.
+// (full-width characters an em, 1.25 heights, wide; others seven tenths), turned by its rotation.
 void AddTextExtents(Extents& extents, const Text& text);
 // Where a text sits against its point: the share of its width that lies before the point along
 // the baseline (0 left, 0.5 centred, 1 right), and how far the baseline lies above the point
 // (negative: below), as a CAD places the justifications.
 double TextShareBefore(TextAlign align);
 double TextBaselineRise(TextAlign align, double height);
-// The estimated width of a text: ideographs a full height wide, other characters seven tenths;
-// aligned and fitted texts the length between their two points.
+// The estimated width of a text, which the SVG box, the DXF's first point of a justified text
+// and the sheet share: full-width characters 1.25 heights wide, others seven tenths; aligned
+// and fitted texts the length between their two points.
 double TextWidth(const Text& text);
 // The corner of a text's box where its baseline starts, and its estimated width.
 Point TextBaselineStart(const Text& text, double& width);

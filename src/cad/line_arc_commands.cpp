@@ -57,6 +57,7 @@ void FinishArc(const Input& in, const std::optional<Arc>& arc, const char* failu
 }
 
 void ArcStart(const Input& in) {
+  if (in.Is({"C", "CENTER"})) return in.GoTo(Step::ArcCenter);
   if (!in.ReadPoint()) return in.Reject(in.text.empty() ? "Arc continuation is not available." : "Invalid point.");
   in.state.arcStart = in.drawing.lastPoint();
   in.GoTo(Step::ArcSecond);
@@ -111,6 +112,36 @@ void ArcAngle(const Input& in) {
             "Start and end points coincide: no arc drawn.");
 }
 
+// ARC by its centre, start point and a point on the ray of its end (counter-clockwise).
+void ArcCenter(const Input& in) {
+  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  in.state.arcSecond = in.drawing.lastPoint();  // the centre
+  in.GoTo(Step::ArcCenterStart);
+}
+
+void ArcCenterStart(const Input& in) {
+  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  in.state.arcStart = in.drawing.lastPoint();
+  if (!(Distance(in.state.arcSecond, in.state.arcStart) > 0)) {
+    in.EndCommand();
+    return in.Reject("Start point on the center: no arc drawn.");
+  }
+  in.GoTo(Step::ArcCenterEnd);
+}
+
+void ArcCenterEnd(const Input& in) {
+  CommandState& s = in.state;
+  Drawing& d = in.drawing;
+  auto end = ParsePoint(in.text, d.lastPoint(), d.ucs());
+  if (!end || *end == s.arcSecond) return in.Reject("Invalid point.");
+  in.EndCommand();
+  Arc arc{s.arcSecond, Distance(s.arcSecond, s.arcStart), DirectionDegrees(s.arcSecond, s.arcStart),
+          DirectionDegrees(s.arcSecond, *end)};
+  d.Add(arc);
+  d.SetLastPoint(ArcEndPoint(arc));
+  s.lastLineEnd = s.arcEnd = d.lastPoint();
+}
+
 constexpr StepRow kSteps[] = {
     {Step::LineFirst, "From point:", LineFirst},
     {Step::LineNext, "To point:", LineNext},
@@ -121,6 +152,9 @@ constexpr StepRow kSteps[] = {
     {Step::ArcEndOption, "Angle/Direction/Radius/<Center point>:", ArcEndOption},
     {Step::ArcRadius, "Radius:", ArcRadius},
     {Step::ArcAngle, "Included angle:", ArcAngle},
+    {Step::ArcCenter, "Center point:", ArcCenter},
+    {Step::ArcCenterStart, "Start point:", ArcCenterStart},
+    {Step::ArcCenterEnd, "Angle/Length of chord/<End point>:", ArcCenterEnd},
 };
 
 }  // namespace

@@ -32,7 +32,7 @@ void LinetypeFile(const Input& in) {
     std::vector<Linetype> matches = LinetypesNamed(name);
     if (matches.empty()) in.drawing.AddNote(name, "Linetype not found in file.");
     for (Linetype& linetype : matches) {
-      if (in.drawing.FindLinetype(linetype.name) != nullptr) {
+      if (in.drawing.FindLinetype(linetype.name) != nullptr && s.expert < 3) {
         s.toReload.push_back(linetype.name);
       } else {
         in.drawing.AddLinetype(std::move(linetype));

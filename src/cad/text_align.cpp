@@ -8,7 +8,7 @@ namespace {
 // BottomLeft ("BL") and its row hang the text from the bottom of the descenders, three tenths
 // of the height below the baseline; Middle centres the whole text, Middle-left its height only.
 constexpr TextAlignRow kRows[] = {
-    {TextAlign::Left, "", "", 0, 0, 0, 0},
+    {TextAlign::Left, "L", "LEFT", 0, 0, 0, 0},
     {TextAlign::Center, "C", "CENTER", 1, 0, 0.5, 0},
     {TextAlign::Right, "R", "RIGHT", 2, 0, 1, 0},
     {TextAlign::Aligned, "A", "ALIGN", 3, 0, 0, 0},
@@ -52,6 +52,6 @@ std::optional<TextAlign> TextAlignOfDxf(int horizontal, int vertical) {
   return std::nullopt;
 }
 
-std::string_view TextAlignOption(TextAlign align) { return TextAlignOf(align).option; }
+std::string_view TextAlignOption(TextAlign align) { return align == TextAlign::Left ? "" : TextAlignOf(align).option; }
 
 }  // namespace kobaru::cad

@@ -10,7 +10,7 @@ namespace kobaru::cad {
 // how DXF codes it, and where the text sits against its point.
 struct TextAlignRow {
   TextAlign align;
-  std::string_view option;      // the keyword at the justification prompt ("" for Left)
+  std::string_view option;      // the keyword at the justification prompt
   std::string_view longOption;  // its long form where the CAD has one ("CENTER" …), else ""
   int dxfHorizontal;            // DXF group 72
   int dxfVertical;              // DXF group 73

@@ -1,4 +1,7 @@
 // TEXT: justification, style, point(s), height, rotation, then the string up to the line end.
+#include <algorithm>
+#include <cctype>
+
 #include "cad/cad_geometry.h"
 #include "cad/command_steps.h"
 #include "cad/text_align.h"
@@ -11,7 +14,7 @@ void TextStart(const Input& in) {
   CommandState& s = in.state;
   if (in.Is({"J", "JUSTIFY"})) return in.GoTo(Step::TextJustify);
   if (in.Is({"S", "STYLE"})) return in.GoTo(Step::TextStyle);
-  if (auto align = TextAlignOfKeyword(in.text)) {
+  if (auto align = TextAlignOfKeyword(in.word)) {
     s.align = *align;
     return in.GoTo(Step::TextPoint);
   }
@@ -22,14 +25,16 @@ void TextStart(const Input& in) {
 }
 
 void TextJustify(const Input& in) {
-  auto align = TextAlignOfKeyword(in.text);
+  auto align = TextAlignOfKeyword(in.word);
   if (!align) return in.Reject("Invalid option keyword.");
   in.state.align = *align;
   in.GoTo(Step::TextPoint);
 }
 
 void TextStyle(const Input& in) {
-  if (!in.text.empty() && AsciiUpper(in.text) != "STANDARD") return in.Reject("Cannot find text style.");
+  const std::vector<std::string>& styles = in.state.styles;
+  if (!in.text.empty() && std::find(styles.begin(), styles.end(), AsciiUpper(in.text)) == styles.end())
+    return in.Reject("Cannot find text style.");
   in.GoTo(Step::TextStart);
 }
 
@@ -72,10 +77,29 @@ void TextRotation(const Input& in) {
   in.GoTo(Step::TextString);
 }
 
+// The string as the text shows it: each "%%nnn" the character of that code (1 to 255).
+std::string WithCharacterCodes(std::string_view typed) {
+  std::string out;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const std::string_view rest = typed.substr(i);
+    if (rest.size() >= 5 && rest.substr(0, 2) == "%%" && std::isdigit(static_cast<unsigned char>(rest[2])) &&
+        std::isdigit(static_cast<unsigned char>(rest[3])) && std::isdigit(static_cast<unsigned char>(rest[4]))) {
+      const int code = (rest[2] - '0') * 100 + (rest[3] - '0') * 10 + (rest[4] - '0');
+      if (code >= 1 && code <= 127) {
+        out.push_back(static_cast<char>(code));
+        i += 4;
+        continue;
+      }
+    }
+    out.push_back(typed[i]);
+  }
+  return out;
+}
+
 void TextString(const Input& in) {
-  const CommandState& s = in.state;
-  in.EndCommand();
+  CommandState& s = in.state;
   in.drawing.SetLastPoint(s.textPoint);
+  if (in.text.empty() || s.textEntry == TextEntry::OneLine) in.EndCommand();
   if (in.text.empty()) return;
   Text text;
   text.point = s.textPoint;
@@ -83,7 +107,21 @@ void TextString(const Input& in) {
   text.height = s.textHeight;
   text.rotation = s.pendingRotation;
   text.align = s.align;
-  text.value = std::string(in.text);
+  text.value = WithCharacterCodes(in.text);
+  s.lastText = text;
+  in.drawing.Add(std::move(text));
+  if (s.textEntry == TextEntry::UntilEmptyLine) in.GoTo(Step::TextMore);
+}
+
+// A further line of TEXT, one and a half heights below the last; an empty line ends TEXT.
+void TextMore(const Input& in) {
+  CommandState& s = in.state;
+  if (in.text.empty()) return in.EndCommand();
+  Text text = s.lastText;
+  const Point down = ToWorldVector(0, -1.5 * text.height, text.rotation);
+  for (Point* p : {&text.point, &text.second}) *p = {p->x + down.x, p->y + down.y};
+  text.value = WithCharacterCodes(in.text);
+  s.lastText = text;
   in.drawing.Add(std::move(text));
 }
 
@@ -96,6 +134,7 @@ constexpr StepRow kSteps[] = {
     {Step::TextHeight, "Height:", TextHeight},
     {Step::TextRotation, "Rotation angle:", TextRotation},
     {Step::TextString, "Text:", TextString},
+    {Step::TextMore, "Text:", TextMore},
 };
 
 }  // namespace

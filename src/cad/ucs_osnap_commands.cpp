@@ -73,7 +73,7 @@ void OsnapModes(const Input& in) {
   }
   std::vector<std::string> modes;
   for (const std::string& item : SplitList(in.text)) {
-    std::string mode = SnapMode(item);
+    std::string mode = SnapMode(!item.empty() && item[0] == '_' ? std::string_view(item).substr(1) : item);
     if (mode.empty()) return in.Reject("Invalid object snap modifier.");
     if (std::find(modes.begin(), modes.end(), mode) == modes.end()) modes.push_back(mode);
   }

@@ -8,6 +8,7 @@
 #include "dialogs/drawing_dialog.h"
 #include "platform/atomic_file.h"
 #include "export/figure_drawing.h"
+#include "export/text_encoding.h"
 #include "figures/registry.h"
 #include "link/recording_link.h"
 
@@ -56,17 +57,38 @@ bool OptionsFitFormat(const CommandOptions& options, const DrawFormat& format, s
   return true;
 }
 
-std::vector<std::string> DrawOptionNames() {
+std::vector<std::string> DrawOptionNames(bool flags) {
   std::vector<std::string> names = {"--format", "-o"};
-  for (const FormatOption& option : FormatOptions()) names.emplace_back(option.name);
+  if (flags) names.clear();
+  for (const FormatOption& option : FormatOptions()) {
+    if (option.flag == flags) names.emplace_back(option.name);
+  }
   return names;
+}
+
+// A text the file's encoding cannot carry: refused naming the field that holds the character
+// (or the text itself), as a refused DRAW.
+int Unencodable(const FigureRef& figure, const FieldTexts& fields, const UnencodableText& refusal, std::ostream& err) {
+  const std::string character = DescribeCharacter(refusal.code);
+  std::string where = "\"" + refusal.text + "\"";
+  const FieldLabels labels = LabelsOf(*figure.dialog);
+  for (const auto& [control, text] : fields.All()) {
+    if (FirstCharNotInShiftJis(text) == refusal.code) {
+      auto label = labels.find(control);
+      where = (label != labels.end() && !label->second.empty() ? label->second + " (" + control + ")" : control);
+      break;
+    }
+  }
+  err << "kobaru draw: " << figure.figure().slug << ": " << where << ": " << character
+      << " cannot be written in Shift-JIS exactly; nothing written\n";
+  return kExitRefused;
 }
 
 }  // namespace
 
 int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto options = ParseCommandOptions(words, DrawOptionNames(), error);
+  auto options = ParseCommandOptions(words, DrawOptionNames(false), error, DrawOptionNames(true));
   if (!options) {
     err << "kobaru draw: " << error << '\n';
     return kExitUsage;
@@ -109,7 +131,11 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
     cad::FigureDrawing result = cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, at);
     if (result.outcome.refusal) return Refused(*figure, *result.outcome.refusal, err);
-    content = format->writeDrawing(result.drawing, *options);
+    try {
+      content = format->writeDrawing(result.drawing, *options);
+    } catch (const UnencodableText& refusal) {
+      return Unencodable(*figure, fields, refusal, err);
+    }
   }
 
   // The output: the file named by -o, whole or not at all, or standard output.

@@ -3,6 +3,7 @@
 #include "cad/cad_geometry.h"
 #include "cli/json_lines.h"
 #include "export/dxf_writer.h"
+#include "export/lsp_writer.h"
 #include "export/scr_writer.h"
 #include "export/svg_writer.h"
 
@@ -15,16 +16,25 @@ std::string CallsText(const std::vector<LinkCall>& calls) {
   return content;
 }
 
+bool Blocks(const CommandOptions& options) { return options.Named("--blocks") != nullptr; }
+
 std::string DxfFile(const cad::Drawing& drawing, const CommandOptions& options) {
   const std::string* version = options.Named("--dxf-version");
-  return DxfText(drawing, version != nullptr ? *ParseDxfVersion(*version) : DxfVersion::R2018);
+  return DxfText(drawing, version != nullptr ? *ParseDxfVersion(*version) : DxfVersion::R2018, Blocks(options));
 }
 
 std::string SvgFile(const cad::Drawing& drawing, const CommandOptions&) { return SvgText(drawing); }
 
 std::string ScrFile(const cad::Drawing& drawing, const CommandOptions& options) {
   const std::string* encoding = options.Named("--scr-encoding");
-  return ScrText(drawing, encoding != nullptr ? *ParseScrEncoding(*encoding) : ScrEncoding::Utf8);
+  const std::string* dialect = options.Named("--scr-dialect");
+  return ScrText(drawing, encoding != nullptr ? *ParseScrEncoding(*encoding) : ScrEncoding::Utf16,
+                 dialect != nullptr ? *ParseScrDialect(*dialect) : ScrDialect::AutoCad);
+}
+
+std::string LspFile(const cad::Drawing& drawing, const CommandOptions& options) {
+  const std::string* encoding = options.Named("--scr-encoding");
+  return LspText(drawing, encoding != nullptr ? *ParseScrEncoding(*encoding) : ScrEncoding::Utf8, Blocks(options));
 }
 
 }  // namespace
@@ -44,8 +54,11 @@ const std::vector<FormatOption>& FormatOptions() {
        [](const std::string& value) { return ParseAt(value).has_value(); }},
       {"--dxf-version", "takes R2018 or R12, with", "R2018 or R12",
        [](const std::string& value) { return ParseDxfVersion(value).has_value(); }},
-      {"--scr-encoding", "takes utf-8 or shift-jis, with", "utf-8 or shift-jis",
+      {"--scr-encoding", "takes utf-16, utf-8 or shift-jis, with", "utf-16, utf-8 or shift-jis",
        [](const std::string& value) { return ParseScrEncoding(value).has_value(); }},
+      {"--scr-dialect", "takes autocad or bricscad, with", "autocad or bricscad",
+       [](const std::string& value) { return ParseScrDialect(value).has_value(); }},
+      {"--blocks", "writes each figure as a block, with", "no value", [](const std::string&) { return true; }, true},
   };
   return options;
 }
@@ -53,9 +66,10 @@ const std::vector<FormatOption>& FormatOptions() {
 const std::vector<DrawFormat>& DrawFormats() {
   static const std::vector<DrawFormat> formats = {
       {.name = "calls", .options = {}, .writeCalls = CallsText},
-      {.name = "dxf", .options = {"--at", "--dxf-version"}, .writeDrawing = DxfFile},
+      {.name = "dxf", .options = {"--at", "--dxf-version", "--blocks"}, .writeDrawing = DxfFile},
       {.name = "svg", .options = {"--at"}, .writeDrawing = SvgFile},
-      {.name = "scr", .options = {"--at", "--scr-encoding"}, .writeDrawing = ScrFile},
+      {.name = "scr", .options = {"--at", "--scr-encoding", "--scr-dialect"}, .writeDrawing = ScrFile},
+      {.name = "lsp", .options = {"--at", "--scr-encoding", "--blocks"}, .writeDrawing = LspFile},
   };
   return formats;
 }

@@ -16,6 +16,7 @@ struct FormatOption {
   std::string_view role;    // what it does, for the message when given with another format
   std::string_view values;  // what it takes, for the message on a bad value
   bool (*valid)(const std::string& value);
+  bool flag = false;  // takes no value
 };
 
 // One output format of `kobaru draw`: its name, the options it takes, and its writer. A format

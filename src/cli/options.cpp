@@ -13,7 +13,8 @@ const std::string* CommandOptions::Named(const std::string& name) const {
 }
 
 std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>& words,
-                                                  const std::vector<std::string>& allowedOptions, std::string& error) {
+                                                  const std::vector<std::string>& allowedOptions, std::string& error,
+                                                  const std::vector<std::string>& flags) {
   CommandOptions options;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
@@ -28,12 +29,20 @@ std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>
       value = word.substr(eq + 1);
       hasValue = true;
     }
-    const bool known = name == "--set" || std::find(allowedOptions.begin(), allowedOptions.end(), name) != allowedOptions.end();
+    const bool flag = std::find(flags.begin(), flags.end(), name) != flags.end();
+    const bool known =
+        flag || name == "--set" || std::find(allowedOptions.begin(), allowedOptions.end(), name) != allowedOptions.end();
     if (!known) {
       error = "unknown option " + name;
       return std::nullopt;
     }
-    if (!hasValue) {
+    if (flag) {
+      if (hasValue) {
+        error = "option " + name + " takes no value";
+        return std::nullopt;
+      }
+      value = "yes";
+    } else if (!hasValue) {
       if (i + 1 >= words.size()) {
         error = "option " + name + " needs a value";
         return std::nullopt;

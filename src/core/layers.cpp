@@ -35,6 +35,27 @@ std::string_view LayerText(LayerKey key) {
   return {};
 }
 
+LayerLook LayerLookOf(LayerKey key) {
+  constexpr unsigned kRed = 0xFF0000, kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kGrey = 0xA0A0A0;
+  switch (key) {
+    case LayerKey::Layer0: return {7, "CONTINUOUS", kWhite};
+    case LayerKey::LayerFittingSection: return {1, "CONTINUOUS", kRed};
+    case LayerKey::LayerFittingOutline: return {4, "CONTINUOUS", kWhite};
+    case LayerKey::LayerSwingArrow: return {3, "CONTINUOUS", kYellow};
+    case LayerKey::LayerSwingChain: return {6, "DASHDOT", kYellow};
+    case LayerKey::LayerFittingDotted: return {30, "DOT", kGrey};
+    case LayerKey::LayerWallFinish: return {7, "CONTINUOUS", kWhite};
+    case LayerKey::LayerWallBase: return {8, "CONTINUOUS", kGrey};
+    case LayerKey::LayerNoteText: return {2, "CONTINUOUS", kWhite};
+    case LayerKey::LayerInteriorFinish: return {7, "CONTINUOUS", kWhite};
+    case LayerKey::LayerMetalwork: return {5, "CONTINUOUS", kGrey};
+    case LayerKey::LayerGridDimension: return {2, "CONTINUOUS", kWhite};
+    case LayerKey::LayerLevelMark: return {7, "CONTINUOUS", kWhite};
+    case LayerKey::LayerKeyPlanMark: return {1, "CONTINUOUS", kWhite};
+  }
+  return {7, "CONTINUOUS", kWhite};
+}
+
 std::string CadLayerName(std::string_view layerText) {
   if (layerText == LayerText(LayerKey::Layer0)) return "0";
   auto bar = layerText.rfind('|');

@@ -31,6 +31,18 @@ const std::array<LayerKey, kLayerCount>& AllLayerKeys();
 // The layer text handed to SelectLayer, exactly as the CAD link expects it.
 std::string_view LayerText(LayerKey key);
 
+// How a layer looks: its colour in the CAD (AutoCAD Color Index) and linetype name, and its
+// colour in the dialogs' sketches (0xRRGGBB: the fitting's frame red, outlines and wall faces
+// white, centre and swing lines yellow, dotted and base lines grey). The layer script (and so
+// every drawing and its SVG) and the sketches take the layers' looks from here alone.
+struct LayerLook {
+  int color;
+  std::string_view linetype;
+  unsigned sketchRgb;
+  bool Dashed() const { return linetype != "CONTINUOUS"; }
+};
+LayerLook LayerLookOf(LayerKey key);
+
 // The CAD layer name of a layer text: "0" for the zero layer's text; otherwise the part after
 // the last "|", with each character that CAD layer names forbid replaced by its full-width form.
 std::string CadLayerName(std::string_view layerText);

@@ -1,13 +1,17 @@
 #include "export/dxf_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ostream>
 #include <vector>
 
+#include "cad/cad_geometry.h"
 #include "cad/extents.h"
+#include "cad/linetype_scale.h"
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
+#include "export/figure_blocks.h"
 #include "export/text_encoding.h"
 
 namespace kobaru {
@@ -136,19 +140,41 @@ std::string_view LinetypeName(std::string_view name) {
   return name;
 }
 
+// The handles of a block definition (R2018): its record, begin, end and first entity.
+struct BlockHandles {
+  unsigned long record = 0, begin = 0, end = 0, firstEntity = 0;
+};
+
 class DxfWriter {
  public:
-  DxfWriter(const Drawing& drawing, DxfVersion version, std::string& out)
-      : d_(drawing), out_(out, version), extents_(cad::DrawingExtents(drawing)) {
+  DxfWriter(const Drawing& drawing, DxfVersion version, bool blocks, std::string& out)
+      : d_(drawing), out_(out, version), extents_(cad::DrawingExtents(drawing)),
+        scales_(cad::EntityLinetypeScales(drawing)) {
     if (extents_.empty) extents_.Add({0, 0});
+    // Readers clip at the header's extents: a margin keeps hairlines and text tops inside.
+    const double margin =
+        std::max({extents_.max.x - extents_.min.x, extents_.max.y - extents_.min.y, 1.0}) * 0.025;
+    extents_.Add({extents_.min.x - margin, extents_.min.y - margin});
+    extents_.Add({extents_.max.x + margin, extents_.max.y + margin});
+    ltscale_ = out_.modern() ? cad::CommonLinetypeScale(scales_) : R12LinetypeScale();
     for (const cad::Layer& layer : d_.layers()) layerNames_.push_back(out_.Encode(layer.name));
+    if (blocks) plan_ = PlanFigureBlocks(d_, scales_);
   }
 
   void Write() {
     const unsigned long linetypesStart = kFirstFreeHandle;
     const unsigned long layersStart = linetypesStart + d_.linetypes().size();
     entitiesStart_ = layersStart + d_.layers().size();
-    Header(entitiesStart_ + d_.entities().size());
+    unsigned long next = entitiesStart_ + d_.entities().size();
+    for (const FigureBlock& block : plan_.blocks) {
+      BlockHandles& h = handles_.emplace_back();
+      h.record = next++;
+      h.begin = next++;
+      h.end = next++;
+      h.firstEntity = next;
+      next += block.entities.size();
+    }
+    Header(next);
     if (out_.modern()) {
       Section("CLASSES");
       EndSection();
@@ -164,10 +190,17 @@ class DxfWriter {
     Dimstyles();
     BlockRecords();
     EndSection();
-    if (out_.modern()) Blocks();
+    if (out_.modern() || !plan_.blocks.empty()) Blocks();
     Section("ENTITIES");
     unsigned long handle = entitiesStart_;
-    for (const cad::Entity& entity : d_.entities()) Entity(entity, handle++);
+    for (std::size_t i = 0; i < d_.entities().size(); ++i) {
+      const std::size_t at = plan_.atEntity.empty() ? FigureBlocks::kLoose : plan_.atEntity[i];
+      if (at == FigureBlocks::kLoose) {
+        Entity(d_.entities()[i], handle++, kModelBlockRecord, scales_[i]);
+      } else if (at != FigureBlocks::kInBlock) {
+        Insert(at, handle++);
+      }
+    }
     EndSection();
     if (out_.modern()) Objects();
     out_.Raw(0, "EOF");
@@ -196,6 +229,8 @@ class DxfWriter {
     out_.Point(10, extents_.min);
     out_.Raw(9, "$EXTMAX");
     out_.Point(10, extents_.max);
+    out_.Raw(9, "$LTSCALE");
+    out_.Real(40, ltscale_);
     out_.Raw(9, "$CLAYER");
     out_.Text(8, d_.CurrentLayerName());
     out_.Raw(9, "$TEXTSTYLE");
@@ -321,48 +356,91 @@ class DxfWriter {
     EndTable();
   }
 
+  void BlockRecord(unsigned long handle, std::string_view encodedName, unsigned long layout) {
+    out_.Raw(0, "BLOCK_RECORD");
+    out_.Owned(handle, kBlockRecordTable);
+    out_.Subclass("AcDbSymbolTableRecord");
+    out_.Subclass("AcDbBlockTableRecord");
+    out_.Raw(2, encodedName);
+    out_.Hex(340, layout);
+  }
+
   void BlockRecords() {
     if (!out_.modern()) return;
-    Table("BLOCK_RECORD", kBlockRecordTable, 2);
-    for (const SpaceBlock& space : kSpaces) {
-      out_.Raw(0, "BLOCK_RECORD");
-      out_.Owned(space.record, kBlockRecordTable);
-      out_.Subclass("AcDbSymbolTableRecord");
-      out_.Subclass("AcDbBlockTableRecord");
-      out_.Raw(2, space.name);
-      out_.Hex(340, space.layout);
-    }
+    Table("BLOCK_RECORD", kBlockRecordTable, 2 + plan_.blocks.size());
+    for (const SpaceBlock& space : kSpaces) BlockRecord(space.record, space.name, space.layout);
+    for (std::size_t b = 0; b < plan_.blocks.size(); ++b) BlockRecord(handles_[b].record, out_.Encode(plan_.blocks[b].name), 0);
     EndTable();
+  }
+
+  // A block's begin, its entities and its end.
+  void Block(unsigned long record, unsigned long begin, unsigned long end, std::string_view encodedName,
+             const std::vector<cad::Entity>& entities, const std::vector<double>& scales, unsigned long firstHandle) {
+    out_.Raw(0, "BLOCK");
+    out_.Owned(begin, record);
+    out_.Subclass("AcDbEntity");
+    out_.Raw(8, "0");
+    out_.Subclass("AcDbBlockBegin");
+    out_.Raw(2, encodedName);
+    out_.Int(70, 0);
+    out_.Point(10, {0, 0});
+    out_.Raw(3, encodedName);
+    out_.Raw(1, "");
+    for (std::size_t i = 0; i < entities.size(); ++i) Entity(entities[i], firstHandle + i, record, scales[i]);
+    out_.Raw(0, "ENDBLK");
+    out_.Owned(end, record);
+    out_.Subclass("AcDbEntity");
+    out_.Raw(8, "0");
+    out_.Subclass("AcDbBlockEnd");
   }
 
   void Blocks() {
     Section("BLOCKS");
-    for (const SpaceBlock& space : kSpaces) {
-      out_.Raw(0, "BLOCK");
-      out_.Owned(space.begin, space.record);
-      out_.Subclass("AcDbEntity");
-      out_.Raw(8, "0");
-      out_.Subclass("AcDbBlockBegin");
-      out_.Raw(2, space.name);
-      out_.Int(70, 0);
-      out_.Point(10, {0, 0});
-      out_.Raw(3, space.name);
-      out_.Raw(1, "");
-      out_.Raw(0, "ENDBLK");
-      out_.Owned(space.end, space.record);
-      out_.Subclass("AcDbEntity");
-      out_.Raw(8, "0");
-      out_.Subclass("AcDbBlockEnd");
+    if (out_.modern()) {
+      for (const SpaceBlock& space : kSpaces) Block(space.record, space.begin, space.end, space.name, {}, {}, 0);
+    }
+    for (std::size_t b = 0; b < plan_.blocks.size(); ++b) {
+      const FigureBlock& block = plan_.blocks[b];
+      const BlockHandles& h = handles_[b];
+      Block(h.record, h.begin, h.end, out_.Encode(block.name), block.entities, block.scales, h.firstEntity);
     }
     EndSection();
   }
 
-  // The start of an entity: type, handle, owner (model space) and layer.
-  void EntityStart(std::string_view type, unsigned long handle, std::size_t layer) {
-    out_.Raw(0, type);
+  // The INSERT of a placement, on the current layer.
+  void Insert(std::size_t placementIndex, unsigned long handle) {
+    const cad::Placement& placement = d_.placements()[placementIndex];
+    const FigureBlock& block = plan_.blocks[plan_.blockOfPlacement[placementIndex]];
+    out_.Raw(0, "INSERT");
     out_.Owned(handle, kModelBlockRecord);
     out_.Subclass("AcDbEntity");
+    out_.Text(8, d_.CurrentLayerName());
+    out_.Subclass("AcDbBlockReference");
+    out_.Text(2, block.name);
+    out_.Point(10, placement.base);
+    if (cad::NormalizedDegrees(placement.rotation) != 0) out_.Real(50, cad::NormalizedDegrees(placement.rotation));
+  }
+
+  // R12 has no linetype scale of its own for each entity: the header's is the one most of the
+  // figures' entities share.
+  double R12LinetypeScale() const {
+    double best = 1;
+    std::size_t bestCount = 0;
+    for (double scale : scales_) {
+      const auto count = static_cast<std::size_t>(std::count(scales_.begin(), scales_.end(), scale));
+      if (count > bestCount) best = scale, bestCount = count;
+    }
+    return best;
+  }
+
+  // The start of an entity: type, handle, owner and layer, and its linetype scale where it is
+  // not the header's.
+  void EntityStart(std::string_view type, unsigned long handle, unsigned long owner, std::size_t layer, double scale) {
+    out_.Raw(0, type);
+    out_.Owned(handle, owner);
+    out_.Subclass("AcDbEntity");
     out_.Raw(8, layerNames_[layer]);
+    if (out_.modern() && scale != ltscale_) out_.Real(48, scale / ltscale_);
   }
 
   // What an arc shares with a circle: its centre and radius.
@@ -372,27 +450,31 @@ class DxfWriter {
     out_.Real(40, radius);
   }
 
-  void Entity(const cad::Entity& entity, unsigned long handle) {
+  void Entity(const cad::Entity& entity, unsigned long handle, unsigned long owner, double scale) {
     if (auto* line = std::get_if<cad::Line>(&entity.shape)) {
-      EntityStart("LINE", handle, entity.layer);
+      EntityStart("LINE", handle, owner, entity.layer, scale);
       out_.Subclass("AcDbLine");
       out_.Point(10, line->start);
       out_.Point(11, line->end);
     } else if (auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
-      EntityStart("ARC", handle, entity.layer);
+      EntityStart("ARC", handle, owner, entity.layer, scale);
       CircleBody(arc->center, arc->radius);
       out_.Subclass("AcDbArc");
       out_.Real(50, arc->startAngle);
       out_.Real(51, arc->endAngle);
     } else if (auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
-      EntityStart("CIRCLE", handle, entity.layer);
+      EntityStart("CIRCLE", handle, owner, entity.layer, scale);
       CircleBody(circle->center, circle->radius);
     } else if (auto* text = std::get_if<cad::Text>(&entity.shape)) {
       const cad::TextAlignRow& alignment = cad::TextAlignOf(text->align);
       const bool justified = alignment.dxfHorizontal != 0 || alignment.dxfVertical != 0;
-      EntityStart("TEXT", handle, entity.layer);
+      EntityStart("TEXT", handle, owner, entity.layer, scale);
       out_.Subclass("AcDbText");
-      out_.Point(10, text->point);
+      // A justified text's first point is where its baseline starts, estimated from its width,
+      // for readers that place text by that point alone; the second is the alignment point.
+      double width = 0;
+      const bool twoPoints = cad::IsTwoPointAlign(text->align);
+      out_.Point(10, justified && !twoPoints ? cad::TextBaselineStart(*text, width) : text->point);
       out_.Real(40, text->height);
       out_.Text(1, text->value);
       if (text->rotation != 0) out_.Real(50, text->rotation);
@@ -472,7 +554,11 @@ class DxfWriter {
   const Drawing& d_;
   DxfOut out_;
   cad::Extents extents_;
+  std::vector<double> scales_;
+  double ltscale_ = 1;
   std::vector<std::string> layerNames_;
+  FigureBlocks plan_;
+  std::vector<BlockHandles> handles_;  // by block of the plan
   unsigned long entitiesStart_ = kFirstFreeHandle;
 };
 
@@ -485,10 +571,10 @@ std::optional<DxfVersion> ParseDxfVersion(std::string_view text) {
   return std::nullopt;
 }
 
-std::string DxfText(const cad::Drawing& drawing, DxfVersion version) {
+std::string DxfText(const cad::Drawing& drawing, DxfVersion version, bool blocks) {
   std::string out;
   out.reserve(4096 + drawing.entities().size() * 200);
-  DxfWriter(drawing, version, out).Write();
+  DxfWriter(drawing, version, blocks, out).Write();
   return out;
 }
 

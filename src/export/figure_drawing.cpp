@@ -1,5 +1,6 @@
 #include "export/figure_drawing.h"
 
+#include "cad/cad_geometry.h"
 #include "cad/embedded_cad_link.h"
 #include "core/draw_frame.h"
 #include "platform/program_location.h"
@@ -16,13 +17,30 @@ std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const 
     name = space == std::string::npos ? name : name.substr(space + 1);
     if (scale != "1/100") name += "_" + scale;
   }
+  // Each control the figure reads, by its letter where it has one (W600), else by its text.
   std::vector<std::pair<std::string, std::string>> dimensions;
-  for (const FieldSpec& field : dialog.fields) {
-    if (!field.symbol.empty() && field.control != spec.frame.angleControl) {
-      dimensions.emplace_back(field.symbol, fields.Get(field.control));
+  for (const std::string& control : spec.reads) {
+    std::string symbol;
+    for (const FieldSpec& field : dialog.fields) {
+      if (field.control == control) symbol = field.symbol;
     }
+    dimensions.emplace_back(symbol, fields.Get(control));
   }
   return BlockName(name, dimensions);
+}
+
+double FigureScale(const DialogSpec& dialog, std::size_t, const FieldTexts& fields) {
+  switch (dialog.menu.group) {
+    case MenuGroup::Plan100: return 100;
+    case MenuGroup::Detail50: case MenuGroup::Elevation: return 50;
+    case MenuGroup::Direct: break;
+  }
+  for (const OptionGroupSpec& group : dialog.groups) {
+    if (group.caption != "Scale" || group.stateControls.empty()) continue;
+    auto scale = ParseCadNumber(fields.Get(group.stateControls.front()));
+    if (scale && *scale > 0) return *scale;
+  }
+  return 1;
 }
 
 void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
@@ -30,8 +48,9 @@ void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t fig
   const FigureSpec& spec = dialog.figures.at(figure);
   const FieldLabels labels = LabelsOf(dialog);
   // The angle as the DRAW read it; a drawn figure's angle field was readable.
-  const double rotation = DrawFrame(fields, labels, dialog.layerChoiceControl, spec.frame).angle();
-  drawing.AddPlacement(FigureBlockName(dialog, figure, fields), base, rotation, firstEntity);
+  const double rotation = DrawFrame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), spec.frame).angle();
+  drawing.AddPlacement(FigureBlockName(dialog, figure, fields), base, rotation, firstEntity,
+                       FigureScale(dialog, figure, fields));
 }
 
 bool LoadLayerScript(Drawing& drawing) {

@@ -1,13 +1,14 @@
 #include "export/scr_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <vector>
 
 #include "cad/cad_geometry.h"
+#include "cad/extents.h"
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
-#include "core/number_text.h"
+#include "export/plain_number.h"
 #include "export/text_encoding.h"
 
 namespace kobaru {
@@ -19,12 +20,14 @@ bool IsControl(char c) {
 }
 
 // A text string as one script line: valid UTF-8, each control character (a line end among
-// them) a space, so that the string cannot end early or carry input of its own.
+// them) a space, so that the string cannot end early or carry input of its own. A leading ";"
+// would make the script reader skip the line as a comment; TEXT reads "%%059" as that ";".
 std::string SafeTextString(std::string_view value) {
   std::string text(value);
   for (char& c : text) {
     if (IsControl(c)) c = ' ';
   }
+  if (!text.empty() && text[0] == ';') text.replace(0, 1, "%%059");
   return ValidUtf8(text);
 }
 
@@ -39,31 +42,33 @@ std::string SafeName(std::string_view name) {
   return ValidUtf8(out);
 }
 
+constexpr std::string_view kTextStyle = "KOBARU";
+// MS Gothic by its file name: a CAD without it substitutes a font of its own by that name.
+constexpr std::string_view kTextFont = "msgothic.ttc";
+
 // Writes the script one input per line.
 class ScrOut {
  public:
-  explicit ScrOut(std::string& out) : out_(out) {}
+  ScrOut(std::string& out, int decimals) : out_(out), decimals_(decimals) {}
 
   void Input(std::string_view input) {
     out_.append(input);
     out_.append("\r\n");
   }
-  void Number(double value) { Input(NumberText(value)); }
-  // An absolute world point. A coordinate within 1e-9 of zero is rounding left over from the
-  // arc's angles (a cosine of 90°, say) and is written 0 rather than in exponent form.
-  void Point(const cad::Point& p) {
-    auto clean = [](double v) { return std::fabs(v) < 1e-9 ? 0.0 : v; };
-    Input(NumberText(clean(p.x)) + "," + NumberText(clean(p.y)));
-  }
+  void Length(double value) { Input(PlainDecimal(value, decimals_)); }
+  void Angle(double degrees) { Input(PlainDecimal(degrees, 9)); }
+  // An absolute world point.
+  void Point(const cad::Point& p) { Input(PlainDecimal(p.x, decimals_) + "," + PlainDecimal(p.y, decimals_)); }
 
  private:
   std::string& out_;
+  int decimals_;
 };
 
-void WriteLinetypes(const cad::Drawing& drawing, const std::vector<std::size_t>& used, ScrOut& scr) {
+void WriteLinetypes(const std::vector<ScriptLayer>& layers, ScrOut& scr) {
   std::vector<std::string> names;
-  for (std::size_t index : used) {
-    const std::string name = SafeName(drawing.layers().at(index).linetype);
+  for (const ScriptLayer& layer : layers) {
+    const std::string name = SafeName(layer.linetype);
     if (AsciiUpper(name) == "CONTINUOUS") continue;
     bool seen = false;
     for (const std::string& n : names) seen = seen || AsciiUpper(n) == AsciiUpper(name);
@@ -72,126 +77,182 @@ void WriteLinetypes(const cad::Drawing& drawing, const std::vector<std::size_t>&
   if (names.empty()) return;
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ",") + name;
-  // Load from the CAD's standard linetype file; a linetype already loaded is reloaded (Y). In
-  // a drawing that lacks them no question is asked, and the CAD passes over the stray answers.
-  scr.Input("-LINETYPE");
-  scr.Input("L");
+  // Under EXPERT 3 a linetype already loaded is reloaded without a question, so the answers are
+  // the same whether or not the drawing holds it. The default linetype file is the CAD's own.
+  for (std::string_view input : {"_.SETVAR", "EXPERT", "3", "_.-LINETYPE", "_L"}) scr.Input(input);
   scr.Input(list);
-  scr.Input("");
-  for (std::size_t i = 0; i < names.size(); ++i) scr.Input("Y");
-  scr.Input("");
+  for (std::string_view input : {"", "", "_.SETVAR", "EXPERT", "0"}) scr.Input(input);
 }
 
-void WriteLayers(const cad::Drawing& drawing, const std::vector<std::size_t>& used, ScrOut& scr) {
-  scr.Input("-LAYER");
-  for (std::size_t index : used) {
-    const cad::Layer& layer = drawing.layers().at(index);
+void WriteLayers(const std::vector<ScriptLayer>& layers, ScrOut& scr) {
+  scr.Input("_.-LAYER");
+  for (const ScriptLayer& layer : layers) {
     const std::string name = SafeName(layer.name);
-    scr.Input("M");
+    scr.Input("_M");
     scr.Input(name);
-    scr.Input("C");
+    scr.Input("_C");
     scr.Input(std::to_string(layer.color));
     scr.Input(name);
-    scr.Input("L");
+    scr.Input("_L");
     scr.Input(SafeName(layer.linetype));
     scr.Input(name);
   }
   scr.Input("");
 }
 
-void WriteShape(const cad::Line& line, ScrOut& scr) {
-  scr.Input("LINE");
-  scr.Point(line.start);
-  scr.Point(line.end);
-  scr.Input("");
+// The text style every TEXT of the script uses: made (or remade) and current.
+void WriteTextStyle(ScrOut& scr) {
+  scr.Input("_.-STYLE");
+  scr.Input(kTextStyle);
+  scr.Input(kTextFont);
+  for (std::string_view input : {"0", "1", "0", "_N", "_N"}) scr.Input(input);
 }
 
-// Start point, end point and radius, counter-clockwise from start to end; a negative radius
-// asks for the arc over 180°.
-void WriteShape(const cad::Arc& arc, ScrOut& scr) {
-  const double sweep = cad::NormalizedDegrees(arc.endAngle - arc.startAngle);
-  scr.Input("ARC");
-  scr.Point(cad::ArcStartPoint(arc));
-  scr.Input("E");
-  scr.Point(cad::ArcEndPoint(arc));
-  scr.Input("R");
-  scr.Number(sweep > 180 ? -arc.radius : arc.radius);
-}
+class ShapeWriter {
+ public:
+  ShapeWriter(ScrOut& scr, ScrDialect dialect) : scr_(scr), dialect_(dialect) {}
 
-void WriteShape(const cad::Circle& circle, ScrOut& scr) {
-  scr.Input("CIRCLE");
-  scr.Point(circle.center);
-  scr.Number(circle.radius);
-}
-
-// TEXT as the command line asks for it: the justification (none for the default start point),
-// its point or two points, the height (not for Aligned), the rotation (not for Aligned or Fit),
-// then the string on its own line.
-void WriteShape(const cad::Text& text, ScrOut& scr) {
-  const std::string value = SafeTextString(text.value);
-  if (value.empty()) return;  // the CAD draws no text for an empty string
-  const bool twoPoints = cad::IsTwoPointAlign(text.align);
-  scr.Input("TEXT");
-  if (text.align != cad::TextAlign::Left) {
-    scr.Input("J");
-    scr.Input(cad::TextAlignOption(text.align));
+  void operator()(const cad::Line& line) {
+    scr_.Input("_.LINE");
+    scr_.Point(line.start);
+    scr_.Point(line.end);
+    scr_.Input("");
   }
-  scr.Point(text.point);
-  if (twoPoints) scr.Point(text.second);
-  if (text.align != cad::TextAlign::Aligned) scr.Number(text.height);
-  if (!twoPoints) scr.Number(text.rotation);
-  scr.Input(value);
+
+  // By its centre, start point and a point on its end ray: no radius to round.
+  void operator()(const cad::Arc& arc) {
+    scr_.Input("_.ARC");
+    scr_.Input("_C");
+    scr_.Point(arc.center);
+    scr_.Point(cad::ArcStartPoint(arc));
+    scr_.Point(cad::ArcEndPoint(arc));
+  }
+
+  void operator()(const cad::Circle& circle) {
+    scr_.Input("_.CIRCLE");
+    scr_.Point(circle.center);
+    scr_.Length(circle.radius);
+  }
+
+  // TEXT as the command line asks for it: the justification, its point or two points, the
+  // height (not for Aligned), the rotation (not for Aligned or Fit), the string on its own line.
+  void operator()(const cad::Text& text) {
+    const std::string value = SafeTextString(text.value);
+    if (value.empty()) return;  // the CAD draws no text for an empty string
+    const bool twoPoints = cad::IsTwoPointAlign(text.align);
+    const std::string option = "_" + std::string(cad::TextAlignOf(text.align).option);
+    scr_.Input("_.TEXT");
+    if (dialect_ == ScrDialect::AutoCad) {
+      scr_.Input("_J");
+      scr_.Input(option);
+    } else if (text.align != cad::TextAlign::Left) {
+      const bool atFirstPrompt = !cad::TextAlignOf(text.align).longOption.empty();
+      if (!atFirstPrompt) scr_.Input("_J");
+      scr_.Input(option);
+    }
+    scr_.Point(text.point);
+    if (twoPoints) scr_.Point(text.second);
+    if (text.align != cad::TextAlign::Aligned) scr_.Length(text.height);
+    if (!twoPoints) scr_.Angle(text.rotation);
+    scr_.Input(value);
+    if (dialect_ == ScrDialect::BricsCad) scr_.Input("");
+  }
+
+ private:
+  ScrOut& scr_;
+  ScrDialect dialect_;
+};
+
+// The decimals that keep the drawing's coordinates exact to 1e-9 of its extent.
+int DecimalsFor(const cad::Drawing& drawing) {
+  const cad::Extents extents = cad::DrawingExtents(drawing);
+  if (extents.empty) return 9;
+  return DecimalsForSize(std::max(extents.max.x - extents.min.x, extents.max.y - extents.min.y));
 }
 
 }  // namespace
 
 std::optional<ScrEncoding> ParseScrEncoding(std::string_view text) {
   const std::string upper = AsciiUpper(text);
+  if (upper == "UTF-16") return ScrEncoding::Utf16;
   if (upper == "UTF-8") return ScrEncoding::Utf8;
   if (upper == "SHIFT-JIS") return ScrEncoding::ShiftJis;
   return std::nullopt;
 }
 
-std::string ScrText(const cad::Drawing& drawing, ScrEncoding encoding) {
+std::optional<ScrDialect> ParseScrDialect(std::string_view text) {
+  const std::string upper = AsciiUpper(text);
+  if (upper == "AUTOCAD") return ScrDialect::AutoCad;
+  if (upper == "BRICSCAD") return ScrDialect::BricsCad;
+  return std::nullopt;
+}
+
+std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
   std::vector<std::size_t> used;
+  std::vector<ScriptLayer> layers;
+  bool hasText = false;
   for (std::size_t index = 0; index < drawing.layers().size(); ++index) {
     for (const cad::Entity& entity : drawing.entities()) {
       if (entity.layer == index) {
         used.push_back(index);
+        const cad::Layer& layer = drawing.layers()[index];
+        layers.push_back({layer.name, layer.color, layer.linetype});
         break;
       }
     }
   }
+  for (const cad::Entity& entity : drawing.entities()) hasText = hasText || std::holds_alternative<cad::Text>(entity.shape);
 
   std::string out;
   out.reserve(1024 + drawing.entities().size() * 80);
-  ScrOut scr(out);
-  scr.Input("_UCS");
-  scr.Input("_W");
-  scr.Input("-OSNAP");
-  scr.Input("OFF");
+  ScrOut scr(out, DecimalsFor(drawing));
+  for (std::string_view input : {"_.UCS", "_W", "_.-OSNAP", "_OFF"}) scr.Input(input);
   if (!used.empty()) {
-    WriteLinetypes(drawing, used, scr);
-    WriteLayers(drawing, used, scr);
+    WriteLinetypes(layers, scr);
+    WriteLayers(layers, scr);
   }
+  if (hasText) WriteTextStyle(scr);
+  ShapeWriter shapes(scr, dialect);
   for (std::size_t index : used) {
-    scr.Input("-LAYER");
-    scr.Input("S");
+    scr.Input("_.-LAYER");
+    scr.Input("_S");
     scr.Input(SafeName(drawing.layers().at(index).name));
     scr.Input("");
     for (const cad::Entity& entity : drawing.entities()) {
-      if (entity.layer == index) std::visit([&](const auto& shape) { WriteShape(shape, scr); }, entity.shape);
+      if (entity.layer == index) std::visit(shapes, entity.shape);
     }
   }
   std::string snaps;
-  for (const std::string& mode : cad::StandardSnaps()) snaps += (snaps.empty() ? "" : ",") + mode;
-  scr.Input("-OSNAP");
+  for (const std::string& mode : cad::StandardSnaps()) snaps += (snaps.empty() ? "_" : ",_") + mode;
+  scr.Input("_.-OSNAP");
   scr.Input(snaps);
-  return encoding == ScrEncoding::ShiftJis ? ShiftJisText(out) : out;
+  return out;
+}
+
+std::string EncodeScript(std::string_view utf8, ScrEncoding encoding) {
+  switch (encoding) {
+    case ScrEncoding::Utf16: return Utf16LeWithBom(utf8);
+    case ScrEncoding::Utf8: return "\xEF\xBB\xBF" + ValidUtf8(utf8);
+    case ScrEncoding::ShiftJis: return ShiftJisText(utf8);
+  }
+  return std::string(utf8);
+}
+
+std::string ScrText(const cad::Drawing& drawing, ScrEncoding encoding, ScrDialect dialect) {
+  return EncodeScript(ScrLines(drawing, dialect), encoding);
 }
 
 void WriteScr(const cad::Drawing& drawing, ScrEncoding encoding, std::ostream& out) {
   out << ScrText(drawing, encoding);
+}
+
+std::string LayerScriptLines(const std::vector<ScriptLayer>& layers) {
+  std::string out;
+  ScrOut scr(out, 0);
+  WriteLinetypes(layers, scr);
+  WriteLayers(layers, scr);
+  for (std::string_view input : {"_.-LAYER", "_S", "0", ""}) scr.Input(input);
+  return out;
 }
 
 }  // namespace kobaru

@@ -3,23 +3,63 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cad/drawing.h"
 
 namespace kobaru {
 
-// The encodings of a script: UTF-8 (the default) or Shift-JIS for old Japanese CADs.
-enum class ScrEncoding { Utf8, ShiftJis };
+// The encodings of a script or LISP file: UTF-16 little-endian with a byte order mark, UTF-8
+// with a byte order mark, or Shift-JIS for old CADs on Japanese Windows.
+// UTF-16 LE with its mark is the script default: Autodesk's "Share Drawing Files
+// Internationally" (AutoCAD 2007 and later, the Unicode releases) recommends saving script (SCR),
+// linetype and hatch files with the "Unicode" encoding of Notepad's Save As dialog, which is
+// UTF-16 little-endian with a byte order mark; the mark lets the CAD read the file the same way
+// whatever the Windows code page, where a file without one is read in that code page.
+enum class ScrEncoding { Utf16, Utf8, ShiftJis };
 
-// "utf-8" or "shift-jis" (case-insensitive) to an encoding.
+// "utf-16", "utf-8" or "shift-jis" (case-insensitive) to an encoding.
 std::optional<ScrEncoding> ParseScrEncoding(std::string_view text);
 
-// The drawing as a CAD script (.scr) that redraws its entities in a real CAD, one input per
-// line (CR LF): the world coordinate system and running snaps off; the linetypes and layers the
-// entities use, made with their colours and linetypes; the entities layer by layer, at absolute
+// The CADs whose scripts differ: how TEXT is justified and how it ends.
+// - AutoCad: the justification is always answered through Justify ("_J", then "_L", "_M" …),
+//   and TEXT ends after its one line of text when it runs from a script.
+// - BricsCad: left text takes its start point at once, Center/Middle/Right/Align/Fit are
+//   answered at the first prompt and the nine others through Justify; TEXT keeps asking for
+//   lines until an empty one, which the script gives.
+enum class ScrDialect { AutoCad, BricsCad };
+
+// "autocad" or "bricscad" (case-insensitive) to a dialect.
+std::optional<ScrDialect> ParseScrDialect(std::string_view text);
+
+// A layer as a script makes it.
+struct ScriptLayer {
+  std::string name;
+  int color = 7;
+  std::string linetype = "CONTINUOUS";
+};
+
+// The script's text before encoding: one input per line, each ended by CR LF. It runs in any
+// edition: every command as "_.NAME", every option keyword with "_", numbers in plain decimal
+// notation exact to 1e-9 of the drawing's extent. In order: the world coordinate system and
+// running snaps off; the linetypes the entities' layers use, loaded under EXPERT 3 (no reload
+// question whether or not they are there; EXPERT back to 0, its value in a new session); the
+// layers with their colours and linetypes; a text style "KOBARU" of height 0 (so TEXT always
+// asks the height) in MS Gothic, when there is text; the entities layer by layer at absolute
 // world coordinates; then the seven standard running snaps. Text strings carry no line end or
-// control character (each becomes a space).
-std::string ScrText(const cad::Drawing& drawing, ScrEncoding encoding = ScrEncoding::Utf8);
+// control character (each becomes a space), and one beginning with ";" — which the script
+// reader would take for a comment — starts with the code "%%059" instead.
+std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect = ScrDialect::AutoCad);
+
+// The script, encoded. Throws UnencodableText when Shift-JIS cannot carry a character.
+std::string ScrText(const cad::Drawing& drawing, ScrEncoding encoding = ScrEncoding::Utf16,
+                    ScrDialect dialect = ScrDialect::AutoCad);
 void WriteScr(const cad::Drawing& drawing, ScrEncoding encoding, std::ostream& out);
+
+// The layer script: the given layers made as ScrLines makes them, then layer "0" current.
+std::string LayerScriptLines(const std::vector<ScriptLayer>& layers);
+
+// Text in a script or LISP file's encoding (with its byte order mark for the Unicode forms).
+std::string EncodeScript(std::string_view utf8, ScrEncoding encoding);
 
 }  // namespace kobaru

@@ -9,6 +9,7 @@
 #include "cad/aci_color.h"
 #include "cad/cad_geometry.h"
 #include "cad/extents.h"
+#include "cad/linetype_scale.h"
 #include "cad/text_align.h"
 #include "export/text_encoding.h"
 
@@ -25,23 +26,6 @@ std::string ColorOf(int index) {
   return buffer;
 }
 
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (char c : ValidUtf8(text)) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default:
-        if (u < 0x20 || u == 0x7F) out += "\xEF\xBF\xBD";  // not allowed in XML
-        else out.push_back(c);
-    }
-  }
-  return out;
-}
-
 class SvgOut {
  public:
   explicit SvgOut(std::string& out) : out_(out) {}
@@ -53,7 +37,8 @@ class SvgOut {
     if (value == 0 || !std::isfinite(value)) value = 0;
     char buffer[32];
     // Six decimals are far below what a picture shows, and keep the file small.
-    const double rounded = std::round(value * 1e6) / 1e6;
+    // (A value so large that the rounding would overflow has no decimals to lose.)
+    const double rounded = std::fabs(value) < 1e300 ? std::round(value * 1e6) / 1e6 : value;
     out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded).ptr);
     return *this;
   }
@@ -66,20 +51,58 @@ class SvgOut {
   std::string& out_;
 };
 
-void WriteShape(SvgOut& out, const cad::Shape& shape) {
+// A character XML 1.0 allows in a document (tab, line ends and the rest of Unicode but the
+// other C0 controls, DEL, surrogates, U+FFFE and U+FFFF).
+bool XmlAllows(char32_t code) {
+  if (code == 0x9 || code == 0xA || code == 0xD) return true;
+  if (code < 0x20 || code == 0x7F) return false;
+  return (code < 0xD800 || code > 0xDFFF) && code != 0xFFFE && code != 0xFFFF && code <= 0x10FFFF;
+}
+
+// A text as XML character data or attribute value: the markup characters escaped, every
+// character XML forbids (and every broken UTF-8 sequence) replaced by U+FFFD.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  ForEachCodePoint(ValidUtf8(text), [&](char32_t code, std::string_view bytes) {
+    switch (code) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default:
+        if (!XmlAllows(code) || code == 0x9 || code == 0xA || code == 0xD) out += "\xEF\xBF\xBD";
+        else out.append(bytes);
+    }
+  });
+  return out;
+}
+
+// A dash pattern at a linetype scale, as stroke-dasharray: dots as short dashes.
+std::string DashArray(const cad::Linetype& linetype, double scale, double stroke) {
+  std::string text;
+  SvgOut out(text);
+  for (std::size_t i = 0; i < linetype.pattern.size(); ++i) {
+    const double length = linetype.pattern[i];
+    out << (i ? " " : "") << (length == 0 ? stroke / 10 : std::fabs(length) * scale);
+  }
+  return text;
+}
+
+// A shape; `extra` holds attributes of its own (a dash pattern of another scale).
+void WriteShape(SvgOut& out, const cad::Shape& shape, std::string_view extra = {}) {
   if (auto* line = std::get_if<cad::Line>(&shape)) {
     out << "<line";
-    out.At("x1", "y1", line->start).At("x2", "y2", line->end) << "/>\n";
+    out.At("x1", "y1", line->start).At("x2", "y2", line->end) << extra << "/>\n";
   } else if (auto* arc = std::get_if<cad::Arc>(&shape)) {
     const cad::Point a = cad::ArcStartPoint(*arc), b = cad::ArcEndPoint(*arc);
     double sweep = arc->endAngle - arc->startAngle;
     if (sweep <= 0) sweep += 360;
     // Counter-clockwise in the drawing is the negative-angle direction of the picture.
     out << "<path d=\"M" << a.x << "," << -a.y << " A" << arc->radius << "," << arc->radius << " 0 "
-        << (sweep > 180 ? "1" : "0") << " 0 " << b.x << "," << -b.y << "\"/>\n";
+        << (sweep > 180 ? "1" : "0") << " 0 " << b.x << "," << -b.y << "\"" << extra << "/>\n";
   } else if (auto* circle = std::get_if<cad::Circle>(&shape)) {
     out << "<circle";
-    out.At("cx", "cy", circle->center) << " r=\"" << circle->radius << "\"/>\n";
+    out.At("cx", "cy", circle->center) << " r=\"" << circle->radius << "\"" << extra << "/>\n";
   } else if (auto* text = std::get_if<cad::Text>(&shape)) {
     const double share = cad::TextShareBefore(text->align);
     const bool spread = cad::IsTwoPointAlign(text->align);
@@ -103,7 +126,9 @@ std::string SvgText(const Drawing& drawing) {
   const double size = std::max({extents.max.x - extents.min.x, extents.max.y - extents.min.y, 1.0});
   const double margin = size * 0.05;
   const double stroke = size / 600;
-  const double dashScale = std::max(1.0, size / 1000);
+  // Dashes at each figure's linetype scale, as the DXF gives them.
+  const std::vector<double> scales = cad::EntityLinetypeScales(drawing);
+  const double dashScale = cad::CommonLinetypeScale(scales);
   const double width = extents.max.x - extents.min.x + 2 * margin;
   const double height = extents.max.y - extents.min.y + 2 * margin;
 
@@ -124,17 +149,13 @@ std::string SvgText(const Drawing& drawing) {
     const std::string color = ColorOf(layer.color);
     out << "<g id=\"layer" << std::to_string(index) << "\" data-layer=\"" << Escaped(layer.name) << "\" stroke=\""
         << color << "\" fill=\"none\" stroke-width=\"" << stroke << "\" stroke-linecap=\"round\"";
-    if (const cad::Linetype* linetype = drawing.FindLinetype(layer.linetype); linetype && !linetype->pattern.empty()) {
-      out << " stroke-dasharray=\"";
-      for (std::size_t i = 0; i < linetype->pattern.size(); ++i) {
-        const double length = linetype->pattern[i];
-        out << (i ? " " : "") << (length == 0 ? stroke / 10 : std::fabs(length) * dashScale);
-      }
-      out << "\"";
-    }
+    const cad::Linetype* linetype = drawing.FindLinetype(layer.linetype);
+    if (linetype != nullptr && linetype->pattern.empty()) linetype = nullptr;
+    if (linetype != nullptr) out << " stroke-dasharray=\"" << DashArray(*linetype, dashScale, stroke) << "\"";
     out << ">\n<title>" << Escaped(layer.name) << "</title>\n";
     bool textStyle = false;
-    for (const cad::Entity& entity : drawing.entities()) {
+    for (std::size_t e = 0; e < drawing.entities().size(); ++e) {
+      const cad::Entity& entity = drawing.entities()[e];
       if (entity.layer != index) continue;
       if (!textStyle && std::holds_alternative<cad::Text>(entity.shape)) {
         out << "<g fill=\"" << color << "\" stroke=\"none\" stroke-dasharray=\"none\" xml:space=\"preserve\" "
@@ -145,7 +166,9 @@ std::string SvgText(const Drawing& drawing) {
         out << "</g>\n";
         textStyle = false;
       }
-      WriteShape(out, entity.shape);
+      const bool ownDashes = linetype != nullptr && scales[e] != dashScale;
+      WriteShape(out, entity.shape,
+                 ownDashes ? " stroke-dasharray=\"" + DashArray(*linetype, scales[e], stroke) + "\"" : std::string());
     }
     if (textStyle) out << "</g>\n";
     out << "</g>\n";

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -27,8 +29,26 @@ void ForEachCodePoint(std::string_view text, Visit visit) {
   }
 }
 
-// A UTF-8 text in Shift-JIS (Windows code page 932); a character the code page lacks is written
-// "\U+XXXX", as CAD programs read it.
+// Raised when a text holds a character an encoding cannot carry exactly; nothing is written.
+struct UnencodableText : std::runtime_error {
+  UnencodableText(std::string text, char32_t code);
+  std::string text;  // the line of the text that holds the character, UTF-8
+  char32_t code;     // its first character the encoding lacks
+};
+
+// The first character of a UTF-8 text that Shift-JIS (Windows code page 932) cannot carry so
+// that it reads back as the same character ("−" would come back as "－", "¥" as "\\"); none when
+// every character can.
+std::optional<char32_t> FirstCharNotInShiftJis(std::string_view utf8);
+
+// A UTF-8 text in Shift-JIS (Windows code page 932). Throws UnencodableText for a character the
+// code page cannot carry exactly.
 std::string ShiftJisText(std::string_view utf8);
+
+// A UTF-8 text as UTF-16 little-endian, and with its byte order mark first.
+std::string Utf16LeWithBom(std::string_view utf8);
+
+// A character for a message: the character itself and its code, as "“𠮷” (U+20BB7)".
+std::string DescribeCharacter(char32_t code);
 
 }  // namespace kobaru

@@ -13,20 +13,6 @@
 namespace kobaru::gui {
 namespace {
 
-// The sketch colours: the fitting's frame red, outlines and wall faces white, centre and swing
-// lines yellow, dotted and base lines grey.
-QColor SketchColorOf(LayerKey key) {
-  switch (key) {
-    case LayerKey::LayerFittingSection: return QColor(255, 0, 0);
-    case LayerKey::LayerSwingArrow:
-    case LayerKey::LayerSwingChain: return kSketchYellow;
-    case LayerKey::LayerFittingDotted:
-    case LayerKey::LayerWallBase:
-    case LayerKey::LayerMetalwork: return QColor(160, 160, 160);
-    default: return QColor(255, 255, 255);
-  }
-}
-
 EntityStyle SketchStyle(const cad::Drawing& drawing, const cad::Entity& entity) {
   static const std::map<std::string, LayerKey> keys = [] {
     std::map<std::string, LayerKey> byName;
@@ -35,7 +21,9 @@ EntityStyle SketchStyle(const cad::Drawing& drawing, const cad::Entity& entity) 
   }();
   const auto found = keys.find(drawing.LayerOf(entity).name);
   const LayerKey key = found == keys.end() ? LayerKey::Layer0 : found->second;
-  return {SketchColorOf(key), key == LayerKey::LayerSwingChain || key == LayerKey::LayerFittingDotted};
+  // The sketch colour and dashes from the layer table.
+  const LayerLook look = LayerLookOf(key);
+  return {QColor::fromRgb(look.sketchRgb), look.Dashed()};
 }
 
 // A green dimension line between two view points with round markers at its ends and the

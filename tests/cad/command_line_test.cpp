@@ -84,6 +84,20 @@ const std::vector<StreamCase>& StreamCases() {
       {"UcsTextRotationIsWorld", {"UCS Z 30 TEXT 0,0 2 15 t\r_UCS W "}, {0, 0},
        {MakeText(TextAlign::Left, {0, 0}, 2, 45, "t")}, {}, {0, 0}},
       {"UnknownCommand", {"FROB LINE 0,0 1,1  "}, {0, 0}, {Line{{0, 0}, {1, 1}}}, {"FROB"}, {1, 1}},
+      // The forms the generated scripts use: "_." before commands, "_" before keywords, ARC by
+      // its centre, Left answered through Justify, a leading ";" as the code %%059.
+      {"EnglishBuiltInNames", {"_.LINE 0,0 1,1  _.CIRCLE 5,5 2 _._-osnap _end,_mid "}, {0, 0},
+       {Line{{0, 0}, {1, 1}}, Circle{{5, 5}, 2}}, {}, {5, 5}},
+      {"ArcByCentreStartEnd", {"_.ARC _C 0,0 10,0 0,20 "}, {0, 0}, {Arc{{0, 0}, 10, 0, 90}}, {}, {0, 10}},
+      {"ArcCentreOnTheStart", {"_.ARC _C 0,0 0,0 "}, {0, 0}, {}, {"0,0"}, {0, 0}},
+      {"TextLeftThroughJustify", {"_.TEXT _J _L 1,2 3 0 a b\r"}, {0, 0}, {MakeText(TextAlign::Left, {1, 2}, 3, 0, "a b")}, {},
+       {1, 2}},
+      {"TextCharacterCodes", {"_.TEXT _J _M 0,0 1 0 %%059X%%0591%%25%%\r"}, {0, 0},
+       {MakeText(TextAlign::Middle, {0, 0}, 1, 0, ";X;1%%25%%")}, {}, {0, 0}},
+      {"TextStyleMadeAndUsed",
+       {"_.-STYLE KOBARU msgothic.ttc 0 1 0 _N _N _.TEXT _S kobaru _J _L 0,0 2 0 s\r",
+        "_.TEXT _S OTHER STANDARD 0,0 1 0 u\r"}, {0, 0},
+       {MakeText(TextAlign::Left, {0, 0}, 2, 0, "s"), MakeText(TextAlign::Left, {0, 0}, 1, 0, "u")}, {"OTHER"}, {0, 0}},
       {"BadNumbersRejected", {"LINE 1e999,0 inf,0 nan,0 1x,2 +1.5e1,-.5  "}, {0, 0}, {}, {"1e999,0", "inf,0", "nan,0", "1x,2"},
        {15, -0.5}},
   };
@@ -187,6 +201,35 @@ TEST(CommandLine, LinetypeReloadIsAskedForLoadedOnes) {
   EXPECT_TRUE(line.Idle());
   EXPECT_NE(drawing.FindLinetype("DASHED"), nullptr);
   EXPECT_TRUE(drawing.notes().empty()) << NotesOf(drawing);
+}
+
+// Under EXPERT 3 a loaded linetype is reloaded without the question, so a script's answers are
+// the same whether or not the drawing holds it; SETVAR sets EXPERT as the command EXPERT does.
+TEST(CommandLine, ExpertSparesTheReloadQuestion) {
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.Type("_.-LINETYPE _L DOT   ");
+  line.Type("_.SETVAR EXPERT 3 _.-LINETYPE _L DOT,DASHED   ");
+  EXPECT_TRUE(line.Idle()) << line.Prompt();
+  line.Type("EXPERT 0 _.-LINETYPE _L DOT  ");
+  EXPECT_EQ(line.Prompt(), "Linetype is already loaded. Reload it? <Y>");
+  line.Type("Y  _.SETVAR TILEMODE ");
+  EXPECT_TRUE(line.Idle());
+  EXPECT_EQ(NotesOf(drawing), "[TILEMODE] Unknown variable name.\n");
+}
+
+// The TEXT of CADs that keep asking for lines: each further line one and a half heights below
+// (turned with the text), an empty line ends it.
+TEST(CommandLine, TextUntilAnEmptyLine) {
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.SetTextEntry(TextEntry::UntilEmptyLine);
+  line.Type("_.TEXT 10,0 2 90 one\r");
+  EXPECT_EQ(line.Prompt(), "Text:");
+  line.Type("two\r\r_.CIRCLE 0,0 1 ");
+  EXPECT_TRUE(line.Idle()) << line.Prompt();
+  EXPECT_TRUE(SameShapes(ShapesOf(drawing), {MakeText(TextAlign::Left, {10, 0}, 2, 90, "one"),
+                                             MakeText(TextAlign::Left, {13, 0}, 2, 90, "two"), Circle{{0, 0}, 1}}));
 }
 
 TEST(CommandLine, CancelDropsTheCommandAndThePartlyTypedInput) {

@@ -39,12 +39,12 @@ TEST(Placement, OwnsTheEntitiesOfItsDrawUntilTheyAreRemoved) {
   drawing.Add(Circle{{1, 1}, 5});
   drawing.AddPlacement("B", {0, 0}, 0, 3);
   ASSERT_EQ(drawing.placements(),
-            (std::vector<Placement>{{"A", {10, 20}, 30, 1, 2}, {"B", {0, 0}, 0, 3, 1}}));
+            (std::vector<Placement>{{"A", {10, 20}, 30, 1, 2, 1}, {"B", {0, 0}, 0, 3, 1, 1}}));
 
   drawing.RemoveLastEntity();  // B loses its only entity and goes
-  EXPECT_EQ(drawing.placements(), (std::vector<Placement>{{"A", {10, 20}, 30, 1, 2}}));
+  EXPECT_EQ(drawing.placements(), (std::vector<Placement>{{"A", {10, 20}, 30, 1, 2, 1}}));
   drawing.RemoveLastEntity();  // A keeps one
-  EXPECT_EQ(drawing.placements(), (std::vector<Placement>{{"A", {10, 20}, 30, 1, 1}}));
+  EXPECT_EQ(drawing.placements(), (std::vector<Placement>{{"A", {10, 20}, 30, 1, 1, 1}}));
   drawing.RemoveEntitiesFrom(1);  // undoing A's DRAW
   EXPECT_TRUE(drawing.placements().empty());
   EXPECT_EQ(drawing.entities().size(), 1u);

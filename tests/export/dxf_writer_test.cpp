@@ -1,7 +1,9 @@
 #include "export/dxf_writer.h"
+#include "export/text_encoding.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -10,6 +12,8 @@
 #include "platform/atomic_file.h"
 #include "export/dxf_read.h"
 #include "export/ezdxf_audit.h"
+#include "export/figure_drawing.h"
+#include "figures/registry.h"
 
 namespace kobaru {
 namespace {
@@ -157,8 +161,18 @@ TEST(DxfWriter, TextValuesAreMadeSafe) {
   EXPECT_EQ(std::get<cad::Text>(modern.entities.at(0).shape).value, "a^Ib^ c^A");
   EXPECT_EQ(std::get<cad::Text>(modern.entities.at(1).shape).value, "bad\uFFFD utf8");
   EXPECT_EQ(std::get<cad::Text>(modern.entities.at(2).shape).value, "\u2460\U0001F600");
-  const DxfContent old = ReadDxf(DxfText(drawing, DxfVersion::R12), true);
-  EXPECT_EQ(std::get<cad::Text>(old.entities.at(2).shape).value, "\u2460\\U+1F600");
+  // R12's Shift-JIS carries "①" but neither U+1F600 nor the U+FFFD of a broken sequence, nor
+  // "¥", "−" and "〜", which would read back as other characters: such a drawing is refused.
+  EXPECT_THROW(DxfText(drawing, DxfVersion::R12), UnencodableText);
+  for (const char* refused : {"\u00A5", "\u2212", "\u301C", "\U0001F600"}) {
+    Drawing one;
+    cad::CommandLine(one).Type(std::string("TEXT 0,0 1 0 a") + refused + "\r");
+    EXPECT_THROW(DxfText(one, DxfVersion::R12), UnencodableText) << refused;
+  }
+  Drawing circled;
+  cad::CommandLine(circled).Type("TEXT 0,0 1 0 \u2460\uFF5E\uFF0D\r");
+  const DxfContent old = ReadDxf(DxfText(circled, DxfVersion::R12), true);
+  EXPECT_EQ(std::get<cad::Text>(old.entities.at(0).shape).value, "\u2460\uFF5E\uFF0D");
 }
 
 TEST(DxfWriter, EzdxfReadsAndAuditsBothVersionsWithoutError) {
@@ -187,6 +201,69 @@ TEST(DxfWriter, ParsesVersionNames) {
   EXPECT_EQ(ParseDxfVersion("r12"), DxfVersion::R12);
   EXPECT_EQ(ParseDxfVersion("R14"), std::nullopt);
   EXPECT_EQ(ParseDxfVersion(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kobaru
+
+namespace kobaru {
+namespace {
+
+// Each figure written with blocks, turned and away from the origin, in both DXF flavours:
+// ezdxf audits the file clean, and its INSERTs exploded give the entities of the loose file.
+TEST(DxfWriter, BlocksExplodeToTheLooseEntitiesWithACleanAudit) {
+  auto python = test::PythonWithEzdxf();
+  if (!python) GTEST_SKIP() << "python3 with ezdxf is not installed";
+  const std::string script = test::TemporaryPath("explode.py");
+  std::ofstream(script) << R"(import sys, ezdxf
+def key(e):
+    t = e.dxftype(); d = e.dxf
+    r = lambda v: (round(v[0], 5), round(v[1], 5))
+    a = lambda v: round(v % 360, 5) % 360
+    if t == 'LINE': return (t, d.layer, r(d.start), r(d.end))
+    if t == 'CIRCLE': return (t, d.layer, r(d.center), round(d.radius, 5))
+    if t == 'ARC': return (t, d.layer, r(d.center), round(d.radius, 5), a(d.start_angle), a(d.end_angle))
+    if t == 'TEXT':
+        aligned = d.get('halign', 0) or d.get('valign', 0)
+        return (t, d.layer, d.text, r(d.align_point if aligned else d.insert), round(d.height, 5), a(d.get('rotation', 0)))
+    return (t,)
+def entities(doc, explode):
+    out = []
+    for e in doc.modelspace():
+        out += list(e.virtual_entities()) if explode and e.dxftype() == 'INSERT' else [e]
+    return sorted(map(key, out))
+args = sys.argv[1:]
+for loose, blocks in zip(args[0::2], args[1::2]):
+    a, b = ezdxf.readfile(loose), ezdxf.readfile(blocks)
+    errors = [x.message for x in b.audit().errors]
+    inserts = len(b.modelspace().query('INSERT'))
+    same = entities(a, False) == entities(b, True)
+    print(('OK ' if same and not errors and inserts == 1 else 'ERROR ') + blocks, errors, same, inserts)
+)";
+  std::vector<std::string> files;
+  for (const FigureRef& figure : AllFigures()) {
+    FieldTexts fields = DefaultFieldTexts(*figure.dialog);
+    if (!AngleControl(*figure.dialog).empty()) fields.Set(AngleControl(*figure.dialog), "30");
+    const cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25});
+    for (DxfVersion version : kVersions) {
+      for (bool blocks : {false, true}) {
+        files.push_back(test::TemporaryPath(figure.figure().slug + "-" + Name(version) + (blocks ? "-blocks" : "") + ".dxf"));
+        std::string error;
+        ASSERT_TRUE(platform::WriteFileAtomically(files.back(), DxfText(drawn.drawing, version, blocks), error)) << error;
+      }
+    }
+  }
+  std::string command = *python + " " + script;
+  for (const std::string& file : files) command += " " + file;
+  const std::string output = test::TemporaryPath("explode.out");
+  ASSERT_EQ(std::system((command + " > " + output + " 2>&1").c_str()), 0);
+  std::ifstream report(output);
+  std::size_t checked = 0;
+  for (std::string line; std::getline(report, line); ++checked) EXPECT_EQ(line.rfind("OK ", 0), 0u) << line;
+  EXPECT_EQ(checked, files.size() / 2);
+  for (const std::string& file : files) std::remove(file.c_str());
+  std::remove(script.c_str());
+  std::remove(output.c_str());
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "export/dxf_read.h"
 #include "export/dxf_writer.h"
 #include "export/ezdxf_audit.h"
+#include "export/layer_script.h"
+#include "export/script_checks.h"
 #include "export/svg_writer.h"
 #include "platform/program_location.h"
 
@@ -235,14 +237,19 @@ TEST(LayerScript, CreatesTheFourteenLayersWithTheirLinetypesAndLeavesZeroCurrent
   EXPECT_TRUE(link.commandLine().Idle());
 }
 
-TEST(LayerScript, UsesOnlyLayerAndLinetypeCommands) {
-  std::ifstream file(platform::LayerScriptFile());
+TEST(LayerScript, IsTheOneGeneratedFromTheLayerTableAndUsesOnlyLayerCommands) {
+  std::ifstream file(platform::LayerScriptFile(), std::ios::binary);
   ASSERT_TRUE(file.good());
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Regenerate with: build/gen_layer_script > resources/Kobaru.scr
+  EXPECT_TRUE(bytes == LayerScriptText()) << "resources/Kobaru.scr is not what the layer table makes";
+  const std::string lines = ScriptFileText(bytes);
   std::set<std::string> commands;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line[0] == '-') commands.insert(line.substr(0, line.find(' ')));
+  for (const std::string& input : kobaru::test::ScriptInputs(lines)) {
+    if (input.rfind("_.", 0) == 0) commands.insert(input);
   }
-  EXPECT_EQ(commands, (std::set<std::string>{"-LAYER", "-LINETYPE"}));
+  EXPECT_EQ(commands, (std::set<std::string>{"_.SETVAR", "_.-LAYER", "_.-LINETYPE"}));
+  EXPECT_EQ(kobaru::test::ScriptTraps(lines, ScrDialect::AutoCad), std::vector<std::string>{});
 }
 
 TEST(EmbeddedCadLink, RunScriptOfAMissingFileIsNoted) {
@@ -281,7 +288,7 @@ TEST(FigurePlacement, EveryDrawOnANewDrawingIsOnePlacementOwningAllItsEntities) 
       {"fix-window-plan", {}, "FIX窓_W600_D180", 0},
       {"fix-window-plan", {{"Text1", "1,800"}, {"Text3", "30"}}, "FIX窓_W1，800_D180", 30},
       {"fix-window-detail", {}, "", 0},
-      {"grid-marker", {}, "通芯記号", 0},
+      {"grid-marker", {}, "通芯記号_X01_50_4_0_-1", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slug);
@@ -304,10 +311,10 @@ TEST(FigurePlacement, EveryDrawOnANewDrawingIsOnePlacementOwningAllItsEntities) 
 
 TEST(FigurePlacement, BlockNamesDifferWhereTheFiguresDo) {
   std::set<std::string> names;
-  for (const FigureRef& figure : BuiltFigures()) {
+  for (const FigureRef& figure : AllFigures()) {
     names.insert(FigureBlockName(*figure.dialog, figure.index, DefaultFieldTexts(*figure.dialog)));
   }
-  EXPECT_EQ(names.size(), BuiltFigures().size());
+  EXPECT_EQ(names.size(), AllFigures().size());
 }
 
 TEST(FigurePlacement, ARefusedDrawRecordsNoPlacement) {

@@ -5,16 +5,20 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cad/cad_geometry.h"
-#include "cad/command_line.h"
-#include "export/figure_drawing.h"
+#include "cad/embedded_cad_link.h"
+#include "cad/extents.h"
 #include "cad/figure_run.h"
 #include "cad/linetype_library.h"
 #include "cad/shape_match.h"
+#include "export/dxf_read.h"
+#include "export/dxf_writer.h"
+#include "export/figure_drawing.h"
+#include "export/script_checks.h"
+#include "export/text_encoding.h"
 
 namespace kobaru {
 namespace {
@@ -27,6 +31,8 @@ using cad::Point;
 using cad::Text;
 using cad::TextAlign;
 
+constexpr ScrDialect kDialects[] = {ScrDialect::AutoCad, ScrDialect::BricsCad};
+
 // Script inputs, one per line, as the writer ends them.
 std::string Lines(const std::vector<std::string>& inputs) {
   std::string out;
@@ -34,94 +40,49 @@ std::string Lines(const std::vector<std::string>& inputs) {
   return out;
 }
 
+const std::vector<std::string> kStyle = {"_.-STYLE", "KOBARU", "msgothic.ttc", "0", "1", "0", "_N", "_N"};
+const std::vector<std::string> kSnapsBack = {"_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"};
+
 // The whole script of a drawing whose entities all lie on layer "0": its frame around the
-// given entity inputs.
-std::string ScriptOnLayer0(const std::vector<std::string>& entityInputs) {
-  std::vector<std::string> inputs = {"_UCS", "_W", "-OSNAP", "OFF",
-                                     "-LAYER", "M", "0", "C", "7", "0", "L", "CONTINUOUS", "0", "",
-                                     "-LAYER", "S", "0", ""};
+// given entity inputs (with the text style where they hold text).
+std::string ScriptOnLayer0(const std::vector<std::string>& entityInputs, bool text = false) {
+  std::vector<std::string> inputs = {"_.UCS", "_W", "_.-OSNAP", "_OFF",
+                                     "_.-LAYER", "_M", "0", "_C", "7", "0", "_L", "CONTINUOUS", "0", ""};
+  if (text) inputs.insert(inputs.end(), kStyle.begin(), kStyle.end());
+  inputs.insert(inputs.end(), {"_.-LAYER", "_S", "0", ""});
   inputs.insert(inputs.end(), entityInputs.begin(), entityInputs.end());
-  inputs.insert(inputs.end(), {"-OSNAP", "END,MID,INT,CEN,NOD,INS,PER"});
+  inputs.insert(inputs.end(), kSnapsBack.begin(), kSnapsBack.end());
   return Lines(inputs);
 }
 
-// A drawing holding one shape on layer "0".
 Drawing OneShape(const cad::Shape& shape) {
   Drawing drawing;
   drawing.Add(shape);
   return drawing;
 }
 
-// The drawing a script makes on a new drawing left in a turned coordinate system with other
-// snaps running, so that the script has to set both itself.
-Drawing Redraw(const std::string& script) {
-  Drawing drawing;
-  drawing.SetUcs({{250, -40}, 30});
-  drawing.SetSnaps({"NEA"});
-  cad::CommandLine line(drawing);
-  line.Type(script);
-  EXPECT_TRUE(line.Idle()) << line.Prompt();
-  return drawing;
-}
-
-bool Near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b))); }
-bool Near(const Point& a, const Point& b) { return Near(a.x, b.x) && Near(a.y, b.y); }
-
-// The same shape within 1e-9; arcs by centre, radius and their two end points.
-bool SameShape(const cad::Shape& a, const cad::Shape& b) {
-  if (a.index() != b.index()) return false;
-  if (auto* x = std::get_if<Line>(&a)) {
-    const Line& y = std::get<Line>(b);
-    return Near(x->start, y.start) && Near(x->end, y.end);
-  }
-  if (auto* x = std::get_if<Arc>(&a)) {
-    const Arc& y = std::get<Arc>(b);
-    return Near(x->center, y.center) && Near(x->radius, y.radius) && Near(ArcStartPoint(*x), ArcStartPoint(y)) &&
-           Near(ArcEndPoint(*x), ArcEndPoint(y));
-  }
-  if (auto* x = std::get_if<Circle>(&a)) {
-    const Circle& y = std::get<Circle>(b);
-    return Near(x->center, y.center) && Near(x->radius, y.radius);
-  }
-  const Text& x = std::get<Text>(a);
-  const Text& y = std::get<Text>(b);
-  const double turn = std::fmod(std::fabs(x.rotation - y.rotation), 360.0);
-  return x.align == y.align && x.value == y.value && Near(x.point, y.point) && Near(x.second, y.second) &&
-         (x.align == TextAlign::Aligned || Near(x.height, y.height)) && (turn < 1e-9 || 360 - turn < 1e-9);
-}
-
-// Redraws a drawing from its script and checks that the same entities come back on the same
-// layers (grouped layer by layer, in the order of the layer table), that the layers keep their
-// colours and linetypes, that nothing was rejected, and that the world system and the seven
-// snaps are left behind.
-::testing::AssertionResult RoundTrips(const Drawing& original) {
-  const Drawing redrawn = Redraw(ScrText(original));
-  std::vector<cad::Entity> expected;
-  for (std::size_t layer = 0; layer < original.layers().size(); ++layer) {
-    for (const cad::Entity& entity : original.entities()) {
-      const Text* text = std::get_if<Text>(&entity.shape);
-      if (entity.layer == layer && (text == nullptr || !text->value.empty())) expected.push_back(entity);
-    }
-  }
+// Redraws a drawing from its script in a dialect: the same entities on the same layers (with
+// their colours and linetypes) within 1e-9 of the drawing's extent, nothing refused, the world
+// system and the seven snaps left behind.
+::testing::AssertionResult RoundTrips(const Drawing& original, ScrDialect dialect) {
+  const Drawing redrawn = test::ReplayScript(ScrLines(original, dialect), dialect);
   if (!redrawn.notes().empty()) return ::testing::AssertionFailure() << "notes:\n" << cad::test::NotesOf(redrawn);
   if (!redrawn.ucs().IsWorld()) return ::testing::AssertionFailure() << "not in the world system";
   if (redrawn.snaps() != cad::StandardSnaps()) return ::testing::AssertionFailure() << "snaps not restored";
-  if (redrawn.entities().size() != expected.size())
-    return ::testing::AssertionFailure() << redrawn.entities().size() << " entities, not " << expected.size();
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const cad::Layer& want = original.LayerOf(expected[i]);
-    const cad::Layer& got = redrawn.LayerOf(redrawn.entities()[i]);
-    if (got.name != want.name || got.color != want.color || got.linetype != want.linetype)
-      return ::testing::AssertionFailure() << "entity " << i << " on " << got.name << ", not " << want.name;
-    if (!SameShape(redrawn.entities()[i].shape, expected[i].shape)) {
-      std::ostringstream os;
-      cad::PrintTo(redrawn.entities()[i].shape, &os);
-      os << " instead of ";
-      cad::PrintTo(expected[i].shape, &os);
-      return ::testing::AssertionFailure() << "entity " << i << ": " << os.str();
-    }
+  for (const cad::Entity& entity : redrawn.entities()) {
+    const cad::Layer* want = original.FindLayer(redrawn.LayerOf(entity).name);
+    const cad::Layer& got = redrawn.LayerOf(entity);
+    if (want == nullptr || got.color != want->color || got.linetype != want->linetype)
+      return ::testing::AssertionFailure() << "layer " << got.name << " not as in the drawing";
   }
-  return ::testing::AssertionSuccess();
+  std::vector<test::DxfContent::Drawn> expected;
+  for (const cad::Entity& entity : original.entities()) {
+    const Text* text = std::get_if<Text>(&entity.shape);
+    if (text == nullptr || !text->value.empty()) expected.push_back({original.LayerOf(entity).name, entity.shape});
+  }
+  const cad::Extents extents = cad::DrawingExtents(original);
+  const double size = extents.empty ? 1 : std::max({extents.max.x - extents.min.x, extents.max.y - extents.min.y, 1.0});
+  return test::SameEntities(redrawn, expected, 1e-9 * size);
 }
 
 TEST(ScrWriter, WritesATinyDrawingOnTwoLayers) {
@@ -137,119 +98,156 @@ TEST(ScrWriter, WritesATinyDrawingOnTwoLayers) {
   drawing.Add({a, Circle{{-3.5, 2}, 1.25}});
   drawing.Add({b, Text{{1, 2}, {1, 2}, 2.5, 90, TextAlign::MiddleLeft, "X01"}});
 
-  EXPECT_EQ(ScrText(drawing), Lines({
-      "_UCS", "_W", "-OSNAP", "OFF",
-      "-LINETYPE", "L", "DASHDOT", "", "Y", "",
-      "-LAYER",
-      "M", "A", "C", "1", "A", "L", "DASHDOT", "A",
-      "M", "文字", "C", "3", "文字", "L", "CONTINUOUS", "文字",
-      "",
-      "-LAYER", "S", "A", "",
-      "LINE", "0,0", "100,50", "",
-      "CIRCLE", "-3.5,2", "1.25",
-      "-LAYER", "S", "文字", "",
-      "ARC", "15,20", "E", "10,15", "R", "-5",
-      "TEXT", "J", "ML", "1,2", "2.5", "90", "X01",
-      "-OSNAP", "END,MID,INT,CEN,NOD,INS,PER"}));
-  EXPECT_TRUE(RoundTrips(drawing));
+  std::vector<std::string> inputs = {
+      "_.UCS", "_W", "_.-OSNAP", "_OFF",
+      "_.SETVAR", "EXPERT", "3", "_.-LINETYPE", "_L", "DASHDOT", "", "", "_.SETVAR", "EXPERT", "0",
+      "_.-LAYER",
+      "_M", "A", "_C", "1", "A", "_L", "DASHDOT", "A",
+      "_M", "文字", "_C", "3", "文字", "_L", "CONTINUOUS", "文字",
+      ""};
+  inputs.insert(inputs.end(), kStyle.begin(), kStyle.end());
+  // The extent is 103.5 wide: 8 decimals keep every coordinate within 1e-9 of it.
+  inputs.insert(inputs.end(), {"_.-LAYER", "_S", "A", "",
+                               "_.LINE", "0,0", "100,50", "",
+                               "_.CIRCLE", "-3.5,2", "1.25",
+                               "_.-LAYER", "_S", "文字", "",
+                               "_.ARC", "_C", "10,20", "15,20", "10,15",
+                               "_.TEXT", "_J", "_ML", "1,2", "2.5", "90", "X01"});
+  inputs.insert(inputs.end(), kSnapsBack.begin(), kSnapsBack.end());
+  EXPECT_EQ(ScrLines(drawing), Lines(inputs));
+  for (ScrDialect dialect : kDialects) EXPECT_TRUE(RoundTrips(drawing, dialect));
 }
 
 TEST(ScrWriter, AnEmptyDrawingOnlySetsTheSystemAndSnaps) {
-  EXPECT_EQ(ScrText(Drawing()), Lines({"_UCS", "_W", "-OSNAP", "OFF", "-OSNAP", "END,MID,INT,CEN,NOD,INS,PER"}));
+  EXPECT_EQ(ScrLines(Drawing()), Lines({"_.UCS", "_W", "_.-OSNAP", "_OFF", "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}));
 }
 
-// Each shape alone: the inputs the CAD asks for, and the shape read back.
+// Each shape alone: the inputs the CAD asks for in each dialect, and the shape read back.
 TEST(ScrWriter, WritesEachShapeAsTheCommandLineAsksForIt) {
   struct Case {
     cad::Shape shape;
-    std::vector<std::string> inputs;
+    std::vector<std::string> autocad;
+    std::vector<std::string> bricscad;  // empty: as for autocad
   };
   const std::vector<Case> cases = {
-      // A quarter arc, a three-quarter arc, a half circle and one across 0°.
-      {Arc{{0, 0}, 10, 90, 180}, {"ARC", "0,10", "E", "-10,0", "R", "10"}},
-      {Arc{{0, 0}, 10, 180, 90}, {"ARC", "-10,0", "E", "0,10", "R", "-10"}},
-      {Arc{{5, 5}, 2, 270, 90}, {"ARC", "5,3", "E", "5,7", "R", "2"}},
+      // Arcs by centre, start and end: a quarter, three quarters, a half, one across 0°.
+      {Arc{{0, 0}, 10, 90, 180}, {"_.ARC", "_C", "0,0", "0,10", "-10,0"}, {}},
+      {Arc{{0, 0}, 10, 180, 90}, {"_.ARC", "_C", "0,0", "-10,0", "0,10"}, {}},
+      {Arc{{5, 5}, 2, 270, 90}, {"_.ARC", "_C", "5,5", "5,3", "5,7"}, {}},
       {Arc{{1000, -500}, 250, 330, 30},
-       {"ARC", "1216.50635094611,-625", "E", "1216.50635094611,-375", "R", "250"}},
-      {Circle{{1E-10, 1234.5}, 0.001}, {"CIRCLE", "0,1234.5", "0.001"}},
-      {Line{{-0.25, 3}, {2E15, 0}}, {"LINE", "-0.25,3", "2E+15,0", ""}},
-      // Texts: the default start point takes no J; Aligned takes no height, Fit no rotation.
-      {Text{{1, 2}, {1, 2}, 3, 0, TextAlign::Left, "a b"}, {"TEXT", "1,2", "3", "0", "a b"}},
-      {Text{{1, 2}, {1, 2}, 150, 0, TextAlign::Middle, "X01"}, {"TEXT", "J", "M", "1,2", "150", "0", "X01"}},
-      {Text{{0, 0}, {0, 0}, 125, 0, TextAlign::BottomLeft, "1FL"}, {"TEXT", "J", "BL", "0,0", "125", "0", "1FL"}},
-      {Text{{0, 0}, {10, 10}, 2.5, 45, TextAlign::Aligned, "AL"}, {"TEXT", "J", "A", "0,0", "10,10", "AL"}},
-      {Text{{0, 0}, {10, 0}, 2, 0, TextAlign::Fit, "FIT"}, {"TEXT", "J", "F", "0,0", "10,0", "2", "FIT"}},
-      {Text{{-7, 8}, {-7, 8}, 4, 270, TextAlign::TopRight, "右上"}, {"TEXT", "J", "TR", "-7,8", "4", "270", "右上"}},
+       {"_.ARC", "_C", "1000,-500", "1216.5063509,-625", "1216.5063509,-375"}, {}},
+      // Plain decimals, never an exponent: a tiny circle far out, a huge line.
+      // Decimals follow the extent: 1e-10 matters to a circle 0.002 across, 0.25 not to a line
+      // 2e15 long.
+      {Circle{{1E-10, 1234.5}, 0.001}, {"_.CIRCLE", "0.0000000001,1234.5", "0.001"}, {}},
+      {Line{{-0.25, 3}, {2E15, 0}}, {"_.LINE", "0,3", "2000000000000000,0", ""}, {}},
+      {Line{{1e-7, 0}, {2e-7, 0}}, {"_.LINE", "0.0000001,0", "0.0000002,0", ""}, {}},
+      // Texts: the justification always answered in AutoCAD; Aligned takes no height, Fit no
+      // rotation; BricsCAD ends TEXT with an empty line.
+      {Text{{1, 2}, {1, 2}, 3, 0, TextAlign::Left, "a b"},
+       {"_.TEXT", "_J", "_L", "1,2", "3", "0", "a b"}, {"_.TEXT", "1,2", "3", "0", "a b", ""}},
+      {Text{{1, 2}, {1, 2}, 150, 0, TextAlign::Middle, "X01"},
+       {"_.TEXT", "_J", "_M", "1,2", "150", "0", "X01"}, {"_.TEXT", "_M", "1,2", "150", "0", "X01", ""}},
+      {Text{{0, 0}, {0, 0}, 125, 0, TextAlign::BottomLeft, "1FL"},
+       {"_.TEXT", "_J", "_BL", "0,0", "125", "0", "1FL"}, {"_.TEXT", "_J", "_BL", "0,0", "125", "0", "1FL", ""}},
+      {Text{{0, 0}, {10, 10}, 2.5, 45, TextAlign::Aligned, "AL"},
+       {"_.TEXT", "_J", "_A", "0,0", "10,10", "AL"}, {"_.TEXT", "_A", "0,0", "10,10", "AL", ""}},
+      {Text{{0, 0}, {10, 0}, 2, 0, TextAlign::Fit, "FIT"},
+       {"_.TEXT", "_J", "_F", "0,0", "10,0", "2", "FIT"}, {"_.TEXT", "_F", "0,0", "10,0", "2", "FIT", ""}},
+      {Text{{-7, 8}, {-7, 8}, 4, 270, TextAlign::TopRight, "右上"},
+       {"_.TEXT", "_J", "_TR", "-7,8", "4", "270", "右上"}, {"_.TEXT", "_J", "_TR", "-7,8", "4", "270", "右上", ""}},
   };
   for (const Case& c : cases) {
     const Drawing drawing = OneShape(c.shape);
-    EXPECT_EQ(ScrText(drawing), ScriptOnLayer0(c.inputs)) << c.inputs[1];
-    EXPECT_TRUE(RoundTrips(drawing)) << c.inputs[1];
+    const bool text = std::holds_alternative<Text>(c.shape);
+    EXPECT_EQ(ScrLines(drawing, ScrDialect::AutoCad), ScriptOnLayer0(c.autocad, text)) << c.autocad[1];
+    EXPECT_EQ(ScrLines(drawing, ScrDialect::BricsCad), ScriptOnLayer0(c.bricscad.empty() ? c.autocad : c.bricscad, text))
+        << c.autocad[1];
+    for (ScrDialect dialect : kDialects) EXPECT_TRUE(RoundTrips(drawing, dialect)) << c.autocad[1];
   }
 }
 
-// A text string ends only at a line end, so a string must carry none, nor any other control
-// character: each becomes a space. Broken UTF-8 becomes U+FFFD. An empty string draws nothing
-// in the CAD and is left out.
+// A text string ends only at a line end, so a string carries none, nor any other control
+// character: each becomes a space. Broken UTF-8 becomes U+FFFD. A leading ";" (a comment line
+// to the script reader) is written as the code %%059. An empty string draws nothing.
 TEST(ScrWriter, TextStringsCannotEndEarlyOrCarryInput) {
   struct Case {
     std::string value;
     std::string written;
+    std::string drawn;
   };
   const std::vector<Case> cases = {
-      {"A\r\nLINE 0,0 9,9\r\n", "A  LINE 0,0 9,9  "},
-      {"\tTab\x7F" "bell\a", " Tab bell "},
-      {"caret ^J and %%d stay", "caret ^J and %%d stay"},
-      {"broken \xFF", "broken \xEF\xBF\xBD"},
+      {"A\r\nLINE 0,0 9,9\r\n", "A  LINE 0,0 9,9  ", "A  LINE 0,0 9,9  "},
+      {"\tTab\x7F" "bell\a", " Tab bell ", " Tab bell "},
+      {"caret ^J and %%d stay", "caret ^J and %%d stay", "caret ^J and %%d stay"},
+      {"broken \xFF", "broken \xEF\xBF\xBD", "broken \xEF\xBF\xBD"},
+      {";X1", "%%059X1", ";X1"},
+      {"X;1;", "X;1;", "X;1;"},
   };
   for (const Case& c : cases) {
     const Drawing drawing = OneShape(Text{{0, 0}, {0, 0}, 2.5, 0, TextAlign::Middle, c.value});
-    EXPECT_EQ(ScrText(drawing), ScriptOnLayer0({"TEXT", "J", "M", "0,0", "2.5", "0", c.written})) << c.value;
-    const Drawing redrawn = Redraw(ScrText(drawing));
-    ASSERT_EQ(redrawn.entities().size(), 1u) << c.value;
-    EXPECT_EQ(std::get<Text>(redrawn.entities()[0].shape).value, c.written);
-    EXPECT_TRUE(redrawn.notes().empty()) << cad::test::NotesOf(redrawn);
+    EXPECT_EQ(ScrLines(drawing), ScriptOnLayer0({"_.TEXT", "_J", "_M", "0,0", "2.5", "0", c.written}, true)) << c.value;
+    for (ScrDialect dialect : kDialects) {
+      const Drawing redrawn = test::ReplayScript(ScrLines(drawing, dialect), dialect);
+      ASSERT_EQ(redrawn.entities().size(), 1u) << c.value;
+      EXPECT_EQ(std::get<Text>(redrawn.entities()[0].shape).value, c.drawn);
+      EXPECT_TRUE(redrawn.notes().empty()) << cad::test::NotesOf(redrawn);
+    }
   }
-  EXPECT_EQ(ScrText(OneShape(Text{{0, 0}, {0, 0}, 2.5, 0, TextAlign::Middle, ""})), ScriptOnLayer0({}));
+  EXPECT_EQ(ScrLines(OneShape(Text{{0, 0}, {0, 0}, 2.5, 0, TextAlign::Middle, ""})), ScriptOnLayer0({}, true));
 }
 
-// A layer name is one input: a space in it (which the CAD link's names never hold) would end it
-// early, so it is written as an ideographic space.
+// A layer name is one input: a space in it would end it early, so it becomes an ideographic
+// space.
 TEST(ScrWriter, ALayerNameStaysOneInput) {
   Drawing drawing;
   drawing.Add({drawing.LayerIndex("A B"), Line{{0, 0}, {1, 0}}});
-  EXPECT_EQ(ScrText(drawing), Lines({"_UCS", "_W", "-OSNAP", "OFF",
-                                     "-LAYER", "M", "A\u3000B", "C", "7", "A\u3000B", "L", "CONTINUOUS", "A\u3000B", "",
-                                     "-LAYER", "S", "A\u3000B", "",
-                                     "LINE", "0,0", "1,0", "",
-                                     "-OSNAP", "END,MID,INT,CEN,NOD,INS,PER"}));
+  EXPECT_EQ(ScrLines(drawing), Lines({"_.UCS", "_W", "_.-OSNAP", "_OFF",
+                                      "_.-LAYER", "_M", "A\u3000B", "_C", "7", "A\u3000B", "_L", "CONTINUOUS", "A\u3000B", "",
+                                      "_.-LAYER", "_S", "A\u3000B", "",
+                                      "_.LINE", "0,0", "1,0", "",
+                                      "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}));
 }
 
-TEST(ScrWriter, ShiftJisForOldJapaneseCads) {
+TEST(ScrWriter, EncodesInUtf16ByDefaultUtf8OrShiftJis) {
   Drawing drawing;
-  drawing.Add({drawing.LayerIndex("建具"), Text{{0, 0}, {0, 0}, 3, 0, TextAlign::Middle, "１階 \u00e9"}});
-  const std::string layer = "\x8C\x9A\x8B\xEF";  // 建具
-  EXPECT_EQ(ScrText(drawing, ScrEncoding::ShiftJis),
-            Lines({"_UCS", "_W", "-OSNAP", "OFF",
-                   "-LAYER", "M", layer, "C", "7", layer, "L", "CONTINUOUS", layer, "",
-                   "-LAYER", "S", layer, "",
-                   "TEXT", "J", "M", "0,0", "3", "0", "\x82\x50\x8A\x4B \\U+00E9",  // １階, then é missing from the code page
-                   "-OSNAP", "END,MID,INT,CEN,NOD,INS,PER"}));
-  EXPECT_EQ(ScrText(drawing, ScrEncoding::Utf8), ScrText(drawing));
+  drawing.Add({drawing.LayerIndex("建具"), Text{{0, 0}, {0, 0}, 3, 0, TextAlign::Middle, "１階𠮷"}});
+  const std::string lines = ScrLines(drawing);
+  // UTF-16 LE: the mark, "_" as 5F 00, 建 as FA 5E, 𠮷 as a surrogate pair.
+  const std::string utf16 = ScrText(drawing);
+  EXPECT_EQ(utf16.substr(0, 4), std::string("\xFF\xFE_\0", 4));
+  EXPECT_NE(utf16.find(std::string("\x42\xD8\xB7\xDF", 4)), std::string::npos);
+  EXPECT_EQ(cad::ScriptFileText(utf16), lines);
+  EXPECT_EQ(ScrText(drawing, ScrEncoding::Utf8), "\xEF\xBB\xBF" + lines);
+  EXPECT_EQ(cad::ScriptFileText(ScrText(drawing, ScrEncoding::Utf8)), lines);
+  // Shift-JIS carries 建具 and １階 but not 𠮷: the script is refused, naming the character.
+  try {
+    ScrText(drawing, ScrEncoding::ShiftJis);
+    ADD_FAILURE() << "no refusal";
+  } catch (const UnencodableText& refusal) {
+    EXPECT_EQ(refusal.code, U'\U00020BB7');
+    EXPECT_EQ(refusal.text, "１階𠮷");
+  }
+  Drawing plain;
+  plain.Add({plain.LayerIndex("建具"), Text{{0, 0}, {0, 0}, 3, 0, TextAlign::Middle, "１階"}});
+  EXPECT_EQ(test::FromShiftJis(ScrText(plain, ScrEncoding::ShiftJis)), ScrLines(plain));
 }
 
-TEST(ScrWriter, ParsesTheEncodingNames) {
+TEST(ScrWriter, ParsesTheEncodingAndDialectNames) {
+  EXPECT_EQ(ParseScrEncoding("utf-16"), ScrEncoding::Utf16);
   EXPECT_EQ(ParseScrEncoding("utf-8"), ScrEncoding::Utf8);
   EXPECT_EQ(ParseScrEncoding("Shift-JIS"), ScrEncoding::ShiftJis);
   EXPECT_EQ(ParseScrEncoding("sjis"), std::nullopt);
-  EXPECT_EQ(ParseScrEncoding(""), std::nullopt);
+  EXPECT_EQ(ParseScrDialect("AutoCAD"), ScrDialect::AutoCad);
+  EXPECT_EQ(ParseScrDialect("bricscad"), ScrDialect::BricsCad);
+  EXPECT_EQ(ParseScrDialect("zwcad"), std::nullopt);
 }
 
 // Every figure, with its defaults, each option on its own and its designated layers, drawn away
-// from the origin after the layer script: its script redraws the same drawing.
-TEST(ScrWriter, EveryFigureRoundTripsThroughTheCommandLine) {
-  std::size_t figures = 0, mostLayers = 0;
-  bool linetypesLoaded = false;
+// from the origin: in both dialects and both encodings its script has none of the traps and,
+// read back through the embedded CAD, gives exactly the entities of its DXF.
+TEST(ScrWriter, EveryFigureScriptIsFreeOfTrapsAndReplaysToItsDxf) {
+  std::size_t scripts = 0;
   for (const FigureRef& figure : AllFigures()) {
     std::vector<cad::test::Sets> variants = cad::test::OptionVariants(*figure.dialog);
     variants.push_back({{LayerChoiceControl(*figure.dialog), "1"}});
@@ -259,21 +257,44 @@ TEST(ScrWriter, EveryFigureRoundTripsThroughTheCommandLine) {
       const cad::FigureDrawing drawn =
           cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25});
       ASSERT_FALSE(drawn.outcome.refusal);
-      ASSERT_FALSE(drawn.drawing.entities().empty()) << figure.figure().slug;
-      EXPECT_TRUE(RoundTrips(drawn.drawing)) << figure.figure().slug << " " << cad::test::Describe(sets);
-      std::set<std::size_t> layers;
-      for (const cad::Entity& entity : drawn.drawing.entities()) {
-        layers.insert(entity.layer);
-        linetypesLoaded = linetypesLoaded || drawn.drawing.LayerOf(entity).linetype != "CONTINUOUS";
+      const auto dxf = test::ReadDxf(DxfText(drawn.drawing), false).entities;
+      for (ScrDialect dialect : kDialects) {
+        for (ScrEncoding encoding : {ScrEncoding::Utf16, ScrEncoding::ShiftJis}) {
+          SCOPED_TRACE(figure.figure().slug + " " + cad::test::Describe(sets) + (encoding == ScrEncoding::Utf16 ? " utf-16" : " shift-jis") +
+                       (dialect == ScrDialect::AutoCad ? " autocad" : " bricscad"));
+          const std::string bytes = ScrText(drawn.drawing, encoding, dialect);
+          const std::string lines = encoding == ScrEncoding::Utf16 ? cad::ScriptFileText(bytes) : test::FromShiftJis(bytes);
+          EXPECT_EQ(test::ScriptTraps(lines, dialect), std::vector<std::string>{});
+          const Drawing replayed = test::ReplayScript(lines, dialect);
+          EXPECT_TRUE(replayed.notes().empty()) << cad::test::NotesOf(replayed);
+          EXPECT_TRUE(test::SameEntities(replayed, dxf, 1e-9 * 10000));
+          ++scripts;
+        }
       }
-      mostLayers = std::max(mostLayers, layers.size());
     }
-    ++figures;
   }
-  EXPECT_EQ(figures, AllFigures().size());
-  // The designated layers, with their colours and linetypes, are exercised.
-  EXPECT_GT(mostLayers, 3u);
-  EXPECT_TRUE(linetypesLoaded);
+  EXPECT_GT(scripts, 4 * AllFigures().size());
+}
+
+// The trap scan itself finds each trap of the scripts of old.
+TEST(ScriptTraps, FindsEachTrap) {
+  struct Case {
+    std::vector<std::string> inputs;
+    std::string trap;
+  };
+  const std::vector<Case> cases = {
+      {{"LINE", "0,0", "1,1", ""}, "a command without \"_.\""},
+      {{"_.UCS", "W"}, "an option keyword without \"_\""},
+      {{"_.-OSNAP", "END,MID"}, "a snap mode without \"_\""},
+      {{";comment"}, "a comment line"},
+      {{"_.CIRCLE", "0,0", "1E-05"}, "a number in exponent form"},
+      {{"_.TEXT", "_J", "_L", "0,0", "1", "0", "T"}, "TEXT before a text style"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> traps = test::ScriptTraps(Lines(c.inputs), ScrDialect::AutoCad);
+    ASSERT_FALSE(traps.empty()) << c.trap;
+    EXPECT_EQ(traps[0].substr(0, c.trap.size()), c.trap);
+  }
 }
 
 }  // namespace

@@ -74,11 +74,21 @@ TEST(SvgWriter, TextsByTheirJustification) {
   EXPECT_NE(svg.find("<g fill=\"#00FF00\" stroke=\"none\""), std::string::npos);
 }
 
-TEST(SvgWriter, IsWellFormedXml) {
+// Every character XML 1.0 forbids (C0 controls, DEL, U+FFFE, U+FFFF, an encoded surrogate,
+// broken UTF-8) becomes U+FFFD in texts and layer names; the picture stays well-formed.
+TEST(SvgWriter, IsWellFormedXmlWhateverTheTexts) {
   auto python = test::PythonWithEzdxf();
   if (!python) GTEST_SKIP() << "python3 is not installed";
+  Drawing drawing = SampleDrawing();
+  const std::string forbidden = "a\x01\x7F\uFFFE\uFFFF\xED\xA0\x80\xFF<&\"z";
+  drawing.Add({drawing.LayerIndex("L" + forbidden), cad::Text{{0, 0}, {0, 0}, 1, 0, cad::TextAlign::Left, forbidden}});
+  const std::string svg = SvgText(drawing);
+  const std::string clean = "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD&lt;&amp;&quot;z";
+  EXPECT_NE(svg.find(">" + clean + "</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("data-layer=\"L" + clean + "\""), std::string::npos);
+  EXPECT_EQ(svg.find("\uFFFF"), std::string::npos);
   const std::string path = test::TemporaryPath("sample.svg");
-  std::ofstream(path) << SvgText(SampleDrawing());
+  std::ofstream(path) << svg;
   const std::string command = *python + " -c \"import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])\" " + path;
   EXPECT_EQ(std::system(command.c_str()), 0);
   std::remove(path.c_str());

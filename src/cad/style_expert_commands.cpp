@@ -1,0 +1,80 @@
+// -STYLE (a text style made or changed, prompt by prompt, and made current) and EXPERT (the
+// setting that spares the questions about things already there).
+#include <algorithm>
+
+#include "cad/cad_geometry.h"
+#include "cad/command_steps.h"
+#include "core/ascii_case.h"
+
+namespace kobaru::cad::commands {
+namespace {
+
+void StyleName(const Input& in) {
+  if (in.text.empty() || in.text == "?") return in.Reject("A text style name is needed.");
+  in.state.pendingStyle = AsciiUpper(in.text);
+  in.GoTo(Step::StyleFont);
+}
+
+// A font file; only an SHX font asks whether the text runs vertically.
+void StyleFont(const Input& in) {
+  const std::string font = AsciiUpper(in.text);
+  in.state.pendingStyleShx = font.empty() || font.find('.') == std::string::npos ||
+                             (font.size() > 4 && font.substr(font.size() - 4) == ".SHX");
+  in.GoTo(Step::StyleHeight);
+}
+
+void StyleNumber(const Input& in, Step next, bool positiveOnly) {
+  if (!in.text.empty()) {
+    auto number = ParseCadNumber(in.text);
+    if (!number || (positiveOnly && *number < 0)) return in.Reject("Requires a number.");
+  }
+  in.GoTo(next);
+}
+void StyleHeight(const Input& in) { StyleNumber(in, Step::StyleWidth, true); }
+void StyleWidth(const Input& in) { StyleNumber(in, Step::StyleOblique, true); }
+void StyleOblique(const Input& in) { StyleNumber(in, Step::StyleBackwards, false); }
+
+// The last answers: a yes or no; then the style is made and becomes current.
+void StyleYesNo(const Input& in) {
+  CommandState& s = in.state;
+  if (!in.text.empty() && !in.Is({"Y", "YES", "N", "NO"})) return in.Reject("Requires Yes or No.");
+  const Step step = s.step;
+  if (step == Step::StyleBackwards) return in.GoTo(Step::StyleUpsideDown);
+  if (step == Step::StyleUpsideDown && s.pendingStyleShx) return in.GoTo(Step::StyleVertical);
+  if (std::find(s.styles.begin(), s.styles.end(), s.pendingStyle) == s.styles.end()) s.styles.push_back(s.pendingStyle);
+  in.EndCommand();
+}
+
+// SETVAR: the one setting scripts change, EXPERT.
+void SetvarName(const Input& in) {
+  if (in.Is({"EXPERT"})) return in.GoTo(Step::ExpertValue);
+  in.EndCommand();
+  in.Reject("Unknown variable name.");
+}
+
+void ExpertValue(const Input& in) {
+  if (in.text.empty()) return in.EndCommand();
+  auto value = ParseCadNumber(in.text);
+  if (!value || *value < 0 || *value > 5 || *value != static_cast<int>(*value)) return in.Reject("Requires an integer between 0 and 5.");
+  in.state.expert = static_cast<int>(*value);
+  in.EndCommand();
+}
+
+constexpr StepRow kSteps[] = {
+    {Step::StyleName, "Enter name of text style or [?] <Standard>:", StyleName},
+    {Step::StyleFont, "Specify full font name or font filename (TTF or SHX) <txt>:", StyleFont},
+    {Step::StyleHeight, "Specify height of text or [Annotative] <0>:", StyleHeight},
+    {Step::StyleWidth, "Specify width factor <1>:", StyleWidth},
+    {Step::StyleOblique, "Specify obliquing angle <0>:", StyleOblique},
+    {Step::StyleBackwards, "Display text backwards? [Yes/No] <No>:", StyleYesNo},
+    {Step::StyleUpsideDown, "Display text upside-down? [Yes/No] <No>:", StyleYesNo},
+    {Step::StyleVertical, "Vertically? [Yes/No] <No>:", StyleYesNo},
+    {Step::SetvarName, "Enter variable name or [?]:", SetvarName},
+    {Step::ExpertValue, "Enter new value for EXPERT <0>:", ExpertValue},
+};
+
+}  // namespace
+
+std::span<const StepRow> StyleAndExpertSteps() { return kSteps; }
+
+}  // namespace kobaru::cad::commands

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cad/drawing.h"
+
+namespace kobaru {
+
+// A block definition made from figure placements: its name, its entities in its own
+// coordinates (the base point at the origin, the rotation undone) on their own layers, and
+// their linetype scales.
+struct FigureBlock {
+  std::string name;
+  std::vector<cad::Entity> entities;
+  std::vector<double> scales;
+};
+
+// How a drawing is written with its figures as blocks: the block definitions, and for each
+// entity whether it is written loose, as the INSERT of a placement (at the placement's first
+// entity), or inside a block.
+struct FigureBlocks {
+  static constexpr std::size_t kLoose = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kInBlock = static_cast<std::size_t>(-2);
+
+  std::vector<FigureBlock> blocks;
+  std::vector<std::size_t> atEntity;        // by entity: a placement's index, kLoose or kInBlock
+  std::vector<std::size_t> blockOfPlacement;  // by placement: the index of its block
+};
+
+// One block for each placement's name and content: placements of the same name and the same
+// entities share it; a name already taken by other content (the same figure drawn with other
+// layer choices, say) gets "_2", "_3" …. Placements without entities are left out.
+FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<double>& entityScales);
+
+// A shape moved into a placement's block coordinates.
+cad::Shape InBlockCoordinates(cad::Shape shape, const cad::Placement& placement);
+
+}  // namespace kobaru

@@ -1,0 +1,178 @@
+#include "export/lsp_writer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "cad/extents.h"
+#include "cad/linetype_scale.h"
+#include "cad/cad_geometry.h"
+#include "cad/text_align.h"
+#include "core/ascii_case.h"
+#include "export/figure_blocks.h"
+#include "export/plain_number.h"
+#include "export/text_encoding.h"
+
+namespace kobaru {
+namespace {
+
+constexpr std::string_view kTextStyle = "KOBARU";
+constexpr std::string_view kTextFont = "msgothic.ttc";
+
+// A LISP string: valid UTF-8, control characters as spaces, "\" and the quote escaped.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : ValidUtf8(text)) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"') out.push_back('\\');
+    out.push_back(u < 0x20 || u == 0x7F ? ' ' : c);
+  }
+  return out + "\"";
+}
+
+class LspOut {
+ public:
+  LspOut(std::string& out, int decimals) : out_(out), decimals_(decimals) {}
+
+  // A real: plain decimals with a point, so that LISP reads a real and not an integer.
+  std::string Real(double value, int decimals) const {
+    std::string text = PlainDecimal(value, decimals);
+    if (text.find('.') == std::string::npos) text += ".0";
+    return text;
+  }
+  std::string Length(double value) const { return Real(value, decimals_); }
+  std::string Radians(double degrees) const { return Real(degrees * std::numbers::pi / 180, 12); }
+  std::string Point(int code, const cad::Point& p) const {
+    return "(" + std::to_string(code) + " " + Length(p.x) + " " + Length(p.y) + " 0.0)";
+  }
+  static std::string Pair(int code, const std::string& value) { return "(" + std::to_string(code) + " . " + value + ")"; }
+
+  void Line(const std::string& text) {
+    out_ += text;
+    out_ += "\r\n";
+  }
+  // (entmake '(GROUPS…)), or only where the named table record is missing.
+  void Make(const std::string& groups, std::string_view table = {}, std::string_view name = {}) {
+    const std::string make = "(entmake '(" + groups + "))";
+    if (table.empty()) return Line(make);
+    Line("(if (not (tblsearch " + Quoted(table) + " " + Quoted(name) + ")) " + make + ")");
+  }
+
+ private:
+  std::string& out_;
+  int decimals_;
+};
+
+std::string TableRecord(std::string_view type, std::string_view subclass, std::string_view name) {
+  return LspOut::Pair(0, Quoted(type)) + " (100 . \"AcDbSymbolTableRecord\") " + LspOut::Pair(100, Quoted(subclass)) +
+         " " + LspOut::Pair(2, Quoted(name)) + " (70 . 0)";
+}
+
+// The groups of one entity (without the parentheses around them).
+std::string EntityGroups(const cad::Entity& entity, const cad::Drawing& drawing, double scale, const LspOut& lsp) {
+  std::string groups;
+  const std::string common = LspOut::Pair(8, Quoted(drawing.layers().at(entity.layer).name)) +
+                             (scale != 1 ? " " + LspOut::Pair(48, lsp.Real(scale, 9)) : "");
+  if (auto* line = std::get_if<cad::Line>(&entity.shape)) {
+    return "(0 . \"LINE\") " + common + " " + lsp.Point(10, line->start) + " " + lsp.Point(11, line->end);
+  }
+  if (auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
+    return "(0 . \"ARC\") " + common + " " + lsp.Point(10, arc->center) + " " + LspOut::Pair(40, lsp.Length(arc->radius)) +
+           " " + LspOut::Pair(50, lsp.Radians(arc->startAngle)) + " " + LspOut::Pair(51, lsp.Radians(arc->endAngle));
+  }
+  if (auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
+    return "(0 . \"CIRCLE\") " + common + " " + lsp.Point(10, circle->center) + " " +
+           LspOut::Pair(40, lsp.Length(circle->radius));
+  }
+  const cad::Text& text = std::get<cad::Text>(entity.shape);
+  const cad::TextAlignRow& row = cad::TextAlignOf(text.align);
+  double width = 0;
+  const bool justified = text.align != cad::TextAlign::Left;
+  const cad::Point first = justified && !cad::IsTwoPointAlign(text.align) ? cad::TextBaselineStart(text, width) : text.point;
+  groups = "(0 . \"TEXT\") " + common + " " + LspOut::Pair(7, Quoted(kTextStyle)) + " " + lsp.Point(10, first) + " " +
+           LspOut::Pair(40, lsp.Length(text.height)) + " " + LspOut::Pair(1, Quoted(text.value)) + " " +
+           LspOut::Pair(50, lsp.Radians(text.rotation)) + " " + LspOut::Pair(72, std::to_string(row.dxfHorizontal)) +
+           " " + LspOut::Pair(73, std::to_string(row.dxfVertical));
+  if (justified) groups += " " + lsp.Point(11, text.second);
+  return groups;
+}
+
+int DecimalsFor(const cad::Drawing& drawing) {
+  const cad::Extents extents = cad::DrawingExtents(drawing);
+  if (extents.empty) return 9;
+  return DecimalsForSize(std::max(extents.max.x - extents.min.x, extents.max.y - extents.min.y));
+}
+
+}  // namespace
+
+std::string LspLines(const cad::Drawing& drawing, bool blocks) {
+  std::string out;
+  LspOut lsp(out, DecimalsFor(drawing));
+  lsp.Line(";; Kobaru drawing: load it into the open drawing with (load \"FILE\") or APPLOAD.");
+  std::vector<bool> used(drawing.layers().size(), false);
+  bool hasText = false;
+  for (const cad::Entity& entity : drawing.entities()) {
+    used[entity.layer] = true;
+    hasText = hasText || std::holds_alternative<cad::Text>(entity.shape);
+  }
+  std::vector<std::string> linetypes;
+  for (std::size_t index = 0; index < used.size(); ++index) {
+    if (!used[index]) continue;
+    const cad::Linetype* linetype = drawing.FindLinetype(drawing.layers()[index].linetype);
+    if (linetype == nullptr || linetype->pattern.empty()) continue;
+    bool seen = false;
+    for (const std::string& name : linetypes) seen = seen || name == linetype->name;
+    if (seen) continue;
+    linetypes.push_back(linetype->name);
+    double total = 0;
+    for (double length : linetype->pattern) total += std::fabs(length);
+    std::string groups = TableRecord("LTYPE", "AcDbLinetypeTableRecord", linetype->name) + " " +
+                         LspOut::Pair(3, Quoted(linetype->description)) + " (72 . 65) " +
+                         LspOut::Pair(73, std::to_string(linetype->pattern.size())) + " " +
+                         LspOut::Pair(40, lsp.Real(total, 9));
+    for (double length : linetype->pattern) groups += " " + LspOut::Pair(49, lsp.Real(length, 9)) + " (74 . 0)";
+    lsp.Make(groups, "LTYPE", linetype->name);
+  }
+  for (std::size_t index = 0; index < used.size(); ++index) {
+    if (!used[index]) continue;
+    const cad::Layer& layer = drawing.layers()[index];
+    const std::string linetype = AsciiUpper(layer.linetype) == "CONTINUOUS" ? "Continuous" : layer.linetype;
+    lsp.Make(TableRecord("LAYER", "AcDbLayerTableRecord", layer.name) + " " + LspOut::Pair(62, std::to_string(layer.color)) +
+                 " " + LspOut::Pair(6, Quoted(linetype)),
+             "LAYER", layer.name);
+  }
+  if (hasText) {
+    lsp.Make(TableRecord("STYLE", "AcDbTextStyleTableRecord", kTextStyle) +
+                 " (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) (42 . 2.5) " + LspOut::Pair(3, Quoted(kTextFont)) +
+                 " (4 . \"\")",
+             "STYLE", kTextStyle);
+  }
+
+  const std::vector<double> scales = cad::EntityLinetypeScales(drawing);
+  const FigureBlocks plan = blocks ? PlanFigureBlocks(drawing, scales) : FigureBlocks{};
+  for (const FigureBlock& block : plan.blocks) {
+    lsp.Line("(if (not (tblsearch \"BLOCK\" " + Quoted(block.name) + ")) (progn");
+    lsp.Make("(0 . \"BLOCK\") " + LspOut::Pair(2, Quoted(block.name)) + " (70 . 0) (10 0.0 0.0 0.0)");
+    for (std::size_t i = 0; i < block.entities.size(); ++i) lsp.Make(EntityGroups(block.entities[i], drawing, block.scales[i], lsp));
+    lsp.Make("(0 . \"ENDBLK\")");
+    lsp.Line("))");
+  }
+  for (std::size_t i = 0; i < drawing.entities().size(); ++i) {
+    const std::size_t at = plan.atEntity.empty() ? FigureBlocks::kLoose : plan.atEntity[i];
+    if (at == FigureBlocks::kLoose) {
+      lsp.Make(EntityGroups(drawing.entities()[i], drawing, scales[i], lsp));
+    } else if (at != FigureBlocks::kInBlock) {
+      const cad::Placement& placement = drawing.placements()[at];
+      lsp.Make("(0 . \"INSERT\") " + LspOut::Pair(8, Quoted(drawing.CurrentLayerName())) + " " +
+               LspOut::Pair(2, Quoted(plan.blocks[plan.blockOfPlacement[at]].name)) + " " + lsp.Point(10, placement.base) +
+               " " + LspOut::Pair(50, lsp.Radians(cad::NormalizedDegrees(placement.rotation))));
+    }
+  }
+  lsp.Line("(princ)");
+  return out;
+}
+
+std::string LspText(const cad::Drawing& drawing, ScrEncoding encoding, bool blocks) {
+  return EncodeScript(LspLines(drawing, blocks), encoding);
+}
+
+}  // namespace kobaru
