@@ -15,9 +15,6 @@
 namespace kobaru {
 namespace {
 
-constexpr std::string_view kTextStyle = "KOBARU";
-constexpr std::string_view kTextFont = "msgothic.ttc";
-
 // A LISP string: valid UTF-8, control characters as spaces, "\" and the quote escaped.
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
@@ -88,7 +85,7 @@ std::string EntityGroups(const cad::Entity& entity, const cad::Drawing& drawing,
   double width = 0;
   const bool justified = text.align != cad::TextAlign::Left;
   const cad::Point first = justified && !cad::IsTwoPointAlign(text.align) ? cad::TextBaselineStart(text, width) : text.point;
-  groups = "(0 . \"TEXT\") " + common + " " + LspOut::Pair(7, Quoted(kTextStyle)) + " " + lsp.Point(10, first) + " " +
+  groups = "(0 . \"TEXT\") " + common + " " + LspOut::Pair(7, Quoted(kScriptTextStyle)) + " " + lsp.Point(10, first) + " " +
            LspOut::Pair(40, lsp.Length(text.height)) + " " + LspOut::Pair(1, Quoted(text.value)) + " " +
            LspOut::Pair(50, lsp.Radians(text.rotation)) + " " + LspOut::Pair(72, std::to_string(row.dxfHorizontal)) +
            " " + LspOut::Pair(73, std::to_string(row.dxfVertical));
@@ -96,17 +93,11 @@ std::string EntityGroups(const cad::Entity& entity, const cad::Drawing& drawing,
   return groups;
 }
 
-int DecimalsFor(const cad::Drawing& drawing) {
-  const cad::Extents extents = cad::DrawingExtents(drawing);
-  if (extents.empty) return 9;
-  return DecimalsForSize(std::max(extents.max.x - extents.min.x, extents.max.y - extents.min.y));
-}
-
 }  // namespace
 
 std::string LspLines(const cad::Drawing& drawing, bool blocks) {
   std::string out;
-  LspOut lsp(out, DecimalsFor(drawing));
+  LspOut lsp(out, DecimalsForDrawing(drawing));
   lsp.Line(";; Kobaru drawing: load it into the open drawing with (load \"FILE\") or APPLOAD.");
   std::vector<bool> used(drawing.layers().size(), false);
   bool hasText = false;
@@ -141,10 +132,10 @@ std::string LspLines(const cad::Drawing& drawing, bool blocks) {
              "LAYER", layer.name);
   }
   if (hasText) {
-    lsp.Make(TableRecord("STYLE", "AcDbTextStyleTableRecord", kTextStyle) +
-                 " (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) (42 . 2.5) " + LspOut::Pair(3, Quoted(kTextFont)) +
+    lsp.Make(TableRecord("STYLE", "AcDbTextStyleTableRecord", kScriptTextStyle) +
+                 " (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) (42 . 2.5) " + LspOut::Pair(3, Quoted(kScriptTextFont)) +
                  " (4 . \"\")",
-             "STYLE", kTextStyle);
+             "STYLE", kScriptTextStyle);
   }
 
   const std::vector<double> scales = cad::EntityLinetypeScales(drawing);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "cad/extents.h"
+
 namespace kobaru {
 
 std::string PlainDecimal(double value, int decimals) {
@@ -25,6 +27,12 @@ std::string PlainDecimal(double value, int decimals) {
 int DecimalsForSize(double size) {
   if (!std::isfinite(size) || !(size > 0)) return 9;
   return std::clamp(static_cast<int>(std::ceil(9 - std::log10(size))), 0, 30);
+}
+
+int DecimalsForDrawing(const cad::Drawing& drawing) {
+  const cad::Extents extents = cad::DrawingExtents(drawing);
+  if (extents.empty) return 9;
+  return DecimalsForSize(std::max(extents.max.x - extents.min.x, extents.max.y - extents.min.y));
 }
 
 }  // namespace kobaru

@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "cad/cad_geometry.h"
-#include "cad/extents.h"
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
 #include "export/plain_number.h"
@@ -41,10 +40,6 @@ std::string SafeName(std::string_view name) {
   }
   return ValidUtf8(out);
 }
-
-constexpr std::string_view kTextStyle = "KOBARU";
-// MS Gothic by its file name: a CAD without it substitutes a font of its own by that name.
-constexpr std::string_view kTextFont = "msgothic.ttc";
 
 // Writes the script one input per line.
 class ScrOut {
@@ -103,8 +98,8 @@ void WriteLayers(const std::vector<ScriptLayer>& layers, ScrOut& scr) {
 // The text style every TEXT of the script uses: made (or remade) and current.
 void WriteTextStyle(ScrOut& scr) {
   scr.Input("_.-STYLE");
-  scr.Input(kTextStyle);
-  scr.Input(kTextFont);
+  scr.Input(kScriptTextStyle);
+  scr.Input(kScriptTextFont);
   for (std::string_view input : {"0", "1", "0", "_N", "_N"}) scr.Input(input);
 }
 
@@ -163,13 +158,6 @@ class ShapeWriter {
   ScrDialect dialect_;
 };
 
-// The decimals that keep the drawing's coordinates exact to 1e-9 of its extent.
-int DecimalsFor(const cad::Drawing& drawing) {
-  const cad::Extents extents = cad::DrawingExtents(drawing);
-  if (extents.empty) return 9;
-  return DecimalsForSize(std::max(extents.max.x - extents.min.x, extents.max.y - extents.min.y));
-}
-
 }  // namespace
 
 std::optional<ScrEncoding> ParseScrEncoding(std::string_view text) {
@@ -205,7 +193,7 @@ std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
 
   std::string out;
   out.reserve(1024 + drawing.entities().size() * 80);
-  ScrOut scr(out, DecimalsFor(drawing));
+  ScrOut scr(out, DecimalsForDrawing(drawing));
   for (std::string_view input : {"_.UCS", "_W", "_.-OSNAP", "_OFF"}) scr.Input(input);
   if (!used.empty()) {
     WriteLinetypes(layers, scr);

@@ -32,6 +32,11 @@ enum class ScrDialect { AutoCad, BricsCad };
 // "autocad" or "bricscad" (case-insensitive) to a dialect.
 std::optional<ScrDialect> ParseScrDialect(std::string_view text);
 
+// The text style scripts and LISP files make for their texts: MS Gothic by its file name (a
+// CAD without it substitutes a font of its own by that name), height 0.
+inline constexpr std::string_view kScriptTextStyle = "KOBARU";
+inline constexpr std::string_view kScriptTextFont = "msgothic.ttc";
+
 // A layer as a script makes it.
 struct ScriptLayer {
   std::string name;
