@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/layers.h"
+#include "core/utf8_append.h"
 
 namespace kobaru::cad {
 
@@ -67,19 +68,6 @@ std::string ScriptFileText(std::string bytes) {
   if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return bytes.substr(3);  // the mark is not typed
   if (bytes.rfind("\xFF\xFE", 0) != 0) return bytes;
   std::string text;
-  auto put = [&](char32_t code) {
-    if (code < 0x80) {
-      text.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-      text += {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-    } else if (code < 0x10000) {
-      text += {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-               static_cast<char>(0x80 | (code & 0x3F))};
-    } else {
-      text += {static_cast<char>(0xF0 | (code >> 18)), static_cast<char>(0x80 | ((code >> 12) & 0x3F)),
-               static_cast<char>(0x80 | ((code >> 6) & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
-    }
-  };
   for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
     char32_t unit = static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
     if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
@@ -89,7 +77,7 @@ std::string ScriptFileText(std::string bytes) {
         i += 2;
       }
     }
-    put(unit >= 0xD800 && unit < 0xE000 ? 0xFFFD : unit);
+    AppendUtf8(text, unit);
   }
   return text;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/utf8_append.h"
+
 namespace kobaru {
 namespace {
 
@@ -147,17 +149,7 @@ std::string Utf16LeWithBom(std::string_view utf8) {
 std::string DescribeCharacter(char32_t code) {
   std::string character;
   if (code >= 0x20 && code != 0x7F && !(code >= 0xD800 && code <= 0xDFFF) && code <= 0x10FFFF) {
-    if (code < 0x80) {
-      character.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-      character = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-    } else if (code < 0x10000) {
-      character = {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-                   static_cast<char>(0x80 | (code & 0x3F))};
-    } else {
-      character = {static_cast<char>(0xF0 | (code >> 18)), static_cast<char>(0x80 | ((code >> 12) & 0x3F)),
-                   static_cast<char>(0x80 | ((code >> 6) & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
-    }
+    AppendUtf8(character, code);
   }
   char number[16];
   std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
