@@ -243,12 +243,21 @@ void DrawingSheet::Raise() {
     QSize size(900, 640);
     QPoint at = available.topLeft() + QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
     if (beside != nullptr) {
-      const QRect other = beside->frameGeometry();
-      const int right = available.right() - other.right() - 8;
-      const int left = other.left() - available.left() - 8;
+      QRect other = beside->frameGeometry();
+      constexpr int kGap = 8, kWanted = 720;
+      int right = available.right() - other.right() - kGap;
+      int left = other.left() - available.left() - kGap;
+      if (std::max(right, left) < kWanted) {
+        // Too little room on either side: the window moves to the screen's left edge, so the
+        // sheet has the rest of the screen beside it.
+        beside->move(available.left() + (beside->pos().x() - other.left()), beside->pos().y());
+        other = beside->frameGeometry();
+        right = available.right() - other.right() - kGap;
+        left = 0;
+      }
       const int width = std::min(size.width(), std::max(right, left));
       size = QSize(std::max(width, 320), std::min(size.height(), available.height()));
-      at.setX(right >= left ? other.right() + 8 : other.left() - 8 - size.width());
+      at.setX(right >= left ? other.right() + kGap : other.left() - kGap - size.width());
       at.setY(std::clamp(other.top(), available.top(), std::max(available.top(), available.bottom() - size.height())));
     }
     resize(size);
