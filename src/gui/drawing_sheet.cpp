@@ -275,14 +275,17 @@ void DrawingSheet::SetGhost(std::optional<cad::Drawing> figure) { ghost_ = std::
 
 void DrawingSheet::QueueBasePoint(const cad::Point& world) { queued_.push_back(world); }
 
+// The first answer counts: a click or Esc that comes before the wait has ended is ignored.
 void DrawingSheet::Pick(const cad::Point& world) {
-  if (loop_ == nullptr) return;
+  if (loop_ == nullptr || answered_) return;
+  answered_ = true;
   picked_ = world;
   loop_->quit();
 }
 
 void DrawingSheet::CancelPick() {
-  if (loop_ == nullptr) return;
+  if (loop_ == nullptr || answered_) return;
+  answered_ = true;
   picked_.reset();
   loop_->quit();
 }
@@ -319,6 +322,7 @@ std::optional<cad::Point> DrawingSheet::AskBasePoint() {
       }
     }
     picked_.reset();
+    answered_ = false;
     QEventLoop loop;
     loop_ = &loop;
     loop.exec();

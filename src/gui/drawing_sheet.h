@@ -66,7 +66,7 @@ class DrawingSheet : public QMainWindow {
   // Base points given in advance (in world coordinates) are taken, in order, instead of
   // waiting for a click.
   void QueueBasePoint(const cad::Point& world);
-  bool waitingForPoint() const { return loop_ != nullptr; }
+  bool waitingForPoint() const { return loop_ != nullptr && !answered_; }
   // A click on the sheet at a world point, or Esc.
   void Pick(const cad::Point& world);
   void CancelPick();
@@ -171,6 +171,7 @@ class DrawingSheet : public QMainWindow {
   std::deque<cad::Point> queued_;
   std::optional<cad::Point> picked_;
   QEventLoop* loop_ = nullptr;
+  bool answered_ = false;
 
   // The DRAW in progress: its calls (for 繰り返し配置) and where its entities begin.
   bool drawOpen_ = false;
