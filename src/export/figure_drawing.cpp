@@ -18,7 +18,7 @@ std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const 
   }
   std::vector<std::pair<std::string, std::string>> dimensions;
   for (const FieldSpec& field : dialog.fields) {
-    if (!field.symbol.empty() && field.control != spec.frame.angleControl) {
+    if (!field.symbol.empty() && field.role != FieldRole::Angle) {
       dimensions.emplace_back(field.symbol, fields.Get(field.control));
     }
   }
@@ -30,7 +30,7 @@ void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t fig
   const FigureSpec& spec = dialog.figures.at(figure);
   const FieldLabels labels = LabelsOf(dialog);
   // The angle as the DRAW read it; a drawn figure's angle field was readable.
-  const double rotation = DrawFrame(fields, labels, dialog.layerChoiceControl, spec.frame).angle();
+  const double rotation = DrawFrame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), spec.frame).angle();
   drawing.AddPlacement(FigureBlockName(dialog, figure, fields), base, rotation, firstEntity);
 }
 

@@ -304,10 +304,10 @@ TEST(FigurePlacement, EveryDrawOnANewDrawingIsOnePlacementOwningAllItsEntities) 
 
 TEST(FigurePlacement, BlockNamesDifferWhereTheFiguresDo) {
   std::set<std::string> names;
-  for (const FigureRef& figure : BuiltFigures()) {
+  for (const FigureRef& figure : AllFigures()) {
     names.insert(FigureBlockName(*figure.dialog, figure.index, DefaultFieldTexts(*figure.dialog)));
   }
-  EXPECT_EQ(names.size(), BuiltFigures().size());
+  EXPECT_EQ(names.size(), AllFigures().size());
 }
 
 TEST(FigurePlacement, ARefusedDrawRecordsNoPlacement) {
