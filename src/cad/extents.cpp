@@ -68,29 +68,31 @@ void AddTextExtents(Extents& extents, const Text& text) {
   extents.Add({start.x + along.x + up.x, start.y + along.y + up.y});
 }
 
+void AddEntityExtents(Extents& extents, const Entity& entity) {
+  if (auto* line = std::get_if<Line>(&entity.shape)) {
+    extents.Add(line->start);
+    extents.Add(line->end);
+  } else if (auto* arc = std::get_if<Arc>(&entity.shape)) {
+    extents.Add(ArcStartPoint(*arc));
+    extents.Add(ArcEndPoint(*arc));
+    double sweep = arc->endAngle - arc->startAngle;
+    if (sweep <= 0) sweep += 360;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      double offset = quarter * 90.0 - arc->startAngle;
+      while (offset < 0) offset += 360;
+      if (offset <= sweep) extents.Add(PointOnCircle(arc->center, arc->radius, quarter * 90.0));
+    }
+  } else if (auto* circle = std::get_if<Circle>(&entity.shape)) {
+    extents.Add({circle->center.x - circle->radius, circle->center.y - circle->radius});
+    extents.Add({circle->center.x + circle->radius, circle->center.y + circle->radius});
+  } else if (auto* text = std::get_if<Text>(&entity.shape)) {
+    AddTextExtents(extents, *text);
+  }
+}
+
 Extents DrawingExtents(const Drawing& drawing) {
   Extents extents;
-  for (const Entity& entity : drawing.entities()) {
-    if (auto* line = std::get_if<Line>(&entity.shape)) {
-      extents.Add(line->start);
-      extents.Add(line->end);
-    } else if (auto* arc = std::get_if<Arc>(&entity.shape)) {
-      extents.Add(ArcStartPoint(*arc));
-      extents.Add(ArcEndPoint(*arc));
-      double sweep = arc->endAngle - arc->startAngle;
-      if (sweep <= 0) sweep += 360;
-      for (int quarter = 0; quarter < 4; ++quarter) {
-        double offset = quarter * 90.0 - arc->startAngle;
-        while (offset < 0) offset += 360;
-        if (offset <= sweep) extents.Add(PointOnCircle(arc->center, arc->radius, quarter * 90.0));
-      }
-    } else if (auto* circle = std::get_if<Circle>(&entity.shape)) {
-      extents.Add({circle->center.x - circle->radius, circle->center.y - circle->radius});
-      extents.Add({circle->center.x + circle->radius, circle->center.y + circle->radius});
-    } else if (auto* text = std::get_if<Text>(&entity.shape)) {
-      AddTextExtents(extents, *text);
-    }
-  }
+  for (const Entity& entity : drawing.entities()) AddEntityExtents(extents, entity);
   return extents;
 }
 

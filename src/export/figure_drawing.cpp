@@ -22,7 +22,7 @@ std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const 
   for (const std::string& control : spec.reads) {
     std::string symbol;
     for (const FieldSpec& field : dialog.fields) {
-      if (field.control == control) symbol = field.symbol;
+      if (field.control == control && field.role != FieldRole::Angle) symbol = field.symbol;
     }
     dimensions.emplace_back(symbol, fields.Get(control));
   }

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "gui/app.h"
+#include "gui/drawing_sheet.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
 #include "gui/sketch_view.h"
@@ -307,6 +308,11 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     // event meanwhile.
     busy_ = true;
     setEnabled(false);
+    // The sheet shows the figure's ghost at the pointer until the base point is given.
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
+      const cad::Drawing* figure = sketches_.at(FigureIndex(model_.descriptor(), button.figure))->drawing();
+      sheet->SetGhost(figure != nullptr ? std::optional<cad::Drawing>(*figure) : std::nullopt);
+    }
     navigation = model_.Press(button.control, &draw, &action);
     setEnabled(true);
     busy_ = false;

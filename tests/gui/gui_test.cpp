@@ -612,8 +612,8 @@ class GuiTest : public QObject {
     QVERIFY(sheet.isVisible());  // ActivateCad raised it
     // Every text received is in the history, its spaces shown.
     const QStringList history = sheet.HistoryLines();
-    QVERIFY(history.contains(QString("SendCommand  「LINE␣@0,0␣@0,-180␣␣」")));
-    QVERIFY(history.contains(QString("SendCommandWait  「LINE␣@-300,210␣@0,-420␣␣_UCS␣W␣」")));
+    QVERIFY(history.contains(QString("コマンド送信  「LINE␣@0,0␣@0,-180␣␣」")));
+    QVERIFY(history.contains(QString("コマンド送信(完了待ち)  「LINE␣@-300,210␣@0,-420␣␣_UCS␣W␣」")));
 
     QTemporaryDir dir;
     const auto read = [](const QString& path) {
