@@ -376,8 +376,11 @@ class Reader {
       cad::Text text;
       text.align = AlignOf(horizontal, vertical);
       const bool aligned = text.align == cad::TextAlign::Aligned || text.align == cad::TextAlign::Fit;
-      text.point = first;
-      text.second = aligned && hasSecond ? second : first;
+      // A justified text hangs off its alignment point (11); its first point (10) is where the
+      // baseline starts, which the writer of the file estimated.
+      const bool justified = text.align != cad::TextAlign::Left && !aligned;
+      text.point = justified && hasSecond ? second : first;
+      text.second = aligned && hasSecond ? second : text.point;
       text.height = height;
       text.rotation = rotation;
       text.value = std::move(value);

@@ -11,6 +11,7 @@
 #include "cad/shape_match.h"
 #include "platform/atomic_file.h"
 #include "export/dxf_read.h"
+#include "export/dxf_reader.h"
 #include "export/ezdxf_audit.h"
 #include "export/figure_drawing.h"
 #include "figures/registry.h"
@@ -264,6 +265,28 @@ for loose, blocks in zip(args[0::2], args[1::2]):
   for (const std::string& file : files) std::remove(file.c_str());
   std::remove(script.c_str());
   std::remove(output.c_str());
+}
+
+}  // namespace
+}  // namespace kobaru
+
+namespace kobaru {
+namespace {
+
+// The program's own reader takes a justified text by its alignment point, whatever first point
+// the writer estimated: every justification comes back where it was.
+TEST(DxfWriter, JustifiedTextsReadBackAtTheirAlignmentPoint) {
+  Drawing drawing;
+  for (cad::TextAlign align : {cad::TextAlign::Left, cad::TextAlign::Middle, cad::TextAlign::MiddleLeft,
+                               cad::TextAlign::TopRight, cad::TextAlign::BottomCenter}) {
+    drawing.Add(cad::Text{{10, 20}, {10, 20}, 3, 30, align, "X01通り"});
+  }
+  drawing.Add(cad::Text{{0, 0}, {40, 0}, 3, 0, cad::TextAlign::Fit, "FIT"});
+  for (DxfVersion version : kVersions) {
+    const DxfReadResult read = kobaru::ReadDxf(DxfText(drawing, version));
+    ASSERT_TRUE(read.drawing) << read.error;
+    EXPECT_EQ(read.drawing->entities(), drawing.entities()) << Name(version);
+  }
 }
 
 }  // namespace
