@@ -7,14 +7,7 @@ namespace kobaru {
 std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
   const FigureSpec& descriptor = dialog.figures.at(figure);
   if (descriptor.generate == nullptr) throw Refusal(RefusalReason::NotBuilt, "", "", descriptor.slug);
-  const FieldLabels labels = LabelsOf(dialog);
-  try {
-    DrawFrame frame(fields, labels, dialog.layerChoiceControl, descriptor.frame);
-    descriptor.generate(frame);
-    return std::move(frame).Finish();
-  } catch (const NonFiniteNumber&) {
-    throw Refusal(RefusalReason::NotFinite, "", "", "");
-  }
+  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), dialog.layerChoiceControl, descriptor.frame);
 }
 
 DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link) {
