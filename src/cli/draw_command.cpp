@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -11,6 +12,9 @@
 #include "dialogs/drawing_dialog.h"
 #include "platform/atomic_file.h"
 #include "export/figure_drawing.h"
+#include "platform/file_path.h"
+#include "platform/program_location.h"
+#include "platform/text_encoding.h"
 #include "figures/registry.h"
 #include "link/recording_link.h"
 
@@ -122,7 +126,20 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     }
     cad::FigureDrawing result = cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, at);
     if (result.outcome.refusal) return Refused(*figure, *result.outcome.refusal, err);
-    content = format->writeDrawing(result.drawing, *options);
+    // Without its layer script the drawing would lose its layers' colours and linetypes.
+    if (!result.layerScriptLoaded) {
+      const std::string script = platform::LayerScriptFile();
+      err << "kobaru draw: cannot read the layer script " << Printable(script) << " ("
+          << (std::filesystem::exists(platform::PathFromUtf8(script)) ? "it cannot be read" : "no such file")
+          << "; KOBARU_RESOURCES names the folder that holds it)\n";
+      return kExitFailure;
+    }
+    try {
+      content = format->writeDrawing(result.drawing, *options);
+    } catch (const platform::EncodingUnavailable& problem) {
+      err << "kobaru draw: " << Printable(problem.what()) << '\n';
+      return kExitFailure;
+    }
   }
 
   if (!toFile) {

@@ -16,6 +16,7 @@ bool LoadLayerScript(Drawing& drawing);
 struct FigureDrawing {
   Drawing drawing;
   DrawOutcome outcome;
+  bool layerScriptLoaded = false;  // false also when not asked for
 };
 FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                                      Point at = {}, bool withLayerScript = true);
