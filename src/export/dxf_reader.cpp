@@ -240,7 +240,7 @@ class Reader {
   }
 
   void EndOfSection(std::size_t sectionLine) {
-    if (i_ >= g_.size()) throw Refused{LineText(sectionLine) + " からのセクションが終わらないまま、ファイルが切れています。"};
+    if (i_ >= g_.size()) throw Refused{"ファイルが途中で切れています（" + LineText(sectionLine) + "からのセクションが終わっていません）。"};
     ++i_;  // ENDSEC
   }
 

@@ -518,6 +518,11 @@ void DrawingSheet::TypeLine(const QString& text) {
 void DrawingSheet::TypeAtPrompt() {
   const QString typed = input_->text();
   input_->clear();
+  // Undo and redo also work between the placements of 繰り返し配置.
+  if (repeatWaiting_ && !waitingForPoint()) {
+    const std::string word = AsciiUpper(typed.trimmed().toStdString());
+    if (word != "ERASE" && word != "E" && word != "_ERASE" && TypeSheetCommand(typed.trimmed())) return;
+  }
   if (waitingForPoint() || repeatWaiting_) {
     Log(QStringLiteral("> %1").arg(typed));
     if (const auto point = ReadTypedPoint(typed.toStdString(), drawing_.lastPoint())) {
