@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cad/cad_geometry.h"
+#include "cad/text_align.h"
 
 namespace kobaru::cad {
 
@@ -19,33 +20,12 @@ void Extents::Add(const Point& p) {
   max.y = std::max(max.y, p.y);
 }
 
-double TextShareBefore(TextAlign align) {
-  switch (align) {
-    case TextAlign::Center: case TextAlign::Middle: case TextAlign::TopCenter: case TextAlign::MiddleCenter:
-    case TextAlign::BottomCenter:
-      return 0.5;
-    case TextAlign::Right: case TextAlign::TopRight: case TextAlign::MiddleRight: case TextAlign::BottomRight:
-      return 1;
-    default:
-      return 0;
-  }
-}
+double TextShareBefore(TextAlign align) { return TextAlignOf(align).shareBefore; }
 
-double TextBaselineRise(TextAlign align, double height) {
-  switch (align) {
-    case TextAlign::Middle: case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight:
-      return -height / 2;
-    case TextAlign::TopLeft: case TextAlign::TopCenter: case TextAlign::TopRight:
-      return -height;
-    case TextAlign::BottomLeft: case TextAlign::BottomCenter: case TextAlign::BottomRight:
-      return height * 0.3;  // the bottom of the descenders lies below the baseline
-    default:
-      return 0;
-  }
-}
+double TextBaselineRise(TextAlign align, double height) { return TextAlignOf(align).rise * height; }
 
 double TextWidth(const Text& text) {
-  if (text.align == TextAlign::Aligned || text.align == TextAlign::Fit) {
+  if (IsTwoPointAlign(text.align)) {
     return std::hypot(text.second.x - text.point.x, text.second.y - text.point.y);
   }
   double width = 0;

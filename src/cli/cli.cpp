@@ -3,16 +3,18 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/draw_formats.h"
 #include "figures/registry.h"
 
 namespace kobaru {
 namespace {
 
-constexpr const char* kUsage =
-    "usage:\n"
-    "  kobaru figures\n"
-    "  kobaru draw FIGURE [--set CONTROL=TEXT]... [--format calls|dxf|svg|scr] [-o FILE] [--at X,Y]\n"
-    "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]...\n";
+std::string Usage() {
+  return "usage:\n"
+         "  kobaru figures\n"
+         "  kobaru draw FIGURE [--set CONTROL=TEXT]... [--format " + DrawFormatNames("|") + "] [-o FILE] [--at X,Y]\n"
+         "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]...\n";
+}
 
 }  // namespace
 
@@ -27,7 +29,7 @@ int FiguresCommand(std::ostream& out) {
 
 int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    (args.empty() ? err : out) << kUsage;
+    (args.empty() ? err : out) << Usage();
     return args.empty() ? kExitUsage : kExitDone;
   }
   const std::string& verb = args[0];
@@ -35,7 +37,7 @@ int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (verb == "figures") return FiguresCommand(out);
   if (verb == "draw") return DrawCommand(words, out, err);
   if (verb == "calc") return CalcCommand(words, out, err);
-  err << "kobaru: unknown command \"" << verb << "\"\n" << kUsage;
+  err << "kobaru: unknown command \"" << verb << "\"\n" << Usage();
   return kExitUsage;
 }
 

@@ -1,104 +1,72 @@
+#include <algorithm>
 #include <ostream>
-#include <variant>
 
-#include "cad/cad_geometry.h"
-#include "export/figure_drawing.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
-#include "cli/json_lines.h"
+#include "cli/draw_formats.h"
 #include "cli/options.h"
 #include "dialogs/drawing_dialog.h"
+#include "platform/atomic_file.h"
+#include "export/figure_drawing.h"
 #include "figures/registry.h"
-#include "export/atomic_file.h"
-#include "export/dxf_writer.h"
-#include "export/scr_writer.h"
-#include "export/svg_writer.h"
 #include "link/recording_link.h"
 
 namespace kobaru {
 namespace {
 
-// The picked point of --at: "X,Y" in world coordinates.
-std::optional<cad::Point> ParseAt(const std::string& text) {
-  auto comma = text.find(',');
-  if (comma == std::string::npos) return std::nullopt;
-  auto x = cad::ParseCadNumber(std::string_view(text).substr(0, comma));
-  auto y = cad::ParseCadNumber(std::string_view(text).substr(comma + 1));
-  if (!x || !y) return std::nullopt;
-  return cad::Point{*x, *y};
-}
-
 // Prints the refusal of a DRAW and gives its exit status.
 int Refused(const FigureRef& figure, const Refusal& refusal, std::ostream& err) {
   err << "kobaru draw: " << figure.figure().slug << ": " << refusal.what() << '\n';
-  return refusal.reason == RefusalReason::NotBuilt ? kExitUsage : kExitRefused;
+  return kExitRefused;
 }
 
-// The options that only some formats take: a usage error elsewhere, rather than ignored.
-bool OptionsFitFormat(const CommandOptions& options, const std::string& format, std::ostream& err) {
-  struct Rule {
-    const char* option;
-    bool fits;
-    const char* message;
-  };
-  const Rule rules[] = {
-      {"--at", format != "calls", "--at places the drawing of --format dxf, svg or scr"},
-      {"--dxf-version", format == "dxf", "--dxf-version takes R2018 or R12, with --format dxf"},
-      {"--scr-encoding", format == "scr", "--scr-encoding takes utf-8 or shift-jis, with --format scr"},
-  };
-  for (const Rule& rule : rules) {
-    if (options.Named(rule.option) != nullptr && !rule.fits) {
-      err << "kobaru draw: " << rule.message << '\n';
+// "dxf, svg or scr": the formats that take an option.
+std::string FormatsTaking(std::string_view option) {
+  std::vector<std::string_view> names;
+  for (const DrawFormat& format : DrawFormats()) {
+    if (std::find(format.options.begin(), format.options.end(), option) != format.options.end()) {
+      names.push_back(format.name);
+    }
+  }
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+    list += names[i];
+  }
+  return list;
+}
+
+// The options that only some formats take: a usage error with another format, rather than
+// ignored, and a usage error with a value they cannot take.
+bool OptionsFitFormat(const CommandOptions& options, const DrawFormat& format, std::ostream& err) {
+  for (const FormatOption& option : FormatOptions()) {
+    const bool taken = std::find(format.options.begin(), format.options.end(), option.name) != format.options.end();
+    if (options.Named(std::string(option.name)) != nullptr && !taken) {
+      err << "kobaru draw: " << option.name << ' ' << option.role << " --format " << FormatsTaking(option.name) << '\n';
+      return false;
+    }
+  }
+  for (const FormatOption& option : FormatOptions()) {
+    const std::string* value = options.Named(std::string(option.name));
+    if (value != nullptr && !option.valid(*value)) {
+      err << "kobaru draw: " << option.name << " takes " << option.values << ", not \"" << *value << "\"\n";
       return false;
     }
   }
   return true;
 }
 
-// Draws the figure on the embedded CAD and gives the drawing as DXF, SVG or a CAD script, or
-// the exit status of a usage error or a refusal.
-std::variant<std::string, int> DrawingText(const FigureRef& figure, const FieldTexts& fields,
-                                           const CommandOptions& options, const std::string& format,
-                                           std::ostream& err) {
-  cad::Point at;
-  if (const std::string* text = options.Named("--at")) {
-    auto point = ParseAt(*text);
-    if (!point) {
-      err << "kobaru draw: --at takes X,Y (two numbers), not \"" << *text << "\"\n";
-      return kExitUsage;
-    }
-    at = *point;
-  }
-  DxfVersion version = DxfVersion::R2018;
-  if (const std::string* text = options.Named("--dxf-version")) {
-    auto parsed = ParseDxfVersion(*text);
-    if (!parsed) {
-      err << "kobaru draw: --dxf-version takes R2018 or R12, not \"" << *text << "\"\n";
-      return kExitUsage;
-    }
-    version = *parsed;
-  }
-  ScrEncoding encoding = ScrEncoding::Utf8;
-  if (const std::string* text = options.Named("--scr-encoding")) {
-    auto parsed = ParseScrEncoding(*text);
-    if (!parsed) {
-      err << "kobaru draw: --scr-encoding takes utf-8 or shift-jis, not \"" << *text << "\"\n";
-      return kExitUsage;
-    }
-    encoding = *parsed;
-  }
-  cad::FigureDrawing result = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at);
-  if (result.outcome.refusal) return Refused(figure, *result.outcome.refusal, err);
-  if (format == "dxf") return DxfText(result.drawing, version);
-  if (format == "scr") return ScrText(result.drawing, encoding);
-  return SvgText(result.drawing);
+std::vector<std::string> DrawOptionNames() {
+  std::vector<std::string> names = {"--format", "-o"};
+  for (const FormatOption& option : FormatOptions()) names.emplace_back(option.name);
+  return names;
 }
 
 }  // namespace
 
 int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto options = ParseCommandOptions(words, {"--format", "-o", "--at", "--dxf-version", "--scr-encoding"}, error);
+  auto options = ParseCommandOptions(words, DrawOptionNames(), error);
   if (!options) {
     err << "kobaru draw: " << error << '\n';
     return kExitUsage;
@@ -119,27 +87,29 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     return kExitUsage;
   }
   const std::string* named = options->Named("--format");
-  const std::string format = named != nullptr ? *named : "calls";
-  if (format != "calls" && format != "dxf" && format != "svg" && format != "scr") {
-    err << "kobaru draw: unknown format \"" << format << "\" (calls, dxf, svg, scr)\n";
+  const DrawFormat* format = FindDrawFormat(named != nullptr ? *named : DrawFormats().front().name);
+  if (format == nullptr) {
+    err << "kobaru draw: unknown format \"" << *named << "\" (" << DrawFormatNames(", ") << ")\n";
     return kExitUsage;
   }
-  if (!OptionsFitFormat(*options, format, err)) return kExitUsage;
+  if (!OptionsFitFormat(*options, *format, err)) return kExitUsage;
 
   std::string content;
-  if (format == "calls") {
-    // The link calls of one DRAW, one JSON object a line; a refusal leaves only ActivateCad.
+  if (format->writeCalls != nullptr) {
+    // The link calls of one DRAW; a refusal leaves only ActivateCad.
     RecordingLink link;
     DrawOutcome outcome = RunDraw(*figure->dialog, figure->index, fields, link);
-    for (const LinkCall& call : link.calls()) content += JsonLine(call) + '\n';
+    content = format->writeCalls(link.calls());
     if (outcome.refusal) {
       out << content;
       return Refused(*figure, *outcome.refusal, err);
     }
   } else {
-    auto text = DrawingText(*figure, fields, *options, format, err);
-    if (const int* status = std::get_if<int>(&text)) return *status;
-    content = std::move(std::get<std::string>(text));
+    const std::string* atText = options->Named("--at");
+    const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
+    cad::FigureDrawing result = cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, at);
+    if (result.outcome.refusal) return Refused(*figure, *result.outcome.refusal, err);
+    content = format->writeDrawing(result.drawing, *options);
   }
 
   // The output: the file named by -o, whole or not at all, or standard output.
@@ -148,7 +118,7 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     out << content;
     return kExitDone;
   }
-  if (!WriteFileAtomically(*path, content, error)) {
+  if (!platform::WriteFileAtomically(*path, content, error)) {
     err << "kobaru draw: " << error << '\n';
     return kExitFailure;
   }

@@ -7,18 +7,24 @@
 namespace kobaru {
 
 DrawFrame::DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
-                     FrameStyle style)
-    : fields_(fields), labels_(labels), style_(std::move(style)) {
+                     std::string_view angleControl, FrameOps ops)
+    : fields_(fields), labels_(labels), turned_(!angleControl.empty()), ops_(ops) {
   if (auto choice = CoerceNumber(fields_.Get(layerChoiceControl))) {
     layerChoice_ = *choice;
     layerChoiceValid_ = true;
   }
   calls_.push_back(Call(LinkOp::SendCommand, std::string(kSnapsOff)));
-  if (!style_.angleControl.empty()) {
-    angle_ = Number(style_.angleControl);
+  if (turned_) {
+    angle_ = Number(angleControl);
+    read_.clear();
     calls_.push_back(Call(LinkOp::SendCommand, Compose("UCS Z {} ", {angle_})));
   }
   calls_.push_back(Call(LinkOp::GetBasePoint, ""));
+}
+
+const std::string& DrawFrame::Read(std::string_view control) const {
+  read_.emplace(control);
+  return fields_.Get(control);
 }
 
 void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std::string& text) const {
@@ -28,14 +34,14 @@ void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std
 }
 
 double DrawFrame::Number(std::string_view control) const {
-  const std::string& text = fields_.Get(control);
+  const std::string& text = Read(control);
   double value = ParseNumber(text);
   if (!std::isfinite(value)) Refuse(RefusalReason::NotFinite, control, text);
   return value;
 }
 
 double DrawFrame::Strict(std::string_view control) const {
-  const std::string& text = fields_.Get(control);
+  const std::string& text = Read(control);
   auto value = CoerceNumber(text);
   if (!value) Refuse(RefusalReason::NotANumber, control, text);
   if (!std::isfinite(*value)) Refuse(RefusalReason::NotFinite, control, text);
@@ -43,7 +49,7 @@ double DrawFrame::Strict(std::string_view control) const {
 }
 
 const std::string& DrawFrame::Text(std::string_view control) const {
-  const std::string& text = fields_.Get(control);
+  const std::string& text = Read(control);
   for (char c : text) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7F) Refuse(RefusalReason::ControlCharacter, control, text);
@@ -67,12 +73,12 @@ void DrawFrame::Script(std::string script) {
 }
 
 void DrawFrame::Last(std::string text) {
-  if (!style_.angleControl.empty()) text += kReturnToWorld;
-  calls_.push_back(Call(style_.lastTextOp, std::move(text)));
+  if (turned_) text += kReturnToWorld;
+  calls_.push_back(Call(ops_.lastTextOp, std::move(text)));
 }
 
 std::vector<LinkCall> DrawFrame::Finish() && {
-  calls_.push_back(Call(style_.snapRestoreOp, std::string(kSnapsRestore)));
+  calls_.push_back(Call(ops_.snapRestoreOp, std::string(kSnapsRestore)));
   return std::move(calls_);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,8 @@
 
 namespace kobaru {
 
-// The variant of the frame around a figure: whether it is turned by an angle field, and by
-// which operations its last drawing text and the closing snap restore go.
-struct FrameStyle {
-  std::string angleControl;  // empty: no rotation step and no return to the world system
+// The operations by which a figure's last drawing text and the closing snap restore go.
+struct FrameOps {
   LinkOp lastTextOp = LinkOp::SendCommandWait;
   LinkOp snapRestoreOp = LinkOp::SendCommand;
 };
@@ -26,13 +25,14 @@ inline constexpr std::string_view kReturnToWorld = "_UCS W ";
 // Composes one DRAW: reads the fields, collects every call of the figure in order, and only then
 // hands them out, so that a refused read or a value that is not finite leaves nothing sent.
 //
-// Construction reads the layer choice and the angle. The generator then reads its inputs,
+// Construction reads the layer choice and the angle (an empty angle control: an upright figure,
+// with no rotation step and no return to the world system). The generator then reads its inputs,
 // selects layers and adds texts; Finish() returns the frame's prologue, the figure's calls and
 // the snap restore. Reads throw Refusal; composing a non-finite number throws NonFiniteNumber.
 class DrawFrame {
  public:
   DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
-            FrameStyle style);
+            std::string_view angleControl, FrameOps ops);
 
   // ParseNumber of a field; refuses a value that is not finite.
   double Number(std::string_view control) const;
@@ -55,6 +55,9 @@ class DrawFrame {
 
   std::vector<LinkCall> Finish() &&;
 
+  // Every control read so far through Number, Strict or Text, the frame's own reads aside.
+  const std::set<std::string, std::less<>>& controlsRead() const { return read_; }
+
   // Refuses the DRAW for a reason found in a field's value (the message names the field).
   [[noreturn]] void Refuse(RefusalReason reason, std::string_view control, const std::string& text) const;
 
@@ -62,7 +65,12 @@ class DrawFrame {
 
   const FieldTexts& fields_;
   const FieldLabels& labels_;
-  FrameStyle style_;
+  // Notes a read of the figure's control.
+  const std::string& Read(std::string_view control) const;
+
+  bool turned_ = false;
+  FrameOps ops_;
+  mutable std::set<std::string, std::less<>> read_;
   double layerChoice_ = -1;
   bool layerChoiceValid_ = false;
   double angle_ = 0;

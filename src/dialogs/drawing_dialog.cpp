@@ -6,10 +6,9 @@ namespace kobaru {
 
 std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
   const FigureSpec& descriptor = dialog.figures.at(figure);
-  if (descriptor.generate == nullptr) throw Refusal(RefusalReason::NotBuilt, "", "", descriptor.slug);
   const FieldLabels labels = LabelsOf(dialog);
   try {
-    DrawFrame frame(fields, labels, dialog.layerChoiceControl, descriptor.frame);
+    DrawFrame frame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), descriptor.frame);
     descriptor.generate(frame);
     return std::move(frame).Finish();
   } catch (const NonFiniteNumber&) {
@@ -19,10 +18,6 @@ std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure
 
 DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link) {
   DrawOutcome outcome;
-  if (dialog.figures.at(figure).generate == nullptr) {
-    outcome.refusal = Refusal(RefusalReason::NotBuilt, "", "", dialog.figures[figure].slug);
-    return outcome;
-  }
   link.ActivateCad();
   std::vector<LinkCall> calls;
   try {
@@ -64,7 +59,7 @@ Navigation DrawingDialog::Press(std::string_view control, DrawOutcome* draw, Act
       case ButtonRole::Search: Search(); return Navigation::Stay;
       case ButtonRole::Activate: Activate(); return Navigation::Stay;
       case ButtonRole::Draw: {
-        DrawOutcome outcome = Draw(button.figure);
+        DrawOutcome outcome = Draw(FigureIndex(spec_, button.figure));
         if (draw != nullptr) *draw = std::move(outcome);
         return Navigation::Stay;
       }

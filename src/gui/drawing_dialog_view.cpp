@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
 #include "gui/app.h"
 #include "gui/drawing_sheet.h"
@@ -59,27 +58,6 @@ class MarkerPicture : public QWidget {
   }
 };
 
-// The figure a field belongs to, in a dialog that draws several: the only figure whose calls
-// change when the field's text does. Fields shared by the figures belong to none.
-std::optional<std::size_t> FigureOfField(const DialogSpec& descriptor, const FieldSpec& field) {
-  if (descriptor.figures.size() < 2) return std::nullopt;
-  const FieldTexts base = DefaultFieldTexts(descriptor);
-  FieldTexts changed = base;
-  changed.Set(field.control, field.defaultText + "9");
-  std::optional<std::size_t> owner;
-  for (std::size_t i = 0; i < descriptor.figures.size(); ++i) {
-    if (descriptor.figures[i].generate == nullptr) continue;
-    try {
-      if (ComposeFigure(descriptor, i, base) == ComposeFigure(descriptor, i, changed)) continue;
-    } catch (const Refusal&) {
-      continue;
-    }
-    if (owner) return std::nullopt;
-    owner = i;
-  }
-  return owner;
-}
-
 }  // namespace
 
 DrawingDialogView::DrawingDialogView(App& app, const DialogSpec& descriptor, std::unique_ptr<CadLink> link)
@@ -111,7 +89,7 @@ void DrawingDialogView::Build() {
   std::vector<const FieldSpec*> visible;
   for (const FieldSpec& field : descriptor.fields) {
     if (IsStateControl(descriptor, field.control)) continue;
-    const auto owner = FigureOfField(descriptor, field);
+    const auto owner = OwnFigureOf(descriptor, field.control);
     (owner ? ownFields[*owner] : visible).push_back(&field);
   }
 
@@ -141,7 +119,7 @@ void DrawingDialogView::Build() {
     }
     if (severalFigures) {
       for (const ButtonSpec& button : descriptor.buttons) {
-        if (button.role == ButtonRole::Draw && button.figure == i) column->addWidget(BuildButton(button), 0, Qt::AlignHCenter);
+        if (button.role == ButtonRole::Draw && button.figure == descriptor.figures[i].slug) column->addWidget(BuildButton(button), 0, Qt::AlignHCenter);
       }
     }
     column->addStretch();
@@ -331,11 +309,15 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     busy_ = true;
     setEnabled(false);
     // The sheet shows the figure's ghost at the pointer until the base point is given.
-    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && button.figure < sketches_.size()) {
-      const cad::Drawing* figure = sketches_[button.figure]->drawing();
+    const std::size_t index = FigureIndex(model_.descriptor(), button.figure);
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && index < sketches_.size()) {
+      const cad::Drawing* figure = sketches_[index]->drawing();
       sheet->SetGhost(figure != nullptr ? std::optional<cad::Drawing>(*figure) : std::nullopt);
     }
     navigation = model_.Press(button.control, &draw, &action);
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && draw.drawn) {
+      sheet->RecordFigure(model_.descriptor(), index, model_.fields());
+    }
     setEnabled(true);
     busy_ = false;
   } else {
@@ -360,9 +342,7 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
 }
 
 void DrawingDialogView::ShowRefusal(const Refusal& refusal) {
-  const QString message = refusal.reason == RefusalReason::NotBuilt
-                              ? QStringLiteral("この図形はまだ作図できません。")
-                              : QString::fromUtf8(refusal.what());
+  const QString message = QString::fromUtf8(refusal.what());
   emit refused(Q(refusal.control), message);
   auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
   box->setObjectName("refusal");

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "export/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "export/dxf_reader.h"
 #include "export/svg_writer.h"
 #include "gui/drawing_sheet.h"
@@ -80,7 +80,7 @@ void DrawingSheet::SaveAs(const QString& title, const QString& filter, const QSt
 // Every save writes the whole file or nothing.
 bool DrawingSheet::SaveText(const QString& path, const std::string& content, QString& error) {
   std::string why;
-  const bool ok = WriteFileAtomically(path.toStdString(), content, why);
+  const bool ok = platform::WriteFileAtomically(path.toStdString(), content, why);
   if (!ok) error = SaveFailureText(path);
   return ok;
 }

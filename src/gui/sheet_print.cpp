@@ -19,7 +19,7 @@
 #include <cmath>
 
 #include "cad/extents.h"
-#include "export/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "gui/drawing_painter.h"
 
 namespace kobaru::gui {
@@ -115,7 +115,7 @@ bool ExportPdf(const cad::Drawing& drawing, const PrintSettings& settings, const
               dotsPerMm, drawing, settings);
   }
   std::string why;
-  if (WriteFileAtomically(path.toStdString(), std::string_view(buffer.data().constData(), buffer.data().size()), why)) {
+  if (platform::WriteFileAtomically(path.toStdString(), std::string_view(buffer.data().constData(), buffer.data().size()), why)) {
     return true;
   }
   error = QString::fromStdString(why);

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "export/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "export/dxf_writer.h"
 
 namespace kobaru::gui {
@@ -23,7 +23,7 @@ bool RecoveryFile::Exists() const { return QFile::exists(path_); }
 bool RecoveryFile::Write(const cad::Drawing& drawing, QString& error) const {
   QDir().mkpath(QFileInfo(path_).absolutePath());
   std::string why;
-  if (WriteFileAtomically(path_.toStdString(), DxfText(drawing, DxfVersion::R2018), why)) return true;
+  if (platform::WriteFileAtomically(path_.toStdString(), DxfText(drawing, DxfVersion::R2018), why)) return true;
   error = QString::fromStdString(why);
   return false;
 }

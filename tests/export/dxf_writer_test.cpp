@@ -7,7 +7,7 @@
 
 #include "cad/command_line.h"
 #include "cad/shape_match.h"
-#include "export/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "export/dxf_read.h"
 #include "export/ezdxf_audit.h"
 
@@ -169,7 +169,7 @@ TEST(DxfWriter, EzdxfReadsAndAuditsBothVersionsWithoutError) {
   std::string error;
   for (DxfVersion version : kVersions) {
     files.push_back(test::TemporaryPath("sample-" + Name(version) + ".dxf"));
-    ASSERT_TRUE(WriteFileAtomically(files.back(), DxfText(drawing, version), error)) << error;
+    ASSERT_TRUE(platform::WriteFileAtomically(files.back(), DxfText(drawing, version), error)) << error;
   }
   const std::string report = test::EzdxfAudit(*python, files);
   for (const std::string& file : files) {

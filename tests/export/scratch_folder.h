@@ -1,10 +1,9 @@
 #pragma once
 // Test support: a fresh folder of the test's own, removed afterwards.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@ namespace kobaru::test {
 class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / ("kobaru-" + name + "-" + std::to_string(getpid()))) {
+      : path_(std::filesystem::temp_directory_path() / ("kobaru-" + name + "-" + std::to_string(std::random_device{}()))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

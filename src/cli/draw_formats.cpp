@@ -1,0 +1,79 @@
+#include "cli/draw_formats.h"
+
+#include "cad/cad_geometry.h"
+#include "cli/json_lines.h"
+#include "export/dxf_writer.h"
+#include "export/scr_writer.h"
+#include "export/svg_writer.h"
+
+namespace kobaru {
+namespace {
+
+std::string CallsText(const std::vector<LinkCall>& calls) {
+  std::string content;
+  for (const LinkCall& call : calls) content += JsonLine(call) + '\n';
+  return content;
+}
+
+std::string DxfFile(const cad::Drawing& drawing, const CommandOptions& options) {
+  const std::string* version = options.Named("--dxf-version");
+  return DxfText(drawing, version != nullptr ? *ParseDxfVersion(*version) : DxfVersion::R2018);
+}
+
+std::string SvgFile(const cad::Drawing& drawing, const CommandOptions&) { return SvgText(drawing); }
+
+std::string ScrFile(const cad::Drawing& drawing, const CommandOptions& options) {
+  const std::string* encoding = options.Named("--scr-encoding");
+  return ScrText(drawing, encoding != nullptr ? *ParseScrEncoding(*encoding) : ScrEncoding::Utf8);
+}
+
+}  // namespace
+
+std::optional<cad::Point> ParseAt(const std::string& text) {
+  auto comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  auto x = cad::ParseCadNumber(std::string_view(text).substr(0, comma));
+  auto y = cad::ParseCadNumber(std::string_view(text).substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return cad::Point{*x, *y};
+}
+
+const std::vector<FormatOption>& FormatOptions() {
+  static const std::vector<FormatOption> options = {
+      {"--at", "places the drawing of", "X,Y (two numbers)",
+       [](const std::string& value) { return ParseAt(value).has_value(); }},
+      {"--dxf-version", "takes R2018 or R12, with", "R2018 or R12",
+       [](const std::string& value) { return ParseDxfVersion(value).has_value(); }},
+      {"--scr-encoding", "takes utf-8 or shift-jis, with", "utf-8 or shift-jis",
+       [](const std::string& value) { return ParseScrEncoding(value).has_value(); }},
+  };
+  return options;
+}
+
+const std::vector<DrawFormat>& DrawFormats() {
+  static const std::vector<DrawFormat> formats = {
+      {.name = "calls", .options = {}, .writeCalls = CallsText},
+      {.name = "dxf", .options = {"--at", "--dxf-version"}, .writeDrawing = DxfFile},
+      {.name = "svg", .options = {"--at"}, .writeDrawing = SvgFile},
+      {.name = "scr", .options = {"--at", "--scr-encoding"}, .writeDrawing = ScrFile},
+  };
+  return formats;
+}
+
+const DrawFormat* FindDrawFormat(std::string_view name) {
+  for (const DrawFormat& format : DrawFormats()) {
+    if (format.name == name) return &format;
+  }
+  return nullptr;
+}
+
+std::string DrawFormatNames(std::string_view separator) {
+  std::string names;
+  for (const DrawFormat& format : DrawFormats()) {
+    if (!names.empty()) names += separator;
+    names += format.name;
+  }
+  return names;
+}
+
+}  // namespace kobaru

@@ -1,0 +1,259 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <random>
+
+namespace kobaru::platform {
+namespace {
+
+std::string Reason(const std::string& what, const std::string& path, int code) {
+  return what + " " + path + ": " + std::strerror(code);
+}
+
+// The folder part and the name part of a path ("a/b.dxf" → "a", "b.dxf").
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The path a chain of symbolic links leads to (the path itself when it is no link). A link to a
+// missing file leads to that file's path, where the shell's "> LINK" would create it.
+bool FollowLinks(const std::string& path, std::string& target, struct stat& info, bool& exists, std::string& error) {
+  target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    if (lstat(target.c_str(), &info) != 0) {
+      const int code = errno;
+      exists = false;
+      if (code == ENOENT) return true;
+      error = Reason("cannot look at", path, code);
+      return false;
+    }
+    exists = true;
+    if (!S_ISLNK(info.st_mode)) return true;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = readlink(target.c_str(), link.data(), link.size());
+    if (length < 0) {
+      error = Reason("cannot follow the link", path, errno);
+      return false;
+    }
+    link.resize(static_cast<std::size_t>(length));
+    target = link[0] == '/' ? link : SplitPath(target).first + "/" + link;
+  }
+  error = Reason("cannot follow the link", path, ELOOP);
+  return false;
+}
+
+// The name of the temporary file: a hidden name made of the target's name, cut so that the whole
+// fits the folder's limit on name length, and a random suffix.
+std::string TemporaryName(const std::string& folder, const std::string& name, std::mt19937_64& random) {
+  long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (limit <= 0) limit = NAME_MAX;
+  constexpr std::size_t kSuffix = 1 + 12;  // "." and twelve letters
+  std::size_t keep = name.size();
+  const std::size_t room = static_cast<std::size_t>(limit) > 1 + kSuffix ? static_cast<std::size_t>(limit) - 1 - kSuffix : 0;
+  if (keep > room) {
+    keep = room;
+    // Cut at a character boundary, so that a UTF-8 name stays readable.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  }
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string temporary = "." + name.substr(0, keep) + ".";
+  for (std::size_t i = 1; i < kSuffix; ++i) temporary.push_back(kLetters[random() % (sizeof kLetters - 1)]);
+  return folder + "/" + temporary;
+}
+
+// The temporary file that a signal must remove, kept where a signal handler can read it.
+char gTemporary[PATH_MAX + 1];
+volatile std::sig_atomic_t gTemporaryArmed = 0;
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t kSignalCount = sizeof kCleanupSignals / sizeof kCleanupSignals[0];
+struct sigaction gPrevious[kSignalCount];
+
+extern "C" void RemoveTemporaryAndRaise(int signal) {
+  if (gTemporaryArmed) unlink(gTemporary);
+  gTemporaryArmed = 0;
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    if (kCleanupSignals[i] == signal) sigaction(signal, &gPrevious[i], nullptr);
+  }
+  raise(signal);
+}
+
+// While it lives, SIGINT, SIGTERM and SIGHUP remove the armed temporary file and then do what
+// they did before (end the program, as a rule). The signals wait until the file is armed, so that
+// none comes between its creation and its arming.
+class CleanupOnSignal {
+ public:
+  CleanupOnSignal() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : kCleanupSignals) sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, &blocked_);
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporaryAndRaise;
+    action.sa_mask = signals;
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+      sigaction(kCleanupSignals[i], nullptr, &gPrevious[i]);
+      // A signal the program ignores stays ignored.
+      if (gPrevious[i].sa_handler != SIG_IGN) sigaction(kCleanupSignals[i], &action, nullptr);
+    }
+  }
+  void Arm(const std::string& temporary) {
+    if (temporary.size() < sizeof gTemporary) {
+      std::memcpy(gTemporary, temporary.c_str(), temporary.size() + 1);
+      std::atomic_signal_fence(std::memory_order_seq_cst);
+      gTemporaryArmed = 1;
+    }
+    Unblock();
+  }
+  ~CleanupOnSignal() {
+    gTemporaryArmed = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+      if (gPrevious[i].sa_handler != SIG_IGN) sigaction(kCleanupSignals[i], &gPrevious[i], nullptr);
+    }
+    Unblock();
+  }
+  CleanupOnSignal(const CleanupOnSignal&) = delete;
+  CleanupOnSignal& operator=(const CleanupOnSignal&) = delete;
+
+ private:
+  void Unblock() {
+    if (!unblocked_) pthread_sigmask(SIG_SETMASK, &blocked_, nullptr);
+    unblocked_ = true;
+  }
+  sigset_t blocked_;
+  bool unblocked_ = false;
+};
+
+bool WriteAll(int fd, std::string_view content, int& code) {
+  const char* data = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    const ssize_t written = write(fd, data, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) {
+      code = errno;
+      return false;
+    }
+    if (written == 0) {
+      code = EIO;
+      return false;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Checks what is at the target and says whether it may be replaced.
+bool CheckTarget(const std::string& path, const std::string& target, const struct stat& info, std::string& error) {
+  if (S_ISDIR(info.st_mode)) {
+    error = path + " is a folder, not a file";
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = path + " is not a regular file (a device, FIFO or socket): not replaced";
+    return false;
+  }
+  if (info.st_nlink > 1) {
+    error = path + " has " + std::to_string(info.st_nlink) +
+            " names (hard links), which replacing it would split: write to another name";
+    return false;
+  }
+  // The shell's test for "> FILE": may this user open it for writing? (Nothing is changed.)
+  const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = Reason("cannot write", path, errno);
+    return false;
+  }
+  close(fd);
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+  if (path.empty()) {
+    error = "no file name given";
+    return false;
+  }
+  std::string target;
+  struct stat info {};
+  bool exists = false;
+  if (!FollowLinks(path, target, info, exists, error)) return false;
+  if (exists && !CheckTarget(path, target, info, error)) return false;
+  const auto [folder, name] = SplitPath(target);
+  if (name.empty() || name == "." || name == "..") {
+    error = "not a file name: " + path;
+    return false;
+  }
+
+  // One write at a time in this program, so that the signal handler knows its one temporary file.
+  static std::mutex writing;
+  const std::lock_guard<std::mutex> lock(writing);
+  static std::mt19937_64 random(std::random_device{}());
+  CleanupOnSignal cleanup;
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = TemporaryName(folder, name, random);
+    // Created with 0666: the kernel applies the umask, as for any new file.
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    error = Reason("cannot create a file beside", path, errno);
+    return false;
+  }
+  cleanup.Arm(temporary);
+  int code = 0;
+  bool ok = true;
+  if (exists) {
+    // The replaced file's owner, group and permissions; the owner only where allowed (the owner
+    // first, since a change of owner clears the set-user-ID bit).
+    if (fchown(fd, info.st_uid, info.st_gid) != 0) (void)!fchown(fd, static_cast<uid_t>(-1), info.st_gid);
+    if (fchmod(fd, info.st_mode & 07777) != 0) {
+      code = errno;
+      ok = false;
+    }
+  }
+  if (ok) ok = WriteAll(fd, content, code);
+  if (ok && fsync(fd) != 0) {
+    code = errno;
+    ok = false;
+  }
+  if (close(fd) != 0 && ok) {
+    code = errno;
+    ok = false;
+  }
+  if (!ok) {
+    error = Reason("cannot write", path, code);
+  } else if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    error = Reason("cannot replace", path, errno);
+    ok = false;
+  }
+  if (!ok) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  // The new name on disk too.
+  const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    fsync(folderFd);
+    close(folderFd);
+  }
+  return true;
+}
+
+}  // namespace kobaru::platform

@@ -1,0 +1,170 @@
+#include "platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iostream>
+
+#include "export/scratch_folder.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
+namespace kobaru {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::WriteFileAtomically;
+using test::ScratchFolder;
+
+class AtomicFile : public ::testing::Test {
+ protected:
+  std::string File(const std::string& name) const { return folder_.File(name); }
+  static std::string Read(const std::string& file) { return ScratchFolder::Read(file); }
+  static void Put(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+  ScratchFolder folder_{"atomic"};
+};
+
+TEST_F(AtomicFile, WritesANewFileAndReplacesAnOldOne) {
+  const std::string path = File("f.dxf");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(path, std::string("first\0x", 7), error)) << error;
+  EXPECT_EQ(Read(path), std::string("first\0x", 7));
+  ASSERT_TRUE(WriteFileAtomically(path, "second", error)) << error;
+  EXPECT_EQ(Read(path), "second");
+  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"f.dxf"});  // no temporary file left behind
+}
+
+TEST_F(AtomicFile, ANewFileGetsTheUsualPermissionsAndAReplacedOneKeepsItsOwn) {
+  // A file made by the test's own stream shows what a new file gets under the current umask.
+  Put(File("usual"), "");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(File("new.svg"), "x", error)) << error;
+  EXPECT_EQ(fs::status(File("new.svg")).permissions(), fs::status(File("usual")).permissions());
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no owner/group/other permission bits to keep";
+#else
+  for (fs::perms kept : {fs::perms::owner_read | fs::perms::owner_write,
+                         fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+    Put(File("private.dxf"), "old");
+    fs::permissions(File("private.dxf"), kept);
+    ASSERT_TRUE(WriteFileAtomically(File("private.dxf"), "new", error)) << error;
+    EXPECT_EQ(Read(File("private.dxf")), "new");
+    EXPECT_EQ(fs::status(File("private.dxf")).permissions(), kept);
+  }
+#endif
+}
+
+TEST_F(AtomicFile, WritesThroughSymbolicLinksAndKeepsThem) {
+  Put(File("target.dxf"), "old");
+  try {
+    fs::create_symlink("target.dxf", File("link.dxf"));
+    fs::create_symlink(File("link.dxf"), File("link-to-link.dxf"));
+    fs::create_symlink("created.dxf", File("dangling.dxf"));
+  } catch (const fs::filesystem_error& error) {
+    GTEST_SKIP() << "this system does not let the test make symbolic links: " << error.what();
+  }
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(File("link.dxf"), "one", error)) << error;
+  EXPECT_EQ(Read(File("target.dxf")), "one");
+  ASSERT_TRUE(WriteFileAtomically(File("link-to-link.dxf"), "two", error)) << error;
+  EXPECT_EQ(Read(File("target.dxf")), "two");
+  // A link to a missing file creates that file, as the shell's "> LINK" does.
+  ASSERT_TRUE(WriteFileAtomically(File("dangling.dxf"), "three", error)) << error;
+  EXPECT_EQ(Read(File("created.dxf")), "three");
+  for (const char* link : {"link.dxf", "link-to-link.dxf", "dangling.dxf"}) {
+    EXPECT_TRUE(fs::is_symlink(File(link))) << link;
+  }
+  EXPECT_EQ(folder_.Entries().size(), 5u);
+}
+
+// Targets that must be left exactly as they are, with a message that names them.
+TEST_F(AtomicFile, RefusesTargetsItCannotReplaceWholeAndLeavesThemAlone) {
+  struct Case {
+    std::string what;
+    std::function<std::string()> make;  // makes the target, gives its path or "" to skip
+    std::string message;                // a part of the message
+    std::string skipped = "";           // why the test may be unable to make one
+  };
+  const std::vector<Case> cases = {
+      {"a folder",
+       [&] {
+         fs::create_directories(File("folder"));
+         return File("folder");
+       },
+       "is a folder"},
+      {"a file with a second name",
+       [&] {
+         Put(File("one.dxf"), "old");
+         fs::create_hard_link(File("one.dxf"), File("two.dxf"));
+         return File("one.dxf");
+       },
+       "hard links"},
+#ifndef _WIN32
+      {"a FIFO",
+       [&] { return mkfifo(File("fifo").c_str(), 0600) == 0 ? File("fifo") : ""; },
+       "not a regular file"},
+      {"a device node",
+       [&] { return mknod(File("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? File("null") : ""; },
+       "not a regular file", "making a device node takes the superuser (and a system that allows it)"},
+      {"a read-only file",
+       [&] {
+         Put(File("read-only.dxf"), "old");
+         fs::permissions(File("read-only.dxf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         // The superuser may write any file, and so the shell's "> FILE" would.
+         const bool privileged = std::ofstream(File("read-only.dxf"), std::ios::app).is_open();
+         return privileged ? "" : File("read-only.dxf");
+       },
+       "Permission denied", "the superuser may write a read-only file, as the shell's \"> FILE\" does"},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = c.make();
+    if (path.empty()) {
+      std::cout << "[  SKIPPED ] " << c.what << ": " << c.skipped << '\n';
+      continue;
+    }
+    const auto before = folder_.Entries();
+    const auto type = fs::symlink_status(path).type();
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(path, "new", error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(folder_.Entries(), before);
+    EXPECT_EQ(fs::symlink_status(path).type(), type);
+    if (fs::is_regular_file(path)) {
+      EXPECT_EQ(Read(path), "old");
+    }
+  }
+}
+
+TEST_F(AtomicFile, ANameAsLongAsTheSystemAllowsStillWorks) {
+  // 255 bytes: 255 ASCII letters, and 85 three-byte characters.
+  std::string japanese;
+  for (int i = 0; i < 85; ++i) japanese += "図";
+  for (const std::string& name : {std::string(251, 'n') + ".dxf", japanese}) {
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(File(name), "x", error)) << error;
+    EXPECT_EQ(Read(File(name)), "x");
+  }
+  EXPECT_EQ(folder_.Entries().size(), 2u);
+}
+
+TEST_F(AtomicFile, AFailedWriteLeavesNothingBehindAndSaysWhy) {
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(File("missing/f.svg"), "x", error));
+  EXPECT_NE(error.find(File("missing/f.svg")), std::string::npos) << error;
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(File("missing")));
+  EXPECT_FALSE(WriteFileAtomically(File(std::string(300, 'n')), "x", error));
+  EXPECT_NE(error.find("too long"), std::string::npos) << error;
+  EXPECT_FALSE(WriteFileAtomically("", "x", error));
+  EXPECT_TRUE(folder_.Entries().empty());
+}
+
+}  // namespace
+}  // namespace kobaru
