@@ -81,6 +81,8 @@ class SheetDrawTest : public QObject {
     QTest::keyClick(s.sheet.canvas(), Qt::Key_Escape);
     QVERIFY(!s.sheet.repeatWaiting());
     QVERIFY(test::EntitiesOf(s.sheet.drawing()) == test::EntitiesOf(expected.sheet.drawing()));
+    // Each is recorded as a placement of the figure at its point.
+    QCOMPARE(s.sheet.drawing().placements(), expected.sheet.drawing().placements());
     // Each placement is a step.
     s.sheet.TypeLine("U");
     s.sheet.TypeLine("U");
