@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ascii_case.h"
-#include "core/utf8_append.h"
+#include "core/utf8.h"
 
 namespace kobaru::cad {
 namespace {

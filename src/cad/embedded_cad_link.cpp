@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "core/layers.h"
-#include "core/utf8_append.h"
+#include "core/utf8.h"
 
 namespace kobaru::cad {
 
@@ -77,7 +77,7 @@ std::string ScriptFileText(std::string bytes) {
         i += 2;
       }
     }
-    AppendUtf8(text, unit);
+    AppendUtf8(text, unit >= 0xD800 && unit < 0xE000 ? 0xFFFD : unit);
   }
   return text;
 }

@@ -63,7 +63,8 @@ bool XmlAllows(char32_t code) {
 // character XML forbids (and every broken UTF-8 sequence) replaced by U+FFFD.
 std::string Escaped(std::string_view text) {
   std::string out;
-  ForEachCodePoint(ValidUtf8(text), [&](char32_t code, std::string_view bytes) {
+  ForEachUtf8Char(ValidUtf8(text), [&](const Utf8Char& c, std::string_view bytes) {
+    const char32_t code = c.code;
     switch (code) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
