@@ -10,9 +10,9 @@
 namespace kobaru {
 
 DrawFrame::DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
-                     FrameStyle style)
-    : fields_(fields), labels_(labels), style_(std::move(style)) {
-  if (auto choice = CoerceNumber(fields_.Get(layerChoiceControl))) {
+                     FrameStyle style, NumericSeparators separators)
+    : fields_(fields), labels_(labels), style_(std::move(style)), separators_(std::move(separators)) {
+  if (auto choice = CoerceNumber(fields_.Get(layerChoiceControl), separators_)) {
     layerChoice_ = *choice;
     layerChoiceValid_ = true;
   }
@@ -45,7 +45,7 @@ double DrawFrame::Number(std::string_view control) const {
 
 double DrawFrame::Strict(std::string_view control) const {
   const std::string& text = fields_.Get(control);
-  auto value = CoerceNumber(text);
+  auto value = CoerceNumber(text, separators_);
   if (!value) Refuse(RefusalReason::NotANumber, control, text);
   if (!IsWritableNumber(*value)) Refuse(RefusalReason::NotFinite, control, text);
   NoteRead(control, *value);
@@ -94,8 +94,9 @@ using NumbersRead = std::vector<std::pair<std::string, double>>;
 std::variant<std::vector<LinkCall>, NumbersRead> TryCompose(Generator generate, const FieldTexts& fields,
                                                             const FieldLabels& labels,
                                                             std::string_view layerChoiceControl,
-                                                            const FrameStyle& style) {
-  DrawFrame frame(fields, labels, layerChoiceControl, style);
+                                                            const FrameStyle& style,
+                                                            const NumericSeparators& separators) {
+  DrawFrame frame(fields, labels, layerChoiceControl, style, separators);
   try {
     generate(frame);
     return std::move(frame).Finish();
@@ -107,8 +108,9 @@ std::variant<std::vector<LinkCall>, NumbersRead> TryCompose(Generator generate, 
 }  // namespace
 
 std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
-                                     std::string_view layerChoiceControl, const FrameStyle& style) {
-  auto composed = TryCompose(generate, fields, labels, layerChoiceControl, style);
+                                     std::string_view layerChoiceControl, const FrameStyle& style,
+                                     const NumericSeparators& separators) {
+  auto composed = TryCompose(generate, fields, labels, layerChoiceControl, style, separators);
   if (auto* calls = std::get_if<std::vector<LinkCall>>(&composed)) return std::move(*calls);
 
   // A computed value too large. Every value is made of fields and constants by + - * only, so
@@ -124,7 +126,7 @@ std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& field
     for (const auto& field : ones) changed.Set(field.first, "1");
     try {
       return std::holds_alternative<std::vector<LinkCall>>(
-          TryCompose(generate, changed, labels, layerChoiceControl, style));
+          TryCompose(generate, changed, labels, layerChoiceControl, style, separators));
     } catch (const Refusal&) {
       return false;
     }

@@ -9,6 +9,7 @@
 #include "core/layers.h"
 #include "core/refusal.h"
 #include "core/link_call.h"
+#include "core/number_read.h"
 
 namespace kobaru {
 
@@ -32,8 +33,9 @@ inline constexpr std::string_view kReturnToWorld = "_UCS W ";
 // the snap restore. Reads throw Refusal; composing a non-finite number throws NonFiniteNumber.
 class DrawFrame {
  public:
+  // The separators are those strict reads (CoerceNumber) take: the caller's, for this DRAW.
   DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
-            FrameStyle style);
+            FrameStyle style, NumericSeparators separators);
 
   // ParseNumber of a field; refuses a value that cannot be written (IsWritableNumber).
   double Number(std::string_view control) const;
@@ -68,6 +70,7 @@ class DrawFrame {
   const FieldTexts& fields_;
   const FieldLabels& labels_;
   FrameStyle style_;
+  NumericSeparators separators_;
   double layerChoice_ = -1;
   bool layerChoiceValid_ = false;
   double angle_ = 0;
@@ -84,6 +87,7 @@ using Generator = void (*)(DrawFrame& frame);
 // the frame's reads do, and for a computed value too large to write, naming the fields it came
 // from (each field whose value, set to 0, lets the figure be composed), the largest value first.
 std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
-                                     std::string_view layerChoiceControl, const FrameStyle& style);
+                                     std::string_view layerChoiceControl, const FrameStyle& style,
+                                     const NumericSeparators& separators);
 
 }  // namespace kobaru

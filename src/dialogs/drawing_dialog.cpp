@@ -4,13 +4,16 @@
 
 namespace kobaru {
 
-std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
+std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
+                                    const NumericSeparators& separators) {
   const FigureSpec& descriptor = dialog.figures.at(figure);
   if (descriptor.generate == nullptr) throw Refusal(RefusalReason::NotBuilt, "", "", descriptor.slug);
-  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), dialog.layerChoiceControl, descriptor.frame);
+  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), dialog.layerChoiceControl, descriptor.frame,
+                        separators);
 }
 
-DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link) {
+DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link,
+                    const NumericSeparators& separators) {
   DrawOutcome outcome;
   if (dialog.figures.at(figure).generate == nullptr) {
     outcome.refusal = Refusal(RefusalReason::NotBuilt, "", "", dialog.figures[figure].slug);
@@ -19,7 +22,7 @@ DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTex
   link.ActivateCad();
   std::vector<LinkCall> calls;
   try {
-    calls = ComposeFigure(dialog, figure, fields);
+    calls = ComposeFigure(dialog, figure, fields, separators);
   } catch (const Refusal& refusal) {
     outcome.refusal = refusal;
     return outcome;

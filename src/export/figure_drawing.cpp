@@ -13,11 +13,11 @@ bool LoadLayerScript(Drawing& drawing) {
 }
 
 FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
-                                     Point at, bool withLayerScript) {
+                                     Point at, bool withLayerScript, const NumericSeparators& separators) {
   FigureDrawing result;
   if (withLayerScript) result.layerScriptLoaded = LoadLayerScript(result.drawing);
   EmbeddedCadLink link(result.drawing, FixedPoint(at));
-  result.outcome = RunDraw(dialog, figure, fields, link);
+  result.outcome = RunDraw(dialog, figure, fields, link, separators);
   return result;
 }
 
