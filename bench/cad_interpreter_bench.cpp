@@ -24,11 +24,10 @@ void InterpretDraw(benchmark::State& state, const DialogSpec* dialog, std::size_
   state.counters["entities"] = static_cast<double>(entities);
 }
 
-// One benchmark per built figure, named by its slug.
+// One benchmark per figure, named by its slug.
 const bool kRegistered = [] {
   for (const DialogSpec* dialog : DialogRegistry()) {
     for (std::size_t i = 0; i < dialog->figures.size(); ++i) {
-      if (dialog->figures[i].generate == nullptr) continue;
       benchmark::RegisterBenchmark(("BM_InterpretDraw/" + dialog->figures[i].slug).c_str(), InterpretDraw, dialog, i);
     }
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes pictures of the desktop program's windows into a folder (default: build/screenshots): the
 # main window and its menus, the version dialog, every drawing dialog, the help and the drawing
-# sheet after a few figures, which are also saved there as DXF and SVG. Runs under Xvfb when it
+# sheet after a few figures (also saved there as DXF and SVG), its save prompt, print preview and
+# object snaps. Runs under Xvfb when it
 # is installed and no display is set, otherwise on Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."

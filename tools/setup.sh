@@ -5,7 +5,7 @@
 #   tools/setup.sh windows    and the mingw-w64 cross compiler and wine (tools/cross_test_windows.sh)
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
-          qt6-base-dev fonts-ipafont-gothic xvfb xauth python3-ezdxf)
+          qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xvfb xauth python3-ezdxf)
 for extra in "$@"; do
   case $extra in
     clang) packages+=(clang) ;;

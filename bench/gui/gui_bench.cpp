@@ -37,7 +37,6 @@ Largest FindLargest() {
   Largest largest;
   for (const DialogSpec* dialog : DialogRegistry()) {
     for (std::size_t i = 0; i < dialog->figures.size(); ++i) {
-      if (dialog->figures[i].generate == nullptr) continue;
       const auto drawn = cad::DrawFigureOnNewDrawing(*dialog, i, DefaultFieldTexts(*dialog), {}, false);
       if (drawn.drawing.entities().size() > largest.entities) largest = {dialog, i, drawn.drawing.entities().size()};
     }

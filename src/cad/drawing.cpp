@@ -14,27 +14,6 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string_view TextAlignOption(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left: return "";
-    case TextAlign::Center: return "C";
-    case TextAlign::Right: return "R";
-    case TextAlign::Aligned: return "A";
-    case TextAlign::Middle: return "M";
-    case TextAlign::Fit: return "F";
-    case TextAlign::TopLeft: return "TL";
-    case TextAlign::TopCenter: return "TC";
-    case TextAlign::TopRight: return "TR";
-    case TextAlign::MiddleLeft: return "ML";
-    case TextAlign::MiddleCenter: return "MC";
-    case TextAlign::MiddleRight: return "MR";
-    case TextAlign::BottomLeft: return "BL";
-    case TextAlign::BottomCenter: return "BC";
-    case TextAlign::BottomRight: return "BR";
-  }
-  return "";
-}
-
 Drawing::Drawing() {
   layers_.push_back({"0", 7, "CONTINUOUS"});
   linetypes_.push_back({"CONTINUOUS", "Solid line", {}});
@@ -70,6 +49,53 @@ void Drawing::AddLinetype(Linetype linetype) {
     }
   }
   linetypes_.push_back(std::move(linetype));
+}
+
+void Drawing::RemoveEntitiesFrom(std::size_t first) {
+  if (first >= entities_.size()) return;
+  entities_.resize(first);
+  while (!placements_.empty() && placements_.back().firstEntity >= first) placements_.pop_back();
+  if (!placements_.empty()) {
+    Placement& last = placements_.back();
+    last.entityCount = std::min(last.entityCount, first - last.firstEntity);
+  }
+}
+
+void Drawing::AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity) {
+  firstEntity = std::min(firstEntity, entities_.size());
+  placements_.push_back({std::move(block), base, rotation, firstEntity, entities_.size() - firstEntity});
+}
+
+std::string BlockName(std::string_view figure, const std::vector<std::pair<std::string, std::string>>& dimensions) {
+  std::string raw(figure);
+  for (const auto& [symbol, value] : dimensions) raw += "_" + symbol + value;
+  std::string name;
+  name.reserve(raw.size() * 2);
+  for (char c : raw) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u == 0x7F) {
+      name.push_back('_');
+      continue;
+    }
+    // The characters block and layer names keep for the CAD's syntax, in their full-width form.
+    static constexpr std::string_view kForbidden = "<>/\\\":;?*|,=`";
+    const std::size_t at = kForbidden.find(c);
+    if (at == std::string_view::npos) {
+      name.push_back(c);
+    } else {
+      const char32_t wide = 0xFF00 + static_cast<char32_t>(c) - 0x20;  // U+FF01… mirror ASCII 0x21…
+      name.push_back(static_cast<char>(0xE0 | (wide >> 12)));
+      name.push_back(static_cast<char>(0x80 | ((wide >> 6) & 0x3F)));
+      name.push_back(static_cast<char>(0x80 | (wide & 0x3F)));
+    }
+  }
+  if (name.empty()) name = "_";
+  if (name.size() > 255) {
+    std::size_t cut = 255;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+  }
+  return name;
 }
 
 const std::vector<std::string>& StandardSnaps() {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,7 +45,8 @@ enum class TextAlign {
   BottomLeft, BottomCenter, BottomRight,
 };
 
-// The command-line option of a justification ("" for Left, "C", "R", "A", "M", "F", "TL" …).
+// The command-line option of a justification ("" for Left, "C", "R", "A", "M", "F", "TL" …);
+// the other facts of each justification are in cad/text_align.h.
 std::string_view TextAlignOption(TextAlign align);
 
 // One line of text. `point` is the point the justification refers to (the start point for
@@ -100,6 +102,25 @@ struct Note {
   std::string message;  // what the command line said
 };
 
+// One DRAW of a figure as a symbol: the block it makes (its name from the figure and its
+// dimensions, see BlockName), the base point and rotation (degrees) it was drawn at, and the
+// entities it drew, entities()[firstEntity, firstEntity + entityCount). The entities stay
+// loose in the drawing; writers that keep figures whole write them as a block inserted there.
+struct Placement {
+  std::string block;
+  Point base;
+  double rotation = 0;
+  std::size_t firstEntity = 0;
+  std::size_t entityCount = 0;
+  bool operator==(const Placement&) const = default;
+};
+
+// A block name from a figure's name and its dimensions ("FIX窓", {{"W","600"},{"D","180"}} →
+// "FIX窓_W600_D180"), fit for the CAD's block and layer name rules: each character those names
+// forbid becomes its full-width form, a space or control character an underscore, and a name
+// longer than 255 bytes is cut at a character boundary. The same parts give the same name.
+std::string BlockName(std::string_view figure, const std::vector<std::pair<std::string, std::string>>& dimensions);
+
 // What the embedded CAD has drawn and the settings it keeps: entities on layers, the layer
 // and linetype tables, the current layer, the running snap modes, the coordinate system, the
 // last point, and the log of notes.
@@ -111,6 +132,7 @@ class Drawing {
   const std::vector<Layer>& layers() const { return layers_; }
   const std::vector<Linetype>& linetypes() const { return linetypes_; }
   const std::vector<Note>& notes() const { return notes_; }
+  const std::vector<Placement>& placements() const { return placements_; }
 
   // Layers are found by name without regard to ASCII letter case, as the CAD does.
   const Layer* FindLayer(std::string_view name) const;
@@ -138,17 +160,26 @@ class Drawing {
   // Adds an entity on the current layer.
   void Add(Shape shape) { entities_.push_back({currentLayer_, std::move(shape)}); }
   void Add(Entity entity) { entities_.push_back(std::move(entity)); }
-  void RemoveLastEntity() { if (!entities_.empty()) entities_.pop_back(); }
+  void RemoveLastEntity() { RemoveEntitiesFrom(entities_.empty() ? 0 : entities_.size() - 1); }
+  // Removes the entities from index `first` on; placements lose those entities, and a
+  // placement left with none is removed (undoing a whole DRAW is RemoveEntitiesFrom(its first)).
+  void RemoveEntitiesFrom(std::size_t first);
+  // Records a DRAW of a figure: its entities are those added since `firstEntity`.
+  void AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity);
   void AddNote(std::string input, std::string message) { notes_.push_back({std::move(input), std::move(message)}); }
   void ClearNotes() { notes_.clear(); }
-  // Removes every entity, keeping layers, linetypes and settings.
-  void ClearEntities() { entities_.clear(); }
+  // Removes every entity and placement, keeping layers, linetypes and settings.
+  void ClearEntities() {
+    entities_.clear();
+    placements_.clear();
+  }
 
  private:
   std::vector<Entity> entities_;
   std::vector<Layer> layers_;
   std::vector<Linetype> linetypes_;
   std::vector<Note> notes_;
+  std::vector<Placement> placements_;
   std::size_t currentLayer_ = 0;
   std::vector<std::string> snaps_;
   Ucs ucs_;

@@ -27,6 +27,7 @@ void EmbeddedCadLink::GetBasePoint(const std::string&) {
   if (cancelled_) return;
   std::optional<Point> picked = provider_ ? provider_() : std::optional<Point>(Point{});
   if (picked) {
+    basePoint_ = picked;
     commandLine_.PickPoint(*picked);
     return;
   }

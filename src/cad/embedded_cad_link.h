@@ -38,6 +38,8 @@ class EmbeddedCadLink : public CadLink {
   void SetActivationHandler(std::function<void()> handler) { onActivate_ = std::move(handler); }
   void SetBasePointProvider(BasePointProvider provider) { provider_ = std::move(provider); }
 
+  // The base point the provider gave last, in world coordinates (none before the first).
+  const std::optional<Point>& basePoint() const { return basePoint_; }
   // True after a base point was refused, until the next ActivateCad.
   bool cancelled() const { return cancelled_; }
   CommandLine& commandLine() { return commandLine_; }
@@ -48,6 +50,7 @@ class EmbeddedCadLink : public CadLink {
   BasePointProvider provider_;
   std::function<void()> onActivate_;
   std::string script_;
+  std::optional<Point> basePoint_;
   bool cancelled_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cad/cad_geometry.h"
+#include "cad/text_align.h"
 
 namespace kobaru::cad {
 
@@ -19,33 +20,12 @@ void Extents::Add(const Point& p) {
   max.y = std::max(max.y, p.y);
 }
 
-double TextShareBefore(TextAlign align) {
-  switch (align) {
-    case TextAlign::Center: case TextAlign::Middle: case TextAlign::TopCenter: case TextAlign::MiddleCenter:
-    case TextAlign::BottomCenter:
-      return 0.5;
-    case TextAlign::Right: case TextAlign::TopRight: case TextAlign::MiddleRight: case TextAlign::BottomRight:
-      return 1;
-    default:
-      return 0;
-  }
-}
+double TextShareBefore(TextAlign align) { return TextAlignOf(align).shareBefore; }
 
-double TextBaselineRise(TextAlign align, double height) {
-  switch (align) {
-    case TextAlign::Middle: case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight:
-      return -height / 2;
-    case TextAlign::TopLeft: case TextAlign::TopCenter: case TextAlign::TopRight:
-      return -height;
-    case TextAlign::BottomLeft: case TextAlign::BottomCenter: case TextAlign::BottomRight:
-      return height * 0.3;  // the bottom of the descenders lies below the baseline
-    default:
-      return 0;
-  }
-}
+double TextBaselineRise(TextAlign align, double height) { return TextAlignOf(align).rise * height; }
 
 double TextWidth(const Text& text) {
-  if (text.align == TextAlign::Aligned || text.align == TextAlign::Fit) {
+  if (IsTwoPointAlign(text.align)) {
     return std::hypot(text.second.x - text.point.x, text.second.y - text.point.y);
   }
   double width = 0;
@@ -76,29 +56,31 @@ void AddTextExtents(Extents& extents, const Text& text) {
   extents.Add({start.x + along.x + up.x, start.y + along.y + up.y});
 }
 
+void AddEntityExtents(Extents& extents, const Entity& entity) {
+  if (auto* line = std::get_if<Line>(&entity.shape)) {
+    extents.Add(line->start);
+    extents.Add(line->end);
+  } else if (auto* arc = std::get_if<Arc>(&entity.shape)) {
+    extents.Add(ArcStartPoint(*arc));
+    extents.Add(ArcEndPoint(*arc));
+    double sweep = arc->endAngle - arc->startAngle;
+    if (sweep <= 0) sweep += 360;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      double offset = quarter * 90.0 - arc->startAngle;
+      while (offset < 0) offset += 360;
+      if (offset <= sweep) extents.Add(PointOnCircle(arc->center, arc->radius, quarter * 90.0));
+    }
+  } else if (auto* circle = std::get_if<Circle>(&entity.shape)) {
+    extents.Add({circle->center.x - circle->radius, circle->center.y - circle->radius});
+    extents.Add({circle->center.x + circle->radius, circle->center.y + circle->radius});
+  } else if (auto* text = std::get_if<Text>(&entity.shape)) {
+    AddTextExtents(extents, *text);
+  }
+}
+
 Extents DrawingExtents(const Drawing& drawing) {
   Extents extents;
-  for (const Entity& entity : drawing.entities()) {
-    if (auto* line = std::get_if<Line>(&entity.shape)) {
-      extents.Add(line->start);
-      extents.Add(line->end);
-    } else if (auto* arc = std::get_if<Arc>(&entity.shape)) {
-      extents.Add(ArcStartPoint(*arc));
-      extents.Add(ArcEndPoint(*arc));
-      double sweep = arc->endAngle - arc->startAngle;
-      if (sweep <= 0) sweep += 360;
-      for (int quarter = 0; quarter < 4; ++quarter) {
-        double offset = quarter * 90.0 - arc->startAngle;
-        while (offset < 0) offset += 360;
-        if (offset <= sweep) extents.Add(PointOnCircle(arc->center, arc->radius, quarter * 90.0));
-      }
-    } else if (auto* circle = std::get_if<Circle>(&entity.shape)) {
-      extents.Add({circle->center.x - circle->radius, circle->center.y - circle->radius});
-      extents.Add({circle->center.x + circle->radius, circle->center.y + circle->radius});
-    } else if (auto* text = std::get_if<Text>(&entity.shape)) {
-      AddTextExtents(extents, *text);
-    }
-  }
+  for (const Entity& entity : drawing.entities()) AddEntityExtents(extents, entity);
   return extents;
 }
 

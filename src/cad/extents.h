@@ -25,6 +25,9 @@ double TextWidth(const Text& text);
 // The corner of a text's box where its baseline starts, and its estimated width.
 Point TextBaselineStart(const Text& text, double& width);
 
+// Widens the extents by one entity (an arc by its swept part only).
+void AddEntityExtents(Extents& extents, const Entity& entity);
+
 // The extents of every entity of the drawing (arcs by their swept part only).
 Extents DrawingExtents(const Drawing& drawing);
 

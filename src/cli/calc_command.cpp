@@ -5,7 +5,7 @@
 #include "cli/options.h"
 #include "core/utf8.h"
 #include "dialogs/drawing_dialog.h"
-#include "figures/figure_catalog.h"
+#include "figures/registry.h"
 
 namespace kobaru {
 namespace {
@@ -31,7 +31,7 @@ int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     err << "kobaru calc: " << error << '\n';
     return kExitUsage;
   }
-  const DialogSpec& dialog = StairDialog();
+  const DialogSpec& dialog = *FindDialog("frmStar");
   const ButtonSpec* button = options->positional.size() == 1 ? CalculatorButton(dialog, options->positional[0]) : nullptr;
   if (button == nullptr) {
     err << "kobaru calc: name one calculation: from-height-length or from-riser-tread\n";

@@ -24,7 +24,7 @@ namespace {
 // Prints the refusal of a DRAW and gives its exit status.
 int Refused(const FigureRef& figure, const Refusal& refusal, std::ostream& err) {
   err << "kobaru draw: " << figure.figure().slug << ": " << Printable(refusal.what()) << '\n';
-  return refusal.reason == RefusalReason::NotBuilt ? kExitUsage : kExitRefused;
+  return kExitRefused;
 }
 
 // "dxf, svg or scr": the formats that take an option.

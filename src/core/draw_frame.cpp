@@ -10,18 +10,25 @@
 namespace kobaru {
 
 DrawFrame::DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
-                     FrameStyle style, NumericSeparators separators)
-    : fields_(fields), labels_(labels), style_(std::move(style)), separators_(std::move(separators)) {
+                     std::string_view angleControl, FrameOps ops, NumericSeparators separators)
+    : fields_(fields), labels_(labels), turned_(!angleControl.empty()), ops_(ops), separators_(std::move(separators)) {
   if (auto choice = CoerceNumber(fields_.Get(layerChoiceControl), separators_)) {
     layerChoice_ = *choice;
     layerChoiceValid_ = true;
   }
   calls_.push_back(Call(LinkOp::SendCommand, std::string(kSnapsOff)));
-  if (!style_.angleControl.empty()) {
-    angle_ = Number(style_.angleControl);
+  if (turned_) {
+    angle_ = Number(angleControl);
+    read_.clear();
+    numbersRead_.clear();
     calls_.push_back(Call(LinkOp::SendCommand, Compose("UCS Z {} ", {angle_})));
   }
   calls_.push_back(Call(LinkOp::GetBasePoint, ""));
+}
+
+const std::string& DrawFrame::Read(std::string_view control) const {
+  read_.emplace(control);
+  return fields_.Get(control);
 }
 
 void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std::string& text) const {
@@ -30,30 +37,30 @@ void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std
                 label == labels_.end() ? std::string() : label->second, text);
 }
 
-void DrawFrame::NoteRead(std::string_view control, double value) const {
+void DrawFrame::NoteNumber(std::string_view control, double value) const {
   const auto same = [&](const auto& read) { return read.first == control; };
   if (std::none_of(numbersRead_.begin(), numbersRead_.end(), same)) numbersRead_.emplace_back(control, value);
 }
 
 double DrawFrame::Number(std::string_view control) const {
-  const std::string& text = fields_.Get(control);
+  const std::string& text = Read(control);
   double value = ParseNumber(text);
   if (!IsWritableNumber(value)) Refuse(RefusalReason::NotFinite, control, text);
-  NoteRead(control, value);
+  NoteNumber(control, value);
   return value;
 }
 
 double DrawFrame::Strict(std::string_view control) const {
-  const std::string& text = fields_.Get(control);
+  const std::string& text = Read(control);
   auto value = CoerceNumber(text, separators_);
   if (!value) Refuse(RefusalReason::NotANumber, control, text);
   if (!IsWritableNumber(*value)) Refuse(RefusalReason::NotFinite, control, text);
-  NoteRead(control, *value);
+  NoteNumber(control, *value);
   return *value;
 }
 
 const std::string& DrawFrame::Text(std::string_view control) const {
-  const std::string& text = fields_.Get(control);
+  const std::string& text = Read(control);
   for (char c : text) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7F) Refuse(RefusalReason::ControlCharacter, control, text);
@@ -77,12 +84,12 @@ void DrawFrame::Script(std::string script) {
 }
 
 void DrawFrame::Last(std::string text) {
-  if (!style_.angleControl.empty()) text += kReturnToWorld;
-  calls_.push_back(Call(style_.lastTextOp, std::move(text)));
+  if (turned_) text += kReturnToWorld;
+  calls_.push_back(Call(ops_.lastTextOp, std::move(text)));
 }
 
 std::vector<LinkCall> DrawFrame::Finish() && {
-  calls_.push_back(Call(style_.snapRestoreOp, std::string(kSnapsRestore)));
+  calls_.push_back(Call(ops_.snapRestoreOp, std::string(kSnapsRestore)));
   return std::move(calls_);
 }
 
@@ -94,9 +101,9 @@ using NumbersRead = std::vector<std::pair<std::string, double>>;
 std::variant<std::vector<LinkCall>, NumbersRead> TryCompose(Generator generate, const FieldTexts& fields,
                                                             const FieldLabels& labels,
                                                             std::string_view layerChoiceControl,
-                                                            const FrameStyle& style,
+                                                            std::string_view angleControl, FrameOps ops,
                                                             const NumericSeparators& separators) {
-  DrawFrame frame(fields, labels, layerChoiceControl, style, separators);
+  DrawFrame frame(fields, labels, layerChoiceControl, angleControl, ops, separators);
   try {
     generate(frame);
     return std::move(frame).Finish();
@@ -108,9 +115,9 @@ std::variant<std::vector<LinkCall>, NumbersRead> TryCompose(Generator generate, 
 }  // namespace
 
 std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
-                                     std::string_view layerChoiceControl, const FrameStyle& style,
-                                     const NumericSeparators& separators) {
-  auto composed = TryCompose(generate, fields, labels, layerChoiceControl, style, separators);
+                                     std::string_view layerChoiceControl, std::string_view angleControl,
+                                     FrameOps ops, const NumericSeparators& separators) {
+  auto composed = TryCompose(generate, fields, labels, layerChoiceControl, angleControl, ops, separators);
   if (auto* calls = std::get_if<std::vector<LinkCall>>(&composed)) return std::move(*calls);
 
   // A computed value too large. Every value is made of fields and constants by + - * only, so
@@ -126,7 +133,7 @@ std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& field
     for (const auto& field : ones) changed.Set(field.first, "1");
     try {
       return std::holds_alternative<std::vector<LinkCall>>(
-          TryCompose(generate, changed, labels, layerChoiceControl, style, separators));
+          TryCompose(generate, changed, labels, layerChoiceControl, angleControl, ops, separators));
     } catch (const Refusal&) {
       return false;
     }

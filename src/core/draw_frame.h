@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,10 +14,8 @@
 
 namespace kobaru {
 
-// The variant of the frame around a figure: whether it is turned by an angle field, and by
-// which operations its last drawing text and the closing snap restore go.
-struct FrameStyle {
-  std::string angleControl;  // empty: no rotation step and no return to the world system
+// The operations by which a figure's last drawing text and the closing snap restore go.
+struct FrameOps {
   LinkOp lastTextOp = LinkOp::SendCommandWait;
   LinkOp snapRestoreOp = LinkOp::SendCommand;
 };
@@ -28,14 +27,15 @@ inline constexpr std::string_view kReturnToWorld = "_UCS W ";
 // Composes one DRAW: reads the fields, collects every call of the figure in order, and only then
 // hands them out, so that a refused read or a value that is not finite leaves nothing sent.
 //
-// Construction reads the layer choice and the angle. The generator then reads its inputs,
+// Construction reads the layer choice and the angle (an empty angle control: an upright figure,
+// with no rotation step and no return to the world system). The generator then reads its inputs,
 // selects layers and adds texts; Finish() returns the frame's prologue, the figure's calls and
 // the snap restore. Reads throw Refusal; composing a non-finite number throws NonFiniteNumber.
 class DrawFrame {
  public:
   // The separators are those strict reads (CoerceNumber) take: the caller's, for this DRAW.
   DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
-            FrameStyle style, NumericSeparators separators);
+            std::string_view angleControl, FrameOps ops, NumericSeparators separators);
 
   // ParseNumber of a field; refuses a value that cannot be written (IsWritableNumber).
   double Number(std::string_view control) const;
@@ -59,6 +59,8 @@ class DrawFrame {
 
   std::vector<LinkCall> Finish() &&;
 
+  // Every control read so far through Number, Strict or Text, the frame's own reads aside.
+  const std::set<std::string, std::less<>>& controlsRead() const { return read_; }
   // The fields read as numbers so far, with their values, in the order first read.
   const std::vector<std::pair<std::string, double>>& numbersRead() const { return numbersRead_; }
 
@@ -69,15 +71,19 @@ class DrawFrame {
 
   const FieldTexts& fields_;
   const FieldLabels& labels_;
-  FrameStyle style_;
+  // Notes a read of the figure's control.
+  const std::string& Read(std::string_view control) const;
+
+  bool turned_ = false;
+  FrameOps ops_;
   NumericSeparators separators_;
+  mutable std::set<std::string, std::less<>> read_;
+  mutable std::vector<std::pair<std::string, double>> numbersRead_;  // a record of the reads
+  void NoteNumber(std::string_view control, double value) const;
   double layerChoice_ = -1;
   bool layerChoiceValid_ = false;
   double angle_ = 0;
   std::vector<LinkCall> calls_;
-  mutable std::vector<std::pair<std::string, double>> numbersRead_;  // a record of the reads, not state of the figure
-
-  void NoteRead(std::string_view control, double value) const;
 };
 
 // A generator composes one figure on a frame.
@@ -85,9 +91,9 @@ using Generator = void (*)(DrawFrame& frame);
 
 // Composes one figure: every call after ActivateCad, in order. Throws Refusal: for a field, as
 // the frame's reads do, and for a computed value too large to write, naming the fields it came
-// from (each field whose value, set to 0, lets the figure be composed), the largest value first.
+// from (see the rule in draw_frame.cpp), the field of the largest value first.
 std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
-                                     std::string_view layerChoiceControl, const FrameStyle& style,
-                                     const NumericSeparators& separators);
+                                     std::string_view layerChoiceControl, std::string_view angleControl,
+                                     FrameOps ops, const NumericSeparators& separators);
 
 }  // namespace kobaru

@@ -26,8 +26,6 @@ std::string Message(RefusalReason reason, const std::string& control, const std:
       return field + " から求めた段数 " + text + " は -32768〜32767 の範囲を超えています。";
     case RefusalReason::ControlCharacter:
       return field + " に制御文字(改行など)が含まれています。取り除いてください。";
-    case RefusalReason::NotBuilt:
-      return "この図形はまだ作図できません (not built yet)。";
   }
   return field;
 }

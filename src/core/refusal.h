@@ -11,7 +11,6 @@ enum class RefusalReason {
   NotFinite,         // a value read or computed is not a finite number
   CountOutOfRange,   // a whole count does not fit -32768 … 32767
   ControlCharacter,  // a raw text holds a control character that could end a command
-  NotBuilt,          // the figure is registered but cannot be drawn yet
 };
 
 // A field named by a refusal.

@@ -28,17 +28,12 @@ OptionGroupSpec LayerGroup(const std::string& control, const std::string& toolti
           tooltip,
           {control},
           {{optionControl + "(0)", "0-画層", "", {"0"}}, {optionControl + "(1)", "指定画層", "", {"1"}}},
-          0};
+          0,
+          GroupRole::LayerChoice};
 }
 
 FieldSpec AngleField(const std::string& control) {
-  return {control, "A", "角度", "回転角度を記入する", "0", FieldLook::OrangeSquare};
+  return {control, "A", "角度", "回転角度を記入する", "0", FieldLook::OrangeSquare, FieldRole::Angle};
 }
-
-FrameStyle TurnedFrame(const std::string& angleControl) {
-  return {angleControl, LinkOp::SendCommandWait, LinkOp::SendCommand};
-}
-
-FrameStyle UprightFrame(LinkOp lastTextOp, LinkOp snapRestoreOp) { return {"", lastTextOp, snapRestoreOp}; }
 
 }  // namespace kobaru

@@ -18,11 +18,8 @@ std::vector<ButtonSpec> SymbolsBottomButtons();
 OptionGroupSpec LayerGroup(const std::string& control, const std::string& tooltip = "レイヤを選択",
                            const std::string& optionControl = "Option1");
 
-// The rotation field "角度" with its tooltip and default "0".
+// The rotation field "角度" with its tooltip and default "0": the frame turns the figure by it.
 FieldSpec AngleField(const std::string& control);
 
-// Frames: figures turned by an angle field (plan symbols and details) and upright ones.
-FrameStyle TurnedFrame(const std::string& angleControl);
-FrameStyle UprightFrame(LinkOp lastTextOp = LinkOp::SendCommandWait, LinkOp snapRestoreOp = LinkOp::SendCommand);
 
 }  // namespace kobaru

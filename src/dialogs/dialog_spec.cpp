@@ -1,5 +1,7 @@
 #include "dialogs/dialog_spec.h"
 
+#include <algorithm>
+
 namespace kobaru {
 
 FieldTexts DefaultFieldTexts(const DialogSpec& dialog) {
@@ -22,6 +24,39 @@ FieldLabels LabelsOf(const DialogSpec& dialog) {
     for (const std::string& control : group.stateControls) labels[control] = group.caption;
   }
   return labels;
+}
+
+std::string LayerChoiceControl(const DialogSpec& dialog) {
+  for (const OptionGroupSpec& group : dialog.groups) {
+    if (group.role == GroupRole::LayerChoice && !group.stateControls.empty()) return group.stateControls.front();
+  }
+  return {};
+}
+
+std::string AngleControl(const DialogSpec& dialog) {
+  for (const FieldSpec& field : dialog.fields) {
+    if (field.role == FieldRole::Angle) return field.control;
+  }
+  return {};
+}
+
+std::size_t FigureIndex(const DialogSpec& dialog, std::string_view slug) {
+  for (std::size_t i = 0; i < dialog.figures.size(); ++i) {
+    if (dialog.figures[i].slug == slug) return i;
+  }
+  return 0;
+}
+
+std::optional<std::size_t> OwnFigureOf(const DialogSpec& dialog, std::string_view control) {
+  if (dialog.figures.size() < 2) return std::nullopt;
+  std::optional<std::size_t> owner;
+  for (std::size_t i = 0; i < dialog.figures.size(); ++i) {
+    const std::vector<std::string>& reads = dialog.figures[i].reads;
+    if (std::find(reads.begin(), reads.end(), control) == reads.end()) continue;
+    if (owner) return std::nullopt;
+    owner = i;
+  }
+  return owner;
 }
 
 }  // namespace kobaru

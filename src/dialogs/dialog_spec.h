@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/draw_frame.h"
@@ -13,6 +15,10 @@ namespace kobaru {
 // cyan ground (the inputs of the stair's first calculation).
 enum class FieldLook { Plain, OrangeSquare, CyanGround };
 
+// What a field is to the drawing frame: an input of the figure, or the angle by which the frame
+// turns the figure (read by the frame before the figure's own inputs).
+enum class FieldRole { Input, Angle };
+
 // An input field: a single-line text box with its label, tooltip and default text.
 // `symbol` is the letter the figure's geometry uses for it (W, D, A, …), empty for none.
 struct FieldSpec {
@@ -22,6 +28,7 @@ struct FieldSpec {
   std::string tooltip;
   std::string defaultText;
   FieldLook look = FieldLook::Plain;
+  FieldRole role = FieldRole::Input;
 };
 
 // One option button and the texts it writes, one per state field of its group.
@@ -32,6 +39,10 @@ struct OptionSpec {
   std::vector<std::string> writes;
 };
 
+// What a group's state fields are to the drawing frame: the layer choice it reads for every
+// UseLayer, or a state of the figure itself (hinge side, wall finish, …).
+enum class GroupRole { FigureState, LayerChoice };
+
 // A framed group of options writing hidden state fields. `start` is the option selected when
 // the dialog opens; the state fields start with its texts.
 struct OptionGroupSpec {
@@ -40,6 +51,7 @@ struct OptionGroupSpec {
   std::vector<std::string> stateControls;
   std::vector<OptionSpec> options;
   std::size_t start = 0;
+  GroupRole role = GroupRole::FigureState;
 };
 
 // The result of a button that works on the field texts themselves (the stair calculator).
@@ -56,27 +68,30 @@ struct ButtonSpec {
   std::string control;
   std::string caption;
   std::string tooltip;
-  std::size_t figure = 0;       // Draw: index into DialogSpec::figures
+  std::string figure;            // Draw: the slug of the figure it draws
   FieldAction action = nullptr;  // Action: what the button does to the fields
 };
 
-// A figure a dialog draws: its command-line slug, the heading of its column (symbols dialog),
-// the frame variant and its generator (null while the figure is not built).
+// A figure a dialog draws: its command-line slug, its generator, the controls the generator
+// reads (besides the layer choice and the angle, which the frame reads), the heading of its
+// column where the dialog draws several, and the operations of its last text and snap restore.
 struct FigureSpec {
   std::string slug;
+  Generator generate;
+  std::vector<std::string> reads;
   std::string heading;
-  FrameStyle frame;
-  Generator generate = nullptr;
+  FrameOps frame;
 };
 
 enum class MenuGroup { Plan100, Detail50, Elevation, Direct };
 
-// A dialog's entry in the Draw menu. The entries stand in the registry's order within their
-// group; `separatorBefore` names the separator that precedes the entry, empty for none.
+// A dialog's entry in the Draw menu: the registry orders the dialogs by group, then by
+// `position` within the group; `separatorBefore` names the separator that precedes the entry.
 struct MenuEntry {
   std::string name;     // mnuFix100 …
   std::string caption;  // "1/100 FIX窓" …
   MenuGroup group;
+  int position = 0;
   std::string separatorBefore;
 };
 
@@ -85,7 +100,6 @@ struct DialogSpec {
   std::string form;
   std::string caption;
   MenuEntry menu;
-  std::string layerChoiceControl;
   std::vector<FieldSpec> fields;
   std::vector<OptionGroupSpec> groups;
   std::vector<FigureSpec> figures;
@@ -96,5 +110,14 @@ struct DialogSpec {
 FieldTexts DefaultFieldTexts(const DialogSpec& dialog);
 // The label of each input field, for messages.
 FieldLabels LabelsOf(const DialogSpec& dialog);
+// The state field of the LAYER group, which every UseLayer reads; empty where there is none.
+std::string LayerChoiceControl(const DialogSpec& dialog);
+// The angle field that turns the dialog's figures; empty for upright figures.
+std::string AngleControl(const DialogSpec& dialog);
+// The index of a figure of the dialog by its slug; the first figure for an empty slug.
+std::size_t FigureIndex(const DialogSpec& dialog, std::string_view slug);
+// The figure a control belongs to, in a dialog that draws several: the only figure that reads it.
+// None for a control that several figures read, or in a dialog of one figure.
+std::optional<std::size_t> OwnFigureOf(const DialogSpec& dialog, std::string_view control);
 
 }  // namespace kobaru

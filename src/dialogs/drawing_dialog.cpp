@@ -7,18 +7,13 @@ namespace kobaru {
 std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                                     const NumericSeparators& separators) {
   const FigureSpec& descriptor = dialog.figures.at(figure);
-  if (descriptor.generate == nullptr) throw Refusal(RefusalReason::NotBuilt, "", "", descriptor.slug);
-  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), dialog.layerChoiceControl, descriptor.frame,
-                        separators);
+  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), LayerChoiceControl(dialog),
+                        AngleControl(dialog), descriptor.frame, separators);
 }
 
 DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link,
                     const NumericSeparators& separators) {
   DrawOutcome outcome;
-  if (dialog.figures.at(figure).generate == nullptr) {
-    outcome.refusal = Refusal(RefusalReason::NotBuilt, "", "", dialog.figures[figure].slug);
-    return outcome;
-  }
   link.ActivateCad();
   std::vector<LinkCall> calls;
   try {
@@ -60,7 +55,7 @@ Navigation DrawingDialog::Press(std::string_view control, DrawOutcome* draw, Act
       case ButtonRole::Search: Search(); return Navigation::Stay;
       case ButtonRole::Activate: Activate(); return Navigation::Stay;
       case ButtonRole::Draw: {
-        DrawOutcome outcome = Draw(button.figure);
+        DrawOutcome outcome = Draw(FigureIndex(spec_, button.figure));
         if (draw != nullptr) *draw = std::move(outcome);
         return Navigation::Stay;
       }

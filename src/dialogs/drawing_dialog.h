@@ -11,8 +11,7 @@
 
 namespace kobaru {
 
-// What a DRAW did: drawn, or refused with the reason (only ActivateCad reached the link, or
-// nothing at all for a figure that is not built).
+// What a DRAW did: drawn, or refused with the reason (only ActivateCad reached the link).
 struct DrawOutcome {
   bool drawn = false;
   std::optional<Refusal> refusal;

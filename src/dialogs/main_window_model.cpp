@@ -36,7 +36,9 @@ constexpr DrawGroup kDrawGroups[] = {
     {MenuGroup::Elevation, "mnuSgata", "建具 姿図", "mnuZ6"},
 };
 
-std::vector<MenuItem> DrawMenu(const std::vector<const DialogSpec*>& dialogs) {
+}  // namespace
+
+std::vector<MenuItem> DrawMenuItems(const std::vector<const DialogSpec*>& dialogs) {
   std::vector<MenuItem> items;
   for (const DrawGroup& group : kDrawGroups) {
     std::vector<MenuItem> entries;
@@ -52,8 +54,6 @@ std::vector<MenuItem> DrawMenu(const std::vector<const DialogSpec*>& dialogs) {
   return items;
 }
 
-}  // namespace
-
 std::vector<MenuItem> MainMenus(const std::vector<const DialogSpec*>& dialogs) {
   return {
       Submenu("mnuFile", "File(&F)",
@@ -65,7 +65,7 @@ std::vector<MenuItem> MainMenus(const std::vector<const DialogSpec*>& dialogs) {
                   Separator("mnuZ1"),
                   Command("mnuExit", "Exit(&E)", MainCommand::Exit),
               }),
-      Submenu("mnuTool(1)", "Draw(&D)", DrawMenu(dialogs)),
+      Submenu("mnuTool(1)", "Draw(&D)", DrawMenuItems(dialogs)),
       Submenu("mnHelp", "ﾂｰﾙ(&T)",
               {
                   Command("mnuScr1", "画層の読込み", MainCommand::LoadLayers),

@@ -40,6 +40,10 @@ struct MenuItem {
 // an entry for each of `dialogs`, in their order, under the sub-menu of its group.
 std::vector<MenuItem> MainMenus(const std::vector<const DialogSpec*>& dialogs);
 
+// The items of the Draw menu: a sub-menu per group of dialogs, the separators between them, and
+// the dialogs that stand in the menu itself.
+std::vector<MenuItem> DrawMenuItems(const std::vector<const DialogSpec*>& dialogs);
+
 // Every item of the menus, depth first, sub-menus included.
 std::vector<const MenuItem*> AllMenuItems(const std::vector<MenuItem>& menus);
 

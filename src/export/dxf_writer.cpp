@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/extents.h"
+#include "cad/text_align.h"
 #include "core/ascii_case.h"
 #include "export/text_encoding.h"
 
@@ -33,30 +34,6 @@ constexpr SpaceBlock kSpaces[] = {
     {kModelBlockRecord, kModelBlock, kModelBlockEnd, kModelLayout, "*Model_Space"},
     {kPaperBlockRecord, kPaperBlock, kPaperBlockEnd, kPaperLayout, "*Paper_Space"},
 };
-
-// The horizontal (72) and vertical (73) alignment DXF gives each TEXT justification.
-struct DxfAlignment { int horizontal; int vertical; };
-DxfAlignment AlignmentOf(cad::TextAlign align) {
-  using cad::TextAlign;
-  switch (align) {
-    case TextAlign::Left: return {0, 0};
-    case TextAlign::Center: return {1, 0};
-    case TextAlign::Right: return {2, 0};
-    case TextAlign::Aligned: return {3, 0};
-    case TextAlign::Middle: return {4, 0};
-    case TextAlign::Fit: return {5, 0};
-    case TextAlign::TopLeft: return {0, 3};
-    case TextAlign::TopCenter: return {1, 3};
-    case TextAlign::TopRight: return {2, 3};
-    case TextAlign::MiddleLeft: return {0, 2};
-    case TextAlign::MiddleCenter: return {1, 2};
-    case TextAlign::MiddleRight: return {2, 2};
-    case TextAlign::BottomLeft: return {0, 1};
-    case TextAlign::BottomCenter: return {1, 1};
-    case TextAlign::BottomRight: return {2, 1};
-  }
-  return {0, 0};
-}
 
 // Writes group codes and values, one per line, into a text buffer.
 class DxfOut {
@@ -411,8 +388,8 @@ class DxfWriter {
       EntityStart("CIRCLE", handle, entity.layer);
       CircleBody(circle->center, circle->radius);
     } else if (auto* text = std::get_if<cad::Text>(&entity.shape)) {
-      const DxfAlignment alignment = AlignmentOf(text->align);
-      const bool justified = alignment.horizontal != 0 || alignment.vertical != 0;
+      const cad::TextAlignRow& alignment = cad::TextAlignOf(text->align);
+      const bool justified = alignment.dxfHorizontal != 0 || alignment.dxfVertical != 0;
       EntityStart("TEXT", handle, entity.layer);
       out_.Subclass("AcDbText");
       out_.Point(10, text->point);
@@ -420,10 +397,10 @@ class DxfWriter {
       out_.Text(1, text->value);
       if (text->rotation != 0) out_.Real(50, text->rotation);
       out_.Raw(7, StyleName());
-      if (alignment.horizontal != 0) out_.Int(72, alignment.horizontal);
+      if (alignment.dxfHorizontal != 0) out_.Int(72, alignment.dxfHorizontal);
       if (justified) out_.Point(11, text->second);
       out_.Subclass("AcDbText");
-      if (alignment.vertical != 0) out_.Int(73, alignment.vertical);
+      if (alignment.dxfVertical != 0) out_.Int(73, alignment.dxfVertical);
     }
   }
 

@@ -11,8 +11,19 @@ namespace kobaru::cad {
 // line. False (with a note in the drawing's log) when the file cannot be read.
 bool LoadLayerScript(Drawing& drawing);
 
+// The block name of a figure drawn from these field texts: the figure's name (its heading, or
+// its Draw menu caption without the 1/100 scale of the plan symbols) and each dimension field
+// with its letter, e.g. "FIX窓_W600_D180".
+std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields);
+
+// Records a DRAW of the figure that drew the drawing's entities from `firstEntity` on, at the
+// base point `base`, turned by the figure's angle field (0 for upright figures).
+void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
+                     const Point& base, std::size_t firstEntity);
+
 // One DRAW of a figure on a new drawing, the base point being `at` (world coordinates):
-// the layer script first (when asked), then the figure's calls through the embedded CAD.
+// the layer script first (when asked), then the figure's calls through the embedded CAD, the
+// DRAW recorded as a placement when drawn.
 struct FigureDrawing {
   Drawing drawing;
   DrawOutcome outcome;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cad/cad_geometry.h"
+#include "cad/text_align.h"
 #include "core/ascii_case.h"
 #include "core/number_text.h"
 #include "export/text_encoding.h"
@@ -129,7 +130,7 @@ void WriteShape(const cad::Circle& circle, ScrOut& scr) {
 void WriteShape(const cad::Text& text, ScrOut& scr) {
   const std::string value = SafeTextString(text.value);
   if (value.empty()) return;  // the CAD draws no text for an empty string
-  const bool twoPoints = text.align == cad::TextAlign::Aligned || text.align == cad::TextAlign::Fit;
+  const bool twoPoints = cad::IsTwoPointAlign(text.align);
   scr.Input("TEXT");
   if (text.align != cad::TextAlign::Left) {
     scr.Input("J");

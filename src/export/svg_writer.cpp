@@ -9,6 +9,7 @@
 #include "cad/aci_color.h"
 #include "cad/cad_geometry.h"
 #include "cad/extents.h"
+#include "cad/text_align.h"
 #include "export/text_encoding.h"
 
 namespace kobaru {
@@ -81,7 +82,7 @@ void WriteShape(SvgOut& out, const cad::Shape& shape) {
     out.At("cx", "cy", circle->center) << " r=\"" << circle->radius << "\"/>\n";
   } else if (auto* text = std::get_if<cad::Text>(&shape)) {
     const double share = cad::TextShareBefore(text->align);
-    const bool spread = text->align == cad::TextAlign::Aligned || text->align == cad::TextAlign::Fit;
+    const bool spread = cad::IsTwoPointAlign(text->align);
     const cad::Point rise = cad::ToWorldVector(0, cad::TextBaselineRise(text->align, text->height), text->rotation);
     const cad::Point anchor{text->point.x + rise.x, text->point.y + rise.y};
     out << "<text";

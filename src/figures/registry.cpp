@@ -1,33 +1,32 @@
 #include "figures/registry.h"
 
-#include "figures/figure_catalog.h"
+#include <algorithm>
+#include <tuple>
 
 namespace kobaru {
 
-const std::vector<const DialogSpec*>& DialogRegistry() {
-  static const std::vector<const DialogSpec*> dialogs = {
-      &SlidingWindowPlanDialog(),
-      &FixWindowPlanDialog(),
-      &CasementWindowPlanDialog(),
-      &PivotWindowPlanDialog(),
-      &DoubleCasementWindowPlanDialog(),
-      &SwingDoorPlanDialog(),
-      &DoubleSwingDoorPlanDialog(),
-      &SlidingWindowDetailDialog(),
-      &FixWindowDetailDialog(),
-      &SteelDoorDetailDialog(),
-      &WoodDoorDetailDialog(),
-      &SlidingWindowElevationDialog(),
-      &FixWindowElevationDialog(),
-      &CasementWindowElevationDialog(),
-      &PivotWindowElevationDialog(),
-      &DoubleCasementWindowElevationDialog(),
-      &SwingDoorElevationDialog(),
-      &DoubleDoorElevationDialog(),
-      &SlidingDoorElevationDialog(),
-      &StairDialog(),
-      &SymbolsDialog(),
+// Each drawing dialog's description, defined beside its figure's generator.
+#define KOBARU_DIALOG(name) const DialogSpec& name();
+#include "figure_list.inc"
+#undef KOBARU_DIALOG
+
+namespace {
+
+std::vector<const DialogSpec*> SortedByMenu() {
+  std::vector<const DialogSpec*> dialogs = {
+#define KOBARU_DIALOG(name) &name(),
+#include "figure_list.inc"
+#undef KOBARU_DIALOG
   };
+  auto key = [](const DialogSpec* dialog) { return std::tuple(dialog->menu.group, dialog->menu.position); };
+  std::sort(dialogs.begin(), dialogs.end(), [&](const DialogSpec* a, const DialogSpec* b) { return key(a) < key(b); });
+  return dialogs;
+}
+
+}  // namespace
+
+const std::vector<const DialogSpec*>& DialogRegistry() {
+  static const std::vector<const DialogSpec*> dialogs = SortedByMenu();
   return dialogs;
 }
 
@@ -36,6 +35,14 @@ const DialogSpec* FindDialog(std::string_view form) {
     if (dialog->form == form) return dialog;
   }
   return nullptr;
+}
+
+std::vector<FigureRef> AllFigures() {
+  std::vector<FigureRef> figures;
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    for (std::size_t i = 0; i < dialog->figures.size(); ++i) figures.push_back({dialog, i});
+  }
+  return figures;
 }
 
 std::optional<FigureRef> FindFigure(std::string_view name) {

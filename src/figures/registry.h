@@ -7,7 +7,8 @@
 
 namespace kobaru {
 
-// The 21 drawing dialogs, in the order of the main window's Draw menu.
+// Every drawing dialog, in the order of the main window's Draw menu: by menu group, then by
+// position within the group.
 const std::vector<const DialogSpec*>& DialogRegistry();
 
 const DialogSpec* FindDialog(std::string_view form);
@@ -18,6 +19,9 @@ struct FigureRef {
   std::size_t index;
   const FigureSpec& figure() const { return dialog->figures[index]; }
 };
+
+// Every figure of every dialog, in registry order.
+std::vector<FigureRef> AllFigures();
 
 // A figure by its slug, or by its dialog's form name where the dialog draws one figure only.
 std::optional<FigureRef> FindFigure(std::string_view name);

@@ -14,9 +14,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
 #include "gui/app.h"
+#include "gui/drawing_sheet.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
 #include "gui/sketch_view.h"
@@ -58,27 +58,6 @@ class MarkerPicture : public QWidget {
   }
 };
 
-// The figure a field belongs to, in a dialog that draws several: the only figure whose calls
-// change when the field's text does. Fields shared by the figures belong to none.
-std::optional<std::size_t> FigureOfField(const DialogSpec& descriptor, const FieldSpec& field) {
-  if (descriptor.figures.size() < 2) return std::nullopt;
-  const FieldTexts base = DefaultFieldTexts(descriptor);
-  FieldTexts changed = base;
-  changed.Set(field.control, field.defaultText + "9");
-  std::optional<std::size_t> owner;
-  for (std::size_t i = 0; i < descriptor.figures.size(); ++i) {
-    if (descriptor.figures[i].generate == nullptr) continue;
-    try {
-      if (ComposeFigure(descriptor, i, base) == ComposeFigure(descriptor, i, changed)) continue;
-    } catch (const Refusal&) {
-      continue;
-    }
-    if (owner) return std::nullopt;
-    owner = i;
-  }
-  return owner;
-}
-
 }  // namespace
 
 DrawingDialogView::DrawingDialogView(App& app, const DialogSpec& descriptor, std::unique_ptr<CadLink> link)
@@ -110,7 +89,7 @@ void DrawingDialogView::Build() {
   std::vector<const FieldSpec*> visible;
   for (const FieldSpec& field : descriptor.fields) {
     if (IsStateControl(descriptor, field.control)) continue;
-    const auto owner = FigureOfField(descriptor, field);
+    const auto owner = OwnFigureOf(descriptor, field.control);
     (owner ? ownFields[*owner] : visible).push_back(&field);
   }
 
@@ -140,7 +119,7 @@ void DrawingDialogView::Build() {
     }
     if (severalFigures) {
       for (const ButtonSpec& button : descriptor.buttons) {
-        if (button.role == ButtonRole::Draw && button.figure == i) column->addWidget(BuildButton(button), 0, Qt::AlignHCenter);
+        if (button.role == ButtonRole::Draw && button.figure == descriptor.figures[i].slug) column->addWidget(BuildButton(button), 0, Qt::AlignHCenter);
       }
     }
     column->addStretch();
@@ -329,6 +308,11 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     // event meanwhile.
     busy_ = true;
     setEnabled(false);
+    // The sheet shows the figure's ghost at the pointer until the base point is given.
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
+      const cad::Drawing* figure = sketches_.at(FigureIndex(model_.descriptor(), button.figure))->drawing();
+      sheet->SetGhost(figure != nullptr ? std::optional<cad::Drawing>(*figure) : std::nullopt);
+    }
     navigation = model_.Press(button.control, &draw, &action);
     setEnabled(true);
     busy_ = false;
@@ -354,9 +338,7 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
 }
 
 void DrawingDialogView::ShowRefusal(const Refusal& refusal) {
-  const QString message = refusal.reason == RefusalReason::NotBuilt
-                              ? QStringLiteral("この図形はまだ作図できません。")
-                              : QString::fromUtf8(refusal.what());
+  const QString message = QString::fromUtf8(refusal.what());
   emit refused(Q(refusal.control), message);
   auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
   box->setObjectName("refusal");

@@ -23,6 +23,20 @@ double Sweep(const cad::Arc& arc) {
   return sweep;
 }
 
+}  // namespace
+
+QPen PenOf(const EntityStyle& style) {
+  QPen pen(style.color, style.width > 0 ? style.width : 1);
+  pen.setCosmetic(style.width <= 0);
+  pen.setCapStyle(Qt::FlatCap);
+  if (style.dashed && !style.dashes.isEmpty()) {
+    pen.setDashPattern(style.dashes);
+  } else if (style.dashed) {
+    pen.setStyle(Qt::DashDotLine);
+  }
+  return pen;
+}
+
 void PaintText(QPainter& painter, const cad::Text& text, const QTransform& toView) {
   // Placed as the CAD places the justification: the share of the width before the point along
   // the baseline, and the baseline's rise above the point, both in the text's own direction.
@@ -49,8 +63,6 @@ void PaintText(QPainter& painter, const cad::Text& text, const QTransform& toVie
   painter.restore();
 }
 
-}  // namespace
-
 QRectF Extents(const cad::Drawing& drawing) {
   const cad::Extents extents = cad::DrawingExtents(drawing);
   if (extents.empty) return {};
@@ -75,7 +87,10 @@ QColor AciColor(int index) { return QColor::fromRgb(static_cast<QRgb>(cad::AciRg
 EntityStyle LayerStyle(const cad::Drawing& drawing, const cad::Entity& entity) {
   const cad::Layer& layer = drawing.LayerOf(entity);
   const cad::Linetype* linetype = drawing.FindLinetype(layer.linetype);
-  return {AciColor(layer.color), linetype != nullptr && !linetype->pattern.empty()};
+  EntityStyle style;
+  style.color = AciColor(layer.color);
+  style.dashed = linetype != nullptr && !linetype->pattern.empty();
+  return style;
 }
 
 void PaintDrawing(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const StyleOf& style) {
@@ -84,9 +99,7 @@ void PaintDrawing(QPainter& painter, const cad::Drawing& drawing, const QTransfo
   const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
   for (const cad::Entity& entity : drawing.entities()) {
     const EntityStyle s = style(drawing, entity);
-    QPen pen(s.color, 1);
-    pen.setCosmetic(true);
-    if (s.dashed) pen.setStyle(Qt::DashDotLine);
+    const QPen pen = PenOf(s);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     std::visit(

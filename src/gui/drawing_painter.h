@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QList>
 #include <QPainter>
 #include <QRectF>
 #include <QTransform>
@@ -19,18 +20,28 @@ QTransform FitTransform(const QRectF& world, const QRectF& view, double margin);
 // The colour of an AutoCAD Color Index (1…255); 7 is white on the dark ground.
 QColor AciColor(int index);
 
-// How each entity is drawn: its colour and whether its line is dashed.
+// How each entity is drawn: its colour and whether its line is dashed. A width of 0 is one
+// pixel whatever the scale; a positive width is in device pixels, and then `dashes` (in pen
+// widths, dash and gap in turn) gives the dash pattern of a dashed line.
 struct EntityStyle {
   QColor color;
   bool dashed = false;
+  double width = 0;
+  QList<qreal> dashes{};
 };
 using StyleOf = std::function<EntityStyle(const cad::Drawing&, const cad::Entity&)>;
+
+// The pen of a style.
+QPen PenOf(const EntityStyle& style);
 
 // The style the CAD shows: the layer's colour and linetype.
 EntityStyle LayerStyle(const cad::Drawing& drawing, const cad::Entity& entity);
 
 // Paints the entities of a drawing with a world-to-view transform, lines one pixel wide.
 void PaintDrawing(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const StyleOf& style);
+
+// Paints one text where and as large as the CAD places it.
+void PaintText(QPainter& painter, const cad::Text& text, const QTransform& toView);
 
 // A small cross at a world point.
 void PaintCross(QPainter& painter, const QPointF& view, double half, const QColor& color);

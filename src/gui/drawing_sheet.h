@@ -2,15 +2,19 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "cad/drawing_history.h"
 #include "cad/embedded_cad_link.h"
+#include "core/link_call.h"
 #include "export/dxf_writer.h"
 #include "export/scr_writer.h"
-#include "core/link_call.h"
+#include "gui/sheet_files.h"
 
+class QAction;
 class QEventLoop;
 class QLabel;
 class QLineEdit;
@@ -19,11 +23,26 @@ class QPlainTextEdit;
 namespace kobaru::gui {
 
 class SheetCanvas;
+class RecoveryFile;
+struct PrintSettings;
+
+// The questions the sheet asks the user; tests answer them instead.
+struct SheetQuestions {
+  std::function<SaveAnswer(const QString& drawingName)> saveChanges;
+  // The path to save to, for a filter and its extension; empty when cancelled.
+  std::function<QString(const QString& title, const QString& filter, const QString& suffix)> savePath;
+  std::function<QString()> openPath;
+  // Shows a message (a warning when `warning`); returns when it is read.
+  std::function<void(const QString& text, bool warning)> tell;
+};
 
 // The drawing sheet: the program's stand-in for the CAD. It holds one drawing built by the
-// embedded CAD, shows it (pan, zoom, fit), lists every text it receives and every note of the
-// command line, and has a prompt line for typed commands. ActivateCad raises it; GetBasePoint
-// waits for a click on it (Esc cancels the DRAW); File saves DXF and SVG and starts anew.
+// embedded CAD and shows it; lists every text it receives and every remark of the command line;
+// takes typed commands and points at its prompt, whatever part of it has the focus. A DRAW
+// raises it and waits for the base point: a click (with object snaps, grid and ortho), a typed
+// point or Esc. Every DRAW and every typed command is one step that can be undone and done
+// again. File opens and saves Kobaru's DXF files, saves SVG and CAD scripts, prints and writes
+// PDF; unsaved work is asked about before it is put away and kept in a recovery file meanwhile.
 class DrawingSheet : public QMainWindow {
   Q_OBJECT
  public:
@@ -36,27 +55,76 @@ class DrawingSheet : public QMainWindow {
 
   cad::Drawing& drawing() { return drawing_; }
   cad::EmbeddedCadLink& cadLink() { return *cad_; }
+  cad::DrawingHistory& history() { return history_; }
+  SheetCanvas* canvas() const { return canvas_; }
+  SheetQuestions& questions() { return questions_; }
   // Every call the sheet received, in order.
   const std::vector<LinkCall>& calls() const { return calls_; }
   QStringList HistoryLines() const;
+  QString PromptText() const;
 
   // Base points given in advance (in world coordinates) are taken, in order, instead of
   // waiting for a click.
   void QueueBasePoint(const cad::Point& world);
-  bool waitingForPoint() const { return loop_ != nullptr; }
+  bool waitingForPoint() const { return loop_ != nullptr && !answered_; }
   // A click on the sheet at a world point, or Esc.
   void Pick(const cad::Point& world);
   void CancelPick();
+  // The figure the next DRAW places, drawn at the base point 0,0: its ghost follows the pointer
+  // while the sheet waits for the point.
+  void SetGhost(std::optional<cad::Drawing> figure);
+  // "繰り返し配置": after a DRAW, each further point places the same figure again, until Esc.
+  void SetRepeatPlacement(bool on);
+  bool repeatWaiting() const { return repeatWaiting_; }
 
-  // Brings the sheet to the front, showing it (fitted to the drawing) if it was hidden.
+  // Types a line at the prompt and presses Enter, as the user does.
+  void TypeLine(const QString& text);
+  // Undo and redo of one step (a DRAW or a typed command); false when there is none.
+  bool Undo();
+  bool Redo();
+  // ERASE: picks and windows select; Enter erases them as one step, Esc leaves them.
+  void StartErase();
+  bool erasing() const { return erasing_; }
+  void SelectForErase(const std::vector<std::size_t>& entities);
+  void FinishErase();
+
+  // Brings the sheet to the front, showing it beside the program's other window if it was
+  // hidden.
   void Raise();
   void FitView();
-  // A new drawing: no entities, the program's layers loaded, "0" current.
+  // A new drawing at once, without asking: no entities, the program's layers, "0" current.
   void NewDrawing();
+
+  // The drawing's file: its path (empty before the first save), the DXF version it is saved in,
+  // and whether it changed since it was saved or opened.
+  const QString& filePath() const { return filePath_; }
+  bool modified() const { return modified_; }
+  QString DrawingName() const;
+
+  // Opens a DXF file in place of the drawing, without asking about unsaved changes. A file
+  // that cannot be read is refused with a message and the drawing stays as it was; what was
+  // left out is listed.
+  bool OpenFile(const QString& path);
+  // Takes a recovery file's drawing: unsaved, without a file name.
+  bool RestoreRecovery(const QString& path);
   bool SaveDxf(const QString& path, DxfVersion version, QString& error);
   bool SaveSvg(const QString& path, QString& error);
   // The drawing as a CAD script (.scr) that redraws it in a real CAD.
   bool SaveScr(const QString& path, ScrEncoding encoding, QString& error);
+  bool SavePdf(const QString& path, const PrintSettings& settings, QString& error);
+
+  // The File menu's steps, with their questions: the save prompt before the drawing is put away
+  // (false when the user cancelled), save to the drawing's file (or ask where), save as.
+  bool MayPutAway();
+  bool Save();
+  bool SaveAsDxf(DxfVersion version);
+  void NewWithQuestion();
+  void OpenWithQuestion();
+  void ShowPrintDialog(bool forPdf);
+
+  // The recovery file written after every change; none by default (the program sets it).
+  void SetRecoveryFile(std::unique_ptr<RecoveryFile> recovery);
+  RecoveryFile* recoveryFile() const { return recovery_.get(); }
 
  signals:
   void drawingChanged();
@@ -70,25 +138,69 @@ class DrawingSheet : public QMainWindow {
   friend class SheetLink;
   void Received(const LinkCall& call);
   void AfterCall();
+  void BeforeDraw();
+  void ScheduleSettle();
+  void SettleDraw();
   std::optional<cad::Point> AskBasePoint();
   void BuildMenus();
-  void SaveAs(const QString& filter, const std::function<bool(const QString&, QString&)>& save);
-  static bool SaveText(const QString& path, const std::string& content, QString& error);
+  void BuildStatusBar();
+  void BuildPrompt(QWidget* central);
+  void SaveAs(const QString& title, const QString& filter, const QString& suffix,
+              const std::function<bool(const QString&, QString&)>& save);
+  bool SaveText(const QString& path, const std::string& content, QString& error);
   void TypeAtPrompt();
+  bool TypeSheetCommand(const QString& word);
+  void CancelCommand(const QString& why);
+  void StepDone(bool changed, std::size_t firstNew);
+  void Changed();
+  void SetClean(const QString& path);
+  void UpdateTitle();
+  void ReplayLastDraw(const cad::Point& at);
+  void EndRepeat();
+  void PointGiven(const cad::Point& world);
+  void ResetCad();
   void Log(const QString& line);
   void UpdatePrompt();
+  void UpdateCanvasMode();
 
   cad::Drawing drawing_;
+  cad::DrawingHistory history_{drawing_};
   std::unique_ptr<cad::EmbeddedCadLink> cad_;
   std::vector<LinkCall> calls_;
   std::size_t notesShown_ = 0;
   std::deque<cad::Point> queued_;
   std::optional<cad::Point> picked_;
   QEventLoop* loop_ = nullptr;
+  bool answered_ = false;
+
+  // The DRAW in progress: its calls (for 繰り返し配置) and where its entities begin.
+  bool drawOpen_ = false;
+  bool settleScheduled_ = false;
+  bool drawCancelled_ = false;
+  std::size_t drawFirstEntity_ = 0;
+  std::vector<LinkCall> drawCalls_, lastDrawCalls_;
+  std::optional<cad::Drawing> ghost_;
+  std::optional<cad::Drawing> lastGhost_;
+  bool repeat_ = false, repeatWaiting_ = false, replaying_ = false;
+
+  bool erasing_ = false;
+  std::vector<std::size_t> selection_;
+
+  QString filePath_;
+  DxfVersion fileVersion_ = DxfVersion::R2018;
+  bool modified_ = false;
+  std::unique_ptr<RecoveryFile> recovery_;
+  SheetQuestions questions_;
+
   SheetCanvas* canvas_ = nullptr;
-  QPlainTextEdit* history_ = nullptr;
+  QPlainTextEdit* history_view_ = nullptr;
+  bool followHistory_ = true, appending_ = false;
   QLabel* prompt_ = nullptr;
   QLineEdit* input_ = nullptr;
+  QLabel* coordinates_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QAction* repeatAction_ = nullptr;
 };
 
 }  // namespace kobaru::gui

@@ -52,12 +52,42 @@ QString DialogSection(const DialogSpec& dialog) {
   return html;
 }
 
+// A topic's link: the dialog's menu caption, or the figure's heading where it draws several.
+QString TopicLink(const DialogSpec& dialog, const FigureSpec& figure) {
+  const std::string& text = dialog.figures.size() > 1 ? figure.heading : dialog.menu.caption;
+  return QStringLiteral("<li><a href=\"%1.html\">%2</a></li>\n").arg(H(figure.slug), H(text));
+}
+
+// The figures' topics as the Draw menu holds them: a heading and a list per sub-menu, and one
+// per dialog that stands in the menu itself.
+QString FigureIndex() {
+  QString html;
+  for (const MenuItem& item : DrawMenuItems(DialogRegistry())) {
+    std::vector<const DialogSpec*> dialogs;
+    if (item.kind == MenuItem::Kind::Submenu) {
+      for (const MenuItem& entry : item.items) {
+        if (entry.command == MainCommand::OpenDialog) dialogs.push_back(FindDialog(entry.opens));
+      }
+    } else if (item.command == MainCommand::OpenDialog) {
+      dialogs.push_back(FindDialog(item.opens));
+    }
+    if (dialogs.empty()) continue;
+    html += QStringLiteral("<h3>%1</h3><ul>\n").arg(H(item.caption));
+    for (const DialogSpec* dialog : dialogs) {
+      for (const FigureSpec& figure : dialog->figures) html += TopicLink(*dialog, figure);
+    }
+    html += QStringLiteral("</ul>\n");
+  }
+  return html;
+}
+
 }  // namespace
 
 QString HelpPageHtml(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   QString html = QString::fromUtf8(file.readAll());
+  html.replace(QStringLiteral("<!--figures-->"), FigureIndex());
   static const QRegularExpression marker(QStringLiteral("<!--dialog:([A-Za-z0-9_]+)-->"));
   QRegularExpressionMatch match;
   while ((match = marker.match(html)).hasMatch()) {

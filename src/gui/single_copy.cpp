@@ -1,6 +1,8 @@
 #include "gui/single_copy.h"
 
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMessageBox>
 
 #include "dialogs/main_window_model.h"
@@ -14,7 +16,7 @@ QString SingleCopyGuard::DefaultKey() {
   return QStringLiteral("kobaru-%1").arg(user);
 }
 
-SingleCopyGuard::SingleCopyGuard(const QString& key) {
+SingleCopyGuard::SingleCopyGuard(const QString& key) : key_(key) {
   // The user's runtime folder where the session has one, else the temporary folder.
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   const QString folder = !runtime.isEmpty() && QDir(runtime).exists() ? runtime : QDir::tempPath();
@@ -23,9 +25,44 @@ SingleCopyGuard::SingleCopyGuard(const QString& key) {
   first_ = lock_->tryLock(0);
 }
 
+SingleCopyGuard::~SingleCopyGuard() = default;
+
 void SingleCopyGuard::Release() {
   if (first_) lock_->unlock();
   first_ = false;
+  server_.reset();
+}
+
+void SingleCopyGuard::Listen(std::function<void(const QString& file)> onRequest) {
+  if (!first_) return;
+  server_ = std::make_unique<QLocalServer>();
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  // A socket left by a copy that died is ours to take: this copy holds the lock.
+  QLocalServer::removeServer(key_);
+  if (!server_->listen(key_)) return;
+  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, onRequest] {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, onRequest] {
+        if (!socket->canReadLine()) return;
+        // One line: "raise" or "open <path>", UTF-8.
+        const QString line = QString::fromUtf8(socket->readLine()).chopped(1);
+        socket->disconnectFromServer();
+        onRequest(line.startsWith(QStringLiteral("open ")) ? line.mid(5) : QString());
+      });
+    }
+  });
+}
+
+bool SingleCopyGuard::AskRunningCopy(const QString& key, const QString& file) {
+  QLocalSocket socket;
+  socket.connectToServer(key);
+  if (!socket.waitForConnected(1000)) return false;
+  const QString line = file.isEmpty() ? QStringLiteral("raise") : QStringLiteral("open ") + file;
+  socket.write((line + '\n').toUtf8());
+  socket.waitForBytesWritten(1000);
+  socket.waitForDisconnected(1000);
+  return true;
 }
 
 void RefuseSecondCopy() {

@@ -1,8 +1,10 @@
 #pragma once
 #include <QLockFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QLocalServer;
 class QWidget;
 
 namespace kobaru::gui {
@@ -14,12 +16,21 @@ class SingleCopyGuard {
   // `key` names the lock; by default the program's own, per user.
   explicit SingleCopyGuard(const QString& key = DefaultKey());
   bool first() const { return first_; }
-  // Gives the place up, so that a new copy may start (while this one only shows its sheet).
+  ~SingleCopyGuard();
+  // Gives the place up, so that a new copy may start.
   void Release();
   static QString DefaultKey();
 
+  // While this copy holds the place, a later start may ask it to come to the front, and to open
+  // a file (empty: none). The requests arrive on the event loop.
+  void Listen(std::function<void(const QString& file)> onRequest);
+  // A later start's request to the copy that holds the place; false when none answered.
+  static bool AskRunningCopy(const QString& key, const QString& file);
+
  private:
+  QString key_;
   std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<QLocalServer> server_;
   bool first_ = false;
 };
 

@@ -74,14 +74,12 @@ void SketchView::Update(const FieldTexts& fields) {
   // The preview puts every group on its own layer, whatever the layer option, so that each part
   // takes its sketch colour.
   FieldTexts texts = fields;
-  texts.Set(dialog_.layerChoiceControl, "1");
+  texts.Set(LayerChoiceControl(dialog_), "1");
   result_ = cad::DrawFigureOnNewDrawing(dialog_, figure_, texts, {}, false);
   drawn_ = result_.outcome.drawn;
   message_.clear();
   if (!drawn_ && result_.outcome.refusal) {
-    message_ = result_.outcome.refusal->reason == RefusalReason::NotBuilt
-                   ? QStringLiteral("（準備中）")
-                   : QString::fromUtf8(result_.outcome.refusal->what());
+    message_ = QString::fromUtf8(result_.outcome.refusal->what());
   }
   update();
 }

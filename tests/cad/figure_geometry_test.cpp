@@ -361,7 +361,6 @@ TEST_P(FigureGeometry, MatchesTheDescribedGeometry) {
   const GeometryCase& c = GetParam();
   auto figure = FindFigure(c.slug);
   ASSERT_TRUE(figure.has_value()) << c.slug;
-  if (figure->figure().generate == nullptr) GTEST_SKIP() << c.slug << " is not built yet";
   test::FigureRun run = test::RunFigure(*figure, c.sets, kBase);
   ASSERT_TRUE(run.outcome.drawn) << (run.outcome.refusal ? run.outcome.refusal->what() : "");
   c.check(Probe(*run.drawing, kBase));

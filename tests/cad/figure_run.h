@@ -35,16 +35,6 @@ inline FigureRun RunFigure(const FigureRef& figure, const Sets& sets, Point at) 
   return run;
 }
 
-// Every built figure of the registry.
-inline std::vector<FigureRef> BuiltFigures() {
-  std::vector<FigureRef> figures;
-  for (const DialogSpec* dialog : DialogRegistry()) {
-    for (std::size_t i = 0; i < dialog->figures.size(); ++i) {
-      if (dialog->figures[i].generate != nullptr) figures.push_back({dialog, i});
-    }
-  }
-  return figures;
-}
 
 // The settings a user can reach with the options: the defaults, then each option of each group
 // clicked on its own.

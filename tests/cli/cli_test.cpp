@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "figures/registry.h"
 #include "cli/json_lines.h"
 #include "support/cli_run.h"
 
@@ -20,7 +21,7 @@ TEST(KobaruFigures, ListsEveryFigureWithFormAndCaption) {
   std::istringstream lines(run.out);
   std::vector<std::string> all;
   for (std::string line; std::getline(lines, line);) all.push_back(line);
-  ASSERT_EQ(all.size(), 23u);
+  ASSERT_EQ(all.size(), AllFigures().size());
   EXPECT_EQ(all.front(), "sliding-window-plan\tfrmW1_10\t一般図用\u3000＜引き違い窓＞\u3000平面図");
   EXPECT_EQ(all.back(), "fitting-mark\tfrmK1\t建築記号の記入");
 }

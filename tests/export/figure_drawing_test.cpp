@@ -20,7 +20,7 @@
 namespace kobaru::cad {
 namespace {
 
-using test::BuiltFigures;
+using kobaru::AllFigures;
 using test::Describe;
 using test::OptionVariants;
 using test::RunFigure;
@@ -36,9 +36,9 @@ struct Variant {
 // Every built figure with its defaults, each option on its own, and the designated layers.
 std::vector<Variant> AllVariants() {
   std::vector<Variant> variants;
-  for (const FigureRef& figure : BuiltFigures()) {
+  for (const FigureRef& figure : AllFigures()) {
     for (Sets sets : OptionVariants(*figure.dialog)) variants.push_back({figure, sets});
-    variants.push_back({figure, {{figure.dialog->layerChoiceControl, "1"}}});
+    variants.push_back({figure, {{LayerChoiceControl(*figure.dialog), "1"}}});
   }
   return variants;
 }
@@ -108,8 +108,8 @@ TEST(FigureDrawing, TheFigureHangsOffThePickedPoint) {
 
 TEST(FigureDrawing, TheAngleTurnsTheWholeFigureAboutThePickedPoint) {
   std::size_t turned = 0;
-  for (const FigureRef& figure : BuiltFigures()) {
-    const std::string& angle = figure.figure().frame.angleControl;
+  for (const FigureRef& figure : AllFigures()) {
+    const std::string angle = AngleControl(*figure.dialog);
     if (angle.empty()) continue;
     SCOPED_TRACE(figure.figure().slug);
     test::FigureRun straight = RunFigure(figure, {{angle, "0"}}, kBase);
@@ -126,11 +126,11 @@ TEST(FigureDrawing, TheAngleTurnsTheWholeFigureAboutThePickedPoint) {
 TEST(FigureDrawing, LayerChoicePutsEveryEntityOnTheZeroLayerOrOnTheDesignatedLayers) {
   std::set<std::string> designated;
   for (LayerKey key : AllLayerKeys()) designated.insert(CadLayerName(LayerText(key)));
-  for (const FigureRef& figure : BuiltFigures()) {
+  for (const FigureRef& figure : AllFigures()) {
     SCOPED_TRACE(figure.figure().slug);
-    test::FigureRun zero = RunFigure(figure, {{figure.dialog->layerChoiceControl, "0"}}, kBase);
+    test::FigureRun zero = RunFigure(figure, {{LayerChoiceControl(*figure.dialog), "0"}}, kBase);
     for (const Entity& e : zero.drawing->entities()) EXPECT_EQ(zero.drawing->LayerOf(e).name, "0");
-    test::FigureRun layered = RunFigure(figure, {{figure.dialog->layerChoiceControl, "1"}}, kBase);
+    test::FigureRun layered = RunFigure(figure, {{LayerChoiceControl(*figure.dialog), "1"}}, kBase);
     std::set<std::string> used;
     for (const Entity& e : layered.drawing->entities()) used.insert(layered.drawing->LayerOf(e).name);
     for (const std::string& name : used) {
@@ -176,8 +176,8 @@ TEST(FigureDrawing, EzdxfReadsAndAuditsEveryFigureWithoutError) {
   std::vector<std::string> files;
   std::vector<std::size_t> counts;
   std::string error;
-  for (const FigureRef& figure : BuiltFigures()) {
-    test::FigureRun run = RunFigure(figure, {{figure.dialog->layerChoiceControl, "1"}}, kBase);
+  for (const FigureRef& figure : AllFigures()) {
+    test::FigureRun run = RunFigure(figure, {{LayerChoiceControl(*figure.dialog), "1"}}, kBase);
     for (DxfVersion version : {DxfVersion::R2018, DxfVersion::R12}) {
       files.push_back(kobaru::test::TemporaryPath(figure.figure().slug + (version == DxfVersion::R12 ? "-r12" : "") + ".dxf"));
       counts.push_back(run.drawing->entities().size());
@@ -192,7 +192,7 @@ TEST(FigureDrawing, EzdxfReadsAndAuditsEveryFigureWithoutError) {
 }
 
 TEST(FigureDrawing, AnEscapeAtTheBasePointDropsTheRestOfTheDraw) {
-  const FigureRef figure = BuiltFigures().front();
+  const FigureRef figure = AllFigures().front();
   Drawing drawing;
   EmbeddedCadLink link(drawing, [] { return std::optional<Point>(); });
   DrawOutcome outcome = RunDraw(*figure.dialog, figure.index, DefaultFieldTexts(*figure.dialog), link);
@@ -262,6 +262,59 @@ TEST(EmbeddedCadLink, WrittenScriptRunsWithTheEmptyPath) {
   link.SendCommandWait("CIRCLE @ 200 ");
   EXPECT_TRUE(test::SameShapes(test::ShapesOf(drawing),
                                {Text{{10, -180}, {10, -180}, 150, 0, TextAlign::Middle, "X 01"}, Circle{{10, -180}, 200}}));
+}
+
+}  // namespace
+}  // namespace kobaru::cad
+
+namespace kobaru::cad {
+namespace {
+
+TEST(FigurePlacement, EveryDrawOnANewDrawingIsOnePlacementOwningAllItsEntities) {
+  struct Case {
+    const char* slug;
+    test::Sets sets;
+    std::string block;
+    double rotation;
+  };
+  const Case cases[] = {
+      {"fix-window-plan", {}, "FIX窓_W600_D180", 0},
+      {"fix-window-plan", {{"Text1", "1,800"}, {"Text3", "30"}}, "FIX窓_W1，800_D180", 30},
+      {"fix-window-detail", {}, "", 0},
+      {"grid-marker", {}, "通芯記号", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slug);
+    const FigureRef figure = *FindFigure(c.slug);
+    FieldTexts fields = DefaultFieldTexts(*figure.dialog);
+    for (const auto& [control, text] : c.sets) fields.Set(control, text);
+    const FigureDrawing result = DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, kBase);
+    ASSERT_EQ(result.drawing.placements().size(), 1u);
+    const Placement& placement = result.drawing.placements()[0];
+    if (!c.block.empty()) {
+      EXPECT_EQ(placement.block, c.block);
+    }
+    EXPECT_EQ(placement.block, FigureBlockName(*figure.dialog, figure.index, fields));
+    EXPECT_EQ(placement.base, kBase);
+    EXPECT_EQ(placement.rotation, c.rotation);
+    EXPECT_EQ(placement.firstEntity, 0u);
+    EXPECT_EQ(placement.entityCount, result.drawing.entities().size());
+  }
+}
+
+TEST(FigurePlacement, BlockNamesDifferWhereTheFiguresDo) {
+  std::set<std::string> names;
+  for (const FigureRef& figure : AllFigures()) {
+    names.insert(FigureBlockName(*figure.dialog, figure.index, DefaultFieldTexts(*figure.dialog)));
+  }
+  EXPECT_EQ(names.size(), AllFigures().size());
+}
+
+TEST(FigurePlacement, ARefusedDrawRecordsNoPlacement) {
+  const FigureRef figure = *FindFigure("fix-window-plan");
+  FieldTexts fields = DefaultFieldTexts(*figure.dialog);
+  fields.Set("Text1", "1E400");
+  EXPECT_TRUE(DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields).drawing.placements().empty());
 }
 
 }  // namespace

@@ -250,9 +250,9 @@ TEST(ScrWriter, ParsesTheEncodingNames) {
 TEST(ScrWriter, EveryFigureRoundTripsThroughTheCommandLine) {
   std::size_t figures = 0, mostLayers = 0;
   bool linetypesLoaded = false;
-  for (const FigureRef& figure : cad::test::BuiltFigures()) {
+  for (const FigureRef& figure : AllFigures()) {
     std::vector<cad::test::Sets> variants = cad::test::OptionVariants(*figure.dialog);
-    variants.push_back({{figure.dialog->layerChoiceControl, "1"}});
+    variants.push_back({{LayerChoiceControl(*figure.dialog), "1"}});
     for (const cad::test::Sets& sets : variants) {
       FieldTexts fields = DefaultFieldTexts(*figure.dialog);
       for (const auto& [control, text] : sets) fields.Set(control, text);
@@ -270,7 +270,7 @@ TEST(ScrWriter, EveryFigureRoundTripsThroughTheCommandLine) {
     }
     ++figures;
   }
-  EXPECT_EQ(figures, 23u);
+  EXPECT_EQ(figures, AllFigures().size());
   // The designated layers, with their colours and linetypes, are exercised.
   EXPECT_GT(mostLayers, 3u);
   EXPECT_TRUE(linetypesLoaded);

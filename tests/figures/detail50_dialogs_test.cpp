@@ -89,7 +89,7 @@ TEST(DetailDialogs, FieldsAndOptionGroups) {
     ASSERT_TRUE(figure);
     EXPECT_EQ(FieldRows(*figure->dialog), c.fields);
     EXPECT_EQ(GroupRows(*figure->dialog), c.groups);
-    EXPECT_EQ(figure->figure().frame.angleControl, "Text3");
+    EXPECT_EQ(AngleControl(*figure->dialog), "Text3");
   }
 }
 
@@ -115,7 +115,7 @@ TEST(DetailDialogs, OptionClicksWriteTheirTextsForTheNextDraw) {
     dialog.ClickOption(c.group, c.option);
     EXPECT_EQ(dialog.fields().Get(c.control), c.written);
     dialog.ClickOption(1, 1);
-    EXPECT_EQ(dialog.fields().Get(dialog.descriptor().layerChoiceControl), "1");
+    EXPECT_EQ(dialog.fields().Get(LayerChoiceControl(dialog.descriptor())), "1");
     link.clear();
     ASSERT_TRUE(dialog.Draw().drawn);
     EXPECT_EQ(DrawingTexts(link.calls()).at(c.index), c.text);

@@ -82,10 +82,10 @@ TEST(ElevationDialogs, FieldsOptionsAndButtons) {
     const DialogSpec* dialog = FindDialog(c.form);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->caption, c.caption);
-    EXPECT_EQ(dialog->layerChoiceControl, c.layerChoice);
+    EXPECT_EQ(LayerChoiceControl(*dialog), c.layerChoice);
     EXPECT_EQ(Face(*dialog), c.face);
     ASSERT_EQ(dialog->figures.size(), 1u);
-    EXPECT_TRUE(dialog->figures[0].frame.angleControl.empty());
+    EXPECT_TRUE(AngleControl(*dialog).empty());
   }
 }
 

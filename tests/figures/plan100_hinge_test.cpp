@@ -53,7 +53,7 @@ TEST(Plan100Hinge, OptionGroupWritesTheHingeSideThatTheNextDrawUses) {
     EXPECT_EQ(group.options[1].caption, "右側");
     EXPECT_EQ(group.options[1].tooltip, h.rightTooltip);
     EXPECT_EQ(descriptor->groups[1].stateControls, std::vector<std::string>{"Text5"});
-    EXPECT_EQ(descriptor->layerChoiceControl, "Text5");
+    EXPECT_EQ(LayerChoiceControl(*descriptor), "Text5");
 
     RecordingLink link;
     DrawingDialog dialog(*descriptor, link);

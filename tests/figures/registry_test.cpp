@@ -60,7 +60,7 @@ TEST(Registry, EveryDialogWithItsTextsLayerChoiceAndFigures) {
     EXPECT_EQ(dialog.menu.name, row.menuName);
     EXPECT_EQ(dialog.menu.caption, row.menuCaption);
     EXPECT_EQ(dialog.menu.group, row.group);
-    EXPECT_EQ(dialog.layerChoiceControl, row.layerChoice);
+    EXPECT_EQ(LayerChoiceControl(dialog), row.layerChoice);
     ASSERT_EQ(dialog.figures.size(), row.slugs.size());
     for (std::size_t k = 0; k < row.slugs.size(); ++k) EXPECT_EQ(dialog.figures[k].slug, row.slugs[k]);
     EXPECT_EQ(FindDialog(row.form), &dialog);
@@ -75,7 +75,7 @@ TEST(Registry, EveryDialogHasTheLayerGroupOnItsLayerChoiceStartingAtZero) {
       if (group.caption == "LAYER") layer = &group;
     }
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->stateControls, std::vector<std::string>{dialog->layerChoiceControl});
+    EXPECT_EQ(layer->stateControls, std::vector<std::string>{LayerChoiceControl(*dialog)});
     ASSERT_EQ(layer->options.size(), 2u);
     EXPECT_EQ(layer->options[0].caption, "0-画層");
     EXPECT_EQ(layer->options[0].writes, std::vector<std::string>{"0"});
@@ -84,7 +84,7 @@ TEST(Registry, EveryDialogHasTheLayerGroupOnItsLayerChoiceStartingAtZero) {
     EXPECT_EQ(layer->start, 0u);
     const std::string tooltip = dialog->form == "frmStar" ? "レイヤの設定" : dialog->form == "frmK1" ? "" : "レイヤを選択";
     EXPECT_EQ(layer->tooltip, tooltip);
-    EXPECT_EQ(DefaultFieldTexts(*dialog).Get(dialog->layerChoiceControl), "0");
+    EXPECT_EQ(DefaultFieldTexts(*dialog).Get(LayerChoiceControl(*dialog)), "0");
   }
 }
 
@@ -127,7 +127,7 @@ TEST(Registry, ButtonRowsFollowTheDialogKind) {
     EXPECT_EQ(button->role, ButtonRole::Draw);
     EXPECT_EQ(button->caption, "DRAW");
     EXPECT_EQ(button->tooltip, draws[i].second);
-    EXPECT_EQ(button->figure, i);
+    EXPECT_EQ(button->figure, symbols.figures[i].slug);
   }
 }
 
@@ -145,8 +145,8 @@ TEST(Registry, DescriptorsAreConsistent) {
     std::set<std::string> buttons;
     for (const ButtonSpec& button : dialog->buttons) {
       EXPECT_TRUE(buttons.insert(button.control).second) << button.control;
-      if (button.role == ButtonRole::Draw) {
-        EXPECT_LT(button.figure, dialog->figures.size());
+      if (button.role == ButtonRole::Draw && !button.figure.empty()) {
+        EXPECT_EQ(dialog->figures.at(FigureIndex(*dialog, button.figure)).slug, button.figure);
       }
       if (button.role == ButtonRole::Action) {
         EXPECT_NE(button.action, nullptr);
@@ -154,12 +154,35 @@ TEST(Registry, DescriptorsAreConsistent) {
     }
     for (const FigureSpec& figure : dialog->figures) {
       EXPECT_TRUE(slugs.insert(figure.slug).second) << figure.slug;
-      if (!figure.frame.angleControl.empty()) {
-        EXPECT_TRUE(controls.count(figure.frame.angleControl)) << figure.slug;
-      }
+      for (const std::string& read : figure.reads) EXPECT_TRUE(controls.count(read)) << figure.slug << " " << read;
     }
   }
-  EXPECT_EQ(slugs.size(), 23u);
+}
+
+// The texts each figure's generator reads, over the defaults and every option of the dialog's
+// own groups: exactly the controls the figure lists (the frame's layer choice and angle aside),
+// so that the dialog view can give each field to the figure that uses it.
+TEST(Registry, EveryFigureListsTheControlsItReads) {
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    for (std::size_t i = 0; i < dialog->figures.size(); ++i) {
+      const FigureSpec& figure = dialog->figures[i];
+      std::vector<FieldTexts> variants = {DefaultFieldTexts(*dialog)};
+      for (const OptionGroupSpec& group : dialog->groups) {
+        for (const OptionSpec& option : group.options) {
+          FieldTexts texts = DefaultFieldTexts(*dialog);
+          for (std::size_t k = 0; k < group.stateControls.size(); ++k) texts.Set(group.stateControls[k], option.writes[k]);
+          variants.push_back(texts);
+        }
+      }
+      std::set<std::string> read;
+      for (const FieldTexts& texts : variants) {
+        DrawFrame frame(texts, LabelsOf(*dialog), LayerChoiceControl(*dialog), AngleControl(*dialog), figure.frame);
+        figure.generate(frame);
+        read.insert(frame.controlsRead().begin(), frame.controlsRead().end());
+      }
+      EXPECT_EQ(read, std::set<std::string>(figure.reads.begin(), figure.reads.end())) << figure.slug;
+    }
+  }
 }
 
 TEST(Registry, FiguresAreFoundBySlugOrBySingleFigureForm) {

@@ -120,13 +120,6 @@ bool IsStateField(const DialogSpec& descriptor, const std::string& control) {
   return false;
 }
 
-bool AnyFigureBuilt(const DialogSpec& descriptor) {
-  for (const FigureSpec& figure : descriptor.figures) {
-    if (figure.generate != nullptr) return true;
-  }
-  return false;
-}
-
 // Entities compared by layer name and shape.
 std::vector<std::pair<std::string, cad::Shape>> EntitiesOf(const cad::Drawing& drawing, std::size_t from = 0) {
   std::vector<std::pair<std::string, cad::Shape>> out;
@@ -164,6 +157,18 @@ class GuiTest : public QObject {
     app_->OpenDialog(Q(form));
     Settle();
     return app_->dialogView();
+  }
+
+  // One row per drawing dialog, named by its form, so that a failing dialog hides none of the others.
+  static void DialogRows() {
+    QTest::addColumn<QString>("form");
+    for (const DialogSpec* descriptor : DialogRegistry()) QTest::newRow(descriptor->form.c_str()) << Q(descriptor->form);
+  }
+
+  // The dialog of the current row.
+  static const DialogSpec* RowDialog() {
+    QFETCH(QString, form);
+    return FindDialog(form.toStdString());
   }
 
   DrawingDialogView* OpenFromMenu(const DialogSpec& descriptor) {
@@ -248,9 +253,11 @@ class GuiTest : public QObject {
     QVERIFY(journal_.calls.empty());
   }
 
+  void everyDrawEntryOpensItsDialogAndBackCreatesANewMainWindow_data() { DialogRows(); }
   void everyDrawEntryOpensItsDialogAndBackCreatesANewMainWindow() {
     StartApp();
-    for (const DialogSpec* descriptor : DialogRegistry()) {
+    const DialogSpec* descriptor = RowDialog();
+    {
       const int mainLink = journal_.links - 1;
       QPointer<MainWindow> before = app_->mainWindow();
       DrawingDialogView* view = OpenFromMenu(*descriptor);
@@ -268,12 +275,14 @@ class GuiTest : public QObject {
       QVERIFY(app_->mainWindow() != nullptr && app_->mainWindow()->isVisible());
       QCOMPARE(CallsOf(mainLink + 2), std::vector<LinkCall>{Call(LinkOp::FindCad)});
     }
-    QCOMPARE(journal_.links, 1 + 2 * static_cast<int>(DialogRegistry().size()));
+    QCOMPARE(journal_.links, 3);
   }
 
+  void everyDialogCarriesTheTextsOfItsDescriptor_data() { DialogRows(); }
   void everyDialogCarriesTheTextsOfItsDescriptor() {
     StartApp();
-    for (const DialogSpec* descriptor : DialogRegistry()) {
+    const DialogSpec* descriptor = RowDialog();
+    {
       DrawingDialogView* view = Open(descriptor->form);
       QVERIFY(view != nullptr);
       QCOMPARE(view->minimumSize(), view->maximumSize());
@@ -367,9 +376,11 @@ class GuiTest : public QObject {
     QVERIFY(view->findChild<QRadioButton*>("Option1(0)")->isChecked());
   }
 
+  void optionClicksWriteTheirStateTexts_data() { DialogRows(); }
   void optionClicksWriteTheirStateTexts() {
     StartApp();
-    for (const DialogSpec* descriptor : DialogRegistry()) {
+    const DialogSpec* descriptor = RowDialog();
+    {
       DrawingDialogView* view = Open(descriptor->form);
       for (const OptionGroupSpec& group : descriptor->groups) {
         // Every option, last to first, so that each click changes something.
@@ -433,18 +444,20 @@ class GuiTest : public QObject {
     QVERIFY(!(EntitiesOf(*sketch->drawing()) == EntitiesOf(expectedBefore.drawing)));
   }
 
+  void drawWithAScriptedBasePointMatchesTheCommandLineAndTheSheet_data() { DialogRows(); }
   void drawWithAScriptedBasePointMatchesTheCommandLineAndTheSheet() {
     DrawingSheet sheet;
     App app([&sheet] { return sheet.NewLink(); }, &sheet);
     app.ShowMain();
     int figures = 0;
-    for (const DialogSpec* descriptor : DialogRegistry()) {
-      if (!AnyFigureBuilt(*descriptor)) continue;
+    const DialogSpec* descriptor = RowDialog();
+    {
       app.OpenDialog(Q(descriptor->form));
       Settle();
       DrawingDialogView* view = app.dialogView();
       for (const ButtonSpec& button : descriptor->buttons) {
-        if (button.role != ButtonRole::Draw || descriptor->figures[button.figure].generate == nullptr) continue;
+        if (button.role != ButtonRole::Draw) continue;
+        const std::size_t figure = FigureIndex(*descriptor, button.figure);
         sheet.NewDrawing();
         const std::size_t callsBefore = sheet.calls().size();
         const cad::Point at{1000, 2000};
@@ -452,19 +465,24 @@ class GuiTest : public QObject {
         Button(view, button.control)->click();
 
         RecordingLink recorded;
-        RunDraw(*descriptor, button.figure, view->model().fields(), recorded);
+        RunDraw(*descriptor, figure, view->model().fields(), recorded);
         const std::vector<LinkCall> received(sheet.calls().begin() + static_cast<long>(callsBefore), sheet.calls().end());
-        QVERIFY2(received == recorded.calls(), descriptor->figures[button.figure].slug.c_str());
-        const auto expected = cad::DrawFigureOnNewDrawing(*descriptor, button.figure, view->model().fields(), at, true);
-        QVERIFY2(EntitiesOf(sheet.drawing()) == EntitiesOf(expected.drawing), descriptor->figures[button.figure].slug.c_str());
+        QVERIFY2(received == recorded.calls(), descriptor->figures[figure].slug.c_str());
+        const auto expected = cad::DrawFigureOnNewDrawing(*descriptor, figure, view->model().fields(), at, true);
+        QVERIFY2(EntitiesOf(sheet.drawing()) == EntitiesOf(expected.drawing), descriptor->figures[figure].slug.c_str());
         QVERIFY(!sheet.drawing().entities().empty());
         QCOMPARE(sheet.drawing().snaps(), cad::StandardSnaps());
         QVERIFY(view->isEnabled());
         ++figures;
       }
     }
-    QVERIFY(figures >= 1);
-    // Figures accumulate on the sheet until a new drawing is started.
+    QCOMPARE(figures, static_cast<int>(descriptor->figures.size()));
+  }
+
+  void figuresAccumulateOnTheSheetUntilANewDrawing() {
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    app.ShowMain();
     app.OpenDialog("frmW2_10");
     Settle();
     sheet.NewDrawing();
@@ -509,7 +527,6 @@ class GuiTest : public QObject {
 
   void refusedDrawNamesTheFieldAndLeavesTheDialogUsable() {
     const DialogSpec* descriptor = FindDialog("frmW3_10");
-    if (descriptor->figures[0].generate == nullptr) QSKIP("the casement window plan is not built");
     DrawingSheet sheet;
     App app([&sheet] { return sheet.NewLink(); }, &sheet);
     app.OpenDialog("frmW3_10");
@@ -595,8 +612,8 @@ class GuiTest : public QObject {
     QVERIFY(sheet.isVisible());  // ActivateCad raised it
     // Every text received is in the history, its spaces shown.
     const QStringList history = sheet.HistoryLines();
-    QVERIFY(history.contains(QString("SendCommand  「LINE␣@0,0␣@0,-180␣␣」")));
-    QVERIFY(history.contains(QString("SendCommandWait  「LINE␣@-300,210␣@0,-420␣␣_UCS␣W␣」")));
+    QVERIFY(history.contains(QString("コマンド送信  「LINE␣@0,0␣@0,-180␣␣」")));
+    QVERIFY(history.contains(QString("コマンド送信(完了待ち)  「LINE␣@-300,210␣@0,-420␣␣_UCS␣W␣」")));
 
     QTemporaryDir dir;
     const auto read = [](const QString& path) {
@@ -628,7 +645,14 @@ class GuiTest : public QObject {
     QVERIFY(app_->mainWindow() != nullptr && app_->mainWindow()->isVisible());
     QCOMPARE(help->browser()->source().toLocalFile(), Q(HelpPageForContext(kHelpContext)));
     const QString contents = HelpPageHtml(Q(HelpPageForContext(kHelpContext)));
-    for (const DialogSpec* descriptor : DialogRegistry()) {
+    QVERIFY(!contents.contains("<!--"));
+  }
+
+  void everyFigureHasItsHelpTopic_data() { DialogRows(); }
+  void everyFigureHasItsHelpTopic() {
+    const QString contents = HelpPageHtml(Q(HelpPageForContext(kHelpContext)));
+    const DialogSpec* descriptor = RowDialog();
+    {
       for (const FigureSpec& figure : descriptor->figures) {
         QVERIFY2(contents.contains(Q("href=\"" + figure.slug + ".html\"")), figure.slug.c_str());
         // The topic lists its dialog's fields and options as the dialog has them.

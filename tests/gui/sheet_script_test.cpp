@@ -23,9 +23,10 @@ class SheetScriptTest : public QObject {
     for (QAction* action : sheet.menuBar()->actions().first()->menu()->actions()) {
       if (!action->objectName().isEmpty()) names << action->objectName() + " " + action->text();
     }
-    QCOMPARE(names, QStringList({"newDrawing 新規図面(&N)", "saveDxf2018 DXF 保存 R2018(&D)...",
-                                 "saveDxf12 DXF 保存 R12(&R)...", "saveSvg SVG 保存(&S)...",
-                                 "saveScr スクリプト保存(&T)..."}));
+    QCOMPARE(names, QStringList({"newDrawing 新規図面(&N)", "openDrawing 開く(&O)...", "save 上書き保存(&S)",
+                                 "saveDxf2018 DXF 保存 R2018(&D)...", "saveDxf12 DXF 保存 R12(&R)...",
+                                 "saveSvg SVG 保存(&G)...", "saveScr スクリプト保存(&T)...", "print 印刷(&P)...",
+                                 "exportPdf PDF に書き出す(&E)...", "closeSheet 閉じる(&C)"}));
   }
 
   void savesTheDrawingAsAScriptWholeOrNotAtAll() {

@@ -1,5 +1,4 @@
 #include "figures/detail50/window_detail_common.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {

@@ -1,6 +1,5 @@
 #include "dialogs/common_controls.h"
 #include "figures/detail50/door_detail_common.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -49,19 +48,18 @@ void DrawSteelDoorDetail(DrawFrame& f) {
 
 const DialogSpec& SteelDoorDetailDialog() {
   static const DialogSpec dialog{
-      "frmW6_50",
-      "平面詳細図用\u3000＜片開き扉＞\u3000スチールドア",
-      {"mnuHiraD50", "1/50 片開き扉(SD)", MenuGroup::Detail50, "mnuZ3"},
-      "Text6",
-      {
+      .form = "frmW6_50",
+      .caption = "平面詳細図用\u3000＜片開き扉＞\u3000スチールドア",
+      .menu = {.name = "mnuHiraD50", .caption = "1/50 片開き扉(SD)", .group = MenuGroup::Detail50, .position = 30, .separatorBefore = "mnuZ3"},
+      .fields = {
           detail50::DoorWidthField(),
-          {"Text5", "W1", "W1：壁厚", "壁厚を記入", "205"},
-          {"Text2", "D", "Ｄ：見込寸法", "枠の見込寸法を記入する", "100"},
+          {.control = "Text5", .symbol = "W1", .label = "W1：壁厚", .tooltip = "壁厚を記入", .defaultText = "205"},
+          {.control = "Text2", .symbol = "D", .label = "Ｄ：見込寸法", .tooltip = "枠の見込寸法を記入する", .defaultText = "100"},
           AngleField("Text3"),
       },
-      {detail50::HingeDetailGroup(), LayerGroup("Text6", "レイヤを選択", "Option2")},
-      {{"steel-door-detail", "", TurnedFrame("Text3"), DrawSteelDoorDetail}},
-      DetailButtons(),
+      .groups = {detail50::HingeDetailGroup(), LayerGroup("Text6", "レイヤを選択", "Option2")},
+      .figures = {{.slug = "steel-door-detail", .generate = DrawSteelDoorDetail, .reads = {"Text1", "Text2", "Text4", "Text5"}}},
+      .buttons = DetailButtons(),
   };
   return dialog;
 }

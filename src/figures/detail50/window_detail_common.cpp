@@ -64,25 +64,22 @@ void DrawWallLines(DrawFrame& f, const WindowDetailInputs& in) {
 
 DialogSpec WindowDetailDialog(std::string form, std::string caption, MenuEntry menu, std::string slug,
                               Generator generate) {
-  OptionGroupSpec wallFinish{"外壁",
-                             "",
-                             {"Text4"},
-                             {{"Option1(0)", "吹付", "吹き付け仕上の場合に選択", {"0"}},
+  OptionGroupSpec wallFinish{.caption = "外壁", .tooltip = "", .stateControls = {"Text4"},
+           .options = {{"Option1(0)", "吹付", "吹き付け仕上の場合に選択", {"0"}},
                               {"Option1(1)", "タイル", "タイル仕上の場合に選択", {"45"}}},
-                             0};
+           .start = 0};
   return DialogSpec{
-      std::move(form),
-      std::move(caption),
-      std::move(menu),
-      "Text5",
-      {
-          {"Text1", "W", "Ｗ：有効幅", "建具の有効寸法を記入する", "1800"},
-          {"Text2", "D", "Ｄ：見込寸法", "枠の見込寸法を記入する", "70"},
+      .form = std::move(form),
+      .caption = std::move(caption),
+      .menu = std::move(menu),
+      .fields = {
+          {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = "1800"},
+          {.control = "Text2", .symbol = "D", .label = "Ｄ：見込寸法", .tooltip = "枠の見込寸法を記入する", .defaultText = "70"},
           AngleField("Text3"),
       },
-      {std::move(wallFinish), LayerGroup("Text5", "レイヤを選択", "Option2")},
-      {{std::move(slug), "", TurnedFrame("Text3"), generate}},
-      DetailButtons(),
+      .groups = {std::move(wallFinish), LayerGroup("Text5", "レイヤを選択", "Option2")},
+      .figures = {{.slug = std::move(slug), .generate = generate, .reads = {"Text1", "Text2", "Text4"}}},
+      .buttons = DetailButtons(),
   };
 }
 

@@ -1,6 +1,5 @@
 #include "dialogs/common_controls.h"
 #include "figures/detail50/door_detail_common.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -35,18 +34,17 @@ void DrawWoodDoorDetail(DrawFrame& f) {
 
 const DialogSpec& WoodDoorDetailDialog() {
   static const DialogSpec dialog{
-      "frmW6_51",
-      "平面詳細図用\u3000＜片開き扉＞\u3000木製ドア",
-      {"mnuHiraD51", "1/50 片開き扉(WD)", MenuGroup::Detail50},
-      "Text2",
-      {
+      .form = "frmW6_51",
+      .caption = "平面詳細図用\u3000＜片開き扉＞\u3000木製ドア",
+      .menu = {.name = "mnuHiraD51", .caption = "1/50 片開き扉(WD)", .group = MenuGroup::Detail50, .position = 40},
+      .fields = {
           detail50::DoorWidthField(),
-          {"Text5", "D", "D：壁厚", "壁厚を記入", "70"},
+          {.control = "Text5", .symbol = "D", .label = "D：壁厚", .tooltip = "壁厚を記入", .defaultText = "70"},
           AngleField("Text3"),
       },
-      {detail50::HingeDetailGroup(), LayerGroup("Text2", "レイヤを選択", "Option2")},
-      {{"wood-door-detail", "", TurnedFrame("Text3"), DrawWoodDoorDetail}},
-      DetailButtons(),
+      .groups = {detail50::HingeDetailGroup(), LayerGroup("Text2", "レイヤを選択", "Option2")},
+      .figures = {{.slug = "wood-door-detail", .generate = DrawWoodDoorDetail, .reads = {"Text1", "Text4", "Text5"}}},
+      .buttons = DetailButtons(),
   };
   return dialog;
 }

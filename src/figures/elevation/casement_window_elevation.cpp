@@ -1,7 +1,6 @@
 #include "dialogs/common_controls.h"
 #include "figures/elevation/elevation_controls.h"
 #include "figures/elevation/window_surround.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -24,14 +23,13 @@ void DrawCasementWindowElevation(DrawFrame& f) {
 
 const DialogSpec& CasementWindowElevationDialog() {
   static const DialogSpec dialog{
-      "frmW3_50_2",
-      "展開図用\u3000＜片開窓＞\u3000姿図",
-      {"mnuSgata3", "片開き窓 姿図", MenuGroup::Elevation},
-      "Text4",
-      {ElevationWidthField("800"), WindowHeightField("900")},
-      {ElevationHingeGroup(), LayerGroup("Text4", "レイヤを選択", "Option2")},
-      {{"casement-window-elevation", "", UprightFrame(), DrawCasementWindowElevation}},
-      StandardButtons(),
+      .form = "frmW3_50_2",
+      .caption = "展開図用\u3000＜片開窓＞\u3000姿図",
+      .menu = {.name = "mnuSgata3", .caption = "片開き窓 姿図", .group = MenuGroup::Elevation, .position = 30},
+      .fields = {ElevationWidthField("800"), WindowHeightField("900")},
+      .groups = {ElevationHingeGroup(), LayerGroup("Text4", "レイヤを選択", "Option2")},
+      .figures = {{.slug = "casement-window-elevation", .generate = DrawCasementWindowElevation, .reads = {"Text1", "Text2", "Text3"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,7 +1,6 @@
 #include "dialogs/common_controls.h"
 #include "figures/elevation/elevation_controls.h"
 #include "figures/elevation/window_surround.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -27,14 +26,13 @@ void DrawDoubleCasementWindowElevation(DrawFrame& f) {
 
 const DialogSpec& DoubleCasementWindowElevationDialog() {
   static const DialogSpec dialog{
-      "frmW5_50_2",
-      "展開図用\u3000＜両開窓＞\u3000姿図",
-      {"mnuSugata6", "両開窓 姿図", MenuGroup::Elevation},
-      "Text3",
-      {ElevationWidthField("1200"), WindowHeightField("1200")},
-      {LayerGroup("Text3")},
-      {{"double-casement-window-elevation", "", UprightFrame(), DrawDoubleCasementWindowElevation}},
-      StandardButtons(),
+      .form = "frmW5_50_2",
+      .caption = "展開図用\u3000＜両開窓＞\u3000姿図",
+      .menu = {.name = "mnuSugata6", .caption = "両開窓 姿図", .group = MenuGroup::Elevation, .position = 50},
+      .fields = {ElevationWidthField("1200"), WindowHeightField("1200")},
+      .groups = {LayerGroup("Text3")},
+      .figures = {{.slug = "double-casement-window-elevation", .generate = DrawDoubleCasementWindowElevation, .reads = {"Text1", "Text2"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

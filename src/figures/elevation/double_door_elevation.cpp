@@ -1,7 +1,6 @@
 #include "dialogs/common_controls.h"
 #include "figures/elevation/door_surround.h"
 #include "figures/elevation/elevation_controls.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -27,21 +26,18 @@ void DrawDoubleDoorElevation(DrawFrame& f) {
 
 const DialogSpec& DoubleDoorElevationDialog() {
   static const DialogSpec dialog{
-      "frmW7_50_2",
-      "展開図用\u3000＜両開扉＞\u3000姿図",
-      {"mnuSugata8", "両開扉 姿図", MenuGroup::Elevation},
-      "Text4",
-      {ElevationWidthField("1600"), DoorHeightField("1800")},
-      {
-          {"戸当り",
-           "戸当りの有無",
-           {"Text3"},
-           {{"Option1(0)", "無し", "建具の表側の場合", {"0"}}, {"Option1(1)", "有り", "建具の裏側の場合", {"1"}}},
-           0},
+      .form = "frmW7_50_2",
+      .caption = "展開図用\u3000＜両開扉＞\u3000姿図",
+      .menu = {.name = "mnuSugata8", .caption = "両開扉 姿図", .group = MenuGroup::Elevation, .position = 70},
+      .fields = {ElevationWidthField("1600"), DoorHeightField("1800")},
+      .groups = {
+          {.caption = "戸当り", .tooltip = "戸当りの有無", .stateControls = {"Text3"},
+           .options = {{"Option1(0)", "無し", "建具の表側の場合", {"0"}}, {"Option1(1)", "有り", "建具の裏側の場合", {"1"}}},
+           .start = 0},
           LayerGroup("Text4", "レイヤを選択", "Option2"),
       },
-      {{"double-door-elevation", "", UprightFrame(), DrawDoubleDoorElevation}},
-      StandardButtons(),
+      .figures = {{.slug = "double-door-elevation", .generate = DrawDoubleDoorElevation, .reads = {"Text1", "Text2", "Text3"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,7 +1,6 @@
 #include "dialogs/common_controls.h"
 #include "figures/elevation/elevation_controls.h"
 #include "figures/elevation/window_surround.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -23,14 +22,13 @@ void DrawFixWindowElevation(DrawFrame& f) {
 
 const DialogSpec& FixWindowElevationDialog() {
   static const DialogSpec dialog{
-      "frmW2_50_2",
-      "展開図用\u3000＜FIX窓＞\u3000姿図",
-      {"mnuSugata2", "FIX窓 姿図", MenuGroup::Elevation},
-      "Text3",
-      {ElevationWidthField("1800"), WindowHeightField("900")},
-      {LayerGroup("Text3")},
-      {{"fix-window-elevation", "", UprightFrame(), DrawFixWindowElevation}},
-      StandardButtons(),
+      .form = "frmW2_50_2",
+      .caption = "展開図用\u3000＜FIX窓＞\u3000姿図",
+      .menu = {.name = "mnuSugata2", .caption = "FIX窓 姿図", .group = MenuGroup::Elevation, .position = 20},
+      .fields = {ElevationWidthField("1800"), WindowHeightField("900")},
+      .groups = {LayerGroup("Text3")},
+      .figures = {{.slug = "fix-window-elevation", .generate = DrawFixWindowElevation, .reads = {"Text1", "Text2"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,7 +1,6 @@
 #include "dialogs/common_controls.h"
 #include "figures/elevation/elevation_controls.h"
 #include "figures/elevation/window_surround.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -24,14 +23,13 @@ void DrawPivotWindowElevation(DrawFrame& f) {
 
 const DialogSpec& PivotWindowElevationDialog() {
   static const DialogSpec dialog{
-      "frmW4_50_2",
-      "展開図用\u3000＜回転窓＞\u3000姿図",
-      {"mnuSugata5", "回転窓 姿図", MenuGroup::Elevation},
-      "Text3",
-      {ElevationWidthField("1200"), WindowHeightField("1200")},
-      {LayerGroup("Text3")},
-      {{"pivot-window-elevation", "", UprightFrame(), DrawPivotWindowElevation}},
-      StandardButtons(),
+      .form = "frmW4_50_2",
+      .caption = "展開図用\u3000＜回転窓＞\u3000姿図",
+      .menu = {.name = "mnuSugata5", .caption = "回転窓 姿図", .group = MenuGroup::Elevation, .position = 40},
+      .fields = {ElevationWidthField("1200"), WindowHeightField("1200")},
+      .groups = {LayerGroup("Text3")},
+      .figures = {{.slug = "pivot-window-elevation", .generate = DrawPivotWindowElevation, .reads = {"Text1", "Text2"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,6 +1,5 @@
 #include "dialogs/common_controls.h"
 #include "figures/elevation/elevation_controls.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -30,21 +29,18 @@ void DrawSlidingDoorElevation(DrawFrame& f) {
 
 const DialogSpec& SlidingDoorElevationDialog() {
   static const DialogSpec dialog{
-      "frmW8_50_2",
-      "展開図用\u3000＜片引扉＞\u3000姿図",
-      {"mnuSugata9", "引き戸 姿図", MenuGroup::Elevation},
-      "Text4",
-      {ElevationWidthField("800"), DoorHeightField("1800")},
-      {
-          {"引込み",
-           "引き込み方向を選択",
-           {"Text3"},
-           {{"Option1(0)", "右側", "右側に引く", {"1"}}, {"Option1(1)", "左側", "左側に引く", {"-1"}}},
-           0},
+      .form = "frmW8_50_2",
+      .caption = "展開図用\u3000＜片引扉＞\u3000姿図",
+      .menu = {.name = "mnuSugata9", .caption = "引き戸 姿図", .group = MenuGroup::Elevation, .position = 80},
+      .fields = {ElevationWidthField("800"), DoorHeightField("1800")},
+      .groups = {
+          {.caption = "引込み", .tooltip = "引き込み方向を選択", .stateControls = {"Text3"},
+           .options = {{"Option1(0)", "右側", "右側に引く", {"1"}}, {"Option1(1)", "左側", "左側に引く", {"-1"}}},
+           .start = 0},
           LayerGroup("Text4", "レイヤを選択", "Option2"),
       },
-      {{"sliding-door-elevation", "", UprightFrame(), DrawSlidingDoorElevation}},
-      StandardButtons(),
+      .figures = {{.slug = "sliding-door-elevation", .generate = DrawSlidingDoorElevation, .reads = {"Text1", "Text2", "Text3"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,7 +1,6 @@
 #include "dialogs/common_controls.h"
 #include "figures/elevation/elevation_controls.h"
 #include "figures/elevation/window_surround.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -24,14 +23,13 @@ void DrawSlidingWindowElevation(DrawFrame& f) {
 
 const DialogSpec& SlidingWindowElevationDialog() {
   static const DialogSpec dialog{
-      "frmW1_50_2",
-      "展開図用\u3000＜引違窓＞\u3000姿図",
-      {"mnuSgata1", "引違窓 姿図", MenuGroup::Elevation},
-      "Text3",
-      {ElevationWidthField("1800"), WindowHeightField("1800")},
-      {LayerGroup("Text3")},
-      {{"sliding-window-elevation", "", UprightFrame(), DrawSlidingWindowElevation}},
-      StandardButtons(),
+      .form = "frmW1_50_2",
+      .caption = "展開図用\u3000＜引違窓＞\u3000姿図",
+      .menu = {.name = "mnuSgata1", .caption = "引違窓 姿図", .group = MenuGroup::Elevation, .position = 10},
+      .fields = {ElevationWidthField("1800"), WindowHeightField("1800")},
+      .groups = {LayerGroup("Text3")},
+      .figures = {{.slug = "sliding-window-elevation", .generate = DrawSlidingWindowElevation, .reads = {"Text1", "Text2"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,7 +1,6 @@
 #include "dialogs/common_controls.h"
 #include "figures/elevation/door_surround.h"
 #include "figures/elevation/elevation_controls.h"
-#include "figures/figure_catalog.h"
 
 namespace kobaru {
 namespace {
@@ -27,22 +26,19 @@ void DrawSwingDoorElevation(DrawFrame& f) {
 
 const DialogSpec& SwingDoorElevationDialog() {
   static const DialogSpec dialog{
-      "frmW6_50_2",
-      "展開図用\u3000＜片開扉＞\u3000姿図",
-      {"mnuSugata7", "片開き扉 姿図", MenuGroup::Elevation, "mnuZ5"},
-      "Text5",
-      {ElevationWidthField("800"), DoorHeightField("1800")},
-      {
+      .form = "frmW6_50_2",
+      .caption = "展開図用\u3000＜片開扉＞\u3000姿図",
+      .menu = {.name = "mnuSugata7", .caption = "片開き扉 姿図", .group = MenuGroup::Elevation, .position = 60, .separatorBefore = "mnuZ5"},
+      .fields = {ElevationWidthField("800"), DoorHeightField("1800")},
+      .groups = {
           ElevationHingeGroup(),
-          {"戸当り",
-           "戸当りの有無",
-           {"Text4"},
-           {{"Option2(0)", "無し", "扉の表側の場合", {"0"}}, {"Option2(1)", "有り", "扉の裏側の場合", {"1"}}},
-           0},
+          {.caption = "戸当り", .tooltip = "戸当りの有無", .stateControls = {"Text4"},
+           .options = {{"Option2(0)", "無し", "扉の表側の場合", {"0"}}, {"Option2(1)", "有り", "扉の裏側の場合", {"1"}}},
+           .start = 0},
           LayerGroup("Text5", "レイヤを選択", "Option3"),
       },
-      {{"swing-door-elevation", "", UprightFrame(LinkOp::SendCommand), DrawSwingDoorElevation}},
-      StandardButtons(),
+      .figures = {{.slug = "swing-door-elevation", .generate = DrawSwingDoorElevation, .reads = {"Text1", "Text2", "Text3", "Text4"}, .frame = {.lastTextOp = LinkOp::SendCommand}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,5 +1,4 @@
 #include "dialogs/common_controls.h"
-#include "figures/figure_catalog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -20,14 +19,13 @@ void DrawCasementWindowPlan(DrawFrame& f) {
 
 const DialogSpec& CasementWindowPlanDialog() {
   static const DialogSpec dialog{
-      "frmW3_10",
-      "一般図用\u3000＜片開き窓＞\u3000平面図",
-      {"mnuHiraW100", "1/100 片開き窓", MenuGroup::Plan100},
-      "Text5",
-      plan100::OpeningFields("800"),
-      {plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
-      {{"casement-window-plan", "", TurnedFrame("Text3"), DrawCasementWindowPlan}},
-      StandardButtons(),
+      .form = "frmW3_10",
+      .caption = "一般図用\u3000＜片開き窓＞\u3000平面図",
+      .menu = {.name = "mnuHiraW100", .caption = "1/100 片開き窓", .group = MenuGroup::Plan100, .position = 30},
+      .fields = plan100::OpeningFields("800"),
+      .groups = {plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
+      .figures = {{.slug = "casement-window-plan", .generate = DrawCasementWindowPlan, .reads = {"Text1", "Text2", "Text4"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,5 +1,4 @@
 #include "dialogs/common_controls.h"
-#include "figures/figure_catalog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -19,14 +18,13 @@ void DrawDoubleCasementWindowPlan(DrawFrame& f) {
 
 const DialogSpec& DoubleCasementWindowPlanDialog() {
   static const DialogSpec dialog{
-      "frmW5_10",
-      "一般図用\u3000＜ 両開き窓＞\u3000平面図",
-      {"mnuRyoW100", "1/100 両開窓", MenuGroup::Plan100},
-      "Text4",
-      plan100::OpeningFields("1200"),
-      {LayerGroup("Text4")},
-      {{"double-casement-window-plan", "", TurnedFrame("Text3"), DrawDoubleCasementWindowPlan}},
-      StandardButtons(),
+      .form = "frmW5_10",
+      .caption = "一般図用\u3000＜ 両開き窓＞\u3000平面図",
+      .menu = {.name = "mnuRyoW100", .caption = "1/100 両開窓", .group = MenuGroup::Plan100, .position = 50},
+      .fields = plan100::OpeningFields("1200"),
+      .groups = {LayerGroup("Text4")},
+      .figures = {{.slug = "double-casement-window-plan", .generate = DrawDoubleCasementWindowPlan, .reads = {"Text1", "Text2"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

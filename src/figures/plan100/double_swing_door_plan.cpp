@@ -1,5 +1,4 @@
 #include "dialogs/common_controls.h"
-#include "figures/figure_catalog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -18,14 +17,13 @@ void DrawDoubleSwingDoorPlan(DrawFrame& f) {
 
 const DialogSpec& DoubleSwingDoorPlanDialog() {
   static const DialogSpec dialog{
-      "frmW7_10",
-      "一般図用\u3000＜両開き扉＞\u3000平面図",
-      {"mnuRyoD100", "1/100 両開扉", MenuGroup::Plan100},
-      "Text4",
-      plan100::OpeningFields("1200"),
-      {LayerGroup("Text4")},
-      {{"double-swing-door-plan", "", TurnedFrame("Text3"), DrawDoubleSwingDoorPlan}},
-      StandardButtons(),
+      .form = "frmW7_10",
+      .caption = "一般図用\u3000＜両開き扉＞\u3000平面図",
+      .menu = {.name = "mnuRyoD100", .caption = "1/100 両開扉", .group = MenuGroup::Plan100, .position = 70},
+      .fields = plan100::OpeningFields("1200"),
+      .groups = {LayerGroup("Text4")},
+      .figures = {{.slug = "double-swing-door-plan", .generate = DrawDoubleSwingDoorPlan, .reads = {"Text1", "Text2"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,5 +1,4 @@
 #include "dialogs/common_controls.h"
-#include "figures/figure_catalog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -22,18 +21,17 @@ void DrawFixWindowPlan(DrawFrame& f) {
 
 const DialogSpec& FixWindowPlanDialog() {
   static const DialogSpec dialog{
-      "frmW2_10",
-      "一般図用\u3000＜FIX窓＞\u3000平面図",
-      {"mnuFix100", "1/100 FIX窓", MenuGroup::Plan100},
-      "Text4",
-      {
-          {"Text1", "W", "Ｗ：有効幅", "建具の有効寸法を記入する", "600"},
-          {"Text2", "D", "Ｄ：壁厚", "壁厚の寸法を記入する", "180"},
+      .form = "frmW2_10",
+      .caption = "一般図用\u3000＜FIX窓＞\u3000平面図",
+      .menu = {.name = "mnuFix100", .caption = "1/100 FIX窓", .group = MenuGroup::Plan100, .position = 20},
+      .fields = {
+          {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = "600"},
+          {.control = "Text2", .symbol = "D", .label = "Ｄ：壁厚", .tooltip = "壁厚の寸法を記入する", .defaultText = "180"},
           AngleField("Text3"),
       },
-      {LayerGroup("Text4")},
-      {{"fix-window-plan", "", TurnedFrame("Text3"), DrawFixWindowPlan}},
-      StandardButtons(),
+      .groups = {LayerGroup("Text4")},
+      .figures = {{.slug = "fix-window-plan", .generate = DrawFixWindowPlan, .reads = {"Text1", "Text2"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

@@ -1,5 +1,4 @@
 #include "dialogs/common_controls.h"
-#include "figures/figure_catalog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -29,14 +28,13 @@ void DrawPivotWindowPlan(DrawFrame& f) {
 
 const DialogSpec& PivotWindowPlanDialog() {
   static const DialogSpec dialog{
-      "frmW4_10",
-      "一般図用\u3000＜回転窓＞\u3000平面図",
-      {"mnuKai100", "1/100 回転窓", MenuGroup::Plan100},
-      "Text5",
-      plan100::OpeningFields("1200"),
-      {plan100::HingeGroup("吊り元を左側にする。", "吊り元を右側にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
-      {{"pivot-window-plan", "", TurnedFrame("Text3"), DrawPivotWindowPlan}},
-      StandardButtons(),
+      .form = "frmW4_10",
+      .caption = "一般図用\u3000＜回転窓＞\u3000平面図",
+      .menu = {.name = "mnuKai100", .caption = "1/100 回転窓", .group = MenuGroup::Plan100, .position = 40},
+      .fields = plan100::OpeningFields("1200"),
+      .groups = {plan100::HingeGroup("吊り元を左側にする。", "吊り元を右側にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
+      .figures = {{.slug = "pivot-window-plan", .generate = DrawPivotWindowPlan, .reads = {"Text1", "Text2", "Text4"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

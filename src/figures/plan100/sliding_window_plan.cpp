@@ -1,5 +1,4 @@
 #include "dialogs/common_controls.h"
-#include "figures/figure_catalog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -33,14 +32,13 @@ void DrawSlidingWindowPlan(DrawFrame& f) {
 
 const DialogSpec& SlidingWindowPlanDialog() {
   static const DialogSpec dialog{
-      "frmW1_10",
-      "一般図用\u3000＜引き違い窓＞\u3000平面図",
-      {"mnuHikiW100", "1/100 引違窓", MenuGroup::Plan100},
-      "Text4",
-      plan100::OpeningFields("1800"),
-      {LayerGroup("Text4")},
-      {{"sliding-window-plan", "", TurnedFrame("Text3"), DrawSlidingWindowPlan}},
-      StandardButtons(),
+      .form = "frmW1_10",
+      .caption = "一般図用\u3000＜引き違い窓＞\u3000平面図",
+      .menu = {.name = "mnuHikiW100", .caption = "1/100 引違窓", .group = MenuGroup::Plan100, .position = 10},
+      .fields = plan100::OpeningFields("1800"),
+      .groups = {LayerGroup("Text4")},
+      .figures = {{.slug = "sliding-window-plan", .generate = DrawSlidingWindowPlan, .reads = {"Text1", "Text2"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

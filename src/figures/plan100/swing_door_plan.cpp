@@ -1,5 +1,4 @@
 #include "dialogs/common_controls.h"
-#include "figures/figure_catalog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -19,14 +18,13 @@ void DrawSwingDoorPlan(DrawFrame& f) {
 
 const DialogSpec& SwingDoorPlanDialog() {
   static const DialogSpec dialog{
-      "frmW6_10",
-      "一般図用\u3000＜片開き扉＞\u3000平面図",
-      {"mnuHiraD100", "1/100 片開き扉", MenuGroup::Plan100, "mnuZ2"},
-      "Text5",
-      plan100::OpeningFields("800"),
-      {plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
-      {{"swing-door-plan", "", TurnedFrame("Text3"), DrawSwingDoorPlan}},
-      StandardButtons(),
+      .form = "frmW6_10",
+      .caption = "一般図用\u3000＜片開き扉＞\u3000平面図",
+      .menu = {.name = "mnuHiraD100", .caption = "1/100 片開き扉", .group = MenuGroup::Plan100, .position = 60, .separatorBefore = "mnuZ2"},
+      .fields = plan100::OpeningFields("800"),
+      .groups = {plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
+      .figures = {{.slug = "swing-door-plan", .generate = DrawSwingDoorPlan, .reads = {"Text1", "Text2", "Text4"}}},
+      .buttons = StandardButtons(),
   };
   return dialog;
 }

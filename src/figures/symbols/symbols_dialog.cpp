@@ -1,5 +1,4 @@
 #include "dialogs/common_controls.h"
-#include "figures/figure_catalog.h"
 #include "figures/symbols/symbol_figures.h"
 
 namespace kobaru {
@@ -16,52 +15,44 @@ OptionSpec ScaleOption(int index, const char* caption, const char* denominator) 
 // layer choice (Text9); each reads only what it needs.
 const DialogSpec& SymbolsDialog() {
   static const DialogSpec dialog{
-      "frmK1",
-      "建築記号の記入",
-      {"mnuK1", "建築記号", MenuGroup::Direct},
-      "Text9",
-      {
-          {"Text1", "", "", "通り番号を記入", "X01"},
-          {"Text2", "", "", "ﾚﾍﾞﾙを記入", "1FL"},
-          {"Text3", "", "", "建具記号を記入", "AW"},
-          {"Text4", "", "", "建具番号を記入", "1"},
+      .form = "frmK1",
+      .caption = "建築記号の記入",
+      .menu = {.name = "mnuK1", .caption = "建築記号", .group = MenuGroup::Direct, .position = 20},
+      .fields = {
+          {.control = "Text1", .symbol = "", .label = "", .tooltip = "通り番号を記入", .defaultText = "X01"},
+          {.control = "Text2", .symbol = "", .label = "", .tooltip = "ﾚﾍﾞﾙを記入", .defaultText = "1FL"},
+          {.control = "Text3", .symbol = "", .label = "", .tooltip = "建具記号を記入", .defaultText = "AW"},
+          {.control = "Text4", .symbol = "", .label = "", .tooltip = "建具番号を記入", .defaultText = "1"},
       },
-      {
-          {"Scale",
-           "",
-           {"Text5"},
-           {ScaleOption(0, "1/200", "200"), ScaleOption(1, "1/100", "100"), ScaleOption(2, "1/50", "50"),
+      .groups = {
+          {.caption = "Scale", .tooltip = "", .stateControls = {"Text5"},
+           .options = {ScaleOption(0, "1/200", "200"), ScaleOption(1, "1/100", "100"), ScaleOption(2, "1/50", "50"),
             ScaleOption(3, "1/30", "30"), ScaleOption(4, "1/20", "20"), ScaleOption(5, "1/10", "10")},
-           2},
-          {"円の直径",
-           "直径を選択",
-           {"Text6"},
-           // The smaller diameter's caption begins with two spaces, lining it up under "10mm".
-           {{"Option2(0)", "10mm", "直径を選択", {"5"}}, {"Option2(1)", "  8mm", "直径を選択", {"4"}}},
-           1},
+           .start = 2},
+          // The smaller diameter's caption begins with two spaces, lining it up under "10mm".
+          {.caption = "円の直径", .tooltip = "直径を選択", .stateControls = {"Text6"},
+           .options = {{"Option2(0)", "10mm", "直径を選択", {"5"}}, {"Option2(1)", "  8mm", "直径を選択", {"4"}}},
+           .start = 1},
           // Four uncaptioned options at the top, left, right and bottom of the marker's preview.
-          {"",
-           "",
-           {"Text7", "Text8"},
-           {{"Option3(0)", "", "基点を選択", {"0", "-1"}},
+          {.caption = "", .tooltip = "", .stateControls = {"Text7", "Text8"},
+           .options = {{"Option3(0)", "", "基点を選択", {"0", "-1"}},
             {"Option3(1)", "", "基点を選択", {"1", "0"}},
             {"Option3(2)", "", "基点を選択", {"-1", "0"}},
             {"Option3(3)", "", "基点を選択", {"0", "1"}}},
-           0},
+           .start = 0},
           LayerGroup("Text9", "", "Option4"),
       },
-      {
-          {"grid-marker", "通芯記号", UprightFrame(), DrawGridMarker},
+      .figures = {
+          {.slug = "grid-marker", .generate = DrawGridMarker, .reads = {"Text1", "Text5", "Text6", "Text7", "Text8"}, .heading = "通芯記号"},
           // The level symbol goes whole as one script; its closing snap restore waits for the CAD.
-          {"level-symbol", "レベル記号", UprightFrame(LinkOp::SendCommandWait, LinkOp::SendCommandWait),
-           DrawLevelSymbol},
-          {"fitting-mark", "建具記号", UprightFrame(), DrawFittingMark},
+          {.slug = "level-symbol", .generate = DrawLevelSymbol, .reads = {"Text2", "Text5"}, .heading = "レベル記号", .frame = {.lastTextOp = LinkOp::SendCommandWait, .snapRestoreOp = LinkOp::SendCommandWait}},
+          {.slug = "fitting-mark", .generate = DrawFittingMark, .reads = {"Text3", "Text4", "Text5", "Text6"}, .heading = "建具記号"},
       },
-      [] {
+      .buttons = [] {
         auto buttons = SymbolsBottomButtons();
-        buttons.push_back({ButtonRole::Draw, "Command3", "DRAW", "通り芯の作図を実行する。", 0});
-        buttons.push_back({ButtonRole::Draw, "Command4", "DRAW", "レベル記号の作図を実行する。", 1});
-        buttons.push_back({ButtonRole::Draw, "Command7", "DRAW", "建具記号の作図を実行する。", 2});
+        buttons.push_back({ButtonRole::Draw, "Command3", "DRAW", "通り芯の作図を実行する。", "grid-marker"});
+        buttons.push_back({ButtonRole::Draw, "Command4", "DRAW", "レベル記号の作図を実行する。", "level-symbol"});
+        buttons.push_back({ButtonRole::Draw, "Command7", "DRAW", "建具記号の作図を実行する。", "fitting-mark"});
         return buttons;
       }(),
   };

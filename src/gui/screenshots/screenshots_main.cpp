@@ -1,6 +1,7 @@
 // Takes pictures of every window of the desktop program into a folder: the main window and its
-// menus, the version dialog, every drawing dialog, the help, and the drawing sheet after a few
-// figures (which are also saved as DXF and SVG there).
+// menus, the version dialog, every drawing dialog, the help, the drawing sheet after a few
+// figures (which are also saved as DXF and SVG there), its save prompt and print preview, and
+// the sheet waiting for a base point with each object snap marked.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -8,7 +9,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QTextBrowser>
+#include <QTimer>
 #include <cstdio>
 
 #include "figures/registry.h"
@@ -19,6 +23,7 @@
 #include "gui/fonts.h"
 #include "gui/help_window.h"
 #include "gui/main_window.h"
+#include "gui/sheet_canvas.h"
 
 using namespace kobaru;
 using namespace kobaru::gui;
@@ -67,6 +72,79 @@ void Draw(App& app, DrawingSheet& sheet, const char* form, const char* button, c
   sheet.QueueBasePoint(at);
   app.dialogView()->findChild<QPushButton*>(button)->click();
   Settle();
+}
+
+// A top-level window of a class and name, once it is shown.
+template <typename W>
+W* Shown(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* found = qobject_cast<W*>(w); found != nullptr && w->objectName() == name && w->isVisible()) return found;
+  }
+  return nullptr;
+}
+
+// The pointer moved over the sheet's canvas to a world point.
+void PointerAt(DrawingSheet& sheet, const cad::Point& world) {
+  SheetCanvas* canvas = sheet.canvas();
+  const QPointF view = canvas->ToView(world) + QPointF(3, 2);
+  QMouseEvent move(QEvent::MouseMove, view, canvas->mapToGlobal(view), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(canvas, &move);
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(canvas, &enter);
+}
+
+// The sheet while a DRAW waits for its base point: a wall typed at the prompt, the pointer near
+// a snap point of it, the figure's ghost at the snap; then the point is given by the snap.
+void SheetWithSnaps(App& app, DrawingSheet& sheet) {
+  sheet.NewDrawing();
+  sheet.TypeLine("LINE 0,0 9000,0 ");
+  sheet.TypeLine("LINE 0,150 9000,150 ");
+  sheet.TypeLine("LINE 3000,-1500 3000,1500 ");
+  sheet.TypeLine("CIRCLE 5200,900 300");
+  sheet.canvas()->ShowWorld(QRectF(1500, -1200, 5000, 2600));
+  app.OpenDialog("frmW2_10");
+  Settle();
+  struct Shot {
+    cad::Point near;
+    const char* name;
+  };
+  const Shot shots[] = {{{3020, 1480}, "sheet_snap_endpoint"},
+                        {{4480, 20}, "sheet_snap_midpoint"},
+                        {{3030, 130}, "sheet_snap_intersection"},
+                        {{5230, 880}, "sheet_snap_centre"}};
+  QTimer::singleShot(0, [&sheet, &shots] {
+    for (const Shot& shot : shots) {
+      PointerAt(sheet, shot.near);
+      Save(&sheet, shot.name);
+    }
+    PointerAt(sheet, {3030, 130});
+    sheet.Pick(sheet.canvas()->PointerPoint(sheet.canvas()->ToView({3030, 130})));
+  });
+  app.dialogView()->findChild<QPushButton*>("Command3")->click();
+  Settle();
+  sheet.canvas()->SetGrid(true);
+  Save(&sheet, "sheet_after_snap_with_grid");
+  sheet.canvas()->SetGrid(false);
+}
+
+// The save prompt before a new drawing, and the print dialog with its preview.
+void SavePromptAndPrintPreview(DrawingSheet& sheet) {
+  QTimer::singleShot(0, [] {
+    Settle();
+    if (auto* box = Shown<QMessageBox>("saveChanges")) {
+      Save(box, "sheet_save_prompt");
+      box->findChild<QPushButton*>("cancel")->click();
+    }
+  });
+  sheet.NewWithQuestion();
+  QTimer::singleShot(0, [] {
+    Settle();
+    if (auto* dialog = Shown<QDialog>("printDialog")) {
+      Save(dialog, "sheet_print_preview");
+      dialog->reject();
+    }
+  });
+  sheet.ShowPrintDialog(false);
 }
 
 }  // namespace
@@ -125,6 +203,8 @@ int main(int argc, char** argv) {
   sheet.SaveDxf(out.filePath("sheet.dxf"), DxfVersion::R2018, error);
   sheet.SaveDxf(out.filePath("sheet_r12.dxf"), DxfVersion::R12, error);
   sheet.SaveSvg(out.filePath("sheet.svg"), error);
+  SavePromptAndPrintPreview(sheet);
+  SheetWithSnaps(app, sheet);
   std::printf("%d pictures\n", saved);
   return saved > 0 ? 0 : 1;
 }

@@ -1,0 +1,126 @@
+#include "cad/drawing_history.h"
+
+#include <algorithm>
+
+namespace kobaru::cad {
+namespace {
+
+const std::string kNoLabel;
+
+}  // namespace
+
+DrawingHistory::Settings DrawingHistory::Current() const {
+  return {drawing_.currentLayer(), drawing_.snaps(), drawing_.ucs(), drawing_.lastPoint()};
+}
+
+void DrawingHistory::Apply(const Settings& settings) {
+  drawing_.SetCurrentLayer(std::min(settings.currentLayer, drawing_.layers().size() - 1));
+  drawing_.SetSnaps(settings.snaps);
+  drawing_.SetUcs(settings.ucs);
+  drawing_.SetLastPoint(settings.lastPoint);
+}
+
+void DrawingHistory::Begin() {
+  if (open_) return;
+  open_ = true;
+  beginCount_ = drawing_.entities().size();
+  beginSettings_ = Current();
+}
+
+bool DrawingHistory::End(std::string label) {
+  if (!open_) return false;
+  open_ = false;
+  const auto& entities = drawing_.entities();
+  if (entities.size() <= beginCount_) return false;
+  Step step;
+  step.label = std::move(label);
+  step.added.assign(entities.begin() + static_cast<std::ptrdiff_t>(beginCount_), entities.end());
+  step.before = beginSettings_;
+  step.after = Current();
+  Push(std::move(step));
+  return true;
+}
+
+bool DrawingHistory::Erase(std::vector<std::size_t> entities, std::string label) {
+  std::sort(entities.begin(), entities.end());
+  entities.erase(std::unique(entities.begin(), entities.end()), entities.end());
+  std::erase_if(entities, [this](std::size_t i) { return i >= drawing_.entities().size(); });
+  if (entities.empty()) return false;
+  Step step;
+  step.label = std::move(label);
+  step.before = step.after = Current();
+  step.erasedAt = entities;
+  for (const std::size_t i : entities) step.erased.push_back(drawing_.entities()[i]);
+  RemoveAt(entities);
+  Push(std::move(step));
+  return true;
+}
+
+void DrawingHistory::Push(Step step) {
+  steps_.resize(done_);
+  steps_.push_back(std::move(step));
+  done_ = steps_.size();
+}
+
+// The drawing keeps its entities in one list: the kept ones are laid down again in order.
+void DrawingHistory::RemoveAt(const std::vector<std::size_t>& ascending) {
+  std::vector<Entity> kept;
+  kept.reserve(drawing_.entities().size() - ascending.size());
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < drawing_.entities().size(); ++i) {
+    if (next < ascending.size() && ascending[next] == i) {
+      ++next;
+    } else {
+      kept.push_back(drawing_.entities()[i]);
+    }
+  }
+  drawing_.ClearEntities();
+  for (Entity& entity : kept) drawing_.Add(std::move(entity));
+}
+
+void DrawingHistory::InsertAt(const std::vector<std::size_t>& ascending, const std::vector<Entity>& entities) {
+  std::vector<Entity> merged;
+  merged.reserve(drawing_.entities().size() + entities.size());
+  std::size_t old = 0, next = 0;
+  const auto& current = drawing_.entities();
+  while (old < current.size() || next < entities.size()) {
+    if (next < entities.size() && ascending[next] == merged.size()) {
+      merged.push_back(entities[next++]);
+    } else if (old < current.size()) {
+      merged.push_back(current[old++]);
+    } else {
+      merged.push_back(entities[next++]);
+    }
+  }
+  drawing_.ClearEntities();
+  for (Entity& entity : merged) drawing_.Add(std::move(entity));
+}
+
+bool DrawingHistory::Undo() {
+  if (open_ || done_ == 0) return false;
+  const Step& step = steps_[--done_];
+  for (std::size_t i = 0; i < step.added.size(); ++i) drawing_.RemoveLastEntity();
+  if (!step.erased.empty()) InsertAt(step.erasedAt, step.erased);
+  Apply(step.before);
+  return true;
+}
+
+bool DrawingHistory::Redo() {
+  if (open_ || done_ == steps_.size()) return false;
+  const Step& step = steps_[done_++];
+  if (!step.erased.empty()) RemoveAt(step.erasedAt);
+  for (const Entity& entity : step.added) drawing_.Add(entity);
+  Apply(step.after);
+  return true;
+}
+
+const std::string& DrawingHistory::UndoLabel() const { return done_ > 0 ? steps_[done_ - 1].label : kNoLabel; }
+const std::string& DrawingHistory::RedoLabel() const { return done_ < steps_.size() ? steps_[done_].label : kNoLabel; }
+
+void DrawingHistory::Clear() {
+  steps_.clear();
+  done_ = 0;
+  open_ = false;
+}
+
+}  // namespace kobaru::cad

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cad/drawing.h"
+
+namespace kobaru::cad {
+
+// The steps of work on a drawing, for undo and redo, kept beside the drawing. A step is what one
+// DRAW or one typed command did: the entities it added at the end of the drawing, the entities it
+// erased (with their places), and the current layer, snaps, coordinate system and last point
+// before and after it. Steps are kept without limit; a new step drops the steps undone before it.
+// Layers a step created stay when it is undone (they are empty then, as a CAD leaves them).
+class DrawingHistory {
+ public:
+  explicit DrawingHistory(Drawing& drawing) : drawing_(drawing) {}
+
+  // Notes the drawing as it stands at the start of a step. A step already open stays open.
+  void Begin();
+  bool open() const { return open_; }
+  // Closes the open step under a name; a step that changed no entity is dropped. True when a
+  // step was kept.
+  bool End(std::string label);
+  // Erases entities (indices into the drawing, any order, repeats allowed) as a step of its own.
+  // False when there is nothing to erase.
+  bool Erase(std::vector<std::size_t> entities, std::string label);
+
+  bool CanUndo() const { return done_ > 0; }
+  bool CanRedo() const { return done_ < steps_.size(); }
+  // The name of the step the next Undo or Redo takes back or does again.
+  const std::string& UndoLabel() const;
+  const std::string& RedoLabel() const;
+  // Takes the last step back (or does the last undone step again). False when there is none.
+  bool Undo();
+  bool Redo();
+  // Forgets every step (a new or opened drawing).
+  void Clear();
+
+ private:
+  struct Settings {
+    std::size_t currentLayer = 0;
+    std::vector<std::string> snaps;
+    Ucs ucs;
+    Point lastPoint;
+  };
+  struct Step {
+    std::string label;
+    std::vector<Entity> added;
+    // Erased entities with their places in the drawing before the step, ascending.
+    std::vector<std::size_t> erasedAt;
+    std::vector<Entity> erased;
+    Settings before, after;
+  };
+
+  Settings Current() const;
+  void Apply(const Settings& settings);
+  void Push(Step step);
+  void RemoveAt(const std::vector<std::size_t>& ascending);
+  void InsertAt(const std::vector<std::size_t>& ascending, const std::vector<Entity>& entities);
+
+  Drawing& drawing_;
+  std::vector<Step> steps_;
+  std::size_t done_ = 0;
+  bool open_ = false;
+  std::size_t beginCount_ = 0;
+  Settings beginSettings_;
+};
+
+}  // namespace kobaru::cad

@@ -1,0 +1,132 @@
+// -LAYER: make, set, new, colour, linetype and the on/off/freeze/lock states, option by option
+// until an empty input.
+#include <cmath>
+
+#include "cad/cad_geometry.h"
+#include "cad/command_steps.h"
+#include "core/ascii_case.h"
+
+namespace kobaru::cad::commands {
+namespace {
+
+// A CAD layer or linetype name: not empty, at most 255 bytes, none of the characters the CAD
+// keeps for its own syntax, no control character.
+bool ValidName(std::string_view name) {
+  if (name.empty() || name.size() > 255) return false;
+  for (char c : name) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) return false;
+    if (std::string_view("<>/\\\":;?*|,=`").find(c) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+std::optional<int> ColorNumber(std::string_view typed) {
+  static const char* names[] = {"RED", "YELLOW", "GREEN", "CYAN", "BLUE", "MAGENTA", "WHITE"};
+  const std::string word = AsciiUpper(typed);
+  for (int i = 0; i < 7; ++i) {
+    if (word == names[i]) return i + 1;
+  }
+  auto number = ParseCadNumber(typed);
+  if (number && *number >= 1 && *number <= 255 && *number == std::floor(*number)) return static_cast<int>(*number);
+  return std::nullopt;
+}
+
+void LayerOption(const Input& in) {
+  if (in.text.empty()) return in.EndCommand();
+  struct Option {
+    std::initializer_list<std::string_view> keywords;
+    Step next;
+  };
+  static const Option options[] = {
+      {{"M", "MAKE"}, Step::LayerMake},
+      {{"S", "SET"}, Step::LayerSet},
+      {{"N", "NEW"}, Step::LayerNew},
+      {{"C", "COLOR"}, Step::LayerColor},
+      {{"L", "LTYPE"}, Step::LayerLinetype},
+      {{"ON", "OFF", "F", "FREEZE", "T", "THAW", "LO", "LOCK", "U", "UNLOCK"}, Step::LayerStateNames},
+  };
+  for (const Option& option : options) {
+    if (in.Is(option.keywords)) return in.GoTo(option.next);
+  }
+  in.Reject("Invalid option keyword.");
+}
+
+void LayerMakeOrSet(const Input& in) {
+  const bool make = in.state.step == Step::LayerMake;
+  in.GoTo(Step::LayerOption);
+  if (in.text.empty()) return;  // keeps the current layer
+  if (!ValidName(in.text)) return in.Reject("Invalid layer name.");
+  if (!make && in.drawing.FindLayer(in.text) == nullptr) return in.Reject("Cannot find layer.");
+  in.drawing.SetCurrentLayer(in.drawing.LayerIndex(in.text));
+}
+
+void LayerNew(const Input& in) {
+  in.GoTo(Step::LayerOption);
+  for (const std::string& name : SplitList(in.text)) {
+    if (name.empty()) continue;
+    if (!ValidName(name)) {
+      in.drawing.AddNote(name, "Invalid layer name.");
+      continue;
+    }
+    in.drawing.LayerIndex(name);
+  }
+}
+
+void LayerColor(const Input& in) {
+  auto color = ColorNumber(in.text);
+  if (!color) {
+    in.GoTo(Step::LayerOption);
+    return in.Reject("Invalid color.");
+  }
+  in.state.pendingColor = *color;
+  in.GoTo(Step::LayerColorNames);
+}
+
+void LayerLinetype(const Input& in) {
+  const std::string name = in.text.empty() ? std::string("CONTINUOUS") : std::string(in.text);
+  const Linetype* linetype = in.drawing.FindLinetype(name);
+  if (linetype == nullptr) {
+    in.GoTo(Step::LayerOption);
+    return in.Reject("Linetype not found. Use LINETYPE to load it.");
+  }
+  in.state.pendingLinetype = linetype->name;
+  in.GoTo(Step::LayerLinetypeNames);
+}
+
+// The layers a colour, linetype or state applies to (the current layer for an empty input).
+void LayerNames(const Input& in) {
+  CommandState& s = in.state;
+  Drawing& d = in.drawing;
+  const Step step = s.step;
+  in.GoTo(Step::LayerOption);
+  std::vector<std::string> names = in.text.empty() ? std::vector<std::string>{d.CurrentLayerName()} : SplitList(in.text);
+  for (const std::string& name : names) {
+    const Layer* found = d.FindLayer(name);
+    if (found == nullptr) {
+      d.AddNote(name, "Cannot find layer.");
+      continue;
+    }
+    Layer& layer = d.layer(static_cast<std::size_t>(found - d.layers().data()));
+    if (step == Step::LayerColorNames) layer.color = s.pendingColor;
+    if (step == Step::LayerLinetypeNames) layer.linetype = s.pendingLinetype;
+  }
+}
+
+constexpr StepRow kSteps[] = {
+    {Step::LayerOption, "?/Make/Set/New/ON/OFF/Color/Ltype/Freeze/Thaw/LOck/Unlock:", LayerOption},
+    {Step::LayerMake, "New current layer:", LayerMakeOrSet},
+    {Step::LayerSet, "New current layer:", LayerMakeOrSet},
+    {Step::LayerNew, "New layer name(s):", LayerNew},
+    {Step::LayerColor, "Color:", LayerColor},
+    {Step::LayerColorNames, "Layer name(s) for color:", LayerNames},
+    {Step::LayerLinetype, "Linetype (or ?) <CONTINUOUS>:", LayerLinetype},
+    {Step::LayerLinetypeNames, "Layer name(s) for linetype:", LayerNames},
+    {Step::LayerStateNames, "Layer name(s):", LayerNames},
+};
+
+}  // namespace
+
+std::span<const StepRow> LayerSteps() { return kSteps; }
+
+}  // namespace kobaru::cad::commands

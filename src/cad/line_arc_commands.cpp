@@ -1,0 +1,130 @@
+// LINE and ARC, which share the end of the last line or arc (an empty first point continues it).
+#include <cmath>
+#include <optional>
+
+#include "cad/cad_geometry.h"
+#include "cad/command_steps.h"
+
+namespace kobaru::cad::commands {
+namespace {
+
+void LineFirst(const Input& in) {
+  CommandState& s = in.state;
+  if (in.text.empty()) {
+    if (!s.lastLineEnd) return in.Reject("No line or arc to continue.");
+    in.drawing.SetLastPoint(*s.lastLineEnd);
+  } else if (!in.ReadPoint()) {
+    return in.Reject("Invalid point.");
+  }
+  s.runStart = s.vertex = in.drawing.lastPoint();
+  s.runVertices.assign(1, s.vertex);
+  in.GoTo(Step::LineNext);
+}
+
+void LineNext(const Input& in) {
+  CommandState& s = in.state;
+  Drawing& d = in.drawing;
+  if (in.text.empty()) return in.EndCommand();
+  if (in.Is({"C", "CLOSE"})) {
+    if (s.runVertices.size() < 3) return in.Reject("Cannot close: fewer than two segments.");
+    d.Add(Line{s.vertex, s.runStart});
+    d.SetLastPoint(s.runStart);
+    s.lastLineEnd = s.runStart;
+    return in.EndCommand();
+  }
+  if (in.Is({"U", "UNDO"})) {
+    if (s.runVertices.size() < 2) return in.Reject("All segments already undone.");
+    d.RemoveLastEntity();
+    s.runVertices.pop_back();
+    s.vertex = s.runVertices.back();
+    d.SetLastPoint(s.vertex);
+    s.lastLineEnd = s.vertex;
+    return;
+  }
+  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  d.Add(Line{s.vertex, d.lastPoint()});
+  s.vertex = d.lastPoint();
+  s.runVertices.push_back(s.vertex);
+  s.lastLineEnd = s.vertex;
+}
+
+// ARC ends at its end point whether or not the arc could be drawn.
+void FinishArc(const Input& in, const std::optional<Arc>& arc, const char* failure) {
+  in.EndCommand();
+  in.state.lastLineEnd = in.state.arcEnd;
+  if (!arc) return in.Reject(failure);
+  in.drawing.Add(*arc);
+}
+
+void ArcStart(const Input& in) {
+  if (!in.ReadPoint()) return in.Reject(in.text.empty() ? "Arc continuation is not available." : "Invalid point.");
+  in.state.arcStart = in.drawing.lastPoint();
+  in.GoTo(Step::ArcSecond);
+}
+
+void ArcSecond(const Input& in) {
+  if (in.Is({"E", "END"})) return in.GoTo(Step::ArcEnd);
+  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  in.state.arcSecond = in.drawing.lastPoint();
+  in.GoTo(Step::ArcThird);
+}
+
+void ArcThird(const Input& in) {
+  CommandState& s = in.state;
+  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  s.arcEnd = in.drawing.lastPoint();
+  FinishArc(in, ArcThroughThreePoints(s.arcStart, s.arcSecond, s.arcEnd), "Points are collinear: no arc drawn.");
+}
+
+void ArcEnd(const Input& in) {
+  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  in.state.arcEnd = in.drawing.lastPoint();
+  in.GoTo(Step::ArcEndOption);
+}
+
+void ArcEndOption(const Input& in) {
+  CommandState& s = in.state;
+  Drawing& d = in.drawing;
+  if (in.Is({"R", "RADIUS"})) return in.GoTo(Step::ArcRadius);
+  if (in.Is({"A", "ANGLE"})) return in.GoTo(Step::ArcAngle);
+  auto center = ParsePoint(in.text, d.lastPoint(), d.ucs());
+  if (!center) return in.Reject("Invalid point or option keyword.");
+  in.EndCommand();
+  const double radius = Distance(*center, s.arcStart);
+  if (!(radius > 0)) return in.Reject("Center on the start point: no arc drawn.");
+  Arc arc{*center, radius, DirectionDegrees(*center, s.arcStart), DirectionDegrees(*center, s.arcEnd)};
+  d.Add(arc);
+  d.SetLastPoint(ArcEndPoint(arc));
+  s.lastLineEnd = d.lastPoint();
+}
+
+void ArcRadius(const Input& in) {
+  auto radius = ParseCadNumber(in.text);
+  if (!radius || *radius == 0) return in.Reject("Requires a nonzero radius.");
+  FinishArc(in, ArcFromRadius(in.state.arcStart, in.state.arcEnd, *radius), "Chord longer than the diameter: no arc drawn.");
+}
+
+void ArcAngle(const Input& in) {
+  auto angle = ParseCadNumber(in.text);
+  if (!angle || *angle == 0 || std::fabs(*angle) >= 360) return in.Reject("Requires an angle between -360 and 360, not 0.");
+  FinishArc(in, ArcFromIncludedAngle(in.state.arcStart, in.state.arcEnd, *angle),
+            "Start and end points coincide: no arc drawn.");
+}
+
+constexpr StepRow kSteps[] = {
+    {Step::LineFirst, "From point:", LineFirst},
+    {Step::LineNext, "To point:", LineNext},
+    {Step::ArcStart, "Center/<Start point>:", ArcStart},
+    {Step::ArcSecond, "Center/End/<Second point>:", ArcSecond},
+    {Step::ArcEnd, "End point:", ArcEnd},
+    {Step::ArcThird, "End point:", ArcThird},
+    {Step::ArcEndOption, "Angle/Direction/Radius/<Center point>:", ArcEndOption},
+    {Step::ArcRadius, "Radius:", ArcRadius},
+    {Step::ArcAngle, "Included angle:", ArcAngle},
+};
+
+}  // namespace
+
+std::span<const StepRow> LineAndArcSteps() { return kSteps; }
+
+}  // namespace kobaru::cad::commands

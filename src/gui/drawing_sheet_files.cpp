@@ -1,0 +1,180 @@
+// The sheet's files: new, open, save and save as, the question before unsaved work is put away,
+// print and PDF.
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/atomic_file.h"
+#include "export/dxf_reader.h"
+#include "export/svg_writer.h"
+#include "gui/drawing_sheet.h"
+#include "gui/sheet_canvas.h"
+#include "gui/sheet_print.h"
+#include "gui/sheet_recovery.h"
+
+namespace kobaru::gui {
+namespace {
+
+// Files larger than this are not DXF files of a drawing the sheet can hold.
+constexpr qint64 kLargestDxf = qint64{1} << 30;
+
+}  // namespace
+
+bool DrawingSheet::MayPutAway() {
+  if (!modified_) return true;
+  switch (questions_.saveChanges(DrawingName())) {
+    case SaveAnswer::Save: return Save();
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: return false;
+  }
+  return false;
+}
+
+void DrawingSheet::NewWithQuestion() {
+  if (waitingForPoint() || !MayPutAway()) return;
+  NewDrawing();
+}
+
+void DrawingSheet::OpenWithQuestion() {
+  if (waitingForPoint() || !MayPutAway()) return;
+  const QString path = questions_.openPath();
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+bool DrawingSheet::Save() {
+  if (filePath_.isEmpty()) return SaveAsDxf(DxfVersion::R2018);
+  QString error;
+  if (!SaveDxf(filePath_, fileVersion_, error)) {
+    questions_.tell(SaveFailureText(filePath_), true);
+    return false;
+  }
+  Log(QStringLiteral("保存: %1").arg(filePath_));
+  return true;
+}
+
+bool DrawingSheet::SaveAsDxf(DxfVersion version) {
+  const QString path = questions_.savePath(version == DxfVersion::R12 ? QStringLiteral("DXF (R12) として保存")
+                                                                      : QStringLiteral("DXF (R2018) として保存"),
+                                           QStringLiteral("DXF 図面 (*.dxf)"), QStringLiteral("dxf"));
+  if (path.isEmpty()) return false;
+  QString error;
+  if (!SaveDxf(WithExtension(path, "dxf"), version, error)) {
+    questions_.tell(SaveFailureText(WithExtension(path, "dxf")), true);
+    return false;
+  }
+  Log(QStringLiteral("保存: %1").arg(filePath_));
+  return true;
+}
+
+void DrawingSheet::SaveAs(const QString& title, const QString& filter, const QString& suffix,
+                          const std::function<bool(const QString&, QString&)>& save) {
+  const QString path = WithExtension(questions_.savePath(title, filter, suffix), suffix);
+  if (path.isEmpty()) return;
+  QString error;
+  if (!save(path, error)) {
+    questions_.tell(SaveFailureText(path), true);
+    return;
+  }
+  Log(QStringLiteral("保存: %1").arg(path));
+}
+
+// Every save writes the whole file or nothing.
+bool DrawingSheet::SaveText(const QString& path, const std::string& content, QString& error) {
+  std::string why;
+  const bool ok = platform::WriteFileAtomically(path.toStdString(), content, why);
+  if (!ok) error = SaveFailureText(path);
+  return ok;
+}
+
+bool DrawingSheet::SaveDxf(const QString& path, DxfVersion version, QString& error) {
+  if (!SaveText(path, DxfText(drawing_, version), error)) return false;
+  fileVersion_ = version;
+  RememberFolderOf(path);
+  SetClean(path);
+  return true;
+}
+
+bool DrawingSheet::SaveSvg(const QString& path, QString& error) { return SaveText(path, SvgText(drawing_), error); }
+
+bool DrawingSheet::SaveScr(const QString& path, ScrEncoding encoding, QString& error) {
+  return SaveText(path, ScrText(drawing_, encoding), error);
+}
+
+bool DrawingSheet::SavePdf(const QString& path, const PrintSettings& settings, QString& error) {
+  if (ExportPdf(drawing_, settings, path, error)) return true;
+  error = SaveFailureText(path);
+  return false;
+}
+
+bool DrawingSheet::OpenFile(const QString& path) {
+  QFile file(path);
+  const QFileInfo info(path);
+  QString reason;
+  DxfReadResult read;
+  if (!info.exists()) {
+    reason = QStringLiteral("ファイルがありません。");
+  } else if (info.isDir()) {
+    reason = QStringLiteral("フォルダです。DXF ファイルを選んでください。");
+  } else if (info.size() > kLargestDxf) {
+    reason = QStringLiteral("ファイルが大きすぎます（1 GB まで）。");
+  } else if (!file.open(QIODevice::ReadOnly)) {
+    reason = QStringLiteral("ファイルを読む許可がないか、ほかのプログラムが使っています。");
+  } else {
+    const QByteArray bytes = file.readAll();
+    read = ReadDxf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!read.drawing) reason = QString::fromStdString(read.error);
+  }
+  if (!reason.isEmpty()) {
+    Log(QStringLiteral("! 開けませんでした: %1 (%2)").arg(path, reason));
+    questions_.tell(OpenFailureText(path, reason), true);
+    return false;
+  }
+  EndRepeat();
+  drawing_ = std::move(*read.drawing);
+  ResetCad();
+  history_.Clear();
+  notesShown_ = 0;
+  fileVersion_ = read.version;
+  RememberFolderOf(path);
+  SetClean(QFileInfo(path).absoluteFilePath());
+  Log(QStringLiteral("開く: %1（%2 個の図形）").arg(path).arg(drawing_.entities().size()));
+  AfterCall();
+  canvas_->DrawingChanged();
+  canvas_->Fit();
+  if (!read.skipped.empty()) {
+    QString list;
+    for (const std::string& line : read.skipped) list += QStringLiteral("・%1\n").arg(QString::fromStdString(line));
+    Log(QStringLiteral("! 読み込まなかったもの:\n%1").arg(list.trimmed()));
+    questions_.tell(QStringLiteral("「%1」を開きました。次のものは読み込みませんでした:\n\n%2")
+                        .arg(QFileInfo(path).fileName(), list.trimmed()),
+                    false);
+  }
+  return true;
+}
+
+bool DrawingSheet::RestoreRecovery(const QString& path) {
+  if (!OpenFile(path)) return false;
+  filePath_.clear();
+  Log(QStringLiteral("― 前回保存されなかった図面を復元しました ―"));
+  Changed();
+  return true;
+}
+
+void DrawingSheet::ShowPrintDialog(bool forPdf) {
+  PrintDialog dialog(drawing_, DrawingName(), this);
+  connect(&dialog, &PrintDialog::pdfRequested, this, [this, &dialog](const PrintSettings& settings) {
+    const QString path = WithExtension(
+        questions_.savePath(QStringLiteral("PDF に書き出す"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")), "pdf");
+    if (path.isEmpty()) return;
+    QString error;
+    if (!SavePdf(path, settings, error)) {
+      questions_.tell(error, true);
+      return;
+    }
+    Log(QStringLiteral("PDF に書き出しました: %1").arg(path));
+    dialog.accept();
+  });
+  if (forPdf) dialog.findChild<QWidget*>("exportPdf")->setFocus();
+  dialog.exec();
+}
+
+}  // namespace kobaru::gui

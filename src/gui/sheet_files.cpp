@@ -1,0 +1,108 @@
+#include "gui/sheet_files.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace kobaru::gui {
+namespace {
+
+QString& LastFolder() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+SaveAnswer AskToSaveChanges(QWidget* parent, const QString& drawingName) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Kobaru"),
+                  QStringLiteral("図面「%1」は変更されています。保存しますか?").arg(drawingName), QMessageBox::NoButton,
+                  parent);
+  box.setObjectName("saveChanges");
+  box.setInformativeText(QStringLiteral("保存しないと、最後に保存した後の変更は失われます。"));
+  QPushButton* save = box.addButton(QStringLiteral("保存(&S)"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("保存しない(&N)"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  save->setObjectName("save");
+  discard->setObjectName("discard");
+  cancel->setObjectName("cancel");
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return SaveAnswer::Save;
+  if (box.clickedButton() == discard) return SaveAnswer::Discard;
+  return SaveAnswer::Cancel;
+}
+
+QString StartFolder() {
+  if (!LastFolder().isEmpty() && QDir(LastFolder()).exists()) return LastFolder();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void RememberFolderOf(const QString& path) { LastFolder() = QFileInfo(path).absolutePath(); }
+
+QString WithExtension(const QString& path, const QString& suffix) {
+  if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  return path + "." + suffix;
+}
+
+QString AskSavePath(QWidget* parent, const QString& title, const QString& filter, const QString& suffix,
+                    const QString& suggestedName) {
+  QFileDialog dialog(parent, title, StartFolder(), filter);
+  dialog.setObjectName("saveDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffix);
+  if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = WithExtension(dialog.selectedFiles().constFirst(), suffix);
+  RememberFolderOf(path);
+  return path;
+}
+
+QString AskOpenPath(QWidget* parent) {
+  QFileDialog dialog(parent, QStringLiteral("図面を開く"), StartFolder(),
+                     QStringLiteral("DXF 図面 (*.dxf *.DXF);;すべてのファイル (*)"));
+  dialog.setObjectName("openDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().constFirst();
+  RememberFolderOf(path);
+  return path;
+}
+
+QString SaveFailureText(const QString& path) {
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  QString why;
+  QString advice = QStringLiteral("別のフォルダか別の名前を選んで、もう一度保存してください。");
+  if (!folder.exists()) {
+    why = QStringLiteral("保存先のフォルダ「%1」がありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+  } else if (!folder.isDir()) {
+    why = QStringLiteral("「%1」はフォルダではありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+  } else if (file.isDir()) {
+    why = QStringLiteral("同じ名前のフォルダがあります。");
+  } else if (!folder.isWritable()) {
+    why = QStringLiteral("フォルダ「%1」に書き込む許可がありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+  } else if (file.exists() && !file.isWritable()) {
+    why = QStringLiteral("ファイルが読み取り専用になっています。");
+    advice = QStringLiteral("読み取り専用を解除するか、別の名前で保存してください。");
+  } else {
+    why = QStringLiteral("ディスクの空きが足りないか、保存先がファイルを受け付けませんでした。");
+    advice = QStringLiteral("ディスクの空きを確かめるか、別の場所に保存してください。");
+  }
+  return QStringLiteral("「%1」を保存できませんでした。\n\n理由: %2\n\n%3\n元のファイルは変更されていません。")
+      .arg(QDir::toNativeSeparators(file.absoluteFilePath()), why, advice);
+}
+
+QString OpenFailureText(const QString& path, const QString& reason) {
+  return QStringLiteral("「%1」を開けませんでした。\n\n理由: %2\n\nファイルは変更されていません。図面シートの図面もそのままです。")
+      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
+}
+
+}  // namespace kobaru::gui

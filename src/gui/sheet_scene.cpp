@@ -1,0 +1,191 @@
+#include "gui/sheet_scene.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <variant>
+
+#include "cad/extents.h"
+
+
+namespace kobaru::gui {
+namespace {
+
+QPointF P(const cad::Point& p) { return {p.x, p.y}; }
+
+QRectF BoxOf(const cad::Entity& entity) {
+  cad::Extents extents;
+  cad::AddEntityExtents(extents, entity);
+  if (extents.empty) return {};
+  return QRectF(QPointF(extents.min.x, extents.min.y), QPointF(extents.max.x, extents.max.y));
+}
+
+// Boxes of lines along an axis have no width or height; they still count as meeting a rectangle
+// they cross.
+bool Meets(const QRectF& a, const QRectF& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+}  // namespace
+
+void SheetScene::Rebuild(const cad::Drawing& drawing) {
+  const auto& entities = drawing.entities();
+  boxes_.clear();
+  boxes_.reserve(entities.size());
+  extents_ = QRectF();
+  bool any = false;
+  for (const cad::Entity& entity : entities) {
+    boxes_.push_back(gui::BoxOf(entity));
+    const QRectF& box = boxes_.back();
+    if (box.isNull() && box.topLeft().isNull()) continue;
+    if (!any) {
+      extents_ = box;
+      any = true;
+    } else {
+      extents_.setLeft(std::min(extents_.left(), box.left()));
+      extents_.setTop(std::min(extents_.top(), box.top()));
+      extents_.setRight(std::max(extents_.right(), box.right()));
+      extents_.setBottom(std::max(extents_.bottom(), box.bottom()));
+    }
+  }
+  // About eight entities to a cell, at most 512 cells a side.
+  const double cells = std::clamp(static_cast<double>(entities.size()) / 8.0, 1.0, 512.0 * 512.0);
+  const double w = std::max(extents_.width(), 1e-6), h = std::max(extents_.height(), 1e-6);
+  const double side = std::sqrt(w * h / cells);
+  columns_ = std::clamp(static_cast<int>(std::ceil(w / side)), 1, 512);
+  rows_ = std::clamp(static_cast<int>(std::ceil(h / side)), 1, 512);
+  cellWidth_ = w / columns_;
+  cellHeight_ = h / rows_;
+
+  // Two passes: count the entities of each cell, then place them.
+  const std::size_t cellCount = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  cellStart_.assign(cellCount + 1, 0);
+  auto each = [&](auto visit) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+      int x0, y0, x1, y1;
+      CellRange(boxes_[i], x0, y0, x1, y1);
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) visit(static_cast<std::size_t>(y) * columns_ + static_cast<std::size_t>(x), i);
+      }
+    }
+  };
+  each([&](std::size_t cell, std::size_t) { ++cellStart_[cell + 1]; });
+  for (std::size_t c = 0; c < cellCount; ++c) cellStart_[c + 1] += cellStart_[c];
+  cellEntities_.assign(cellStart_.back(), 0);
+  std::vector<std::size_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  each([&](std::size_t cell, std::size_t entity) { cellEntities_[fill[cell]++] = entity; });
+  seen_.assign(boxes_.size(), 0);
+  stamp_ = 0;
+}
+
+void SheetScene::CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& y1) const {
+  auto column = [&](double x) {
+    return std::clamp(static_cast<int>(std::floor((x - extents_.left()) / cellWidth_)), 0, columns_ - 1);
+  };
+  auto row = [&](double y) {
+    return std::clamp(static_cast<int>(std::floor((y - extents_.top()) / cellHeight_)), 0, rows_ - 1);
+  };
+  x0 = column(world.left());
+  x1 = column(world.right());
+  y0 = row(world.top());
+  y1 = row(world.bottom());
+}
+
+std::vector<std::size_t> SheetScene::Query(const QRectF& area) const {
+  std::vector<std::size_t> found;
+  if (boxes_.empty() || !Meets(area.normalized(), extents_)) return found;
+  const QRectF world = area.normalized();
+  if (++stamp_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    stamp_ = 1;
+  }
+  int x0, y0, x1, y1;
+  CellRange(world, x0, y0, x1, y1);
+  for (int y = y0; y <= y1; ++y) {
+    const std::size_t rowStart = static_cast<std::size_t>(y) * columns_;
+    for (std::size_t k = cellStart_[rowStart + x0]; k < cellStart_[rowStart + x1 + 1]; ++k) {
+      const std::size_t entity = cellEntities_[k];
+      if (seen_[entity] == stamp_) continue;
+      seen_[entity] = stamp_;
+      if (Meets(boxes_[entity], world)) found.push_back(entity);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRectF& view,
+                       const StyleOf& style) const {
+  const QTransform toWorld = toView.inverted();
+  const std::vector<std::size_t> visible = Query(toWorld.mapRect(view));
+  const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
+  const auto& entities = drawing.entities();
+
+  // Lines of one layer go in one batch; everything else is drawn as it comes, in its layer's pen.
+  const std::size_t layerCount = drawing.layers().size();
+  std::vector<std::vector<QLineF>> lines(layerCount);
+  std::vector<QPen> pens(layerCount);
+  std::vector<bool> penMade(layerCount, false);
+  auto penOf = [&](const cad::Entity& entity) -> const QPen& {
+    if (!penMade[entity.layer]) {
+      pens[entity.layer] = PenOf(style(drawing, entity));
+      penMade[entity.layer] = true;
+    }
+    return pens[entity.layer];
+  };
+
+  painter.save();
+  // Antialiasing only where few entities are in view: it costs more than it shows on a crowded one.
+  painter.setRenderHint(QPainter::Antialiasing, visible.size() < 5000);
+  painter.setBrush(Qt::NoBrush);
+  for (const std::size_t index : visible) {
+    const cad::Entity& entity = entities[index];
+    const QRectF& box = boxes_[index];
+    const double extentPx = std::max(box.width(), box.height()) * pixelsPerUnit;
+    if (std::holds_alternative<cad::Line>(entity.shape)) {
+      const auto& line = std::get<cad::Line>(entity.shape);
+      if (extentPx < 0.5) continue;
+      penOf(entity);
+      lines[entity.layer].emplace_back(toView.map(P(line.start)), toView.map(P(line.end)));
+      continue;
+    }
+    if (extentPx < 0.5) continue;
+    painter.setPen(penOf(entity));
+    std::visit(
+        [&](const auto& shape) {
+          using S = std::decay_t<decltype(shape)>;
+          if constexpr (std::is_same_v<S, cad::Arc>) {
+            const QPointF c = toView.map(P(shape.center));
+            const double r = shape.radius * pixelsPerUnit;
+            double sweep = std::fmod(shape.endAngle - shape.startAngle, 360.0);
+            if (sweep <= 0) sweep += 360.0;
+            painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), static_cast<int>(std::lround(shape.startAngle * 16)),
+                            static_cast<int>(std::lround(sweep * 16)));
+          } else if constexpr (std::is_same_v<S, cad::Circle>) {
+            const double r = shape.radius * pixelsPerUnit;
+            painter.drawEllipse(toView.map(P(shape.center)), r, r);
+          } else if constexpr (std::is_same_v<S, cad::Text>) {
+            if (shape.height * pixelsPerUnit < 4) {
+              // Too small to read: its baseline stands for it.
+              double width = 0;
+              const cad::Point start = cad::TextBaselineStart(shape, width);
+              const double a = shape.rotation * std::acos(-1.0) / 180.0;
+              painter.drawLine(toView.map(P(start)),
+                               toView.map(QPointF(start.x + width * std::cos(a), start.y + width * std::sin(a))));
+            } else {
+              PaintText(painter, shape, toView);
+            }
+          }
+        },
+        entity.shape);
+  }
+  for (std::size_t layer = 0; layer < layerCount; ++layer) {
+    if (lines[layer].empty()) continue;
+    painter.setPen(pens[layer]);
+    painter.drawLines(lines[layer].data(), static_cast<int>(lines[layer].size()));
+  }
+  painter.restore();
+}
+
+}  // namespace kobaru::gui

@@ -1,0 +1,46 @@
+#pragma once
+#include <QPainter>
+#include <QRectF>
+#include <QTransform>
+#include <cstddef>
+#include <vector>
+
+#include "cad/drawing.h"
+#include "gui/drawing_painter.h"
+
+namespace kobaru::gui {
+
+// The drawing as the sheet shows it: the box of every entity, kept in a grid of cells over the
+// drawing's extents, so that a view paints and picks only what lies in it. Painting skips what is
+// smaller than a pixel, draws texts too small to read as their baseline, and draws the lines of
+// each layer in one batch.
+class SheetScene {
+ public:
+  // Takes the drawing's entities anew (after any change to them).
+  void Rebuild(const cad::Drawing& drawing);
+  // The entities whose box meets a world rectangle, in drawing order, each once.
+  std::vector<std::size_t> Query(const QRectF& world) const;
+  const QRectF& BoxOf(std::size_t entity) const { return boxes_.at(entity); }
+  std::size_t size() const { return boxes_.size(); }
+  // The extents of the entities indexed; empty when there are none.
+  const QRectF& extents() const { return extents_; }
+
+  // Paints what lies in the view rectangle (view coordinates) of a world-to-view transform.
+  void Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRectF& view,
+             const StyleOf& style) const;
+
+ private:
+  void CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& y1) const;
+
+  std::vector<QRectF> boxes_;
+  QRectF extents_;
+  int columns_ = 0, rows_ = 0;
+  double cellWidth_ = 1, cellHeight_ = 1;
+  // Entities by cell: cellStart_[c] … cellStart_[c + 1] in cellEntities_.
+  std::vector<std::size_t> cellStart_;
+  std::vector<std::size_t> cellEntities_;
+  mutable std::vector<unsigned> seen_;
+  mutable unsigned stamp_ = 0;
+};
+
+}  // namespace kobaru::gui
