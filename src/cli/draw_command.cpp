@@ -126,12 +126,14 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
   // The output: the file named by -o, whole or not at all, or standard output.
   const std::string* path = options->Named("-o");
   const bool toFile = path != nullptr && *path != "-";
+  // Numbers are read in the user's regional format (see SeparatorsOfLocale).
+  const NumericSeparators separators = UserNumericSeparators();
   std::string content;
   if (format->writeCalls != nullptr) {
     // The link calls of one DRAW; a refusal leaves only ActivateCad, which goes to standard
     // output as the calls of that DRAW, but into no file.
     RecordingLink link;
-    DrawOutcome outcome = RunDraw(*figure->dialog, figure->index, fields, link);
+    DrawOutcome outcome = RunDraw(*figure->dialog, figure->index, fields, link, separators);
     content = format->writeCalls(link.calls());
     if (outcome.refusal) {
       if (!toFile) out << content;
@@ -146,7 +148,8 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
           << " mm of it\n";
       return kExitRefused;
     }
-    cad::FigureDrawing result = cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, at);
+    cad::FigureDrawing result =
+        cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, at, true, separators);
     if (result.outcome.refusal) return Refused(*figure, *result.outcome.refusal, err);
     // Without its layer script the drawing would lose its layers' colours and linetypes.
     if (!result.layerScriptLoaded) {

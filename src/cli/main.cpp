@@ -7,6 +7,7 @@
 // The command's output is collected and written at the end in one piece, so that a failed write
 // (a full disk, /dev/full) is seen and turns the exit status into a failure.
 int main(int argc, char** argv) {
+  kobaru::platform::UseBinaryStandardStreams();
   std::ostringstream out;
   int status = kobaru::RunKobaru(kobaru::platform::ProgramArguments(argc, argv), out, std::cerr);
   std::string error;

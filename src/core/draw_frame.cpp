@@ -10,9 +10,9 @@
 namespace kobaru {
 
 DrawFrame::DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
-                     std::string_view angleControl, FrameOps ops)
-    : fields_(fields), labels_(labels), turned_(!angleControl.empty()), ops_(ops) {
-  if (auto choice = CoerceNumber(fields_.Get(layerChoiceControl))) {
+                     std::string_view angleControl, FrameOps ops, NumericSeparators separators)
+    : fields_(fields), labels_(labels), turned_(!angleControl.empty()), ops_(ops), separators_(std::move(separators)) {
+  if (auto choice = CoerceNumber(fields_.Get(layerChoiceControl), separators_)) {
     layerChoice_ = *choice;
     layerChoiceValid_ = true;
   }
@@ -20,6 +20,7 @@ DrawFrame::DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::s
   if (turned_) {
     angle_ = Number(angleControl);
     read_.clear();
+    numbersRead_.clear();
     calls_.push_back(Call(LinkOp::SendCommand, Compose("UCS Z {} ", {angle_})));
   }
   calls_.push_back(Call(LinkOp::GetBasePoint, ""));
@@ -36,7 +37,7 @@ void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std
                 label == labels_.end() ? std::string() : label->second, text);
 }
 
-void DrawFrame::NoteRead(std::string_view control, double value) const {
+void DrawFrame::NoteNumber(std::string_view control, double value) const {
   const auto same = [&](const auto& read) { return read.first == control; };
   if (std::none_of(numbersRead_.begin(), numbersRead_.end(), same)) numbersRead_.emplace_back(control, value);
 }
@@ -45,16 +46,16 @@ double DrawFrame::Number(std::string_view control) const {
   const std::string& text = Read(control);
   double value = ParseNumber(text);
   if (!IsWritableNumber(value)) Refuse(RefusalReason::NotFinite, control, text);
-  NoteRead(control, value);
+  NoteNumber(control, value);
   return value;
 }
 
 double DrawFrame::Strict(std::string_view control) const {
   const std::string& text = Read(control);
-  auto value = CoerceNumber(text);
+  auto value = CoerceNumber(text, separators_);
   if (!value) Refuse(RefusalReason::NotANumber, control, text);
   if (!IsWritableNumber(*value)) Refuse(RefusalReason::NotFinite, control, text);
-  NoteRead(control, *value);
+  NoteNumber(control, *value);
   return *value;
 }
 
@@ -100,8 +101,9 @@ using NumbersRead = std::vector<std::pair<std::string, double>>;
 std::variant<std::vector<LinkCall>, NumbersRead> TryCompose(Generator generate, const FieldTexts& fields,
                                                             const FieldLabels& labels,
                                                             std::string_view layerChoiceControl,
-                                                            std::string_view angleControl, FrameOps ops) {
-  DrawFrame frame(fields, labels, layerChoiceControl, angleControl, ops);
+                                                            std::string_view angleControl, FrameOps ops,
+                                                            const NumericSeparators& separators) {
+  DrawFrame frame(fields, labels, layerChoiceControl, angleControl, ops, separators);
   try {
     generate(frame);
     return std::move(frame).Finish();
@@ -114,8 +116,8 @@ std::variant<std::vector<LinkCall>, NumbersRead> TryCompose(Generator generate, 
 
 std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
                                      std::string_view layerChoiceControl, std::string_view angleControl,
-                                     FrameOps ops) {
-  auto composed = TryCompose(generate, fields, labels, layerChoiceControl, angleControl, ops);
+                                     FrameOps ops, const NumericSeparators& separators) {
+  auto composed = TryCompose(generate, fields, labels, layerChoiceControl, angleControl, ops, separators);
   if (auto* calls = std::get_if<std::vector<LinkCall>>(&composed)) return std::move(*calls);
 
   // A computed value too large. Every value is made of fields and constants by + - * only, so
@@ -131,7 +133,7 @@ std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& field
     for (const auto& field : ones) changed.Set(field.first, "1");
     try {
       return std::holds_alternative<std::vector<LinkCall>>(
-          TryCompose(generate, changed, labels, layerChoiceControl, angleControl, ops));
+          TryCompose(generate, changed, labels, layerChoiceControl, angleControl, ops, separators));
     } catch (const Refusal&) {
       return false;
     }

@@ -10,6 +10,7 @@
 #include "core/layers.h"
 #include "core/refusal.h"
 #include "core/link_call.h"
+#include "core/number_read.h"
 
 namespace kobaru {
 
@@ -32,8 +33,9 @@ inline constexpr std::string_view kReturnToWorld = "_UCS W ";
 // the snap restore. Reads throw Refusal; composing a non-finite number throws NonFiniteNumber.
 class DrawFrame {
  public:
+  // The separators are those strict reads (CoerceNumber) take: the caller's, for this DRAW.
   DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
-            std::string_view angleControl, FrameOps ops);
+            std::string_view angleControl, FrameOps ops, NumericSeparators separators);
 
   // ParseNumber of a field; refuses a value that cannot be written (IsWritableNumber).
   double Number(std::string_view control) const;
@@ -75,14 +77,14 @@ class DrawFrame {
 
   bool turned_ = false;
   FrameOps ops_;
+  NumericSeparators separators_;
   mutable std::set<std::string, std::less<>> read_;
+  mutable std::vector<std::pair<std::string, double>> numbersRead_;  // a record of the reads
+  void NoteNumber(std::string_view control, double value) const;
   double layerChoice_ = -1;
   bool layerChoiceValid_ = false;
   double angle_ = 0;
   std::vector<LinkCall> calls_;
-  mutable std::vector<std::pair<std::string, double>> numbersRead_;  // a record of the reads, not state of the figure
-
-  void NoteRead(std::string_view control, double value) const;
 };
 
 // A generator composes one figure on a frame.
@@ -90,9 +92,9 @@ using Generator = void (*)(DrawFrame& frame);
 
 // Composes one figure: every call after ActivateCad, in order. Throws Refusal: for a field, as
 // the frame's reads do, and for a computed value too large to write, naming the fields it came
-// from (each field whose value, set to 0, lets the figure be composed), the largest value first.
+// from (see the rule in draw_frame.cpp), the field of the largest value first.
 std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
                                      std::string_view layerChoiceControl, std::string_view angleControl,
-                                     FrameOps ops);
+                                     FrameOps ops, const NumericSeparators& separators);
 
 }  // namespace kobaru

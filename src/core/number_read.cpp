@@ -1,13 +1,11 @@
 #include "core/number_read.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <langinfo.h>
 #include <limits>
-#include <locale.h>
 
 #include "core/utf8.h"
+#include "platform/numeric_locale.h"
 
 namespace kobaru {
 namespace {
@@ -162,23 +160,17 @@ std::optional<double> CoerceNumber(std::string_view text, const NumericSeparator
   return ToDouble(ascii);
 }
 
-const NumericSeparators& SystemNumericSeparators() {
-  static const NumericSeparators separators = [] {
-    NumericSeparators result{".", ""};
-    locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (loc == static_cast<locale_t>(nullptr)) return result;
-    const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-    const char* group = nl_langinfo_l(THOUSEP, loc);
-    if (radix != nullptr && *radix != '\0') result.decimal = radix;
-    if (group != nullptr) result.grouping = group;
-    freelocale(loc);
-    return result;
-  }();
-  return separators;
+NumericSeparators SeparatorsOfLocale(const std::optional<platform::LocaleNumberFormat>& locale) {
+  if (!locale || locale->grouping.empty() || locale->decimal.empty()) {
+    // No grouping defined (C, POSIX, C.UTF-8, or a locale that is not installed): the Japanese
+    // regional format the program's language implies, unless the locale's own decimal separator
+    // is not "." (then it rules, with no grouping).
+    if (locale && !locale->decimal.empty() && locale->decimal != ".") return {locale->decimal, ""};
+    return kJapaneseSeparators;
+  }
+  return {locale->decimal, locale->grouping};
 }
 
-std::optional<double> CoerceNumber(std::string_view text) {
-  return CoerceNumber(text, SystemNumericSeparators());
-}
+NumericSeparators UserNumericSeparators() { return SeparatorsOfLocale(platform::UserNumberFormat()); }
 
 }  // namespace kobaru

@@ -4,18 +4,20 @@
 
 namespace kobaru {
 
-std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
+std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
+                                    const NumericSeparators& separators) {
   const FigureSpec& descriptor = dialog.figures.at(figure);
-  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), LayerChoiceControl(dialog), AngleControl(dialog),
-                        descriptor.frame);
+  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), LayerChoiceControl(dialog),
+                        AngleControl(dialog), descriptor.frame, separators);
 }
 
-DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link) {
+DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link,
+                    const NumericSeparators& separators) {
   DrawOutcome outcome;
   link.ActivateCad();
   std::vector<LinkCall> calls;
   try {
-    calls = ComposeFigure(dialog, figure, fields);
+    calls = ComposeFigure(dialog, figure, fields, separators);
   } catch (const Refusal& refusal) {
     outcome.refusal = refusal;
     return outcome;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/number_read.h"
 #include "core/refusal.h"
 #include "dialogs/dialog_spec.h"
 #include "link/cad_link.h"
@@ -17,10 +18,13 @@ struct DrawOutcome {
 };
 
 // Composes one figure from field texts: every call after ActivateCad, in order. Throws Refusal.
-std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields);
+// Strict reads take the given separators (by default the user's, read at the call).
+std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
+                                    const NumericSeparators& separators = UserNumericSeparators());
 
 // Runs one DRAW on a link: ActivateCad, then the composed calls, or nothing more on a refusal.
-DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link);
+DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link,
+                    const NumericSeparators& separators = UserNumericSeparators());
 
 // What the window must do after a button press.
 enum class Navigation { Stay, ShowMain, Quit };

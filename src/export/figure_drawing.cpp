@@ -47,8 +47,11 @@ void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t fig
                      const Point& base, std::size_t firstEntity) {
   const FigureSpec& spec = dialog.figures.at(figure);
   const FieldLabels labels = LabelsOf(dialog);
-  // The angle as the DRAW read it; a drawn figure's angle field was readable.
-  const double rotation = DrawFrame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), spec.frame).angle();
+  // The angle as the DRAW read it; a drawn figure's angle field was readable. (The angle is read
+  // leniently, with no separators but ".".)
+  const double rotation =
+      DrawFrame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), spec.frame, kJapaneseSeparators)
+          .angle();
   drawing.AddPlacement(FigureBlockName(dialog, figure, fields), base, rotation, firstEntity,
                        FigureScale(dialog, figure, fields));
 }
@@ -61,12 +64,12 @@ bool LoadLayerScript(Drawing& drawing) {
 }
 
 FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
-                                     Point at, bool withLayerScript) {
+                                     Point at, bool withLayerScript, const NumericSeparators& separators) {
   FigureDrawing result;
   if (withLayerScript) result.layerScriptLoaded = LoadLayerScript(result.drawing);
   EmbeddedCadLink link(result.drawing, FixedPoint(at));
   const std::size_t firstEntity = result.drawing.entities().size();
-  result.outcome = RunDraw(dialog, figure, fields, link);
+  result.outcome = RunDraw(dialog, figure, fields, link, separators);
   if (result.outcome.drawn) RecordPlacement(result.drawing, dialog, figure, fields, at, firstEntity);
   return result;
 }

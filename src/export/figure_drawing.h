@@ -34,6 +34,7 @@ struct FigureDrawing {
   bool layerScriptLoaded = false;  // false also when not asked for
 };
 FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
-                                     Point at = {}, bool withLayerScript = true);
+                                     Point at = {}, bool withLayerScript = true,
+                                     const NumericSeparators& separators = UserNumericSeparators());
 
 }  // namespace kobaru::cad

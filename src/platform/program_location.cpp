@@ -4,16 +4,22 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_path.h"
+#include "platform/program_file.h"
+
 namespace kobaru::platform {
 
 std::string ProgramDataFolder() {
   const char* configured = std::getenv("KOBARU_RESOURCES");
   if (configured != nullptr && *configured != '\0') return configured;
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "kobaru";
-    if (std::filesystem::is_regular_file(installed / "Kobaru.scr", error)) return installed.string();
+  if (auto program = ProgramFile()) {
+    std::error_code error;
+    const std::filesystem::path folder = program->parent_path();
+    // Installed: PREFIX/bin/kobaru with PREFIX/share/kobaru; or the data beside the program, as a
+    // Windows installation keeps it in the program's folder.
+    for (const std::filesystem::path& data : {folder.parent_path() / "share" / "kobaru", folder}) {
+      if (std::filesystem::is_regular_file(data / "Kobaru.scr", error)) return Utf8FromPath(data);
+    }
   }
   return KOBARU_SOURCE_RESOURCES;
 }

@@ -9,6 +9,10 @@ namespace kobaru::platform {
 // wide (UTF-16) command line, whatever the console's code page; elsewhere they are argv as given.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
+// Puts standard output and error in binary mode on Windows, where text mode would turn each LF
+// into CR LF; elsewhere streams are binary already.
+void UseBinaryStandardStreams();
+
 // Writes the whole output to standard output, unchanged (in binary mode on Windows, where text
 // mode would turn each LF into CR LF), and closes it. False, with the reason in `error`, when a
 // write or the close fails (a full disk, a closed pipe, /dev/full): the output did not arrive.

@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "export/scratch_folder.h"
 #include "support/cli_run.h"
+#include "platform/numeric_locale.h"
 #include "support/process.h"
 
 namespace kobaru {
@@ -106,6 +107,33 @@ TEST_F(KobaruProcess, FindsItsLayerScriptOrSaysWhichFileIsMissing) {
   const ProcessRun viaInstall = RunProcess({installed.string(), "draw", "fix-window-plan", "--format", "dxf"}, unset);
   EXPECT_EQ(viaInstall.status, kExitDone) << viaInstall.err;
   EXPECT_NE(viaInstall.out.find("\n  2\nONLY\n"), std::string::npos);
+}
+
+// "1,200" in a width read strictly: 1200 where the locale defines no grouping of its own (C, or a
+// locale that is not installed), as in the Japanese regional format; a locale with separators
+// of its own (German: "1.200,5") reads it as 1.2.
+TEST_F(KobaruProcess, GroupedNumbersReadTheSameOnEveryMachine) {
+  const std::vector<std::string> args = {"draw", "casement-window-plan", "--set", "Text1=1,200", "--set", "Text4=1"};
+  const std::string jambs = "{\"op\":\"SendCommand\",\"args\":[\"LINE @1,180 @0,-180  \"]}\n";
+  const std::string sash =
+      "{\"op\":\"SendCommandWait\",\"args\":[\"LINE @1199.5,300 @0,1  ARC @-1199,1199 E @-1,-2399 R 1 _UCS W \"]}\n";
+  for (const char* locale : {"C", "POSIX", "C.UTF-8", "xx_NO.UTF-8"}) {
+    ProcessOptions options;
+    options.environment["LC_ALL"] = locale;
+    const ProcessRun run = Run(args, options);
+    EXPECT_EQ(run.status, kExitDone) << locale << ": " << run.err;
+    EXPECT_NE(run.out.find(jambs), std::string::npos) << locale;
+    EXPECT_NE(run.out.find(sash), std::string::npos) << locale;
+  }
+  ProcessOptions german;
+  german.environment["LC_ALL"] = "de_DE.UTF-8";
+  if (!platform::NumberFormatOf("de_DE.UTF-8")) {
+    GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed here (a locale of its own separators is tested "
+                    "through SeparatorsOfLocale)";
+  }
+  const ProcessRun run = Run(args, german);
+  EXPECT_EQ(run.status, kExitDone) << run.err;
+  EXPECT_NE(run.out.find("ARC @-0.2,0.2 E @-1,-1.4 R 1 _UCS W "), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -82,3 +82,37 @@ TEST(FoldFullWidth, LeavesOtherTextAlone) {
 
 }  // namespace
 }  // namespace kobaru
+
+namespace kobaru {
+namespace {
+
+// Which separators a DRAW reads with, by what the user's numeric locale defines.
+TEST(SeparatorsOfLocale, JapaneseWhereTheLocaleDefinesNoGroupingItsOwnElsewhere) {
+  using Format = platform::LocaleNumberFormat;
+  struct Case {
+    std::string what;
+    std::optional<Format> locale;
+    NumericSeparators expected;
+  };
+  const Case cases[] = {
+      {"a locale that is not installed", std::nullopt, {".", ","}},
+      {"C, POSIX and C.UTF-8", Format{".", ""}, {".", ","}},
+      {"ja_JP.UTF-8 and en_US.UTF-8", Format{".", ","}, {".", ","}},
+      {"de_DE.UTF-8", Format{",", "."}, {",", "."}},
+      {"fr_FR.UTF-8 (a narrow no-break space)", Format{",", "\u202F"}, {",", "\u202F"}},
+      {"de_CH.UTF-8", Format{".", "'"}, {".", "'"}},
+      {"a decimal comma without grouping", Format{",", ""}, {",", ""}},
+  };
+  for (const Case& c : cases) {
+    const NumericSeparators got = SeparatorsOfLocale(c.locale);
+    EXPECT_EQ(got.decimal, c.expected.decimal) << c.what;
+    EXPECT_EQ(got.grouping, c.expected.grouping) << c.what;
+  }
+  // In the Japanese format "1,200" is 1200; "1.200,5" is no number.
+  EXPECT_EQ(CoerceNumber("1,200", SeparatorsOfLocale(Format{".", ""})), 1200);
+  EXPECT_EQ(CoerceNumber("1.200,5", SeparatorsOfLocale(Format{".", ""})), std::nullopt);
+  EXPECT_EQ(CoerceNumber("1.200,5", SeparatorsOfLocale(Format{",", "."})), 1200.5);
+}
+
+}  // namespace
+}  // namespace kobaru

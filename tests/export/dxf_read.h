@@ -1,6 +1,5 @@
 #pragma once
 // Test support: a small DXF reader of our own, to read written files back.
-#include <iconv.h>
 
 #include <charconv>
 #include <map>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "cad/drawing.h"
+#include "platform/text_encoding.h"
 
 namespace kobaru::test {
 
@@ -52,18 +52,7 @@ inline double Real(const std::string& value) {
 }
 
 // A text from Shift-JIS (code page 932) back to UTF-8.
-inline std::string FromShiftJis(const std::string& text) {
-  iconv_t handle = iconv_open("UTF-8", "CP932");
-  std::string out(text.size() * 3 + 4, '\0');
-  char* in = const_cast<char*>(text.data());
-  std::size_t inLeft = text.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  iconv(handle, &in, &inLeft, &outPtr, &outLeft);
-  iconv_close(handle);
-  out.resize(out.size() - outLeft);
-  return out;
-}
+inline std::string FromShiftJis(const std::string& text) { return platform::FromCodePage932(text); }
 
 // What a DXF file holds, as far as the tests look at it.
 struct DxfContent {

@@ -1,9 +1,9 @@
 #pragma once
 // Test support: ezdxf (Debian's python3-ezdxf) as an independent reader of written DXF files.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -22,9 +22,8 @@ inline std::optional<std::string> PythonWithEzdxf() {
 }
 
 inline std::string TemporaryPath(const std::string& name) {
-  const char* folder = std::getenv("TMPDIR");
-  return std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/kobaru-" +
-         std::to_string(getpid()) + "-" + name;
+  static const std::string tag = std::to_string(std::random_device{}());
+  return (std::filesystem::temp_directory_path() / ("kobaru-" + tag + "-" + name)).string();
 }
 
 // Reads each file with ezdxf and audits it. The result has one line per file: "OK <file>

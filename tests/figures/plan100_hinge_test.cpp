@@ -114,19 +114,21 @@ TEST(Plan100Hinge, WidthOrHingeThatIsNotWhollyANumberRefusesAfterActivateOnly) {
 }
 
 TEST(Plan100Hinge, GroupedWidthIsOneToTheDrawingButWholeToTheHingeOffset) {
-  // "1,200" reads as 1 leniently. Strictly it is 1200 where the locale groups digits with a
-  // comma, and not a number where it does not.
-  const bool commaGroups = SystemNumericSeparators().grouping == ",";
-  auto result = DrawFigure("casement-window-plan", {{"Text1", "1,200"}, {"Text4", "1"}});
-  if (!commaGroups) {
-    EXPECT_EQ(result.calls, std::vector<LinkCall>{Activate()});
-    ASSERT_TRUE(result.outcome.refusal);
-    EXPECT_EQ(result.outcome.refusal->control, "Text1");
-    return;
-  }
+  // "1,200" reads as 1 leniently. Strictly it is 1200 in the Japanese regional format (which a
+  // locale without grouping also reads in) ...
+  auto result = DrawFigure("casement-window-plan", {{"Text1", "1,200"}, {"Text4", "1"}}, kJapaneseSeparators);
   ASSERT_TRUE(result.outcome.drawn);
   EXPECT_EQ(result.calls.at(7).args.at(0), "LINE @1,180 @0,-180  ");
   EXPECT_EQ(LastDrawingText(result.calls), "LINE @1199.5,300 @0,1  ARC @-1199,1199 E @-1,-2399 R 1 _UCS W ");
+  // A locale with separators of its own rules: in German "1,200" is 1.2 ...
+  result = DrawFigure("casement-window-plan", {{"Text1", "1,200"}, {"Text4", "1"}}, NumericSeparators{",", "."});
+  ASSERT_TRUE(result.outcome.drawn);
+  EXPECT_EQ(LastDrawingText(result.calls), "LINE @0.7,300 @0,1  ARC @-0.2,0.2 E @-1,-1.4 R 1 _UCS W ");
+  // ... and where digits are grouped with "'" it is no number at all.
+  result = DrawFigure("casement-window-plan", {{"Text1", "1,200"}, {"Text4", "1"}}, NumericSeparators{".", "'"});
+  EXPECT_EQ(result.calls, std::vector<LinkCall>{Activate()});
+  ASSERT_TRUE(result.outcome.refusal);
+  EXPECT_EQ(result.outcome.refusal->control, "Text1");
 }
 
 TEST(Plan100Hinge, FiguresWithoutHingeReadTheWidthLeniently) {

@@ -19,15 +19,18 @@ struct DrawResult {
   DrawOutcome outcome;
 };
 
-// Draws the figure (slug) from its default texts with the given controls changed.
-inline DrawResult DrawFigure(const std::string& slug, const Sets& sets = {}) {
+// Draws the figure (slug) from its default texts with the given controls changed, reading numbers
+// in the given regional format (the Japanese one unless a test says otherwise, whatever the
+// machine's locale).
+inline DrawResult DrawFigure(const std::string& slug, const Sets& sets = {},
+                             const NumericSeparators& separators = kJapaneseSeparators) {
   auto figure = FindFigure(slug);
   if (!figure) throw std::runtime_error("no figure " + slug);
   FieldTexts fields = DefaultFieldTexts(*figure->dialog);
   for (const auto& [control, text] : sets) fields.Set(control, text);
   RecordingLink link;
   DrawResult result;
-  result.outcome = RunDraw(*figure->dialog, figure->index, fields, link);
+  result.outcome = RunDraw(*figure->dialog, figure->index, fields, link, separators);
   result.calls = link.calls();
   return result;
 }

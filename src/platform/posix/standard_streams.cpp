@@ -11,6 +11,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
+void UseBinaryStandardStreams() {}
+
 bool WriteStandardOutput(std::string_view bytes, std::string& error) {
   const char* data = bytes.data();
   std::size_t left = bytes.size();

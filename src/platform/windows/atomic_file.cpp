@@ -1,0 +1,179 @@
+#include "platform/atomic_file.h"
+
+#include <atomic>
+#include <mutex>
+#include <random>
+
+#include "platform/windows/wide_text.h"
+
+namespace kobaru::platform {
+namespace {
+
+using windows::ErrorText;
+using windows::Wide;
+
+std::string Reason(const std::string& what, const std::string& path, DWORD code) {
+  return what + " " + path + ": " + ErrorText(code);
+}
+
+// The folder part and the name part of a wide path, at the last "\" or "/".
+std::pair<std::wstring, std::wstring> SplitPath(const std::wstring& path) {
+  const auto slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) return {L".", path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// The file a symbolic link (or a chain of them) leads to, as the system resolves it.
+bool FollowLinks(const std::string& path, std::wstring& target, std::string& error) {
+  HANDLE file = CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    error = Reason("cannot follow the link", path, GetLastError());
+    return false;
+  }
+  std::wstring final(MAX_PATH, L'\0');
+  DWORD size = GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+  if (size >= final.size()) {
+    final.resize(size + 1);
+    size = GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+  }
+  CloseHandle(file);
+  if (size == 0) {
+    error = Reason("cannot follow the link", path, GetLastError());
+    return false;
+  }
+  final.resize(size);
+  target = final;
+  return true;
+}
+
+// Checks an existing target: a file on disk with one name that this user may write.
+bool CheckTarget(const std::string& path, const std::wstring& target, std::string& error) {
+  HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    error = Reason("cannot write", path, GetLastError());
+    return false;
+  }
+  bool ok = true;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    error = path + " is not a regular file (a device or a pipe): not replaced";
+    ok = false;
+  } else if (GetFileInformationByHandle(file, &info) && info.nNumberOfLinks > 1) {
+    error = path + " has " + std::to_string(info.nNumberOfLinks) +
+            " names (hard links), which replacing it would split: write to another name";
+    ok = false;
+  }
+  CloseHandle(file);
+  return ok;
+}
+
+// The temporary file that Ctrl-C or a console close must remove.
+std::wstring gTemporary;
+std::atomic<bool> gTemporaryArmed{false};
+
+BOOL WINAPI RemoveTemporary(DWORD) {
+  if (gTemporaryArmed.exchange(false)) DeleteFileW(gTemporary.c_str());
+  return FALSE;  // and then what the program did before: end, as a rule
+}
+
+bool WriteAll(HANDLE file, std::string_view content, DWORD& code) {
+  const char* data = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
+    DWORD written = 0;
+    if (!WriteFile(file, data, chunk, &written, nullptr) || written == 0) {
+      code = GetLastError();
+      return false;
+    }
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+  if (path.empty()) {
+    error = "no file name given";
+    return false;
+  }
+  std::wstring target = Wide(path);
+  DWORD attributes = GetFileAttributesW(target.c_str());
+  bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (!exists) {
+    const DWORD code = GetLastError();
+    if (code != ERROR_FILE_NOT_FOUND) {
+      error = Reason("cannot look at", path, code);
+      return false;
+    }
+  }
+  if (exists && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    if (!FollowLinks(path, target, error)) return false;
+    attributes = GetFileAttributesW(target.c_str());
+  }
+  if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    error = path + " is a folder, not a file";
+    return false;
+  }
+  if (exists && !CheckTarget(path, target, error)) return false;
+  const auto [folder, name] = SplitPath(target);
+  if (name.empty() || name == L"." || name == L"..") {
+    error = "not a file name: " + path;
+    return false;
+  }
+
+  static std::mutex writing;
+  const std::lock_guard<std::mutex> lock(writing);
+  static std::mt19937_64 random(std::random_device{}());
+  // A hidden name made of the target's, cut to fit the 255 characters a name may have.
+  constexpr std::size_t kLimit = 255, kSuffix = 13;
+  const std::wstring kept = name.substr(0, kLimit - 1 - kSuffix);
+  static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+  HANDLE file = INVALID_HANDLE_VALUE;
+  std::wstring temporary;
+  for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary = folder + L"." + kept + L".";
+    for (std::size_t i = 1; i < kSuffix; ++i) temporary.push_back(kLetters[random() % (sizeof kLetters / sizeof kLetters[0] - 1)]);
+    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  if (file == INVALID_HANDLE_VALUE) {
+    error = Reason("cannot create a file beside", path, GetLastError());
+    return false;
+  }
+  gTemporary = temporary;
+  gTemporaryArmed = true;
+  SetConsoleCtrlHandler(RemoveTemporary, TRUE);
+
+  DWORD code = 0;
+  bool ok = WriteAll(file, content, code);
+  if (ok && !FlushFileBuffers(file)) {
+    code = GetLastError();
+    ok = false;
+  }
+  CloseHandle(file);
+  if (!ok) {
+    error = Reason("cannot write", path, code);
+  } else if (exists) {
+    // ReplaceFile keeps the replaced file's attributes and access rights.
+    if (!ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) &&
+        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      error = Reason("cannot replace", path, GetLastError());
+      ok = false;
+    }
+  } else if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    error = Reason("cannot replace", path, GetLastError());
+    ok = false;
+  }
+  if (!ok) DeleteFileW(temporary.c_str());
+  gTemporaryArmed = false;
+  SetConsoleCtrlHandler(RemoveTemporary, FALSE);
+  return ok;
+}
+
+}  // namespace kobaru::platform
