@@ -3,55 +3,14 @@
 // drawing, measured by bench/ezdxf_write_rate.py), and as R12 DXF and SVG for comparison.
 #include <benchmark/benchmark.h>
 
-// GCC 12 at -O2 warns, wrongly, that a moved std::variant of shapes may be uninitialized when
-// the entity vector grows (GCC bug 105593 and kin); the drawing's shapes are always initialised.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
-#include <cstdio>
-
-#include "export/figure_drawing.h"
-#include "core/layers.h"
 #include "export/dxf_writer.h"
 #include "export/svg_writer.h"
+#include "large_drawing.h"
 
 namespace {
 
 using namespace kobaru;
-
-const cad::Drawing& LargeDrawing() {
-  static const cad::Drawing drawing = [] {
-    cad::Drawing d;
-    cad::LoadLayerScript(d);
-    std::vector<std::size_t> layers;
-    for (LayerKey key : AllLayerKeys()) layers.push_back(d.LayerIndex(CadLayerName(LayerText(key))));
-    auto layer = [&](int i) { return layers[static_cast<std::size_t>(i) % layers.size()]; };
-    for (int i = 0; i < 100000; ++i) {
-      const double x = (i % 1000) * 12.5, y = (i / 1000) * 37.25;
-      d.SetCurrentLayer(layer(i));
-      d.Add(cad::Line{{x, y}, {x + 180.5, y - 92.5}});
-    }
-    for (int i = 0; i < 20000; ++i) {
-      const double x = (i % 200) * 55.5, y = (i / 200) * 61.125;
-      d.SetCurrentLayer(layer(i));
-      d.Add(cad::Arc{{x, y}, 600.5 + i % 7, 90.0 * (i % 4), 90.0 * (i % 4) + 90});
-    }
-    for (int i = 0; i < 20000; ++i) {
-      cad::Text text;
-      text.point = text.second = {(i % 100) * 250.0, (i / 100) * 150.0};
-      text.height = 125;
-      text.align = i % 2 ? cad::TextAlign::Middle : cad::TextAlign::MiddleLeft;
-      char value[32];
-      std::snprintf(value, sizeof value, i % 2 ? "X%02d" : " %dFL", i % 100);
-      text.value = i % 3 == 0 ? std::string("通芯") + value : value;
-      d.SetCurrentLayer(layer(i));
-      d.Add(std::move(text));
-    }
-    return d;
-  }();
-  return drawing;
-}
+using kobaru::bench::LargeDrawing;
 
 void Write(benchmark::State& state, DxfVersion version) {
   const cad::Drawing& drawing = LargeDrawing();

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <type_traits>
 #include <variant>
@@ -43,9 +44,22 @@ void PaintText(QPainter& painter, const cad::Text& text, const QTransform& toVie
   const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
   const double heightPx = text.height * pixelsPerUnit;
   if (heightPx < 1 || text.value.empty()) return;
-  QFont font(QStringLiteral("IPAGothic"));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(heightPx))));
-  const QFontMetricsF metrics(font);
+  // Fonts and their metrics by pixel size, made once: a crowded view shows many texts.
+  struct SizedFont {
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  static thread_local std::map<int, SizedFont> fonts;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(heightPx)));
+  auto found = fonts.find(pixelSize);
+  if (found == fonts.end()) {
+    if (fonts.size() > 256) fonts.clear();
+    QFont made(QStringLiteral("IPAGothic"));
+    made.setPixelSize(pixelSize);
+    found = fonts.emplace(pixelSize, SizedFont{made, QFontMetricsF(made)}).first;
+  }
+  const QFont& font = found->second.font;
+  const QFontMetricsF& metrics = found->second.metrics;
   const QString value = QString::fromStdString(text.value);
   double width = 0;
   cad::TextBaselineStart(text, width);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,64 +12,47 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include "cad/extents.h"
 #include "core/ascii_case.h"
-#include "core/number_text.h"
 #include "export/figure_drawing.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
 #include "gui/sheet_canvas.h"
-#include "gui/sheet_point_input.h"
 #include "gui/sheet_recovery.h"
 #include "gui/sheet_words.h"
 
 namespace kobaru::gui {
 
-// The link of one window to the sheet: every call is recorded on the sheet and then typed into
-// its CAD.
+// The link of one window to the sheet: every call goes to the sheet, which records it and
+// types it into its CAD.
 class SheetLink : public CadLink {
  public:
   explicit SheetLink(DrawingSheet& sheet) : sheet_(sheet) {}
-  void FindCad() override { Forward(Call(LinkOp::FindCad)); }
-  void ActivateCad() override { Forward(Call(LinkOp::ActivateCad)); }
-  void SendCommand(const std::string& text) override { Forward(Call(LinkOp::SendCommand, text)); }
-  void SendCommandWait(const std::string& text) override { Forward(Call(LinkOp::SendCommandWait, text)); }
-  void GetBasePoint(const std::string& prompt) override { Forward(Call(LinkOp::GetBasePoint, prompt)); }
-  void SelectLayer(const std::string& layerText) override { Forward(Call(LinkOp::SelectLayer, layerText)); }
+  void FindCad() override { sheet_.Forward(Call(LinkOp::FindCad)); }
+  void ActivateCad() override { sheet_.Forward(Call(LinkOp::ActivateCad)); }
+  void SendCommand(const std::string& text) override { sheet_.Forward(Call(LinkOp::SendCommand, text)); }
+  void SendCommandWait(const std::string& text) override { sheet_.Forward(Call(LinkOp::SendCommandWait, text)); }
+  void GetBasePoint(const std::string& prompt) override { sheet_.Forward(Call(LinkOp::GetBasePoint, prompt)); }
+  void SelectLayer(const std::string& layerText) override { sheet_.Forward(Call(LinkOp::SelectLayer, layerText)); }
   void WriteScript(const std::string& name, const std::string& script) override {
-    Forward(Call(LinkOp::WriteScript, name, script));
+    sheet_.Forward(Call(LinkOp::WriteScript, name, script));
   }
-  void RunScript(const std::string& path) override { Forward(Call(LinkOp::RunScript, path)); }
-
-  // Plays one call into the sheet's CAD.
-  static void Play(DrawingSheet& sheet, const LinkCall& call) {
-    // After Esc at the base point the rest of that DRAW is dropped, until the next one begins.
-    const bool startsAnew = call.op == LinkOp::ActivateCad || call.op == LinkOp::FindCad;
-    if (sheet.cad_->cancelled() && !startsAnew) return;
-    if (call.op == LinkOp::ActivateCad) sheet.BeforeDraw();
-    sheet.Received(call);
-    cad::EmbeddedCadLink& c = *sheet.cad_;
-    const auto arg = [&](std::size_t i) -> const std::string& { return call.args.at(i); };
-    switch (call.op) {
-      case LinkOp::FindCad: c.FindCad(); break;
-      case LinkOp::ActivateCad: c.ActivateCad(); break;
-      case LinkOp::SendCommand: c.SendCommand(arg(0)); break;
-      case LinkOp::SendCommandWait: c.SendCommandWait(arg(0)); break;
-      case LinkOp::GetBasePoint: c.GetBasePoint(arg(0)); break;
-      case LinkOp::SelectLayer: c.SelectLayer(arg(0)); break;
-      case LinkOp::WriteScript: c.WriteScript(arg(0), arg(1)); break;
-      case LinkOp::RunScript: c.RunScript(arg(0)); break;
-    }
-    sheet.AfterCall();
-  }
+  void RunScript(const std::string& path) override { sheet_.Forward(Call(LinkOp::RunScript, path)); }
 
  private:
-  void Forward(const LinkCall& call) { Play(sheet_, call); }
   DrawingSheet& sheet_;
 };
+
+void DrawingSheet::Forward(const LinkCall& call) {
+  // After Esc at the base point the rest of that DRAW is dropped, until the next one begins.
+  const bool startsAnew = call.op == LinkOp::ActivateCad || call.op == LinkOp::FindCad;
+  if (cad_->cancelled() && !startsAnew) return;
+  if (call.op == LinkOp::ActivateCad) BeforeDraw();
+  Received(call);
+  Play(call, *cad_);
+  AfterCall();
+}
 
 namespace {
 
@@ -82,18 +64,6 @@ QString Shown(const std::string& text) {
   shown.replace(QChar('\n'), QStringLiteral("\\n"));
   return shown;
 }
-
-QRectF BoxOfEntities(const cad::Drawing& drawing, std::size_t from) {
-  cad::Extents extents;
-  for (std::size_t i = from; i < drawing.entities().size(); ++i) cad::AddEntityExtents(extents, drawing.entities()[i]);
-  if (extents.empty) return {};
-  return QRectF(QPointF(extents.min.x, extents.min.y), QPointF(extents.max.x, extents.max.y));
-}
-
-// Whether the command line's prompt asks for a point, so a click can answer it.
-bool AsksForPoint(const std::string& prompt) { return AsciiUpper(prompt).find("POINT") != std::string::npos; }
-
-const QString kTypedPointHelp = QStringLiteral("点は「x,y」「@dx,dy」「@距離<角度」の形で入力してください。");
 
 }  // namespace
 
@@ -271,78 +241,6 @@ void DrawingSheet::Raise() {
 
 void DrawingSheet::FitView() { canvas_->Fit(); }
 
-void DrawingSheet::SetGhost(std::optional<cad::Drawing> figure) { ghost_ = std::move(figure); }
-
-void DrawingSheet::QueueBasePoint(const cad::Point& world) { queued_.push_back(world); }
-
-// The first answer counts: a click or Esc that comes before the wait has ended is ignored.
-void DrawingSheet::Pick(const cad::Point& world) {
-  if (loop_ == nullptr || answered_) return;
-  answered_ = true;
-  picked_ = world;
-  loop_->quit();
-}
-
-void DrawingSheet::CancelPick() {
-  if (loop_ == nullptr || answered_) return;
-  answered_ = true;
-  picked_.reset();
-  loop_->quit();
-}
-
-void DrawingSheet::PointGiven(const cad::Point& world) {
-  if (waitingForPoint()) {
-    Pick(world);
-  } else if (repeatWaiting_) {
-    ReplayLastDraw(world);
-  } else if (!cad_->commandLine().Idle() && AsksForPoint(cad_->commandLine().Prompt())) {
-    // A click answers a typed command's point prompt, as the point typed exactly.
-    TypeLine(QString::fromStdString(NumberText(world.x) + "," + NumberText(world.y)));
-  }
-}
-
-std::optional<cad::Point> DrawingSheet::AskBasePoint() {
-  std::optional<cad::Point> point;
-  if (!queued_.empty()) {
-    point = queued_.front();
-    queued_.pop_front();
-  } else if (loop_ == nullptr) {
-    Raise();
-    prompt_->setText(QStringLiteral("基点を指示してください（クリック、または x,y を入力。Esc で取消）:"));
-    canvas_->SetFromPoint(drawing_.lastPoint());
-    canvas_->SetGhost(ghost_);
-    canvas_->SetMode(SheetCanvas::Mode::Point);
-    canvas_->setFocus();
-    // Only the sheet takes input while the DRAW waits for its point.
-    QList<QPointer<QWidget>> disabled;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window != this && window->isVisible() && window->isEnabled()) {
-        window->setEnabled(false);
-        disabled.append(window);
-      }
-    }
-    picked_.reset();
-    answered_ = false;
-    QEventLoop loop;
-    loop_ = &loop;
-    loop.exec();
-    loop_ = nullptr;
-    for (const QPointer<QWidget>& window : disabled) {
-      if (window) window->setEnabled(true);
-    }
-    canvas_->SetGhost(std::nullopt);
-    canvas_->SetMode(SheetCanvas::Mode::Idle);
-    point = picked_;
-  }
-  if (!point) {
-    Log(QStringLiteral("*取消* 基点が指示されなかったため、作図を中止しました。"));
-    drawCancelled_ = true;
-    ScheduleSettle();
-  }
-  UpdatePrompt();
-  return point;
-}
-
 void DrawingSheet::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (waitingForPoint()) {
@@ -410,251 +308,6 @@ void DrawingSheet::AfterCall() {
   UpdatePrompt();
   canvas_->DrawingChanged();
   emit drawingChanged();
-}
-
-// A DRAW begins: a command left open at the prompt is cancelled first, so it cannot join its
-// points to the figure's; the step of the DRAW opens.
-void DrawingSheet::BeforeDraw() {
-  if (repeatWaiting_ && !replaying_) EndRepeat();
-  if (erasing_) {
-    erasing_ = false;
-    selection_.clear();
-    canvas_->SetHighlighted({});
-  }
-  if (!cad_->commandLine().Idle()) CancelCommand(QStringLiteral("作図の開始"));
-  if (drawOpen_) SettleDraw();
-  drawOpen_ = true;
-  drawCancelled_ = false;
-  drawCalls_.clear();
-  drawFirstEntity_ = drawing_.entities().size();
-  history_.Begin();
-}
-
-void DrawingSheet::CancelCommand(const QString& why) {
-  const QString prompt = PromptWords(cad_->commandLine().Prompt());
-  cad_->commandLine().Cancel();
-  Log(QStringLiteral("*取消* 入力途中のコマンド（%1）を取り消しました（%2）。").arg(prompt, why));
-  if (history_.open()) StepDone(history_.End("コマンド"), drawFirstEntity_);
-  UpdatePrompt();
-}
-
-// The DRAW runs to its end inside one event; the settle runs once the program is idle again,
-// and closes its step. While the DRAW waits for its base point it is not over yet.
-void DrawingSheet::ScheduleSettle() {
-  if (settleScheduled_) return;
-  settleScheduled_ = true;
-  QTimer::singleShot(0, this, [this] {
-    settleScheduled_ = false;
-    if (!waitingForPoint()) SettleDraw();
-  });
-}
-
-void DrawingSheet::SettleDraw() {
-  if (!drawOpen_) return;
-  drawOpen_ = false;
-  const bool kept = history_.End("作図");
-  StepDone(kept, drawFirstEntity_);
-  if (drawCancelled_) {
-    if (repeatWaiting_ || replaying_) EndRepeat();
-    return;
-  }
-  if (!replaying_) {
-    lastDrawCalls_ = drawCalls_;
-    lastGhost_ = ghost_;
-    // A DRAW not recorded as a figure (no dialog made it) repeats as loose entities.
-    if (drawing_.placements().empty() || drawing_.placements().back().firstEntity != drawFirstEntity_) {
-      lastPlacement_.reset();
-    }
-  }
-  ghost_.reset();
-  if (repeat_ && kept) {
-    repeatWaiting_ = true;
-    canvas_->SetFromPoint(drawing_.lastPoint());
-    canvas_->SetGhost(lastGhost_);
-    UpdateCanvasMode();
-    UpdatePrompt();
-  }
-}
-
-void DrawingSheet::StepDone(bool changed, std::size_t firstNew) {
-  if (!changed) return;
-  Changed();
-  // A figure drawn outside the view is brought into it.
-  canvas_->EnsureVisible(BoxOfEntities(drawing_, firstNew));
-}
-
-void DrawingSheet::RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
-  if (cad_->cancelled() || !cad_->basePoint() || drawing_.entities().size() <= drawFirstEntity_) return;
-  cad::RecordPlacement(drawing_, dialog, figure, fields, *cad_->basePoint(), drawFirstEntity_);
-  lastPlacement_ = drawing_.placements().back();
-}
-
-void DrawingSheet::SetRepeatPlacement(bool on) {
-  repeat_ = on;
-  if (!on) EndRepeat();
-}
-
-void DrawingSheet::EndRepeat() {
-  if (!repeatWaiting_) return;
-  repeatWaiting_ = false;
-  canvas_->SetGhost(std::nullopt);
-  UpdateCanvasMode();
-  UpdatePrompt();
-}
-
-void DrawingSheet::ReplayLastDraw(const cad::Point& at) {
-  if (lastDrawCalls_.empty()) return;
-  repeatWaiting_ = false;
-  replaying_ = true;
-  QueueBasePoint(at);
-  const std::vector<LinkCall> calls = lastDrawCalls_;
-  for (const LinkCall& call : calls) SheetLink::Play(*this, call);
-  queued_.clear();
-  if (lastPlacement_ && !cad_->cancelled() && drawing_.entities().size() > drawFirstEntity_) {
-    drawing_.AddPlacement(lastPlacement_->block, at, lastPlacement_->rotation, drawFirstEntity_);
-  }
-  SettleDraw();
-  replaying_ = false;
-  if (repeat_ && !drawCancelled_) {
-    repeatWaiting_ = true;
-    canvas_->SetGhost(lastGhost_);
-  }
-  UpdateCanvasMode();
-  UpdatePrompt();
-}
-
-void DrawingSheet::TypeLine(const QString& text) {
-  input_->setText(text);
-  TypeAtPrompt();
-}
-
-void DrawingSheet::TypeAtPrompt() {
-  const QString typed = input_->text();
-  input_->clear();
-  // Undo and redo also work between the placements of 繰り返し配置.
-  if (repeatWaiting_ && !waitingForPoint()) {
-    const std::string word = AsciiUpper(typed.trimmed().toStdString());
-    if (word != "ERASE" && word != "E" && word != "_ERASE" && TypeSheetCommand(typed.trimmed())) return;
-  }
-  if (waitingForPoint() || repeatWaiting_) {
-    Log(QStringLiteral("> %1").arg(typed));
-    if (const auto point = ReadTypedPoint(typed.toStdString(), drawing_.lastPoint())) {
-      PointGiven(*point);
-    } else {
-      Log(QStringLiteral("  ! %1").arg(kTypedPointHelp));
-    }
-    return;
-  }
-  if (erasing_) {
-    if (typed.trimmed().isEmpty()) FinishErase();
-    return;
-  }
-  if (cad_->commandLine().Idle() && TypeSheetCommand(typed.trimmed())) return;
-  const std::string text = typed.toStdString();
-  Log(QStringLiteral("> %1").arg(typed));
-  if (cad_->commandLine().Idle()) {
-    drawFirstEntity_ = drawing_.entities().size();
-    history_.Begin();
-  }
-  cad_->commandLine().Type(text + "\r");
-  AfterCall();
-  // A typed command is one step, from its name to its end.
-  if (cad_->commandLine().Idle() && history_.open() && !drawOpen_) {
-    StepDone(history_.End(typed.trimmed().toStdString()), drawFirstEntity_);
-  } else if (drawing_.entities().size() > drawFirstEntity_) {
-    canvas_->DrawingChanged();
-  }
-  UpdateCanvasMode();
-}
-
-// The sheet's own commands: undo, redo and erase.
-bool DrawingSheet::TypeSheetCommand(const QString& typed) {
-  const std::string word = AsciiUpper(typed.toStdString());
-  if (word == "U" || word == "UNDO" || word == "_U" || word == "_UNDO") {
-    Log(QStringLiteral("> %1").arg(typed));
-    if (!Undo()) Log(QStringLiteral("  ! 元に戻す操作がありません。"));
-    return true;
-  }
-  if (word == "REDO" || word == "_REDO") {
-    Log(QStringLiteral("> %1").arg(typed));
-    if (!Redo()) Log(QStringLiteral("  ! やり直す操作がありません。"));
-    return true;
-  }
-  if (word == "ERASE" || word == "E" || word == "_ERASE") {
-    Log(QStringLiteral("> %1").arg(typed));
-    StartErase();
-    return true;
-  }
-  return false;
-}
-
-bool DrawingSheet::Undo() {
-  if (waitingForPoint() || !history_.CanUndo()) return false;
-  if (!cad_->commandLine().Idle()) CancelCommand(QStringLiteral("元に戻す"));
-  const QString label = QString::fromStdString(history_.UndoLabel());
-  if (!history_.Undo()) return false;
-  Log(QStringLiteral("元に戻しました: %1").arg(label));
-  Changed();
-  return true;
-}
-
-bool DrawingSheet::Redo() {
-  if (waitingForPoint() || !history_.CanRedo()) return false;
-  const QString label = QString::fromStdString(history_.RedoLabel());
-  if (!history_.Redo()) return false;
-  Log(QStringLiteral("やり直しました: %1").arg(label));
-  Changed();
-  return true;
-}
-
-void DrawingSheet::StartErase() {
-  if (waitingForPoint()) return;
-  EndRepeat();
-  erasing_ = true;
-  selection_.clear();
-  canvas_->SetHighlighted({});
-  UpdateCanvasMode();
-  UpdatePrompt();
-}
-
-void DrawingSheet::SelectForErase(const std::vector<std::size_t>& entities) {
-  if (!erasing_) return;
-  std::size_t added = 0;
-  for (const std::size_t i : entities) {
-    if (std::find(selection_.begin(), selection_.end(), i) == selection_.end()) {
-      selection_.push_back(i);
-      ++added;
-    }
-  }
-  Log(QStringLiteral("%1 個を選択しました（合計 %2 個）。").arg(added).arg(selection_.size()));
-  canvas_->SetHighlighted(selection_);
-}
-
-void DrawingSheet::FinishErase() {
-  if (!erasing_) return;
-  erasing_ = false;
-  canvas_->SetHighlighted({});
-  const std::size_t count = selection_.size();
-  if (history_.Erase(std::move(selection_), "削除")) {
-    Log(QStringLiteral("%1 個を削除しました。").arg(count));
-    Changed();
-  }
-  selection_.clear();
-  UpdateCanvasMode();
-  UpdatePrompt();
-}
-
-void DrawingSheet::UpdateCanvasMode() {
-  if (waitingForPoint() || repeatWaiting_) {
-    canvas_->SetMode(SheetCanvas::Mode::Point);
-  } else if (erasing_) {
-    canvas_->SetMode(SheetCanvas::Mode::Select);
-  } else if (!cad_->commandLine().Idle() && AsksForPoint(cad_->commandLine().Prompt())) {
-    canvas_->SetFromPoint(drawing_.lastPoint());
-    canvas_->SetMode(SheetCanvas::Mode::Point);
-  } else {
-    canvas_->SetMode(SheetCanvas::Mode::Idle);
-  }
 }
 
 void DrawingSheet::Log(const QString& line) {

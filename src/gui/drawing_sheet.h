@@ -140,6 +140,8 @@ class DrawingSheet : public QMainWindow {
 
  private:
   friend class SheetLink;
+  // A call of a window's link: recorded, listed and typed into the CAD.
+  void Forward(const LinkCall& call);
   void Received(const LinkCall& call);
   void AfterCall();
   void BeforeDraw();
@@ -166,6 +168,7 @@ class DrawingSheet : public QMainWindow {
   void Log(const QString& line);
   void UpdatePrompt();
   void UpdateCanvasMode();
+  bool CommandAsksForPoint() const;
 
   cad::Drawing drawing_;
   cad::DrawingHistory history_{drawing_};

@@ -54,6 +54,13 @@ void SheetCanvas::Zoom(double factor, QPointF about) {
   update();
 }
 
+void SheetCanvas::Pan(QPointF delta) {
+  QTransform t;
+  t.translate(delta.x(), delta.y());
+  toView_ = toView_ * t;
+  update();
+}
+
 QRectF SheetCanvas::VisibleWorld() const { return toView_.inverted().mapRect(QRectF(rect())); }
 
 void SheetCanvas::EnsureVisible(const QRectF& world) {
@@ -72,7 +79,9 @@ void SheetCanvas::EnsureVisible(const QRectF& world) {
 }
 
 void SheetCanvas::DrawingChanged() {
+  ++generation_;
   sceneDirty_ = true;
+  pictureDirty_ = true;
   update();
 }
 
@@ -97,21 +106,39 @@ void SheetCanvas::SetGhost(std::optional<cad::Drawing> ghost) {
 
 void SheetCanvas::SetHighlighted(std::vector<std::size_t> entities) {
   highlighted_ = std::move(entities);
+  pictureDirty_ = true;
   update();
 }
 
 void SheetCanvas::SetGrid(bool on) {
   grid_ = on;
+  pictureDirty_ = true;
   update();
 }
 void SheetCanvas::SetGridSnap(bool on) { gridSnap_ = on; }
 void SheetCanvas::SetOrtho(bool on) { ortho_ = on; }
 void SheetCanvas::SetGridStep(double step) {
   if (step > 0 && std::isfinite(step)) gridStep_ = step;
+  pictureDirty_ = true;
   update();
 }
 
+SheetCanvas::PointerKey SheetCanvas::KeyFor(QPointF view) const {
+  return {view, toView_, generation_, snaps_, ortho_, gridSnap_, gridStep_, from_};
+}
+
 cad::Point SheetCanvas::PointerPoint(QPointF view, std::optional<Snap>* snapFound) const {
+  const PointerKey key = KeyFor(view);
+  if (!pointerCache_ || !(pointerCache_->first == key)) {
+    std::optional<Snap> snap;
+    const cad::Point point = FindPointerPoint(view, &snap);
+    pointerCache_.emplace(key, std::pair{point, snap});
+  }
+  if (snapFound != nullptr) *snapFound = pointerCache_->second.second;
+  return pointerCache_->second.first;
+}
+
+cad::Point SheetCanvas::FindPointerPoint(QPointF view, std::optional<Snap>* snapFound) const {
   const QPointF world = ToWorld(view);
   cad::Point point{world.x(), world.y()};
   const double pixelsPerUnit = std::sqrt(std::abs(toView_.determinant()));
@@ -241,8 +268,9 @@ void SheetCanvas::PaintGhost(QPainter& painter, const cad::Point& at) const {
   PaintDrawing(painter, *ghost_, moved * toView_, faint);
 }
 
-void SheetCanvas::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+// The drawing, its ground, grid and selection, painted once for a view and kept: the frames
+// in which only the pointer, the snap marker or the ghost move show the kept picture.
+void SheetCanvas::PaintDrawingLayer(QPainter& painter) const {
   painter.fillRect(rect(), Qt::black);
   if (grid_) PaintGrid(painter);
   // The world axes through the origin, faint.
@@ -253,7 +281,7 @@ void SheetCanvas::paintEvent(QPaintEvent*) {
   scene().Paint(painter, drawing_, toView_, QRectF(rect()), LayerStyle);
   if (!highlighted_.empty()) {
     cad::Drawing selected;
-    const StyleOf marked = [](const cad::Drawing&, const cad::Entity&) { 
+    const StyleOf marked = [](const cad::Drawing&, const cad::Entity&) {
       EntityStyle style;
       style.color = QColor(80, 160, 255);
       style.dashed = true;
@@ -264,6 +292,21 @@ void SheetCanvas::paintEvent(QPaintEvent*) {
     }
     PaintDrawing(painter, selected, toView_, marked);
   }
+}
+
+void SheetCanvas::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (pictureDirty_ || pictureView_ != toView_ || picture_.size() != pixels) {
+    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
+    QPainter layer(&picture_);
+    PaintDrawingLayer(layer);
+    pictureView_ = toView_;
+    pictureDirty_ = false;
+  }
+  QPainter painter(this);
+  painter.drawImage(QPointF(0, 0), picture_);
   PaintCross(painter, ToView(drawing_.lastPoint()), 4, QColor(0, 200, 255));
   if (!mouse_) return;
   if (mode_ == Mode::Select && pressed_ && dragging_) {
@@ -298,12 +341,7 @@ void SheetCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (dragging_ || std::hypot(mouse_->x() - press_.x(), mouse_->y() - press_.y()) > 4) dragging_ = true;
     // In selection, a left drag draws the window; otherwise it pans.
     const bool panning = (event->buttons() & Qt::MiddleButton) || mode_ != Mode::Select;
-    if (dragging_ && panning) {
-      const QPointF delta = event->position() - last_;
-      QTransform t;
-      t.translate(delta.x(), delta.y());
-      toView_ = toView_ * t;
-    }
+    if (dragging_ && panning) Pan(event->position() - last_);
     last_ = event->position();
   }
   const cad::Point at = mode_ == Mode::Point ? PointerPoint(*mouse_) : [&] {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointF>
+#include <QImage>
 #include <QTransform>
 #include <QWidget>
 #include <optional>
@@ -29,6 +30,7 @@ class SheetCanvas : public QWidget {
   void ShowStartView();
   void Fit();  // the drawing's extents (the start view when nothing is drawn)
   void Zoom(double factor, QPointF about);
+  void Pan(QPointF delta);  // in pixels
   void ShowWorld(const QRectF& world);
   // Moves the view, zooming out when needed, so that a world rectangle is wholly in it.
   void EnsureVisible(const QRectF& world);
@@ -87,13 +89,35 @@ class SheetCanvas : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  cad::Point FindPointerPoint(QPointF view, std::optional<Snap>* snap) const;
+  void PaintDrawingLayer(QPainter& painter) const;
   void PaintGrid(QPainter& painter) const;
   void PaintSnapMarker(QPainter& painter, const Snap& snap) const;
   void PaintGhost(QPainter& painter, const cad::Point& at) const;
 
+  // The last pointer point found, for the view position, view, drawing and aids it was found
+  // with: a frame and the move before it ask for the same.
+  struct PointerKey {
+    QPointF view;
+    QTransform toView;
+    std::size_t generation = 0;
+    SnapModes snaps;
+    bool ortho = false, gridSnap = false;
+    double gridStep = 0;
+    cad::Point from;
+    bool operator==(const PointerKey&) const = default;
+  };
+  PointerKey KeyFor(QPointF view) const;
+  mutable std::optional<std::pair<PointerKey, std::pair<cad::Point, std::optional<Snap>>>> pointerCache_;
+  std::size_t generation_ = 0;
+
   const cad::Drawing& drawing_;
   mutable SheetScene scene_;
   mutable bool sceneDirty_ = true;
+  // The drawing as painted for the view `pictureView_`.
+  QImage picture_;
+  QTransform pictureView_;
+  bool pictureDirty_ = true;
   QTransform toView_;
   bool viewSet_ = false;
   Mode mode_ = Mode::Idle;

@@ -3,7 +3,6 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <variant>
 
 #include "cad/extents.h"
@@ -111,7 +110,6 @@ std::vector<std::size_t> SheetScene::Query(const QRectF& area) const {
       if (Meets(boxes_[entity], world)) found.push_back(entity);
     }
   }
-  std::sort(found.begin(), found.end());
   return found;
 }
 
@@ -139,51 +137,64 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
   // Antialiasing only where few entities are in view: it costs more than it shows on a crowded one.
   painter.setRenderHint(QPainter::Antialiasing, visible.size() < 5000);
   painter.setBrush(Qt::NoBrush);
+  const auto segment = [&](const cad::Entity& entity, QPointF a, QPointF b) {
+    penOf(entity);
+    lines[entity.layer].emplace_back(a, b);
+  };
   for (const std::size_t index : visible) {
     const cad::Entity& entity = entities[index];
     const QRectF& box = boxes_[index];
-    const double extentPx = std::max(box.width(), box.height()) * pixelsPerUnit;
-    if (std::holds_alternative<cad::Line>(entity.shape)) {
-      const auto& line = std::get<cad::Line>(entity.shape);
-      if (extentPx < 0.5) continue;
-      penOf(entity);
-      lines[entity.layer].emplace_back(toView.map(P(line.start)), toView.map(P(line.end)));
-      continue;
+    // What is smaller than a pixel is not drawn.
+    if (std::max(box.width(), box.height()) * pixelsPerUnit < 0.5) continue;
+    if (const auto* line = std::get_if<cad::Line>(&entity.shape)) {
+      segment(entity, toView.map(P(line->start)), toView.map(P(line->end)));
+    } else if (const auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
+      // An arc as chords that stray from it by less than half a pixel, in its layer's batch.
+      const double r = arc->radius * pixelsPerUnit;
+      double sweep = std::fmod(arc->endAngle - arc->startAngle, 360.0);
+      if (sweep <= 0) sweep += 360.0;
+      const double radians = sweep * std::acos(-1.0) / 180.0;
+      const double step = r > 0.5 ? 2 * std::acos(1 - 0.5 / r) : radians;
+      const int chords = std::clamp(static_cast<int>(std::ceil(radians / step)), 1, 720);
+      const QPointF c = toView.map(P(arc->center));
+      const double start = arc->startAngle * std::acos(-1.0) / 180.0;
+      QPointF previous = c + QPointF(r * std::cos(start), -r * std::sin(start));
+      for (int k = 1; k <= chords; ++k) {
+        const double a = start + radians * k / chords;
+        const QPointF next = c + QPointF(r * std::cos(a), -r * std::sin(a));
+        segment(entity, previous, next);
+        previous = next;
+      }
+    } else if (const auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
+      painter.setPen(penOf(entity));
+      const double r = circle->radius * pixelsPerUnit;
+      painter.drawEllipse(toView.map(P(circle->center)), r, r);
+    } else if (const auto* text = std::get_if<cad::Text>(&entity.shape)) {
+      if (text->height * pixelsPerUnit < 4) {
+        // Too small to read: its baseline stands for it.
+        double width = 0;
+        const cad::Point start = cad::TextBaselineStart(*text, width);
+        const double a = text->rotation * std::acos(-1.0) / 180.0;
+        segment(entity, toView.map(P(start)),
+                toView.map(QPointF(start.x + width * std::cos(a), start.y + width * std::sin(a))));
+      } else {
+        painter.setPen(penOf(entity));
+        PaintText(painter, *text, toView);
+      }
     }
-    if (extentPx < 0.5) continue;
-    painter.setPen(penOf(entity));
-    std::visit(
-        [&](const auto& shape) {
-          using S = std::decay_t<decltype(shape)>;
-          if constexpr (std::is_same_v<S, cad::Arc>) {
-            const QPointF c = toView.map(P(shape.center));
-            const double r = shape.radius * pixelsPerUnit;
-            double sweep = std::fmod(shape.endAngle - shape.startAngle, 360.0);
-            if (sweep <= 0) sweep += 360.0;
-            painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), static_cast<int>(std::lround(shape.startAngle * 16)),
-                            static_cast<int>(std::lround(sweep * 16)));
-          } else if constexpr (std::is_same_v<S, cad::Circle>) {
-            const double r = shape.radius * pixelsPerUnit;
-            painter.drawEllipse(toView.map(P(shape.center)), r, r);
-          } else if constexpr (std::is_same_v<S, cad::Text>) {
-            if (shape.height * pixelsPerUnit < 4) {
-              // Too small to read: its baseline stands for it.
-              double width = 0;
-              const cad::Point start = cad::TextBaselineStart(shape, width);
-              const double a = shape.rotation * std::acos(-1.0) / 180.0;
-              painter.drawLine(toView.map(P(start)),
-                               toView.map(QPointF(start.x + width * std::cos(a), start.y + width * std::sin(a))));
-            } else {
-              PaintText(painter, shape, toView);
-            }
-          }
-        },
-        entity.shape);
   }
+  std::vector<QLine> pixelLines;
   for (std::size_t layer = 0; layer < layerCount; ++layer) {
     if (lines[layer].empty()) continue;
     painter.setPen(pens[layer]);
-    painter.drawLines(lines[layer].data(), static_cast<int>(lines[layer].size()));
+    if (painter.testRenderHint(QPainter::Antialiasing)) {
+      painter.drawLines(lines[layer].data(), static_cast<int>(lines[layer].size()));
+      continue;
+    }
+    // Without antialiasing whole pixels are all that show; the integer path is the quicker one.
+    pixelLines.clear();
+    for (const QLineF& line : lines[layer]) pixelLines.push_back(line.toLine());
+    painter.drawLines(pixelLines.data(), static_cast<int>(pixelLines.size()));
   }
   painter.restore();
 }

@@ -18,7 +18,7 @@ class SheetScene {
  public:
   // Takes the drawing's entities anew (after any change to them).
   void Rebuild(const cad::Drawing& drawing);
-  // The entities whose box meets a world rectangle, in drawing order, each once.
+  // The entities whose box meets a world rectangle, each once, in no particular order.
   std::vector<std::size_t> Query(const QRectF& world) const;
   const QRectF& BoxOf(std::size_t entity) const { return boxes_.at(entity); }
   std::size_t size() const { return boxes_.size(); }

@@ -1,5 +1,6 @@
 #include "gui/sheet_snaps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -152,9 +153,28 @@ std::optional<Snap> FindSnap(const cad::Drawing& drawing, const std::vector<std:
     }
   }
   if (modes[SnapKind::Intersection]) {
+    // Only curves that pass within reach can cross within reach; of a crowd, the nearest few.
+    std::vector<std::pair<double, const Curve*>> near;
+    for (const Curve& curve : curves) {
+      double d = 0;
+      if (curve.isLine) {
+        const std::optional<Point> foot = Foot(curve, cursor);
+        d = foot && OnCurve(curve, *foot) ? Distance(*foot, cursor)
+                                          : std::min(Distance(curve.a, cursor), Distance(curve.b, cursor));
+      } else {
+        d = std::abs(Distance(curve.center, cursor) - curve.radius);
+      }
+      if (d <= aperture) near.emplace_back(d, &curve);
+    }
+    constexpr std::size_t kMostCurves = 32;
+    if (near.size() > kMostCurves) {
+      std::nth_element(near.begin(), near.begin() + kMostCurves, near.end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+      near.resize(kMostCurves);
+    }
     std::vector<Point> crossings;
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-      for (std::size_t j = i + 1; j < curves.size(); ++j) Intersections(curves[i], curves[j], crossings);
+    for (std::size_t i = 0; i < near.size(); ++i) {
+      for (std::size_t j = i + 1; j < near.size(); ++j) Intersections(*near[i].second, *near[j].second, crossings);
     }
     for (const Point& p : crossings) consider(SnapKind::Intersection, p);
   }

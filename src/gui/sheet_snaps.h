@@ -17,6 +17,7 @@ struct SnapModes {
   std::array<bool, kSnapKinds.size()> on = {true, true, true, true, true, false};
   bool enabled = true;  // F3 turns them all off and on again
   bool operator[](SnapKind kind) const { return enabled && on[static_cast<std::size_t>(kind)]; }
+  bool operator==(const SnapModes&) const = default;
 };
 
 struct Snap {

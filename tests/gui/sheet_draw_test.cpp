@@ -10,6 +10,7 @@
 
 #include "gui/sheet_canvas.h"
 #include "gui/single_copy.h"
+#include "gui/translations.h"
 #include "sheet_fixture.h"
 
 using namespace kobaru;
@@ -121,6 +122,13 @@ class SheetDrawTest : public QObject {
     QCOMPARE(s.sheet.PromptText(), QString("コマンド:"));
     s.sheet.TypeLine("U");
     QVERIFY(s.sheet.HistoryLines().contains("  ! 元に戻す操作がありません。"));
+  }
+
+  // Qt's own dialogs (file dialogs, message box buttons) from Debian's Japanese translations.
+  void qtsOwnDialogsSpeakJapanese() {
+    if (!InstallJapaneseTranslations(*QCoreApplication::instance())) QSKIP("qt6-translations-l10n is not installed");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("キャンセル"));
+    QVERIFY(QCoreApplication::translate("QFileDialog", "File &name:") != QString("File &name:"));
   }
 
   void aLaterStartBringsTheRunningCopyForward() {

@@ -1,0 +1,131 @@
+// The drawing sheet on the large drawing of the DXF benchmark (140,000 entities): the time of one
+// frame fitted to the window and zoomed to a 5 m window (goals 50 ms and 5 ms), and the time to
+// open its DXF file (goal 0.5 s). Run on the offscreen platform unless a display is set.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "export/dxf_writer.h"
+#include "gui/drawing_sheet.h"
+#include "gui/fonts.h"
+#include "gui/sheet_canvas.h"
+#include "gui/sheet_scene.h"
+#include "large_drawing.h"
+
+using namespace kobaru;
+using namespace kobaru::gui;
+
+namespace {
+
+constexpr QSize kWindow(1280, 800);
+
+// A sheet holding the large drawing, its canvas the size of a large window.
+DrawingSheet& LargeSheet() {
+  static DrawingSheet* sheet = [] {
+    auto* s = new DrawingSheet;
+    s->drawing() = bench::LargeDrawing();
+    s->canvas()->resize(kWindow);
+    s->canvas()->DrawingChanged();
+    s->canvas()->Fit();
+    return s;
+  }();
+  return *sheet;
+}
+
+// A view of the drawing: fitted, or a 5 m wide window in the thick of it, where lines, arcs
+// and texts crowd (about 36,000 entities in view).
+void Fitted(SheetCanvas& canvas) { canvas.Fit(); }
+void Zoomed5m(SheetCanvas& canvas) { canvas.ShowWorld(QRectF(5000, 1000, 5000, 5000 * 800.0 / 1280)); }
+
+void Label(benchmark::State& state, DrawingSheet& sheet) {
+  state.SetLabel(std::to_string(sheet.drawing().entities().size()) + " entities, " +
+                 std::to_string(kWindow.width()) + "x" + std::to_string(kWindow.height()));
+}
+
+// A frame after the view moved (a pan by a pixel): the whole drawing painted for the new view.
+void ViewFrame(benchmark::State& state, void (*view)(SheetCanvas&)) {
+  DrawingSheet& sheet = LargeSheet();
+  SheetCanvas& canvas = *sheet.canvas();
+  view(canvas);
+  canvas.scene();  // the index is built once, before the frames
+  QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+  double step = 1;
+  for (auto _ : state) {
+    canvas.Pan(QPointF(step, 0));
+    step = -step;
+    canvas.render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
+  Label(state, sheet);
+}
+
+// A frame while the pointer moves, a DRAW waiting for its base point: the kept picture of the
+// drawing, the snap search under the pointer, the marker, the cross hair and the figure's ghost.
+void PointerFrame(benchmark::State& state, void (*view)(SheetCanvas&)) {
+  DrawingSheet& sheet = LargeSheet();
+  SheetCanvas& canvas = *sheet.canvas();
+  view(canvas);
+  cad::Drawing ghost;
+  ghost.Add(cad::Line{{0, 0}, {1800, 0}});
+  ghost.Add(cad::Line{{0, 0}, {0, -180}});
+  canvas.SetGhost(ghost);
+  canvas.SetMode(SheetCanvas::Mode::Point);
+  QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+  canvas.render(&image);
+  int x = 300;
+  for (auto _ : state) {
+    x = x == 300 ? 301 : 300;
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, 400), QPointF(x, 400), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &move);
+    canvas.render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
+  canvas.SetMode(SheetCanvas::Mode::Idle);
+  canvas.SetGhost(std::nullopt);
+  Label(state, sheet);
+}
+
+void BM_SheetFrameFitted(benchmark::State& state) { ViewFrame(state, Fitted); }
+void BM_SheetFrameZoomed5m(benchmark::State& state) { ViewFrame(state, Zoomed5m); }
+void BM_SheetPointerFrameFitted(benchmark::State& state) { PointerFrame(state, Fitted); }
+void BM_SheetPointerFrameZoomed5m(benchmark::State& state) { PointerFrame(state, Zoomed5m); }
+BENCHMARK(BM_SheetFrameFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetFrameZoomed5m)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetPointerFrameFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetPointerFrameZoomed5m)->Unit(benchmark::kMillisecond);
+
+// The spatial index built anew after a change to the drawing.
+void BM_SheetSceneRebuild(benchmark::State& state) {
+  SheetScene scene;
+  for (auto _ : state) scene.Rebuild(bench::LargeDrawing());
+}
+BENCHMARK(BM_SheetSceneRebuild)->Unit(benchmark::kMillisecond);
+
+// File → Open of the drawing's R2018 DXF: read, parsed, shown fitted (index built).
+void BM_SheetOpenDxf(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("large.dxf");
+  {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    const std::string text = DxfText(bench::LargeDrawing(), DxfVersion::R2018);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    state.counters["bytes"] = static_cast<double>(text.size());
+  }
+  DrawingSheet sheet;
+  sheet.canvas()->resize(kWindow);
+  sheet.questions().tell = [](const QString&, bool) {};
+  for (auto _ : state) {
+    if (!sheet.OpenFile(path)) state.SkipWithError("the file did not open");
+    sheet.canvas()->scene();
+  }
+}
+BENCHMARK(BM_SheetOpenDxf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The sheet's DRAWs: the base point (a click, a typed point, Esc), the command left open at the
+// prompt cancelled first, the step each DRAW makes, its figure placement, the view following it,
+// and 繰り返し配置 (the same DRAW again at each further point).
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+
+#include "cad/extents.h"
+#include "core/number_text.h"
+#include "export/figure_drawing.h"
+#include "gui/drawing_sheet.h"
+#include "gui/sheet_canvas.h"
+#include "gui/sheet_words.h"
+
+namespace kobaru::gui {
+namespace {
+
+QRectF BoxOfEntities(const cad::Drawing& drawing, std::size_t from) {
+  cad::Extents extents;
+  for (std::size_t i = from; i < drawing.entities().size(); ++i) cad::AddEntityExtents(extents, drawing.entities()[i]);
+  if (extents.empty) return {};
+  return QRectF(QPointF(extents.min.x, extents.min.y), QPointF(extents.max.x, extents.max.y));
+}
+
+}  // namespace
+
+void DrawingSheet::SetGhost(std::optional<cad::Drawing> figure) { ghost_ = std::move(figure); }
+
+void DrawingSheet::QueueBasePoint(const cad::Point& world) { queued_.push_back(world); }
+
+// The first answer counts: a click or Esc that comes before the wait has ended is ignored.
+void DrawingSheet::Pick(const cad::Point& world) {
+  if (loop_ == nullptr || answered_) return;
+  answered_ = true;
+  picked_ = world;
+  loop_->quit();
+}
+
+void DrawingSheet::CancelPick() {
+  if (loop_ == nullptr || answered_) return;
+  answered_ = true;
+  picked_.reset();
+  loop_->quit();
+}
+
+void DrawingSheet::PointGiven(const cad::Point& world) {
+  if (waitingForPoint()) {
+    Pick(world);
+  } else if (repeatWaiting_) {
+    ReplayLastDraw(world);
+  } else if (CommandAsksForPoint()) {
+    // A click answers a typed command's point prompt, as the point typed exactly.
+    TypeLine(QString::fromStdString(NumberText(world.x) + "," + NumberText(world.y)));
+  }
+}
+
+std::optional<cad::Point> DrawingSheet::AskBasePoint() {
+  std::optional<cad::Point> point;
+  if (!queued_.empty()) {
+    point = queued_.front();
+    queued_.pop_front();
+  } else if (loop_ == nullptr) {
+    Raise();
+    prompt_->setText(QStringLiteral("基点を指示してください（クリック、または x,y を入力。Esc で取消）:"));
+    canvas_->SetFromPoint(drawing_.lastPoint());
+    canvas_->SetGhost(ghost_);
+    canvas_->SetMode(SheetCanvas::Mode::Point);
+    canvas_->setFocus();
+    // Only the sheet takes input while the DRAW waits for its point.
+    QList<QPointer<QWidget>> disabled;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window != this && window->isVisible() && window->isEnabled()) {
+        window->setEnabled(false);
+        disabled.append(window);
+      }
+    }
+    picked_.reset();
+    answered_ = false;
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec();
+    loop_ = nullptr;
+    for (const QPointer<QWidget>& window : disabled) {
+      if (window) window->setEnabled(true);
+    }
+    canvas_->SetGhost(std::nullopt);
+    canvas_->SetMode(SheetCanvas::Mode::Idle);
+    point = picked_;
+  }
+  if (!point) {
+    Log(QStringLiteral("*取消* 基点が指示されなかったため、作図を中止しました。"));
+    drawCancelled_ = true;
+    ScheduleSettle();
+  }
+  UpdatePrompt();
+  return point;
+}
+
+// A DRAW begins: a command left open at the prompt is cancelled first, so it cannot join its
+// points to the figure's; the step of the DRAW opens.
+void DrawingSheet::BeforeDraw() {
+  if (repeatWaiting_ && !replaying_) EndRepeat();
+  if (erasing_) {
+    erasing_ = false;
+    selection_.clear();
+    canvas_->SetHighlighted({});
+  }
+  if (!cad_->commandLine().Idle()) CancelCommand(QStringLiteral("作図の開始"));
+  if (drawOpen_) SettleDraw();
+  drawOpen_ = true;
+  drawCancelled_ = false;
+  drawCalls_.clear();
+  drawFirstEntity_ = drawing_.entities().size();
+  history_.Begin();
+}
+
+void DrawingSheet::CancelCommand(const QString& why) {
+  const QString prompt = PromptWords(cad_->commandLine().Prompt());
+  cad_->commandLine().Cancel();
+  Log(QStringLiteral("*取消* 入力途中のコマンド（%1）を取り消しました（%2）。").arg(prompt, why));
+  if (history_.open()) StepDone(history_.End("コマンド"), drawFirstEntity_);
+  UpdatePrompt();
+}
+
+// The DRAW runs to its end inside one event; the settle runs once the program is idle again,
+// and closes its step. While the DRAW waits for its base point it is not over yet.
+void DrawingSheet::ScheduleSettle() {
+  if (settleScheduled_) return;
+  settleScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    settleScheduled_ = false;
+    if (!waitingForPoint()) SettleDraw();
+  });
+}
+
+void DrawingSheet::SettleDraw() {
+  if (!drawOpen_) return;
+  drawOpen_ = false;
+  const bool kept = history_.End("作図");
+  StepDone(kept, drawFirstEntity_);
+  if (drawCancelled_) {
+    if (repeatWaiting_ || replaying_) EndRepeat();
+    return;
+  }
+  if (!replaying_) {
+    lastDrawCalls_ = drawCalls_;
+    lastGhost_ = ghost_;
+    // A DRAW not recorded as a figure (no dialog made it) repeats as loose entities.
+    if (drawing_.placements().empty() || drawing_.placements().back().firstEntity != drawFirstEntity_) {
+      lastPlacement_.reset();
+    }
+  }
+  ghost_.reset();
+  if (repeat_ && kept) {
+    repeatWaiting_ = true;
+    canvas_->SetFromPoint(drawing_.lastPoint());
+    canvas_->SetGhost(lastGhost_);
+    UpdateCanvasMode();
+    UpdatePrompt();
+  }
+}
+
+void DrawingSheet::StepDone(bool changed, std::size_t firstNew) {
+  if (!changed) return;
+  Changed();
+  // A figure drawn outside the view is brought into it.
+  canvas_->EnsureVisible(BoxOfEntities(drawing_, firstNew));
+}
+
+void DrawingSheet::RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
+  if (cad_->cancelled() || !cad_->basePoint() || drawing_.entities().size() <= drawFirstEntity_) return;
+  cad::RecordPlacement(drawing_, dialog, figure, fields, *cad_->basePoint(), drawFirstEntity_);
+  lastPlacement_ = drawing_.placements().back();
+}
+
+void DrawingSheet::SetRepeatPlacement(bool on) {
+  repeat_ = on;
+  if (!on) EndRepeat();
+}
+
+void DrawingSheet::EndRepeat() {
+  if (!repeatWaiting_) return;
+  repeatWaiting_ = false;
+  canvas_->SetGhost(std::nullopt);
+  UpdateCanvasMode();
+  UpdatePrompt();
+}
+
+void DrawingSheet::ReplayLastDraw(const cad::Point& at) {
+  if (lastDrawCalls_.empty()) return;
+  repeatWaiting_ = false;
+  replaying_ = true;
+  QueueBasePoint(at);
+  const std::vector<LinkCall> calls = lastDrawCalls_;
+  for (const LinkCall& call : calls) Forward(call);
+  queued_.clear();
+  if (lastPlacement_ && !cad_->cancelled() && drawing_.entities().size() > drawFirstEntity_) {
+    drawing_.AddPlacement(lastPlacement_->block, at, lastPlacement_->rotation, drawFirstEntity_);
+  }
+  SettleDraw();
+  replaying_ = false;
+  if (repeat_ && !drawCancelled_) {
+    repeatWaiting_ = true;
+    canvas_->SetGhost(lastGhost_);
+  }
+  UpdateCanvasMode();
+  UpdatePrompt();
+}
+
+}  // namespace kobaru::gui

@@ -1,0 +1,125 @@
+// The DXF reader: what Kobaru writes, read back exactly (layers, linetypes, current layer,
+// entities, texts with Japanese, carets, control characters and characters Shift-JIS lacks);
+// files of other programs read as far as they go; broken files refused with the line.
+#include <gtest/gtest.h>
+
+#include "export/dxf_reader.h"
+#include "export/dxf_writer.h"
+#include "export/figure_drawing.h"
+
+namespace kobaru {
+namespace {
+
+cad::Drawing Sample() {
+  cad::Drawing d;
+  cad::LoadLayerScript(d);
+  d.SetCurrentLayer(d.LayerIndex("建具／断面線"));
+  d.Add(cad::Line{{-0.1, 1e-7}, {123456.789, -0.5}});
+  d.Add(cad::Arc{{10, 20}, 30.25, 350, 10});
+  d.Add(cad::Circle{{-5, 5}, 0.125});
+  for (const auto& [align, value] :
+       std::vector<std::pair<cad::TextAlign, std::string>>{{cad::TextAlign::Left, "通芯 X1"},
+                                                           {cad::TextAlign::Middle, "^ caret ^J and \x01 bell"},
+                                                           {cad::TextAlign::Aligned, "€ and 😀 lack Shift-JIS"},
+                                                           {cad::TextAlign::BottomLeft, "ｶﾅ"}}) {
+    cad::Text text;
+    text.point = {100, 200};
+    text.second = align == cad::TextAlign::Aligned ? cad::Point{400, 200} : text.point;
+    text.height = 125;
+    text.rotation = align == cad::TextAlign::Left ? 0 : 90;
+    text.align = align;
+    text.value = value;
+    d.Add(std::move(text));
+  }
+  d.SetCurrentLayer(d.LayerIndex("0"));
+  return d;
+}
+
+class DxfReaderTest : public ::testing::TestWithParam<DxfVersion> {};
+
+TEST_P(DxfReaderTest, ReadsBackWhatItWroteAndWritesTheSameFile) {
+  const cad::Drawing drawing = Sample();
+  const std::string text = DxfText(drawing, GetParam());
+  const DxfReadResult read = ReadDxf(text);
+  ASSERT_TRUE(read.drawing.has_value()) << read.error;
+  EXPECT_EQ(read.version, GetParam());
+  EXPECT_TRUE(read.skipped.empty());
+  EXPECT_EQ(DxfText(*read.drawing, GetParam()), text);
+  ASSERT_EQ(read.drawing->layers().size(), drawing.layers().size());
+  for (std::size_t i = 0; i < drawing.layers().size(); ++i) {
+    EXPECT_EQ(read.drawing->layers()[i].name, drawing.layers()[i].name);
+    EXPECT_EQ(read.drawing->layers()[i].color, drawing.layers()[i].color);
+  }
+  EXPECT_EQ(read.drawing->CurrentLayerName(), "0");
+  ASSERT_EQ(read.drawing->entities().size(), drawing.entities().size());
+  for (std::size_t i = 0; i < drawing.entities().size(); ++i) {
+    const cad::Entity& got = read.drawing->entities()[i];
+    const cad::Entity& want = drawing.entities()[i];
+    EXPECT_EQ(read.drawing->LayerOf(got).name, drawing.LayerOf(want).name);
+    if (GetParam() == DxfVersion::R12 && std::holds_alternative<cad::Text>(want.shape)) {
+      // The emoji Shift-JIS lacks comes back from its \U+ form only where it fits four digits.
+      const std::string& value = std::get<cad::Text>(want.shape).value;
+      if (value.find("😀") != std::string::npos) continue;
+    }
+    EXPECT_EQ(got.shape, want.shape) << i;
+  }
+}
+
+TEST_P(DxfReaderTest, CrLfLineEndsReadTheSame) {
+  std::string text = DxfText(Sample(), GetParam());
+  std::string crlf;
+  for (char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  const DxfReadResult read = ReadDxf(crlf);
+  ASSERT_TRUE(read.drawing.has_value()) << read.error;
+  EXPECT_EQ(DxfText(*read.drawing, GetParam()), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DxfReaderTest, ::testing::Values(DxfVersion::R2018, DxfVersion::R12),
+                         [](const auto& info) { return info.param == DxfVersion::R12 ? "R12" : "R2018"; });
+
+TEST(DxfReader, RefusesBrokenFilesNamingTheLine) {
+  const std::string good = DxfText(Sample(), DxfVersion::R2018);
+  struct Case {
+    std::string text;
+    std::string says;
+  };
+  const std::string cut = good.substr(0, good.find("ENTITIES") + 60);
+  std::string badCode = good;
+  badCode.replace(badCode.find("  9\n$ACADVER"), 3, "  x");
+  const std::vector<Case> cases = {
+      {"", "DXF ファイルではありません"},
+      {"hello\nworld\n", "1 行目: グループコード「hello」が数値ではありません"},
+      {cut, "ファイルが途中で切れています"},
+      {good.substr(0, good.rfind("  0\nEOF")), "終わりの EOF がありません"},
+      {badCode, "グループコード「x」が数値ではありません"},
+      {"  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n", "ENTITIES セクションがありません"},
+  };
+  for (const Case& c : cases) {
+    const DxfReadResult read = ReadDxf(c.text);
+    EXPECT_FALSE(read.drawing.has_value());
+    EXPECT_NE(read.error.find(c.says), std::string::npos) << read.error;
+  }
+}
+
+TEST(DxfReader, ListsWhatItLeavesOut) {
+  const std::string text =
+      "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nENTITIES\n"
+      "  0\nLINE\n  8\nWALL\n 10\n0\n 20\n0\n 11\n1000\n 21\n0\n"
+      "  0\nINSERT\n  8\n0\n  2\nDOOR\n  0\nLWPOLYLINE\n  8\n0\n  0\nINSERT\n  8\n0\n"
+      "  0\nENDSEC\n  0\nEOF\n";
+  const DxfReadResult read = ReadDxf(text);
+  ASSERT_TRUE(read.drawing.has_value()) << read.error;
+  ASSERT_EQ(read.drawing->entities().size(), 1u);
+  EXPECT_EQ(read.drawing->LayerOf(read.drawing->entities()[0]).name, "WALL");
+  ASSERT_EQ(read.skipped.size(), 3u);
+  EXPECT_NE(read.skipped[0].find("AC1015"), std::string::npos);
+  EXPECT_EQ(read.skipped[1], "INSERT 2 個（この図面シートでは扱えない図形）");
+  EXPECT_EQ(read.skipped[2], "LWPOLYLINE 1 個（この図面シートでは扱えない図形）");
+}
+
+}  // namespace
+}  // namespace kobaru
