@@ -8,6 +8,7 @@
 #include "core/draw_frame.h"
 #include "core/field_texts.h"
 #include "dialogs/dialog_layout.h"
+#include "dialogs/rule_checks.h"
 
 namespace kobaru {
 
@@ -122,7 +123,8 @@ struct MenuEntry {
 };
 
 // Everything a drawing dialog shows and does, as data. `client` is the size of the client area
-// that its controls fill.
+// that its controls fill; `checks`, where there are any, are the rules its values are checked
+// against as they are typed.
 struct DialogSpec {
   std::string form;
   std::string caption;
@@ -132,6 +134,7 @@ struct DialogSpec {
   std::vector<FigureSpec> figures;
   std::vector<ButtonSpec> buttons;
   TwipSize client{};
+  const RuleChecks* checks = nullptr;
 };
 
 // The texts every control starts with: the fields' defaults and the start options' texts.

@@ -1,5 +1,6 @@
 #include "dialogs/common_controls.h"
 #include "figures/stairs/stair_calculator.h"
+#include "figures/stairs/stair_rules.h"
 #include "figures/stairs/stair_section.h"
 
 namespace kobaru {
@@ -55,6 +56,7 @@ const DialogSpec& StairDialog() {
         return buttons;
       }(),
       .client = {4560, 4935},
+      .checks = &StairChecks(),
   };
   return dialog;
 }
