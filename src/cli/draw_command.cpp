@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
 #include "cli/options.h"
+#include "cli/presets_cli.h"
 #include "dialogs/drawing_dialog.h"
 #include "platform/atomic_file.h"
 #include "export/figure_drawing.h"
@@ -57,7 +58,7 @@ bool OptionsFitFormat(const CommandOptions& options, const DrawFormat& format, s
 }
 
 std::vector<std::string> DrawOptionNames() {
-  std::vector<std::string> names = {"--format", "-o"};
+  std::vector<std::string> names = {"--format", "-o", "--preset"};
   for (const FormatOption& option : FormatOptions()) names.emplace_back(option.name);
   return names;
 }
@@ -82,6 +83,10 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     return kExitUsage;
   }
   FieldTexts fields = DefaultFieldTexts(*figure->dialog);
+  // A preset's texts first, so that --set changes them.
+  if (const std::string* preset = options->Named("--preset"); preset != nullptr) {
+    if (const int status = ApplyPreset(*figure->dialog, *preset, fields, err, "kobaru draw: "); status != kExitDone) return status;
+  }
   if (!ApplySets(*figure->dialog, *options, fields, error)) {
     err << "kobaru draw: " << error << '\n';
     return kExitUsage;

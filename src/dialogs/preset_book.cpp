@@ -11,6 +11,7 @@
 #include "platform/config_folder.h"
 
 namespace kobaru {
+
 namespace {
 
 constexpr std::string_view kFileHeader =
@@ -18,24 +19,6 @@ constexpr std::string_view kFileHeader =
     "# of each drawing dialog). A backslash escapes itself (\\\\) and control characters (\\xHH).\n";
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-std::string Escaped(std::string_view text) {
-  static const char* const kHex = "0123456789ABCDEF";
-  std::string out;
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (ch == '\\') {
-      out += "\\\\";
-    } else if (IsControl(c)) {
-      out += "\\x";
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0xF]);
-    } else {
-      out.push_back(ch);
-    }
-  }
-  return out;
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -78,12 +61,30 @@ bool IsIdentifier(std::string_view text, bool allowParentheses) {
 
 std::string Quoted(std::string_view line) {
   constexpr std::size_t kMost = 60;
-  std::string shown = Escaped(line.substr(0, kMost));
+  std::string shown = EscapedPresetText(line.substr(0, kMost));
   if (line.size() > kMost) shown += "…";
   return "「" + shown + "」";
 }
 
 }  // namespace
+
+std::string EscapedPresetText(std::string_view text) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string out;
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (ch == '\\') {
+      out += "\\\\";
+    } else if (IsControl(c)) {
+      out += "\\x";
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 0xF]);
+    } else {
+      out.push_back(ch);
+    }
+  }
+  return out;
+}
 
 std::string PresetFileError::Message() const {
   return path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason;
@@ -136,8 +137,8 @@ std::optional<PresetBook> PresetBook::Parse(std::string_view text, const std::st
 std::string PresetBook::Text() const {
   std::string text(kFileHeader);
   for (const Preset& preset : presets_) {
-    text += "\n[" + preset.form + "] " + Escaped(preset.name) + "\n";
-    for (const auto& [control, value] : preset.texts.All()) text += control + "=" + Escaped(value) + "\n";
+    text += "\n[" + preset.form + "] " + EscapedPresetText(preset.name) + "\n";
+    for (const auto& [control, value] : preset.texts.All()) text += control + "=" + EscapedPresetText(value) + "\n";
   }
   return text;
 }

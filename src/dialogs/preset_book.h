@@ -55,6 +55,9 @@ class PresetBook {
   std::vector<Preset> presets_;
 };
 
+// A text as the file writes it: backslashes doubled, control characters as \xHH.
+std::string EscapedPresetText(std::string_view text);
+
 // Why a preset name cannot be used, or empty: a name must not be empty, nor begin or end with a
 // blank, nor hold a control character.
 std::string PresetNameProblem(std::string_view name);
