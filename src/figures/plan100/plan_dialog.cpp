@@ -11,8 +11,8 @@ const PlanPlaces& HingedPlaces() {
       .wall = {300, 780, 900, 300},
       .angle = {3720, 1620, 600, 300},
       .sketch = {1260, 660, 2340, 1320},
-      .hinge = {60, 2010, 2130, 480},
-      .layer = {2250, 2010, 2130, 480},
+      .hinge = {60, 2010, 1830, 480},
+      .layer = {1950, 2010, 2430, 480},
   };
   return places;
 }
@@ -25,7 +25,7 @@ const PlanPlaces& UnhingedPlaces() {
       .angle = {3720, 720, 600, 300},
       .sketch = {1260, 660, 2340, 1320},
       .hinge = {},
-      .layer = {60, 2010, 2130, 480},
+      .layer = {60, 2010, 2430, 480},
   };
   return places;
 }

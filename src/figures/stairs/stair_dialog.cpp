@@ -6,18 +6,17 @@
 namespace kobaru {
 namespace {
 
-// The stair in section: the first riser R and the handrail height HH above it at the left, the
-// height H at the right; under it the recess K, the tread T and the length L, each running the
-// way the stair rises (Text10: 1 to the right, -1 to the left).
+// The stair in section with the inputs it is drawn from: at the left the first riser R and the
+// handrail height HH above its top; under it the recess K of the first riser and the tread T from
+// its foot to the next riser's, both running the way the stair rises (Text10: 1 to the right, -1
+// to the left).
 SketchSpec StairSketch() {
   const Measure way = Field("Text10");
   return {.at = {960, 780, 1980, 1530},
           .marks = {{.control = "Text1", .side = MarkSide::Left, .from = 0, .to = Field("Text1")},
                     {.control = "Text7", .side = MarkSide::Left, .from = Field("Text1"), .to = Field("Text1") + Field("Text7")},
-                    {.control = "Text6", .side = MarkSide::Right, .from = 0, .to = Field("Text6")},
                     {.control = "Text4", .side = MarkSide::Below, .from = 0, .to = way * Field("Text4")},
-                    {.control = "Text2", .side = MarkSide::Below, .from = 0, .to = way * Field("Text2")},
-                    {.control = "Text5", .side = MarkSide::Below, .from = 0, .to = way * Field("Text5")}}};
+                    {.control = "Text2", .side = MarkSide::Below, .from = way * Field("Text4"), .to = way * (Field("Text4") + Field("Text2"))}}};
 }
 
 }  // namespace
