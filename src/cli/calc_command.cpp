@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/rule_check_lines.h"
 #include "core/utf8.h"
 #include "dialogs/drawing_dialog.h"
 #include "figures/registry.h"
@@ -23,10 +24,11 @@ const ButtonSpec* CalculatorButton(const DialogSpec& dialog, const std::string& 
 }  // namespace
 
 // Presses one calculator button on the stair dialog's default texts, changed by --set, and prints
-// the eight dimension fields as they stand afterwards, also when the calculation stopped.
+// the eight dimension fields as they stand afterwards, also when the calculation stopped; with
+// --use, then the verdicts of the stair rules for that use.
 int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto options = ParseCommandOptions(words, {}, error);
+  auto options = ParseCommandOptions(words, {"--use"}, error);
   if (!options) {
     err << "kobaru calc: " << error << '\n';
     return kExitUsage;
@@ -36,6 +38,11 @@ int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::o
   if (button == nullptr) {
     err << "kobaru calc: name one calculation: from-height-length or from-riser-tread\n";
     return kExitUsage;
+  }
+  // --use: the rules of the stair's use are checked after the press.
+  std::optional<std::size_t> use;
+  if (const std::string* name = options->Named("--use"); name != nullptr) {
+    if (!(use = RuleChoiceNamed(dialog, *name, err, "kobaru calc: "))) return kExitUsage;
   }
   FieldTexts fields = DefaultFieldTexts(dialog);
   if (!ApplySets(dialog, *options, fields, error)) {
@@ -50,7 +57,7 @@ int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     err << "kobaru calc: " << Printable(outcome.message) << '\n';
     return kExitRefused;
   }
-  return kExitDone;
+  return use ? PrintRuleChecks(dialog, *use, fields, out, err, "kobaru calc: ") : kExitDone;
 }
 
 }  // namespace kobaru

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
+#include "cli/presets_cli.h"
 #include "core/utf8.h"
 #include "figures/registry.h"
 
@@ -13,8 +14,9 @@ namespace {
 std::string Usage() {
   return "usage:\n"
          "  kobaru figures\n"
-         "  kobaru draw FIGURE [--set CONTROL=TEXT]... [--format " + DrawFormatNames("|") + "] [-o FILE] [--at X,Y]\n"
-         "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]...\n";
+         "  kobaru draw FIGURE [--preset NAME] [--set CONTROL=TEXT]... [--format " + DrawFormatNames("|") + "] [-o FILE] [--at X,Y]\n"
+         "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]... [--use 住宅|1|2|3|4]\n"
+         "  kobaru preset save FIGURE NAME [--set CONTROL=TEXT]... | list [FIGURE] | delete FIGURE NAME\n";
 }
 
 }  // namespace
@@ -37,6 +39,7 @@ int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostr
   std::vector<std::string> words(args.begin() + 1, args.end());
   if (verb == "draw") return DrawCommand(words, out, err);
   if (verb == "calc") return CalcCommand(words, out, err);
+  if (verb == "preset") return PresetCommand(words, out, err);
   const bool help = verb == "--help" || verb == "-h" || verb == "help";
   if (!help && verb != "figures") {
     err << "kobaru: unknown command \"" << Printable(verb) << "\"\n" << Usage();

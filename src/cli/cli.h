@@ -7,9 +7,10 @@ namespace kobaru {
 
 // Exit statuses of the kobaru command.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitFailure = 1;  // a file could not be written
+inline constexpr int kExitFailure = 1;  // a file could not be written, or the presets file read
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitRefused = 3;
+inline constexpr int kExitViolation = 4;  // calc --use: a legal limit is violated
 
 // Runs the kobaru command with its arguments (without the program name).
 int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "core/number_text.h"
 #include "core/utf8.h"
+#include "cli/presets_cli.h"
 #include "dialogs/drawing_dialog.h"
 #include "platform/atomic_file.h"
 #include "export/figure_drawing.h"
@@ -65,7 +66,7 @@ bool OptionsFitFormat(const CommandOptions& options, const DrawFormat& format, s
 }
 
 std::vector<std::string> DrawOptionNames(bool flags) {
-  std::vector<std::string> names = {"--format", "-o"};
+  std::vector<std::string> names = {"--format", "-o", "--preset"};
   if (flags) names.clear();
   for (const FormatOption& option : FormatOptions()) {
     if (option.flag == flags) names.emplace_back(option.name);
@@ -111,6 +112,10 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     return kExitUsage;
   }
   FieldTexts fields = DefaultFieldTexts(*figure->dialog);
+  // A preset's texts first, so that --set changes them.
+  if (const std::string* preset = options->Named("--preset"); preset != nullptr) {
+    if (const int status = ApplyPreset(*figure->dialog, *preset, fields, err, "kobaru draw: "); status != kExitDone) return status;
+  }
   if (!ApplySets(*figure->dialog, *options, fields, error)) {
     err << "kobaru draw: " << error << '\n';
     return kExitUsage;

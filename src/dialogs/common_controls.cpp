@@ -23,17 +23,20 @@ std::vector<ButtonSpec> SymbolsBottomButtons() {
   return {Search(), Activate(), Back("Command5"), Close("Command6")};
 }
 
-OptionGroupSpec LayerGroup(const std::string& control, const std::string& tooltip, const std::string& optionControl) {
+OptionGroupSpec LayerGroup(const std::string& control, const std::string& tooltip, const std::string& optionControl,
+                           TwipRect at, int columns) {
   return {"LAYER",
           tooltip,
           {control},
           {{optionControl + "(0)", "0-画層", "", {"0"}}, {optionControl + "(1)", "指定画層", "", {"1"}}},
           0,
-          GroupRole::LayerChoice};
+          GroupRole::LayerChoice,
+          at,
+          columns};
 }
 
-FieldSpec AngleField(const std::string& control) {
-  return {control, "A", "角度", "回転角度を記入する", "0", FieldLook::OrangeSquare, FieldRole::Angle};
+FieldSpec AngleField(const std::string& control, TwipRect at) {
+  return {control, "A", "角度", "回転角度を記入する", "0", FieldLook::OrangeSquare, FieldRole::Angle, at};
 }
 
 }  // namespace kobaru

@@ -13,13 +13,15 @@ std::vector<ButtonSpec> DetailButtons();
 // The bottom row of the symbols dialog: SERCH, ACTIVE, BACK (Command5), CLOSE (Command6).
 std::vector<ButtonSpec> SymbolsBottomButtons();
 
-// The "LAYER" group writing "0" (zero layer, start) or "1" (designated layers) into `control`.
-// An empty tooltip gives a group without one.
+// The "LAYER" group writing "0" (zero layer, start) or "1" (designated layers) into `control`,
+// its frame at `at` with the options in `columns` columns. An empty tooltip gives a group
+// without one.
 OptionGroupSpec LayerGroup(const std::string& control, const std::string& tooltip = "レイヤを選択",
-                           const std::string& optionControl = "Option1");
+                           const std::string& optionControl = "Option1", TwipRect at = {}, int columns = 2);
 
-// The rotation field "角度" with its tooltip and default "0": the frame turns the figure by it.
-FieldSpec AngleField(const std::string& control);
+// The rotation field "角度" with its tooltip and default "0", its box at `at`: the frame turns
+// the figure by it.
+FieldSpec AngleField(const std::string& control, TwipRect at = {});
 
 
 }  // namespace kobaru

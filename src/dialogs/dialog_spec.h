@@ -7,6 +7,8 @@
 
 #include "core/draw_frame.h"
 #include "core/field_texts.h"
+#include "dialogs/dialog_layout.h"
+#include "dialogs/rule_checks.h"
 
 namespace kobaru {
 
@@ -19,8 +21,15 @@ enum class FieldLook { Plain, OrangeSquare, CyanGround };
 // turns the figure (read by the frame before the figure's own inputs).
 enum class FieldRole { Input, Angle };
 
+// What a field holds: a dimension that DRAW reads as a number, or a text inserted as typed (a
+// grid line's name, a level text).
+enum class FieldValue { Number, Text };
+
 // An input field: a single-line text box with its label, tooltip and default text.
 // `symbol` is the letter the figure's geometry uses for it (W, D, A, …), empty for none.
+// `at` is the text box's place; the label stands at `labelAt`, or just above the box where that
+// is empty, and may carry a tooltip of its own. Text fields of the symbols dialog are centred in
+// a larger font.
 struct FieldSpec {
   std::string control;
   std::string symbol;
@@ -29,14 +38,23 @@ struct FieldSpec {
   std::string defaultText;
   FieldLook look = FieldLook::Plain;
   FieldRole role = FieldRole::Input;
+  TwipRect at{};
+  TwipRect labelAt{};
+  std::string labelTooltip{};
+  FieldValue value = FieldValue::Number;
+  double points = 9;
+  bool centred = false;
 };
 
 // One option button and the texts it writes, one per state field of its group.
+// `at` places an option of a group without a frame (the base-point options around the grid
+// marker's picture); the options of a framed group stand in its frame.
 struct OptionSpec {
   std::string control;  // "Option1(0)" …
   std::string caption;
   std::string tooltip;
   std::vector<std::string> writes;
+  TwipRect at{};
 };
 
 // What a group's state fields are to the drawing frame: the layer choice it reads for every
@@ -44,7 +62,9 @@ struct OptionSpec {
 enum class GroupRole { FigureState, LayerChoice };
 
 // A framed group of options writing hidden state fields. `start` is the option selected when
-// the dialog opens; the state fields start with its texts.
+// the dialog opens; the state fields start with its texts. The frame stands at `at` (empty for a
+// group without a frame, whose options have places of their own), its options in `columns`
+// columns, filled row by row.
 struct OptionGroupSpec {
   std::string caption;
   std::string tooltip;
@@ -52,6 +72,8 @@ struct OptionGroupSpec {
   std::vector<OptionSpec> options;
   std::size_t start = 0;
   GroupRole role = GroupRole::FigureState;
+  TwipRect at{};
+  int columns = 1;
 };
 
 // The result of a button that works on the field texts themselves (the stair calculator).
@@ -63,6 +85,7 @@ using FieldAction = ActionOutcome (*)(FieldTexts& fields);
 
 enum class ButtonRole { Search, Activate, Draw, Back, Close, Action };
 
+// A button; one without a place stands in the row along the bottom edge (see ButtonPlaces).
 struct ButtonSpec {
   ButtonRole role;
   std::string control;
@@ -70,17 +93,21 @@ struct ButtonSpec {
   std::string tooltip;
   std::string figure;            // Draw: the slug of the figure it draws
   FieldAction action = nullptr;  // Action: what the button does to the fields
+  TwipRect at{};
 };
 
 // A figure a dialog draws: its command-line slug, its generator, the controls the generator
 // reads (besides the layer choice and the angle, which the frame reads), the heading of its
-// column where the dialog draws several, and the operations of its last text and snap restore.
+// column where the dialog draws several, and the operations of its last text and snap restore;
+// then its live sketch and, where it has a heading, the heading's place.
 struct FigureSpec {
   std::string slug;
   Generator generate;
   std::vector<std::string> reads;
   std::string heading;
   FrameOps frame;
+  SketchSpec sketch{};
+  TwipRect headingAt{};
 };
 
 enum class MenuGroup { Plan100, Detail50, Elevation, Direct };
@@ -95,7 +122,9 @@ struct MenuEntry {
   std::string separatorBefore;
 };
 
-// Everything a drawing dialog shows and does, as data.
+// Everything a drawing dialog shows and does, as data. `client` is the size of the client area
+// that its controls fill; `checks`, where there are any, are the rules its values are checked
+// against as they are typed.
 struct DialogSpec {
   std::string form;
   std::string caption;
@@ -104,6 +133,8 @@ struct DialogSpec {
   std::vector<OptionGroupSpec> groups;
   std::vector<FigureSpec> figures;
   std::vector<ButtonSpec> buttons;
+  TwipSize client{};
+  const RuleChecks* checks = nullptr;
 };
 
 // The texts every control starts with: the fields' defaults and the start options' texts.

@@ -48,6 +48,34 @@ void DrawingDialog::ClickOption(std::size_t group, std::size_t option) {
   selected_.at(group) = option;
 }
 
+void DrawingDialog::ApplyTexts(const FieldTexts& texts) {
+  for (const auto& [control, text] : texts.All()) {
+    if (fields_.Has(control)) fields_.Set(control, text);
+  }
+  for (std::size_t g = 0; g < spec_.groups.size(); ++g) {
+    const OptionGroupSpec& group = spec_.groups[g];
+    auto writesState = [&](const OptionSpec& option) {
+      for (std::size_t i = 0; i < group.stateControls.size() && i < option.writes.size(); ++i) {
+        if (fields_.Get(group.stateControls[i]) != option.writes[i]) return false;
+      }
+      return true;
+    };
+    std::size_t chosen = group.start;
+    bool found = false;
+    for (std::size_t o = 0; o < group.options.size() && !found; ++o) {
+      if (writesState(group.options[o])) {
+        chosen = o;
+        found = true;
+      }
+    }
+    if (found) {
+      selected_.at(g) = chosen;
+    } else if (group.start < group.options.size()) {
+      ClickOption(g, group.start);
+    }
+  }
+}
+
 Navigation DrawingDialog::Press(std::string_view control, DrawOutcome* draw, ActionOutcome* action) {
   for (const ButtonSpec& button : spec_.buttons) {
     if (button.control != control) continue;

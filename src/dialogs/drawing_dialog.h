@@ -45,6 +45,10 @@ class DrawingDialog {
   // A click on an option: its group's state fields get the option's texts.
   void ClickOption(std::size_t group, std::size_t option);
   std::size_t SelectedOption(std::size_t group) const { return selected_.at(group); }
+  // Takes the texts of the dialog's own controls from a set kept elsewhere (a preset, the values
+  // of the last session); other controls are ignored. Each group then selects the option that
+  // writes its state texts, or its start option with its texts where none does.
+  void ApplyTexts(const FieldTexts& texts);
 
   // A press of a button by its control name. Draw outcomes and action outcomes are returned
   // through the optional out-parameters.

@@ -9,6 +9,12 @@ MenuItem Command(std::string control, std::string caption, MainCommand command) 
   return {MenuItem::Kind::Command, std::move(control), std::move(caption), command, "", {}};
 }
 
+MenuItem Checkable(std::string control, std::string caption, MainCommand command) {
+  MenuItem item = Command(std::move(control), std::move(caption), command);
+  item.checkable = true;
+  return item;
+}
+
 MenuItem Separator(std::string control) { return {MenuItem::Kind::Separator, std::move(control), "-", MainCommand::None, "", {}}; }
 
 MenuItem Submenu(std::string control, std::string caption, std::vector<MenuItem> items) {
@@ -70,6 +76,8 @@ std::vector<MenuItem> MainMenus(const std::vector<const DialogSpec*>& dialogs) {
               {
                   Command("mnuScr1", "画層の読込み", MainCommand::LoadLayers),
                   Separator("mnuZ7"),
+                  Checkable("mnuRemember", "前回の値で開く", MainCommand::RememberValues),
+                  Separator("mnuZ8"),
                   Command("mnuHelp", "ヘルプを開く", MainCommand::OpenHelp),
                   Command("mnuVersion", "ﾊﾞｰｼﾞｮﾝ情報", MainCommand::ShowVersion),
               }),
@@ -113,6 +121,8 @@ std::string HelpPageForContext(int /*context*/) {
   // topic; any other number shows the contents too.
   return HelpFolder() + "/index.html";
 }
+
+std::string HelpPageForFigure(const std::string& slug) { return HelpFolder() + "/" + slug + ".html"; }
 
 MainWindowModel::MainWindowModel(CadLink& link) : link_(link) { link_.FindCad(); }
 

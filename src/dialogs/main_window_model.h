@@ -23,6 +23,7 @@ enum class MainCommand {
   LoadLayers,
   OpenHelp,
   ShowVersion,
+  RememberValues,  // a checkable entry: dialogs open with the values they were last left with
 };
 
 // One item of the menu bar: a command, a sub-menu holding items, or a separator (caption "-").
@@ -34,6 +35,7 @@ struct MenuItem {
   MainCommand command = MainCommand::None;
   std::string opens;  // OpenDialog: the dialog's form name
   std::vector<MenuItem> items;
+  bool checkable = false;  // shown with a check mark that each click turns on or off
 };
 
 // The three menus of the menu bar, in display order, each a sub-menu item. The Draw menu holds
@@ -75,6 +77,8 @@ ProgramStart ProgramFor(MainCommand command);
 // The help folder and the page of the help topic of a context number (context 2: contents).
 std::string HelpFolder();
 std::string HelpPageForContext(int context);
+// The help topic of a figure: the page named by its slug.
+std::string HelpPageForFigure(const std::string& slug);
 inline constexpr int kHelpContext = 2;
 
 // The main window without its toolkit: its own link, attached when the window is created.

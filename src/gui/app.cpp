@@ -90,6 +90,14 @@ void App::ShowHelp() {
   help_->activateWindow();
 }
 
+void App::ShowHelpTopic(const std::string& slug) {
+  if (!help_) help_ = new HelpWindow();
+  help_->ShowPage(QString::fromStdString(HelpPageForFigure(slug)));
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
 void App::Start(MainCommand command) {
   const ProgramStart program = ProgramFor(command);
   const bool isCad = command == MainCommand::StartLt98 || command == MainCommand::StartLt97;

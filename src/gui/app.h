@@ -39,6 +39,8 @@ class App : public QObject {
   // Shows the single version dialog, bringing it forward when it is open.
   void ShowAbout();
   void ShowHelp();
+  // The help at a figure's topic (F1 in a drawing dialog).
+  void ShowHelpTopic(const std::string& slug);
   // Starts a program of the File menu; an AutoCAD LT that is not installed opens the sheet.
   void Start(MainCommand command);
   // EXIT, Exit(&E), CLOSE: every window of the program goes at once, without a link call.

@@ -5,58 +5,59 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "dialogs/dialog_places.h"
+#include "dialogs/field_reading.h"
 #include "gui/app.h"
 #include "gui/drawing_sheet.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
+#include "gui/preset_box.h"
+#include "gui/remembered_values.h"
 #include "gui/sketch_view.h"
+#include "gui/verdict_panel.h"
 
 namespace kobaru::gui {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr int kFieldWidth = 84;
+// A place in twips as pixels at 96 dots per inch; the toolkit scales them for the screen.
+QRect PxRect(const TwipRect& r) { return {Px(r.left), Px(r.top), Px(r.width), Px(r.height)}; }
 
-bool IsStateControl(const DialogSpec& descriptor, const std::string& control) {
-  for (const OptionGroupSpec& group : descriptor.groups) {
-    if (std::find(group.stateControls.begin(), group.stateControls.end(), control) != group.stateControls.end()) {
-      return true;
-    }
-  }
-  return false;
+// The ground of a field whose text does not read wholly as a number.
+const QColor kWarningGround(255, 200, 120);
+const QColor kWarningText(255, 176, 64);
+
+QString EditStyle(const FieldSpec& field, bool warned) {
+  const QColor ground = warned ? kWarningGround : field.look == FieldLook::CyanGround ? kLightCyan : QColor(Qt::white);
+  return QString("QLineEdit { color: black; background: %1; border: 1px solid #808080; padding: 0 2px; }").arg(ground.name());
 }
 
-// A group of four options without captions sits around a small picture of the grid marker:
-// option 0 above it, 1 to its left, 2 to its right and 3 below.
-bool IsCompassGroup(const OptionGroupSpec& group) {
-  if (group.options.size() != 4) return false;
-  return std::all_of(group.options.begin(), group.options.end(), [](const OptionSpec& o) { return o.caption.empty(); });
+QString GroupStyle() {
+  return "QGroupBox { color: white; border: 1px solid #a0a0a0; margin-top: 7px; }"
+         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+         "QRadioButton { spacing: 2px; }";
 }
 
-// The little circle between the four base-point options.
-class MarkerPicture : public QWidget {
- public:
-  explicit MarkerPicture(QWidget* parent) : QWidget(parent) { setFixedSize(28, 28); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawEllipse(QRectF(4, 4, 20, 20));
-  }
-};
+QRadioButton* Radio(const OptionSpec& option, QWidget* parent) {
+  auto* radio = new QRadioButton(Q(option.caption), parent);
+  radio->setObjectName(Q(option.control));
+  radio->setToolTip(Q(option.tooltip));
+  radio->setFont(DesignFont(kProportionalGothic, 9, true));
+  // White captions; the indicator keeps its own colours so the chosen option shows.
+  QPalette white = radio->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  radio->setPalette(white);
+  return radio;
+}
 
 }  // namespace
 
@@ -71,107 +72,64 @@ DrawingDialogView::DrawingDialogView(App& app, const DialogSpec& descriptor, std
   palette.setColor(QPalette::WindowText, Qt::white);
   setPalette(palette);
   setAutoFillBackground(true);
-  Build();
+  const bool remember = RememberValues();
+  if (remember) {
+    if (auto kept = RememberedTexts(descriptor)) model_.ApplyTexts(*kept);
+  }
+  BuildClient();
+  BuildStrip();
+  if (remember && verdicts_ != nullptr) {
+    if (auto choice = RememberedChoice(descriptor)) verdicts_->setChoice(*choice);
+  }
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(0, 0, 0, 0);
+  root->setSpacing(0);
+  root->setSizeConstraint(QLayout::SetFixedSize);
+  root->addWidget(client_);
+  root->addWidget(strip_);
   RefreshSketches();
-  setFixedSize(sizeHint());
 }
 
-DrawingDialogView::~DrawingDialogView() = default;
+DrawingDialogView::~DrawingDialogView() {
+  if (!RememberValues()) return;
+  RememberTexts(model_.descriptor(), model_.fields());
+  if (verdicts_ != nullptr) RememberChoice(model_.descriptor(), verdicts_->choice());
+}
 
-void DrawingDialogView::Build() {
+void DrawingDialogView::BuildClient() {
   const DialogSpec& descriptor = model_.descriptor();
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(10, 10, 10, 10);
-  root->setSpacing(8);
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  client_->setFixedSize(Px(descriptor.client.width), Px(descriptor.client.height));
 
-  // The fields of each figure, where the dialog draws several; the others stand together.
-  std::vector<std::vector<const FieldSpec*>> ownFields(descriptor.figures.size());
-  std::vector<const FieldSpec*> visible;
-  for (const FieldSpec& field : descriptor.fields) {
-    if (IsStateControl(descriptor, field.control)) continue;
-    const auto owner = OwnFigureOf(descriptor, field.control);
-    (owner ? ownFields[*owner] : visible).push_back(&field);
-  }
-
-  // The sketches, one column per figure, each with its heading and, where the dialog draws
-  // several figures, its own fields and DRAW.
-  auto* top = new QHBoxLayout;
-  top->setSpacing(10);
-  const bool severalFigures = descriptor.figures.size() > 1;
-  const QSize sketchSize = severalFigures ? QSize(200, 170) : QSize(380, 250);
+  // The sketches where the pictures stand, each with its heading where the dialog draws several.
   for (std::size_t i = 0; i < descriptor.figures.size(); ++i) {
-    auto* column = new QVBoxLayout;
-    column->setSpacing(4);
-    if (!descriptor.figures[i].heading.empty()) {
-      auto* heading = new QLabel(Q(descriptor.figures[i].heading), this);
-      heading->setObjectName(Q("heading:" + descriptor.figures[i].slug));
+    const FigureSpec& figure = descriptor.figures[i];
+    const QRect place = PxRect(figure.sketch.at);
+    auto* sketch = new SketchView(descriptor, i, place.size(), client_);
+    sketch->move(place.topLeft());
+    sketches_.push_back(sketch);
+    if (!figure.heading.empty()) {
+      auto* heading = new QLabel(Q(figure.heading), client_);
+      heading->setObjectName(Q("heading:" + figure.slug));
       heading->setFont(DesignFont(kProportionalGothic, 9, true));
       heading->setStyleSheet("color: white;");
       heading->setAlignment(Qt::AlignCenter);
-      column->addWidget(heading);
+      heading->setGeometry(PxRect(figure.headingAt));
     }
-    auto* sketch = new SketchView(descriptor, i, sketchSize, this);
-    sketches_.push_back(sketch);
-    column->addWidget(sketch);
-    for (const FieldSpec* field : ownFields[i]) {
-      column->addWidget(BuildField(*field), 0, Qt::AlignHCenter);
-      edits_[field->control]->setAlignment(Qt::AlignCenter);
-    }
-    if (severalFigures) {
-      for (const ButtonSpec& button : descriptor.buttons) {
-        if (button.role == ButtonRole::Draw && button.figure == descriptor.figures[i].slug) column->addWidget(BuildButton(button), 0, Qt::AlignHCenter);
-      }
-    }
-    column->addStretch();
-    top->addLayout(column);
   }
-
-  // The other fields beside the sketches, each beside or under its label.
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(6);
-  const int columns = visible.size() > 5 ? 2 : 1;
-  const int rows = static_cast<int>((visible.size() + columns - 1) / columns);
-  for (std::size_t i = 0; i < visible.size(); ++i) {
-    const int row = static_cast<int>(i) % std::max(rows, 1);
-    const int col = static_cast<int>(i) / std::max(rows, 1);
-    grid->addWidget(BuildField(*visible[i]), row, col, Qt::AlignTop | Qt::AlignRight);
+  for (const FieldSpec& field : descriptor.fields) {
+    if (!IsStateControl(descriptor, field.control)) BuildField(field);
   }
-  auto* fieldsColumn = new QVBoxLayout;
-  fieldsColumn->addLayout(grid);
-  fieldsColumn->addStretch();
-  top->addLayout(fieldsColumn);
-  root->addLayout(top);
-
-  // The option groups in frames.
-  if (!descriptor.groups.empty()) {
-    auto* groups = new QHBoxLayout;
-    groups->setSpacing(8);
-    for (std::size_t g = 0; g < descriptor.groups.size(); ++g) groups->addWidget(BuildGroup(g), 0, Qt::AlignTop);
-    groups->addStretch();
-    root->addLayout(groups);
-  }
-
-  // Buttons that work on the fields, full width, one above the other.
-  for (const ButtonSpec& button : descriptor.buttons) {
-    if (button.role == ButtonRole::Action) root->addWidget(BuildButton(button));
-  }
-
-  // The bottom row.
-  auto* row = new QHBoxLayout;
-  row->setSpacing(6);
-  for (const ButtonSpec& button : descriptor.buttons) {
-    if (button.role == ButtonRole::Action || (severalFigures && button.role == ButtonRole::Draw)) continue;
-    row->addWidget(BuildButton(button));
-  }
-  row->addStretch();
-  root->addLayout(row);
+  for (std::size_t g = 0; g < descriptor.groups.size(); ++g) BuildGroup(g);
+  const std::vector<TwipRect> places = ButtonPlaces(descriptor);
+  for (std::size_t b = 0; b < descriptor.buttons.size(); ++b) BuildButton(descriptor.buttons[b], places[b]);
 
   // The state fields: present, never seen.
   for (const OptionGroupSpec& group : descriptor.groups) {
     for (const std::string& control : group.stateControls) {
       if (edits_.count(control) != 0) continue;
-      auto* state = new QLineEdit(Q(model_.fields().Get(control)), this);
+      auto* state = new QLineEdit(Q(model_.fields().Get(control)), client_);
       state->setObjectName(Q(control));
       state->setVisible(false);
       edits_[control] = state;
@@ -179,18 +137,25 @@ void DrawingDialogView::Build() {
   }
 }
 
-QWidget* DrawingDialogView::BuildField(const FieldSpec& field) {
-  auto* edit = new QLineEdit(Q(model_.fields().Get(field.control)), this);
+void DrawingDialogView::BuildField(const FieldSpec& field) {
+  const bool onSquare = field.look == FieldLook::OrangeSquare;
+  if (onSquare) {
+    // The field on a light orange square, under its black label.
+    auto* square = new QFrame(client_);
+    square->setObjectName(Q("square:" + field.control));
+    QPalette orange = square->palette();
+    orange.setColor(QPalette::Window, kLightOrange);
+    square->setPalette(orange);
+    square->setAutoFillBackground(true);
+    square->setGeometry(PxRect(SquarePlace(field)));
+  }
+  auto* edit = new QLineEdit(Q(model_.fields().Get(field.control)), client_);
   edit->setObjectName(Q(field.control));
   edit->setToolTip(Q(field.tooltip));
-  edit->setAlignment(Qt::AlignRight);
-  edit->setFixedWidth(kFieldWidth);
-  edit->setFont(DesignFont(kProportionalGothic, 9, false));
-  QString editStyle = "QLineEdit { color: black; background: white; }";
-  if (field.look == FieldLook::CyanGround) {
-    editStyle = QString("QLineEdit { color: black; background: %1; }").arg(kLightCyan.name());
-  }
-  edit->setStyleSheet(editStyle);
+  edit->setAlignment(field.centred ? Qt::AlignCenter : Qt::AlignRight);
+  edit->setFont(DesignFont(kProportionalGothic, field.points, false));
+  edit->setStyleSheet(EditStyle(field, false));
+  edit->setGeometry(PxRect(field.at));
   edits_[field.control] = edit;
   const std::string control = field.control;
   connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
@@ -198,59 +163,54 @@ QWidget* DrawingDialogView::BuildField(const FieldSpec& field) {
     RefreshSketches();
   });
 
-  auto* label = new QLabel(Q(field.label), this);
+  auto* label = new QLabel(Q(field.label), client_);
   label->setObjectName(Q("label:" + field.control));
   label->setVisible(!field.label.empty());
   label->setFont(DesignFont(kProportionalGothic, 9, true));
+  label->setToolTip(Q(field.labelTooltip));
   label->setBuddy(edit);
-
-  auto* box = new QFrame(this);
-  box->setObjectName(Q("box:" + field.control));
-  if (field.look == FieldLook::OrangeSquare) {
-    // The field on a light orange square, under its black label.
-    QPalette orange = box->palette();
-    orange.setColor(QPalette::Window, kLightOrange);
-    box->setPalette(orange);
-    box->setAutoFillBackground(true);
-    label->setStyleSheet("color: black; background: transparent;");
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(6, 4, 6, 6);
-    layout->setSpacing(2);
-    layout->addWidget(label, 0, Qt::AlignHCenter);
-    layout->addWidget(edit);
-  } else {
-    label->setStyleSheet(QString("color: %1;").arg(kSketchYellow.name()));
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    layout->addWidget(label, 1, Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(edit);
+  label->setStyleSheet(onSquare ? QString("color: black; background: transparent;")
+                                : QString("color: %1;").arg(kSketchYellow.name()));
+  QRect place = PxRect(LabelPlace(field));
+  if (label->sizeHint().width() > place.width()) {
+    const int grow = label->sizeHint().width() - place.width();
+    place.setWidth(label->sizeHint().width());
+    if (onSquare) place.translate(-grow / 2, 0);
   }
-  return box;
+  label->setGeometry(place);
+  label->setAlignment(onSquare ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignBottom);
 }
 
-QWidget* DrawingDialogView::BuildGroup(std::size_t index) {
+void DrawingDialogView::BuildGroup(std::size_t index) {
   const OptionGroupSpec& group = model_.descriptor().groups[index];
-  auto* frame = new QGroupBox(Q(group.caption), this);
-  frame->setObjectName(Q("group:" + std::to_string(index)));
-  frame->setToolTip(Q(group.tooltip));
-  frame->setFont(DesignFont(kProportionalGothic, 9, true));
-  frame->setStyleSheet(
-      "QGroupBox { color: white; border: 1px solid #a0a0a0; margin-top: 8px; padding: 6px 4px 2px 4px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
-  auto* buttons = new QButtonGroup(frame);
+  auto* buttons = new QButtonGroup(this);
   buttons->setExclusive(true);
   std::vector<QRadioButton*> radios;
+  QGroupBox* frame = nullptr;
+  QGridLayout* layout = nullptr;
+  if (!group.at.empty()) {
+    frame = new QGroupBox(Q(group.caption), client_);
+    frame->setObjectName(Q("group:" + std::to_string(index)));
+    frame->setToolTip(Q(group.tooltip));
+    frame->setFont(DesignFont(kProportionalGothic, 9, true));
+    frame->setStyleSheet(GroupStyle());
+    frame->setGeometry(PxRect(group.at));
+    layout = new QGridLayout(frame);
+    layout->setContentsMargins(3, 9, 1, 1);
+    layout->setHorizontalSpacing(4);
+    layout->setVerticalSpacing(0);
+  }
+  const int columns = std::max(group.columns, 1);
   for (std::size_t i = 0; i < group.options.size(); ++i) {
     const OptionSpec& option = group.options[i];
-    auto* radio = new QRadioButton(Q(option.caption), frame);
-    radio->setObjectName(Q(option.control));
-    radio->setToolTip(Q(option.tooltip));
-    radio->setFont(DesignFont(kProportionalGothic, 9, true));
-    // White captions; the indicator keeps its own colours so the chosen option shows.
-    QPalette white = radio->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    radio->setPalette(white);
+    QRadioButton* radio = Radio(option, frame != nullptr ? static_cast<QWidget*>(frame) : client_);
+    if (layout != nullptr) {
+      layout->addWidget(radio, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+    } else {
+      // An option without a frame stands on its figure's picture.
+      radio->setGeometry(PxRect(option.at));
+      radio->raise();
+    }
     radio->setChecked(i == model_.SelectedOption(index));
     buttons->addButton(radio, static_cast<int>(i));
     connect(radio, &QRadioButton::clicked, this, [this, index, i] {
@@ -260,42 +220,70 @@ QWidget* DrawingDialogView::BuildGroup(std::size_t index) {
     });
     radios.push_back(radio);
   }
-  if (IsCompassGroup(group)) {
-    auto* layout = new QGridLayout(frame);
-    layout->setContentsMargins(6, 10, 6, 6);
-    layout->addWidget(radios[0], 0, 1, Qt::AlignCenter);
-    layout->addWidget(radios[1], 1, 0, Qt::AlignCenter);
-    layout->addWidget(new MarkerPicture(frame), 1, 1, Qt::AlignCenter);
-    layout->addWidget(radios[2], 1, 2, Qt::AlignCenter);
-    layout->addWidget(radios[3], 2, 1, Qt::AlignCenter);
-  } else {
-    // Many options stand in two columns; a few, one above the other.
-    auto* layout = new QGridLayout(frame);
-    layout->setContentsMargins(6, 10, 6, 6);
-    layout->setVerticalSpacing(2);
-    const int rows = radios.size() > 3 ? static_cast<int>((radios.size() + 1) / 2) : static_cast<int>(radios.size());
-    for (std::size_t i = 0; i < radios.size(); ++i) {
-      layout->addWidget(radios[i], static_cast<int>(i) % rows, static_cast<int>(i) / rows);
-    }
-  }
   options_.push_back(std::move(radios));
-  return frame;
 }
 
-QWidget* DrawingDialogView::BuildButton(const ButtonSpec& button) {
-  auto* push = new QPushButton(Q(button.caption), this);
+void DrawingDialogView::BuildButton(const ButtonSpec& button, const TwipRect& place) {
+  auto* push = new QPushButton(Q(button.caption), client_);
   push->setObjectName(Q(button.control));
   push->setToolTip(Q(button.tooltip));
   push->setFont(DesignFont(kProportionalGothic, 8.25, true));
   push->setAutoDefault(false);
-  if (button.role == ButtonRole::Action) {
-    push->setMinimumHeight(26);
-  } else {
-    push->setFixedSize(76, 30);
-  }
+  push->setGeometry(PxRect(place));
   const ButtonSpec* which = &button;
   connect(push, &QPushButton::clicked, this, [this, which] { Press(*which); });
-  return push;
+}
+
+void DrawingDialogView::BuildStrip() {
+  const DialogSpec& descriptor = model_.descriptor();
+  strip_ = new QFrame(this);
+  strip_->setObjectName("strip");
+  strip_->setFixedWidth(client_->width());
+  strip_->setStyleSheet("QFrame#strip { background: #181818; border-top: 1px solid #505050; }");
+  auto* layout = new QVBoxLayout(strip_);
+  layout->setContentsMargins(6, 4, 6, 6);
+  layout->setSpacing(4);
+  if (descriptor.checks != nullptr) {
+    verdicts_ = new VerdictPanel(*descriptor.checks, client_->width() - 12, strip_);
+    layout->addWidget(verdicts_);
+  }
+  warnings_ = new QLabel(strip_);
+  warnings_->setObjectName("warnings");
+  warnings_->setWordWrap(true);
+  warnings_->setFixedWidth(client_->width() - 12);
+  warnings_->setFont(DesignFont(kProportionalGothic, 9, false));
+  warnings_->setStyleSheet(QString("color: %1;").arg(kWarningText.name()));
+  warnings_->setVisible(false);
+  layout->addWidget(warnings_);
+  presets_ = new PresetBox(descriptor, [this] { return model_.fields(); }, strip_);
+  layout->addWidget(presets_);
+  connect(presets_, &PresetBox::chosen, this, [this](const FieldTexts& texts) { ApplyTexts(texts); });
+}
+
+void DrawingDialogView::ApplyTexts(const FieldTexts& texts) {
+  model_.ApplyTexts(texts);
+  SyncFieldsFromModel();
+  RefreshSketches();
+}
+
+QStringList DrawingDialogView::warnings() const {
+  return warnings_->isVisible() ? warnings_->text().split('\n') : QStringList();
+}
+
+void DrawingDialogView::ShowWarnings() {
+  QStringList lines;
+  for (const FieldSpec& field : model_.descriptor().fields) {
+    const auto found = edits_.find(field.control);
+    if (found == edits_.end() || IsStateControl(model_.descriptor(), field.control)) continue;
+    const std::string warning = ReadingWarning(field, model_.fields().Get(field.control));
+    QLineEdit* edit = found->second;
+    edit->setStyleSheet(EditStyle(field, !warning.empty()));
+    edit->setToolTip(warning.empty() ? Q(field.tooltip) : Q(field.tooltip) + "\n" + Q(warning));
+    if (!warning.empty()) lines << "⚠ " + Q(warning);
+  }
+  warnings_->setText(lines.join('\n'));
+  warnings_->setFixedHeight(warnings_->heightForWidth(warnings_->width()));
+  warnings_->setVisible(!lines.isEmpty());
 }
 
 void DrawingDialogView::Press(const ButtonSpec& button) {
@@ -310,9 +298,11 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     setEnabled(false);
     // The sheet shows the figure's ghost at the pointer until the base point is given.
     const std::size_t index = FigureIndex(model_.descriptor(), button.figure);
-    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && index < sketches_.size()) {
-      const cad::Drawing* figure = sketches_[index]->drawing();
-      sheet->SetGhost(figure != nullptr ? std::optional<cad::Drawing>(*figure) : std::nullopt);
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
+      FieldTexts texts = model_.fields();
+      texts.Set(LayerChoiceControl(model_.descriptor()), "1");
+      cad::FigureDrawing ghost = cad::DrawFigureOnNewDrawing(model_.descriptor(), index, texts, {}, false);
+      sheet->SetGhost(ghost.outcome.drawn ? std::optional<cad::Drawing>(std::move(ghost.drawing)) : std::nullopt);
     }
     navigation = model_.Press(button.control, &draw, &action);
     if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && draw.drawn) {
@@ -364,7 +354,11 @@ void DrawingDialogView::ShowRefusal(const Refusal& refusal) {
 void DrawingDialogView::SyncFieldsFromModel() {
   for (auto& [control, edit] : edits_) {
     const QString text = Q(model_.fields().Get(control));
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() != text) {
+      edit->setText(text);
+      // A result longer than its box shows from its start, where its whole part is.
+      edit->setCursorPosition(0);
+    }
   }
   for (std::size_t g = 0; g < options_.size(); ++g) {
     const std::size_t selected = model_.SelectedOption(g);
@@ -374,6 +368,26 @@ void DrawingDialogView::SyncFieldsFromModel() {
 
 void DrawingDialogView::RefreshSketches() {
   for (SketchView* sketch : sketches_) sketch->Update(model_.fields());
+  ShowWarnings();
+  if (verdicts_ != nullptr) verdicts_->Update(model_.fields());
+}
+
+void DrawingDialogView::ShowHelp() {
+  // The topic of the figure whose field has the focus, else of the dialog's first figure.
+  const DialogSpec& descriptor = model_.descriptor();
+  std::size_t figure = 0;
+  if (QWidget* focused = focusWidget(); focused != nullptr) {
+    if (auto own = OwnFigureOf(descriptor, focused->objectName().toStdString())) figure = *own;
+  }
+  app_.ShowHelpTopic(descriptor.figures.at(figure).slug);
+}
+
+void DrawingDialogView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowHelp();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void DrawingDialogView::closeEvent(QCloseEvent* event) {

@@ -6,29 +6,44 @@
 
 #include "dialogs/drawing_dialog.h"
 
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
 namespace kobaru::gui {
 
 class App;
+class PresetBox;
 class SketchView;
+class VerdictPanel;
 
-// One drawing dialog, built entirely from its registry descriptor: the sketches (one per
-// figure), the labelled fields, the option groups in frames, the hidden state fields and the
-// buttons. The events go to the toolkit-free DrawingDialog; opening attaches the dialog's link.
+// One drawing dialog, built entirely from its registry descriptor: its client area at the size
+// the descriptor gives, every control at its place (the sketches, the labelled fields, the option
+// groups in frames, the buttons), the hidden state fields; and under the client area a strip with
+// what Kobaru adds: the rule verdicts where the dialog has checks, the warnings of fields that do
+// not read wholly as numbers, and the "登録" presets box. The events go to the toolkit-free
+// DrawingDialog; opening attaches the dialog's link. F1 opens the dialog's help topic.
 class DrawingDialogView : public QWidget {
   Q_OBJECT
  public:
   DrawingDialogView(App& app, const DialogSpec& descriptor, std::unique_ptr<CadLink> link);
+  // Keeps the dialog's texts for its next opening when "前回の値で開く" is on.
   ~DrawingDialogView() override;
 
   DrawingDialog& model() { return model_; }
   // Presses a button by its control name, as a click does.
   void Press(const ButtonSpec& button);
   const std::vector<SketchView*>& sketches() const { return sketches_; }
-  // Draws every sketch again from the current texts.
+  // Draws every sketch again from the current texts, with the warnings and verdicts.
   void RefreshSketches();
+  // Takes a set of texts (a preset, the defaults, the last session's) as if typed and clicked.
+  void ApplyTexts(const FieldTexts& texts);
+
+  QWidget* client() const { return client_; }
+  PresetBox* presets() const { return presets_; }
+  VerdictPanel* verdicts() const { return verdicts_; }
+  // The warnings shown under the client area, one per field that does not read wholly.
+  QStringList warnings() const;
 
  signals:
   // A DRAW was refused; the message names the field and says why.
@@ -36,18 +51,27 @@ class DrawingDialogView : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Build();
-  QWidget* BuildField(const FieldSpec& field);
-  QWidget* BuildGroup(std::size_t index);
-  QWidget* BuildButton(const ButtonSpec& button);
+  void BuildClient();
+  void BuildField(const FieldSpec& field);
+  void BuildGroup(std::size_t index);
+  void BuildButton(const ButtonSpec& button, const TwipRect& place);
+  void BuildStrip();
   void SyncFieldsFromModel();
+  void ShowWarnings();
   void ShowRefusal(const Refusal& refusal);
+  void ShowHelp();
 
   App& app_;
   std::unique_ptr<CadLink> link_;
   DrawingDialog model_;
+  QWidget* client_ = nullptr;
+  QWidget* strip_ = nullptr;
+  PresetBox* presets_ = nullptr;
+  VerdictPanel* verdicts_ = nullptr;
+  QLabel* warnings_ = nullptr;
   std::map<std::string, QLineEdit*> edits_;  // input and state fields by control
   std::vector<std::vector<QRadioButton*>> options_;
   std::vector<SketchView*> sketches_;

@@ -123,8 +123,9 @@ HelpWindow::HelpWindow() : browser_(new HelpBrowser(this)) {
   resize(720, 620);
 }
 
-bool HelpWindow::ShowContext(int context) {
-  const QString page = QString::fromStdString(HelpPageForContext(context));
+bool HelpWindow::ShowContext(int context) { return ShowPage(QString::fromStdString(HelpPageForContext(context))); }
+
+bool HelpWindow::ShowPage(const QString& page) {
   if (!QFileInfo::exists(page)) {
     browser_->setHtml(QStringLiteral("<p>ヘルプファイル「%1」が見つかりません。</p>").arg(page.toHtmlEscaped()));
     return false;

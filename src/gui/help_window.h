@@ -14,6 +14,8 @@ class HelpWindow : public QWidget {
   HelpWindow();
   // Shows the topic of a context number; false (with the reason shown) when the page is missing.
   bool ShowContext(int context);
+  // Shows a page of the help folder; false (with the reason shown) when it is missing.
+  bool ShowPage(const QString& page);
   QTextBrowser* browser() const { return browser_; }
 
  private:

@@ -11,6 +11,7 @@
 #include "gui/app.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
+#include "gui/remembered_values.h"
 
 namespace kobaru::gui {
 namespace {
@@ -46,6 +47,10 @@ QMenu* MainWindow::AddMenu(QMenu* parent, const MenuItem& menu) {
         QAction* action = qmenu->addAction(Q(item.caption));
         action->setObjectName(Q(item.control));
         const MenuItem* which = &item;
+        if (item.checkable) {
+          action->setCheckable(true);
+          action->setChecked(item.command == MainCommand::RememberValues && RememberValues());
+        }
         connect(action, &QAction::triggered, this, [this, which] { Run(*which); });
         break;
       }
@@ -127,6 +132,7 @@ void MainWindow::Run(const MenuItem& item) {
     case MainCommand::LoadLayers: LoadLayers(); break;
     case MainCommand::OpenHelp: app_.ShowHelp(); break;
     case MainCommand::ShowVersion: app_.ShowAbout(); break;
+    case MainCommand::RememberValues: SetRememberValues(!RememberValues()); break;
     case MainCommand::Exit: app_.Quit(); break;
     case MainCommand::StartLt98:
     case MainCommand::StartLt97:

@@ -3,9 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/layers.h"
+#include "core/number_read.h"
 #include "core/number_text.h"
 #include "gui/drawing_painter.h"
 #include "gui/fonts.h"
@@ -13,43 +15,124 @@
 namespace kobaru::gui {
 namespace {
 
-EntityStyle SketchStyle(const cad::Drawing& drawing, const cad::Entity& entity) {
+constexpr double kLane = 14;       // pixels between a side's dimension lines
+constexpr double kFirstLane = 9;   // from the figure to the first dimension line
+constexpr double kMargin = 6;      // around everything
+const QColor kGrey(160, 160, 160);
+const QColor kBasePoint(255, 0, 255);
+
+QColor ColorOf(SketchColor color) {
+  switch (color) {
+    case SketchColor::White: return QColor(255, 255, 255);
+    case SketchColor::Red: return QColor(255, 0, 0);
+    case SketchColor::Grey: return kGrey;
+    case SketchColor::Yellow: return kSketchYellow;
+  }
+  return QColor(255, 255, 255);
+}
+
+LayerKey KeyOf(const cad::Drawing& drawing, const cad::Entity& entity) {
   static const std::map<std::string, LayerKey> keys = [] {
     std::map<std::string, LayerKey> byName;
     for (LayerKey key : AllLayerKeys()) byName.emplace(CadLayerName(LayerText(key)), key);
     return byName;
   }();
   const auto found = keys.find(drawing.LayerOf(entity).name);
-  const LayerKey key = found == keys.end() ? LayerKey::Layer0 : found->second;
-  // The sketch colour and dashes from the layer table.
-  const LayerLook look = LayerLookOf(key);
-  return {QColor::fromRgb(look.sketchRgb), look.Dashed()};
+  return found == keys.end() ? LayerKey::Layer0 : found->second;
 }
 
-// A green dimension line between two view points with round markers at its ends and the
-// length written beside its middle.
-void PaintDimension(QPainter& painter, QPointF a, QPointF b, double length, bool vertical) {
+bool Horizontal(MarkSide side) { return side == MarkSide::Below || side == MarkSide::Above; }
+
+// Marks of a side go into lanes, the shorter nearer the figure: each into the first lane where it
+// overlaps no other mark (a chain of marks shares one).
+void AssignLanes(std::vector<SketchView::Mark>& marks) {
+  std::vector<std::size_t> order(marks.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::abs(marks[a].to - marks[a].from) < std::abs(marks[b].to - marks[b].from);
+  });
+  for (std::size_t i : order) {
+    SketchView::Mark& mark = marks[i];
+    const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
+    for (int lane = 0;; ++lane) {
+      const bool free = std::none_of(marks.begin(), marks.end(), [&](const SketchView::Mark& other) {
+        if (&other == &mark || other.lane != lane || other.side != mark.side) return false;
+        return std::min(other.from, other.to) < high && low < std::max(other.from, other.to);
+      });
+      if (free) {
+        mark.lane = lane;
+        break;
+      }
+    }
+  }
+}
+
+int Lanes(const std::vector<SketchView::Mark>& marks, MarkSide side) {
+  int lanes = 0;
+  for (const auto& mark : marks) {
+    if (mark.side == side) lanes = std::max(lanes, mark.lane + 1);
+  }
+  return lanes;
+}
+
+double SideMargin(const std::vector<SketchView::Mark>& marks, MarkSide side) {
+  const int lanes = Lanes(marks, side);
+  return kMargin + (lanes > 0 ? kFirstLane + (lanes - 1) * kLane + 6 : 0);
+}
+
+// A break in a dimension line that is not to scale: a small zigzag across it.
+void PaintBreak(QPainter& painter, QPointF at, bool horizontal) {
+  const QPointF along = horizontal ? QPointF(1, 0) : QPointF(0, 1);
+  const QPointF across = horizontal ? QPointF(0, 1) : QPointF(1, 0);
+  painter.setPen(QPen(Qt::black, 3));
+  painter.drawLine(at - along * 4, at + along * 4);
+  painter.setPen(QPen(kSketchGreen, 1));
+  const QPolygonF zigzag({at - along * 4, at - along * 2 - across * 4, at + along * 2 + across * 4, at + along * 4});
+  painter.drawPolyline(zigzag);
+}
+
+// A green dimension line from its low end to its high end (in the figure's x or y), with round
+// markers at both and its label on a black ground in its middle, turned with the line where it
+// runs up. A label longer than its line stands beyond the high end, or beyond the low end where
+// another mark of a chain goes on from the high one.
+void PaintMark(QPainter& painter, QPointF low, QPointF high, const QString& label, bool horizontal, bool broken,
+               bool beyondLow, const QRectF& bounds) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(kSketchGreen, 1));
-  painter.drawLine(a, b);
+  painter.drawLine(low, high);
   painter.setBrush(kSketchGreen);
-  painter.drawEllipse(a, 2, 2);
-  painter.drawEllipse(b, 2, 2);
-  painter.setFont(DesignFont(kProportionalGothic, 7.5, false));
-  const QString text = QString::fromStdString(NumberText(length));
-  const QPointF mid = (a + b) / 2;
-  if (vertical) {
-    painter.translate(mid + QPointF(-4, 0));
-    painter.rotate(-90);
-    painter.drawText(QRectF(-60, -14, 120, 14), Qt::AlignCenter, text);
-  } else {
-    painter.drawText(QRectF(mid.x() - 60, mid.y() + 2, 120, 14), Qt::AlignCenter, text);
+  painter.drawEllipse(low, 1.8, 1.8);
+  painter.drawEllipse(high, 1.8, 1.8);
+  if (broken) PaintBreak(painter, low + (high - low) * 0.2, horizontal);
+  const QFont font = DesignFont(kProportionalGothic, 7.5, true);
+  painter.setFont(font);
+  const QFontMetricsF metrics(font);
+  const double width = metrics.horizontalAdvance(label) + 4;
+  const QRectF text(-width / 2, -metrics.height() / 2, width, metrics.height());
+  const QPointF line = high - low;
+  const double span = std::hypot(line.x(), line.y());
+  QPointF centre = (low + high) / 2;
+  if (width + 6 > span) {
+    // The unit vector from low to high on the screen (a zero line runs along its axis).
+    const QPointF unit = span > 0 ? line / span : (horizontal ? QPointF(1, 0) : QPointF(0, -1));
+    centre = beyondLow ? low - unit * (width / 2 + 3) : high + unit * (width / 2 + 3);
   }
+  // The label stays inside the sketch.
+  const QSizeF shown = horizontal ? text.size() : text.size().transposed();
+  centre.setX(std::max(bounds.left() + shown.width() / 2, std::min(centre.x(), bounds.right() - shown.width() / 2)));
+  centre.setY(std::max(bounds.top() + shown.height() / 2, std::min(centre.y(), bounds.bottom() - shown.height() / 2)));
+  painter.translate(centre);
+  if (!horizontal) painter.rotate(-90);
+  painter.fillRect(text, Qt::black);
+  painter.setPen(kSketchGreen);
+  painter.drawText(text, Qt::AlignCenter, label);
   painter.restore();
 }
 
 }  // namespace
+
+QString MarkValueText(double value) { return QString::fromStdString(NumberText(std::round(value * 10) / 10)); }
 
 SketchView::SketchView(const DialogSpec& dialog, std::size_t figure, QSize size, QWidget* parent)
     : QWidget(parent), dialog_(dialog), figure_(figure) {
@@ -59,16 +142,40 @@ SketchView::SketchView(const DialogSpec& dialog, std::size_t figure, QSize size,
 }
 
 void SketchView::Update(const FieldTexts& fields) {
+  const FigureSpec& figure = dialog_.figures.at(figure_);
   // The preview puts every group on its own layer, whatever the layer option, so that each part
-  // takes its sketch colour.
+  // takes its sketch colour; it shows the figure unturned and within its limits.
   FieldTexts texts = fields;
   texts.Set(LayerChoiceControl(dialog_), "1");
+  const std::string angle = AngleControl(dialog_);
+  angle_ = angle.empty() ? 0 : ParseNumber(fields.Get(angle));
+  if (!angle.empty()) texts.Set(angle, "0");
+  std::set<std::string> limited;
+  for (const PreviewLimit& limit : figure.sketch.limits) {
+    if (ParseNumber(texts.Get(limit.control)) > limit.most) {
+      texts.Set(limit.control, NumberText(limit.most));
+      limited.insert(limit.control);
+    }
+  }
   result_ = cad::DrawFigureOnNewDrawing(dialog_, figure_, texts, {}, false);
   drawn_ = result_.outcome.drawn;
   message_.clear();
-  if (!drawn_ && result_.outcome.refusal) {
-    message_ = QString::fromUtf8(result_.outcome.refusal->what());
+  if (!drawn_ && result_.outcome.refusal) message_ = QString::fromUtf8(result_.outcome.refusal->what());
+
+  marks_.clear();
+  for (const DimensionMark& mark : figure.sketch.marks) {
+    std::string symbol = mark.control;
+    for (const FieldSpec& field : dialog_.fields) {
+      if (field.control == mark.control) symbol = field.symbol;
+    }
+    bool broken = false;
+    for (const Measure* end : {&mark.from, &mark.to}) {
+      for (const std::string& control : end->Controls()) broken = broken || limited.count(control) != 0;
+    }
+    marks_.push_back({mark.side, mark.from.Evaluate(texts), mark.to.Evaluate(texts),
+                      QString::fromStdString(symbol) + "=" + MarkValueText(ParseNumber(fields.Get(mark.control))), broken, 0});
   }
+  AssignLanes(marks_);
   update();
 }
 
@@ -76,30 +183,72 @@ void SketchView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   if (!drawn_) {
-    painter.setPen(QColor(160, 160, 160));
+    painter.setPen(kGrey);
     painter.setFont(DesignFont(kProportionalGothic, 9, true));
-    painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, message_);
+    painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, message_);
     return;
   }
   const cad::Drawing& drawing = result_.drawing;
-  // The figure's extents with the base point in them.
+  // The figure's extents with the base point in them, and the marks' spans along their sides.
   QRectF world = Extents(drawing);
   world = QRectF(QPointF(std::min(world.left(), 0.0), std::min(world.top(), 0.0)),
                  QPointF(std::max(world.right(), 0.0), std::max(world.bottom(), 0.0)));
-  const QTransform toView = FitTransform(world, QRectF(rect()), 26);
-  PaintDrawing(painter, drawing, toView, SketchStyle);
+  for (const Mark& mark : marks_) {
+    const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
+    if (Horizontal(mark.side)) {
+      world.setLeft(std::min(world.left(), low));
+      world.setRight(std::max(world.right(), high));
+    } else {
+      world.setTop(std::min(world.top(), low));
+      world.setBottom(std::max(world.bottom(), high));
+    }
+  }
+  const QRectF view = QRectF(rect()).adjusted(SideMargin(marks_, MarkSide::Left), SideMargin(marks_, MarkSide::Above),
+                                              -SideMargin(marks_, MarkSide::Right), -SideMargin(marks_, MarkSide::Below));
+  const QTransform toView = FitTransform(world, view, 0);
+  const std::vector<LayerColor>& colors = dialog_.figures.at(figure_).sketch.colors;
+  PaintDrawing(painter, drawing, toView, [&colors](const cad::Drawing& d, const cad::Entity& entity) {
+    // The layer table's sketch colour and dashes, unless the figure gives the layer its own colour.
+    const LayerKey key = KeyOf(d, entity);
+    const LayerLook look = LayerLookOf(key);
+    QColor color = QColor::fromRgb(look.sketchRgb);
+    for (const LayerColor& own : colors) {
+      if (own.layer == key) color = ColorOf(own.color);
+    }
+    return EntityStyle{color, look.Dashed()};
+  });
 
-  // The overall sizes, under and to the left of the figure.
-  const QRectF box = toView.mapRect(world);
-  if (world.width() > 1e-9) {
-    const double y = box.bottom() + 9;
-    PaintDimension(painter, {box.left(), y}, {box.right(), y}, world.width(), false);
+  // The figure's own box on the screen: the marks stand outside it.
+  QRectF figureBox = toView.mapRect(Extents(drawing)).united(QRectF(toView.map(QPointF(0, 0)), QSizeF(0, 0)));
+  for (const Mark& mark : marks_) {
+    const double offset = kFirstLane + mark.lane * kLane;
+    const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
+    const bool chained = std::any_of(marks_.begin(), marks_.end(), [&](const Mark& other) {
+      return &other != &mark && other.side == mark.side && other.lane == mark.lane && std::min(other.from, other.to) == high;
+    });
+    if (Horizontal(mark.side)) {
+      const double y = mark.side == MarkSide::Below ? figureBox.bottom() + offset : figureBox.top() - offset;
+      PaintMark(painter, {toView.map(QPointF(low, 0)).x(), y}, {toView.map(QPointF(high, 0)).x(), y}, mark.label, true,
+                mark.broken, chained, rect());
+    } else {
+      const double x = mark.side == MarkSide::Left ? figureBox.left() - offset : figureBox.right() + offset;
+      PaintMark(painter, {x, toView.map(QPointF(0, low)).y()}, {x, toView.map(QPointF(0, high)).y()}, mark.label, false,
+                mark.broken, chained, rect());
+    }
   }
-  if (world.height() > 1e-9) {
-    const double x = box.left() - 9;
-    PaintDimension(painter, {x, box.bottom()}, {x, box.top()}, world.height(), true);
+  const QPointF base = toView.map(QPointF(0, 0));
+  if (angle_ != 0 && std::isfinite(angle_)) {
+    // The angle the figure is drawn at: a short ray from the base point and its degrees.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(kLightOrange, 1));
+    const double radians = angle_ * 3.14159265358979323846 / 180;
+    painter.drawLine(base, base + QPointF(std::cos(radians), -std::sin(radians)) * 22);
+    painter.setFont(DesignFont(kProportionalGothic, 7.5, true));
+    painter.drawText(base + QPointF(6, 12), MarkValueText(angle_) + "°");
+    painter.restore();
   }
-  PaintCross(painter, toView.map(QPointF(0, 0)), 4, QColor(255, 0, 255));
+  PaintCross(painter, base, 4, kBasePoint);
 }
 
 }  // namespace kobaru::gui

@@ -64,5 +64,33 @@ TEST(DrawingDialog, FieldsAreReadOnceBeforeAnythingIsSent) {
   EXPECT_EQ(link.calls(), std::vector<LinkCall>{Call(LinkOp::ActivateCad)});
 }
 
+TEST(DrawingDialog, KeptTextsSetTheControlsAndSelectTheOptionsThatWriteThem) {
+  RecordingLink link;
+  DrawingDialog dialog(*FindDialog("frmW6_10"), link);
+  FieldTexts kept;
+  kept.Set("Text1", "900");
+  kept.Set("Text4", "1");   // 吊り元: 右側
+  kept.Set("Text5", "7");   // written by no option: the LAYER group starts again
+  kept.Set("Text9", "x");   // not a control of this dialog
+  dialog.ClickOption(1, 1);
+  dialog.ApplyTexts(kept);
+  EXPECT_EQ(dialog.fields().Get("Text1"), "900");
+  EXPECT_EQ(dialog.fields().Get("Text2"), "180");
+  EXPECT_EQ(dialog.SelectedOption(0), 1u);
+  EXPECT_EQ(dialog.SelectedOption(1), 0u);
+  EXPECT_EQ(dialog.fields().Get("Text5"), "0");
+  EXPECT_FALSE(dialog.fields().Has("Text9"));
+
+  // The symbols dialog's base point writes two state fields at once.
+  DrawingDialog symbols(*FindDialog("frmK1"), link);
+  FieldTexts left;
+  left.Set("Text7", "1");
+  left.Set("Text8", "0");
+  left.Set("Text5", "100");
+  symbols.ApplyTexts(left);
+  EXPECT_EQ(symbols.SelectedOption(2), 1u);
+  EXPECT_EQ(symbols.SelectedOption(0), 1u);
+}
+
 }  // namespace
 }  // namespace kobaru

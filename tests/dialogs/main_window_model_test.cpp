@@ -71,6 +71,8 @@ TEST(MainWindowModel, MenusInOrderWithCaptionsSeparatorsAndTargets) {
       "ﾂｰﾙ(&T) [mnHelp]",
       "  画層の読込み [mnuScr1]",
       "  - [mnuZ7]",
+      "  前回の値で開く [mnuRemember]",
+      "  - [mnuZ8]",
       "  ヘルプを開く [mnuHelp]",
       "  ﾊﾞｰｼﾞｮﾝ情報 [mnuVersion]",
   };

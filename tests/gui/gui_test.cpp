@@ -137,6 +137,9 @@ class GuiTest : public QObject {
  private:
   Journal journal_;
   std::unique_ptr<App> app_;
+  // Settings and presets in a configuration folder of the tests' own, so that a user's choices
+  // change nothing here.
+  QTemporaryDir config_;
 
   void StartApp() {
     journal_ = Journal{};
@@ -180,7 +183,10 @@ class GuiTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { InstallFonts(); }
+  void initTestCase() {
+    InstallFonts();
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+  }
   void cleanup() {
     app_.reset();
     Settle();
@@ -296,7 +302,7 @@ class GuiTest : public QObject {
         QCOMPARE(push->toolTip(), Q(button.tooltip));
         QVERIFY(push->font().bold());
       }
-      QCOMPARE(view->findChildren<QPushButton*>().size(), static_cast<qsizetype>(descriptor->buttons.size()));
+      QCOMPARE(view->client()->findChildren<QPushButton*>().size(), static_cast<qsizetype>(descriptor->buttons.size()));
       for (const FieldSpec& field : descriptor->fields) {
         if (IsStateField(*descriptor, field.control)) continue;
         auto* edit = view->findChild<QLineEdit*>(Q(field.control));
@@ -311,10 +317,15 @@ class GuiTest : public QObject {
       const FieldTexts defaults = DefaultFieldTexts(*descriptor);
       for (std::size_t g = 0; g < descriptor->groups.size(); ++g) {
         const OptionGroupSpec& group = descriptor->groups[g];
-        auto* frame = view->findChild<QGroupBox*>(Q("group:" + std::to_string(g)));
-        QVERIFY(frame != nullptr);
-        QCOMPARE(frame->title(), Q(group.caption));
-        QCOMPARE(frame->toolTip(), Q(group.tooltip));
+        // A group without a place for its frame has none: its options stand on their own.
+        QWidget* frame = view;
+        if (!group.at.empty()) {
+          auto* box = view->findChild<QGroupBox*>(Q("group:" + std::to_string(g)));
+          QVERIFY(box != nullptr);
+          QCOMPARE(box->title(), Q(group.caption));
+          QCOMPARE(box->toolTip(), Q(group.tooltip));
+          frame = box;
+        }
         for (std::size_t i = 0; i < group.options.size(); ++i) {
           auto* radio = frame->findChild<QRadioButton*>(Q(group.options[i].control));
           QVERIFY(radio != nullptr);

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "core/draw_frame.h"
-#include "dialogs/dialog_spec.h"
 
 namespace kobaru::detail50 {
 
@@ -21,11 +20,5 @@ std::string ClosedLeaf(double dx, double dy, double thickness, double F);
 // end to the open leaf's end (left hinge), or from the open leaf's end down to the closed leaf's
 // left end (right hinge), given from the open leaf's end.
 std::string SwingArc(double F, double P);
-
-// The clear width field "Ｗ：有効幅" with its default "800".
-FieldSpec DoorWidthField();
-
-// The "吊り元" group writing "0" (left hinge, start) or "1" (right hinge) into Text4.
-OptionGroupSpec HingeDetailGroup();
 
 }  // namespace kobaru::detail50

@@ -1,3 +1,4 @@
+#include "figures/detail50/detail_dialog.h"
 #include "figures/detail50/window_detail_common.h"
 
 namespace kobaru {

@@ -1,4 +1,5 @@
 #include "dialogs/common_controls.h"
+#include "figures/detail50/detail_dialog.h"
 #include "figures/detail50/door_detail_common.h"
 
 namespace kobaru {
@@ -53,13 +54,19 @@ const DialogSpec& SteelDoorDetailDialog() {
       .menu = {.name = "mnuHiraD50", .caption = "1/50 片開き扉(SD)", .group = MenuGroup::Detail50, .position = 30, .separatorBefore = "mnuZ3"},
       .fields = {
           detail50::DoorWidthField(),
-          {.control = "Text5", .symbol = "W1", .label = "W1：壁厚", .tooltip = "壁厚を記入", .defaultText = "205"},
-          {.control = "Text2", .symbol = "D", .label = "Ｄ：見込寸法", .tooltip = "枠の見込寸法を記入する", .defaultText = "100"},
-          AngleField("Text3"),
+          {.control = "Text5", .symbol = "W1", .label = "W1：壁厚", .tooltip = "壁厚を記入", .defaultText = "205", .at = {240, 600, 900, 300}, .labelTooltip = "壁厚を記入"},
+          {.control = "Text2", .symbol = "D", .label = "Ｄ：見込寸法", .tooltip = "枠の見込寸法を記入する", .defaultText = "100", .at = {240, 1320, 900, 300}},
+          AngleField("Text3", detail50::kDoorAnglePlace),
       },
-      .groups = {detail50::HingeDetailGroup(), LayerGroup("Text6", "レイヤを選択", "Option2")},
-      .figures = {{.slug = "steel-door-detail", .generate = DrawSteelDoorDetail, .reads = {"Text1", "Text2", "Text4", "Text5"}}},
+      .groups = {detail50::HingeDetailGroup(), LayerGroup("Text6", "レイヤを選択", "Option2", detail50::kLayerGroupPlace, 2)},
+      // The wall lies between y = 0 and y = -W1; the frame's faces at y = 15 and 15 - D.
+      .figures = {{.slug = "steel-door-detail", .generate = DrawSteelDoorDetail, .reads = {"Text1", "Text2", "Text4", "Text5"},
+                   .sketch = {.at = detail50::kDoorSketchPlace,
+                              .marks = {{.control = "Text1", .side = MarkSide::Below, .from = 0, .to = Field("Text1")},
+                                        {.control = "Text5", .side = MarkSide::Left, .from = 0, .to = -Field("Text5")},
+                                        {.control = "Text2", .side = MarkSide::Right, .from = 15, .to = Measure(15) - Field("Text2")}}}}},
       .buttons = DetailButtons(),
+      .client = detail50::kDetailClient,
   };
   return dialog;
 }

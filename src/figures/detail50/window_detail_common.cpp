@@ -1,6 +1,5 @@
 #include "figures/detail50/window_detail_common.h"
 
-#include "dialogs/common_controls.h"
 
 namespace kobaru::detail50 {
 
@@ -60,27 +59,6 @@ void DrawWallLines(DrawFrame& f, const WindowDetailInputs& in) {
   f.Send(Compose("LINE @{},{} @0,{}   ", {W + 30, 45 + T, -45 - T}));
   f.UseLayer(LayerKey::LayerWallBase);
   f.Last(Compose("LINE @45,0 @0,{}   @-45,{} @45,0  ", {-135 + T, 135 - T}));
-}
-
-DialogSpec WindowDetailDialog(std::string form, std::string caption, MenuEntry menu, std::string slug,
-                              Generator generate) {
-  OptionGroupSpec wallFinish{.caption = "外壁", .tooltip = "", .stateControls = {"Text4"},
-           .options = {{"Option1(0)", "吹付", "吹き付け仕上の場合に選択", {"0"}},
-                              {"Option1(1)", "タイル", "タイル仕上の場合に選択", {"45"}}},
-           .start = 0};
-  return DialogSpec{
-      .form = std::move(form),
-      .caption = std::move(caption),
-      .menu = std::move(menu),
-      .fields = {
-          {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = "1800"},
-          {.control = "Text2", .symbol = "D", .label = "Ｄ：見込寸法", .tooltip = "枠の見込寸法を記入する", .defaultText = "70"},
-          AngleField("Text3"),
-      },
-      .groups = {std::move(wallFinish), LayerGroup("Text5", "レイヤを選択", "Option2")},
-      .figures = {{.slug = std::move(slug), .generate = generate, .reads = {"Text1", "Text2", "Text4"}}},
-      .buttons = DetailButtons(),
-  };
 }
 
 }  // namespace kobaru::detail50

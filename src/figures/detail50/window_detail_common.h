@@ -2,7 +2,6 @@
 #include <string>
 
 #include "core/draw_frame.h"
-#include "dialogs/dialog_spec.h"
 
 namespace kobaru::detail50 {
 
@@ -36,10 +35,5 @@ void DrawCentreLine(DrawFrame& f, double dx, double dy);
 // The exterior wall's finish and base lines at both jambs, from the end of the centre line;
 // the last text of the figure.
 void DrawWallLines(DrawFrame& f, const WindowDetailInputs& in);
-
-// The dialog of a window plan detail: width, depth and angle fields, the wall finish group
-// writing Text4 and the layer group writing Text5.
-DialogSpec WindowDetailDialog(std::string form, std::string caption, MenuEntry menu, std::string slug,
-                              Generator generate);
 
 }  // namespace kobaru::detail50

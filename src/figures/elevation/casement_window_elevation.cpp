@@ -27,9 +27,10 @@ const DialogSpec& CasementWindowElevationDialog() {
       .caption = "展開図用\u3000＜片開窓＞\u3000姿図",
       .menu = {.name = "mnuSgata3", .caption = "片開き窓 姿図", .group = MenuGroup::Elevation, .position = 30},
       .fields = {ElevationWidthField("800"), WindowHeightField("900")},
-      .groups = {ElevationHingeGroup(), LayerGroup("Text4", "レイヤを選択", "Option2")},
-      .figures = {{.slug = "casement-window-elevation", .generate = DrawCasementWindowElevation, .reads = {"Text1", "Text2", "Text3"}}},
+      .groups = {ElevationHingeGroup(1), ElevationLayerGroup("Text4", "Option2")},
+      .figures = {{.slug = "casement-window-elevation", .generate = DrawCasementWindowElevation, .reads = {"Text1", "Text2", "Text3"}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

@@ -30,9 +30,10 @@ const DialogSpec& DoubleCasementWindowElevationDialog() {
       .caption = "展開図用\u3000＜両開窓＞\u3000姿図",
       .menu = {.name = "mnuSugata6", .caption = "両開窓 姿図", .group = MenuGroup::Elevation, .position = 50},
       .fields = {ElevationWidthField("1200"), WindowHeightField("1200")},
-      .groups = {LayerGroup("Text3")},
-      .figures = {{.slug = "double-casement-window-elevation", .generate = DrawDoubleCasementWindowElevation, .reads = {"Text1", "Text2"}}},
+      .groups = {ElevationLayerGroup("Text3", "Option1")},
+      .figures = {{.slug = "double-casement-window-elevation", .generate = DrawDoubleCasementWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

@@ -33,11 +33,12 @@ const DialogSpec& DoubleDoorElevationDialog() {
       .groups = {
           {.caption = "戸当り", .tooltip = "戸当りの有無", .stateControls = {"Text3"},
            .options = {{"Option1(0)", "無し", "建具の表側の場合", {"0"}}, {"Option1(1)", "有り", "建具の裏側の場合", {"1"}}},
-           .start = 0},
-          LayerGroup("Text4", "レイヤを選択", "Option2"),
+           .start = 0, .at = ElevationGroupPlace(1)},
+          ElevationLayerGroup("Text4", "Option2"),
       },
-      .figures = {{.slug = "double-door-elevation", .generate = DrawDoubleDoorElevation, .reads = {"Text1", "Text2", "Text3"}}},
+      .figures = {{.slug = "double-door-elevation", .generate = DrawDoubleDoorElevation, .reads = {"Text1", "Text2", "Text3"}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

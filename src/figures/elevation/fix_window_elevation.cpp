@@ -26,9 +26,10 @@ const DialogSpec& FixWindowElevationDialog() {
       .caption = "展開図用\u3000＜FIX窓＞\u3000姿図",
       .menu = {.name = "mnuSugata2", .caption = "FIX窓 姿図", .group = MenuGroup::Elevation, .position = 20},
       .fields = {ElevationWidthField("1800"), WindowHeightField("900")},
-      .groups = {LayerGroup("Text3")},
-      .figures = {{.slug = "fix-window-elevation", .generate = DrawFixWindowElevation, .reads = {"Text1", "Text2"}}},
+      .groups = {ElevationLayerGroup("Text3", "Option1")},
+      .figures = {{.slug = "fix-window-elevation", .generate = DrawFixWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

@@ -27,9 +27,10 @@ const DialogSpec& PivotWindowElevationDialog() {
       .caption = "展開図用\u3000＜回転窓＞\u3000姿図",
       .menu = {.name = "mnuSugata5", .caption = "回転窓 姿図", .group = MenuGroup::Elevation, .position = 40},
       .fields = {ElevationWidthField("1200"), WindowHeightField("1200")},
-      .groups = {LayerGroup("Text3")},
-      .figures = {{.slug = "pivot-window-elevation", .generate = DrawPivotWindowElevation, .reads = {"Text1", "Text2"}}},
+      .groups = {ElevationLayerGroup("Text3", "Option1")},
+      .figures = {{.slug = "pivot-window-elevation", .generate = DrawPivotWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

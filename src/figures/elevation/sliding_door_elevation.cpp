@@ -36,11 +36,12 @@ const DialogSpec& SlidingDoorElevationDialog() {
       .groups = {
           {.caption = "引込み", .tooltip = "引き込み方向を選択", .stateControls = {"Text3"},
            .options = {{"Option1(0)", "右側", "右側に引く", {"1"}}, {"Option1(1)", "左側", "左側に引く", {"-1"}}},
-           .start = 0},
-          LayerGroup("Text4", "レイヤを選択", "Option2"),
+           .start = 0, .at = ElevationGroupPlace(1)},
+          ElevationLayerGroup("Text4", "Option2"),
       },
-      .figures = {{.slug = "sliding-door-elevation", .generate = DrawSlidingDoorElevation, .reads = {"Text1", "Text2", "Text3"}}},
+      .figures = {{.slug = "sliding-door-elevation", .generate = DrawSlidingDoorElevation, .reads = {"Text1", "Text2", "Text3"}, .sketch = ElevationSketch(Field("Text3") * Field("Text1"))}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

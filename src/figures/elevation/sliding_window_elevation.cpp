@@ -27,9 +27,10 @@ const DialogSpec& SlidingWindowElevationDialog() {
       .caption = "展開図用\u3000＜引違窓＞\u3000姿図",
       .menu = {.name = "mnuSgata1", .caption = "引違窓 姿図", .group = MenuGroup::Elevation, .position = 10},
       .fields = {ElevationWidthField("1800"), WindowHeightField("1800")},
-      .groups = {LayerGroup("Text3")},
-      .figures = {{.slug = "sliding-window-elevation", .generate = DrawSlidingWindowElevation, .reads = {"Text1", "Text2"}}},
+      .groups = {ElevationLayerGroup("Text3", "Option1")},
+      .figures = {{.slug = "sliding-window-elevation", .generate = DrawSlidingWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

@@ -31,14 +31,15 @@ const DialogSpec& SwingDoorElevationDialog() {
       .menu = {.name = "mnuSugata7", .caption = "片開き扉 姿図", .group = MenuGroup::Elevation, .position = 60, .separatorBefore = "mnuZ5"},
       .fields = {ElevationWidthField("800"), DoorHeightField("1800")},
       .groups = {
-          ElevationHingeGroup(),
+          ElevationHingeGroup(2),
           {.caption = "戸当り", .tooltip = "戸当りの有無", .stateControls = {"Text4"},
            .options = {{"Option2(0)", "無し", "扉の表側の場合", {"0"}}, {"Option2(1)", "有り", "扉の裏側の場合", {"1"}}},
-           .start = 0},
-          LayerGroup("Text5", "レイヤを選択", "Option3"),
+           .start = 0, .at = ElevationGroupPlace(1)},
+          ElevationLayerGroup("Text5", "Option3"),
       },
-      .figures = {{.slug = "swing-door-elevation", .generate = DrawSwingDoorElevation, .reads = {"Text1", "Text2", "Text3", "Text4"}, .frame = {.lastTextOp = LinkOp::SendCommand}}},
+      .figures = {{.slug = "swing-door-elevation", .generate = DrawSwingDoorElevation, .reads = {"Text1", "Text2", "Text3", "Text4"}, .frame = {.lastTextOp = LinkOp::SendCommand}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

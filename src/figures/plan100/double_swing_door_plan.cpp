@@ -1,4 +1,5 @@
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -20,10 +21,11 @@ const DialogSpec& DoubleSwingDoorPlanDialog() {
       .form = "frmW7_10",
       .caption = "一般図用\u3000＜両開き扉＞\u3000平面図",
       .menu = {.name = "mnuRyoD100", .caption = "1/100 両開扉", .group = MenuGroup::Plan100, .position = 70},
-      .fields = plan100::OpeningFields("1200"),
-      .groups = {LayerGroup("Text4")},
-      .figures = {{.slug = "double-swing-door-plan", .generate = DrawDoubleSwingDoorPlan, .reads = {"Text1", "Text2"}}},
+      .fields = plan100::OpeningFields("1200", plan100::UnhingedPlaces()),
+      .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
+      .figures = {{.slug = "double-swing-door-plan", .generate = DrawDoubleSwingDoorPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces())}},
       .buttons = StandardButtons(),
+      .client = plan100::UnhingedPlaces().client,
   };
   return dialog;
 }

@@ -1,4 +1,5 @@
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -24,14 +25,11 @@ const DialogSpec& FixWindowPlanDialog() {
       .form = "frmW2_10",
       .caption = "一般図用\u3000＜FIX窓＞\u3000平面図",
       .menu = {.name = "mnuFix100", .caption = "1/100 FIX窓", .group = MenuGroup::Plan100, .position = 20},
-      .fields = {
-          {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = "600"},
-          {.control = "Text2", .symbol = "D", .label = "Ｄ：壁厚", .tooltip = "壁厚の寸法を記入する", .defaultText = "180"},
-          AngleField("Text3"),
-      },
-      .groups = {LayerGroup("Text4")},
-      .figures = {{.slug = "fix-window-plan", .generate = DrawFixWindowPlan, .reads = {"Text1", "Text2"}}},
+      .fields = plan100::OpeningFields("600", plan100::UnhingedPlaces()),
+      .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
+      .figures = {{.slug = "fix-window-plan", .generate = DrawFixWindowPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
       .buttons = StandardButtons(),
+      .client = plan100::UnhingedPlaces().client,
   };
   return dialog;
 }

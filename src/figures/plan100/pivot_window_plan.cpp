@@ -1,4 +1,5 @@
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -31,10 +32,11 @@ const DialogSpec& PivotWindowPlanDialog() {
       .form = "frmW4_10",
       .caption = "一般図用\u3000＜回転窓＞\u3000平面図",
       .menu = {.name = "mnuKai100", .caption = "1/100 回転窓", .group = MenuGroup::Plan100, .position = 40},
-      .fields = plan100::OpeningFields("1200"),
-      .groups = {plan100::HingeGroup("吊り元を左側にする。", "吊り元を右側にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
-      .figures = {{.slug = "pivot-window-plan", .generate = DrawPivotWindowPlan, .reads = {"Text1", "Text2", "Text4"}}},
+      .fields = plan100::OpeningFields("1200", plan100::HingedPlaces()),
+      .groups = {plan100::HingeGroup("吊り元を左側にする。", "吊り元を右側にする。", plan100::HingedPlaces()), plan100::PlanLayerGroup("Text5", "Option2", plan100::HingedPlaces())},
+      .figures = {{.slug = "pivot-window-plan", .generate = DrawPivotWindowPlan, .reads = {"Text1", "Text2", "Text4"}, .sketch = plan100::PlanSketch(plan100::HingedPlaces())}},
       .buttons = StandardButtons(),
+      .client = plan100::HingedPlaces().client,
   };
   return dialog;
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "dialogs/common_controls.h"
 
 namespace kobaru::plan100 {
 
@@ -60,20 +59,6 @@ void DrawOpenedLeaves(DrawFrame& f, const Opening& o, double markLift, std::stri
   f.SendWait(CentreMark(o.W, o.D, markLift));
   f.UseLayer(LayerKey::LayerFittingOutline);
   f.Last(std::move(leaves));
-}
-
-std::vector<FieldSpec> OpeningFields(const std::string& widthDefault) {
-  return {
-      {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = widthDefault},
-      {.control = "Text2", .symbol = "D", .label = "Ｄ：壁厚", .tooltip = "壁厚の寸法を記入する", .defaultText = "180"},
-      AngleField("Text3"),
-  };
-}
-
-OptionGroupSpec HingeGroup(const std::string& leftTooltip, const std::string& rightTooltip) {
-  return {.caption = "吊り元", .tooltip = "吊り元を選択", .stateControls = {"Text4"},
-           .options = {{"Option1(0)", "左側", leftTooltip, {"0"}}, {"Option1(1)", "右側", rightTooltip, {"1"}}},
-           .start = 0};
 }
 
 }  // namespace kobaru::plan100

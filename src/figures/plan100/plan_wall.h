@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/draw_frame.h"
-#include "dialogs/dialog_spec.h"
 
 namespace kobaru::plan100 {
 
@@ -58,11 +57,5 @@ void DrawFacesAndGlass(DrawFrame& f, const Opening& o);
 // The centre mark on the swing-arrow layer, sent waiting, then the opened leaves on the outline
 // layer as the figure's last text.
 void DrawOpenedLeaves(DrawFrame& f, const Opening& o, double markLift, std::string leaves);
-
-// Width (with the given default), wall thickness and angle as Text1, Text2 and Text3.
-std::vector<FieldSpec> OpeningFields(const std::string& widthDefault);
-// The "吊り元" group writing the hinge side into Text4 ("左側" "0" at start, "右側" "1"), with the
-// two options' tooltips, which differ between dialogs.
-OptionGroupSpec HingeGroup(const std::string& leftTooltip, const std::string& rightTooltip);
 
 }  // namespace kobaru::plan100

@@ -1,4 +1,5 @@
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -35,10 +36,11 @@ const DialogSpec& SlidingWindowPlanDialog() {
       .form = "frmW1_10",
       .caption = "一般図用\u3000＜引き違い窓＞\u3000平面図",
       .menu = {.name = "mnuHikiW100", .caption = "1/100 引違窓", .group = MenuGroup::Plan100, .position = 10},
-      .fields = plan100::OpeningFields("1800"),
-      .groups = {LayerGroup("Text4")},
-      .figures = {{.slug = "sliding-window-plan", .generate = DrawSlidingWindowPlan, .reads = {"Text1", "Text2"}}},
+      .fields = plan100::OpeningFields("1800", plan100::UnhingedPlaces()),
+      .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
+      .figures = {{.slug = "sliding-window-plan", .generate = DrawSlidingWindowPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
       .buttons = StandardButtons(),
+      .client = plan100::UnhingedPlaces().client,
   };
   return dialog;
 }

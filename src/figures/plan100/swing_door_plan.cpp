@@ -1,4 +1,5 @@
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -21,10 +22,11 @@ const DialogSpec& SwingDoorPlanDialog() {
       .form = "frmW6_10",
       .caption = "一般図用\u3000＜片開き扉＞\u3000平面図",
       .menu = {.name = "mnuHiraD100", .caption = "1/100 片開き扉", .group = MenuGroup::Plan100, .position = 60, .separatorBefore = "mnuZ2"},
-      .fields = plan100::OpeningFields("800"),
-      .groups = {plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。"), LayerGroup("Text5", "レイヤを選択", "Option2")},
-      .figures = {{.slug = "swing-door-plan", .generate = DrawSwingDoorPlan, .reads = {"Text1", "Text2", "Text4"}}},
+      .fields = plan100::OpeningFields("800", plan100::HingedPlaces()),
+      .groups = {plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。", plan100::HingedPlaces()), plan100::PlanLayerGroup("Text5", "Option2", plan100::HingedPlaces())},
+      .figures = {{.slug = "swing-door-plan", .generate = DrawSwingDoorPlan, .reads = {"Text1", "Text2", "Text4"}, .sketch = plan100::PlanSketch(plan100::HingedPlaces())}},
       .buttons = StandardButtons(),
+      .client = plan100::HingedPlaces().client,
   };
   return dialog;
 }

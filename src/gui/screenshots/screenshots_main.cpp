@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "gui/fonts.h"
 #include "gui/help_window.h"
 #include "gui/main_window.h"
+#include "gui/preset_box.h"
 #include "gui/sheet_canvas.h"
 
 using namespace kobaru;
@@ -127,6 +129,26 @@ void SheetWithSnaps(App& app, DrawingSheet& sheet) {
   sheet.canvas()->SetGrid(false);
 }
 
+// What the dialogs add below their client areas: the stair's verdicts with a riser over its
+// limit, the warnings of fields that do not read wholly as numbers, and a preset chosen.
+void DialogAdditions(App& app) {
+  auto open = [&app](const char* form, std::vector<std::pair<const char*, const char*>> typed) {
+    app.OpenDialog(form);
+    Settle();
+    FieldTexts texts = DefaultFieldTexts(*FindDialog(form));
+    for (const auto& [control, text] : typed) texts.Set(control, text);
+    app.dialogView()->ApplyTexts(texts);
+    Settle();
+    return app.dialogView();
+  };
+  Save(open("frmStar", {{"Text1", "231"}, {"Text3", "20"}}), "dialog_frmStar_verdicts");
+  Save(open("frmW2_10", {{"Text1", "abc"}, {"Text2", "180mm"}, {"Text3", "30"}}), "dialog_frmW2_10_warnings");
+  DrawingDialogView* view = open("frmW1_50", {{"Text1", "2400"}, {"Text4", "45"}});
+  view->presets()->SaveAs("事務所標準");
+  Settle();
+  Save(view, "dialog_frmW1_50_preset");
+}
+
 // The save prompt before a new drawing, and the print dialog with its preview.
 void SavePromptAndPrintPreview(DrawingSheet& sheet) {
   QTimer::singleShot(0, [] {
@@ -159,6 +181,9 @@ int main(int argc, char** argv) {
   out = QDir(QString::fromLocal8Bit(argv[1]));
   out.mkpath(".");
   InstallFonts();
+  // The user's settings and presets change no picture: a configuration folder of its own.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
 
   DrawingSheet sheet;
   App app([&sheet] { return sheet.NewLink(); }, &sheet);
@@ -186,6 +211,7 @@ int main(int argc, char** argv) {
     Settle();
     Save(app.dialogView(), "dialog_" + QString::fromStdString(descriptor->form));
   }
+  DialogAdditions(app);
 
   // A few figures on the sheet, side by side.
   Draw(app, sheet, "frmW2_10", "Command3", {0, 0});

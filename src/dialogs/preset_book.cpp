@@ -1,0 +1,238 @@
+#include "dialogs/preset_book.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/atomic_file.h"
+#include "platform/config_folder.h"
+
+namespace kobaru {
+
+namespace {
+
+constexpr std::string_view kFileHeader =
+    "# Kobaru presets: a [FORM] NAME header, then CONTROL=TEXT lines (kobaru preset, and the 登録 box\n"
+    "# of each drawing dialog). A backslash escapes itself (\\\\) and control characters (\\xHH).\n";
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::string> Unescaped(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out.push_back(text[i]);
+      continue;
+    }
+    if (i + 1 < text.size() && text[i + 1] == '\\') {
+      out.push_back('\\');
+      ++i;
+    } else if (i + 3 < text.size() && text[i + 1] == 'x' && HexDigit(text[i + 2]) >= 0 && HexDigit(text[i + 3]) >= 0) {
+      out.push_back(static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3])));
+      i += 3;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+bool IsNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A form name, or a control name such as Text1 or Option1(0).
+bool IsIdentifier(std::string_view text, bool allowParentheses) {
+  if (text.empty()) return false;
+  return std::all_of(text.begin(), text.end(), [&](char c) {
+    return IsNameChar(c) || (allowParentheses && (c == '(' || c == ')'));
+  });
+}
+
+std::string Quoted(std::string_view line) {
+  constexpr std::size_t kMost = 60;
+  std::string shown = EscapedPresetText(line.substr(0, kMost));
+  if (line.size() > kMost) shown += "…";
+  return "「" + shown + "」";
+}
+
+}  // namespace
+
+std::string EscapedPresetText(std::string_view text) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string out;
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (ch == '\\') {
+      out += "\\\\";
+    } else if (IsControl(c)) {
+      out += "\\x";
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 0xF]);
+    } else {
+      out.push_back(ch);
+    }
+  }
+  return out;
+}
+
+std::string PresetFileError::Message() const {
+  return path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason;
+}
+
+std::optional<PresetBook> PresetBook::Parse(std::string_view text, const std::string& path, PresetFileError& error) {
+  PresetBook book;
+  Preset* current = nullptr;
+  int number = 0;
+  auto fail = [&](std::string reason) {
+    error = {path, number, std::move(reason)};
+    return std::nullopt;
+  };
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    if (line.front() == '[') {
+      const std::size_t close = line.find(']');
+      const bool shaped = close != std::string_view::npos && close + 1 < line.size() && line[close + 1] == ' ';
+      if (!shaped || !IsIdentifier(line.substr(1, close - 1), false)) {
+        return fail("見出し" + Quoted(line) + "は「[フォーム名] 登録名」の形ではありません。");
+      }
+      const std::string form(line.substr(1, close - 1));
+      const auto name = Unescaped(line.substr(close + 2));
+      if (!name) return fail("登録名" + Quoted(line.substr(close + 2)) + "の \\ の使い方が正しくありません（\\\\ か \\xHH）。");
+      if (const std::string problem = PresetNameProblem(*name); !problem.empty()) return fail(problem);
+      if (book.Find(form, *name) != nullptr) return fail(form + " の登録「" + *name + "」が二度あります。");
+      book.presets_.push_back({form, *name, {}, number});
+      current = &book.presets_.back();
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || !IsIdentifier(line.substr(0, equals), true)) {
+      return fail(Quoted(line) + "は見出しでも「コントロール名=値」でもありません。");
+    }
+    if (current == nullptr) return fail(Quoted(line) + "の前に「[フォーム名] 登録名」の見出しがありません。");
+    const std::string control(line.substr(0, equals));
+    const auto value = Unescaped(line.substr(equals + 1));
+    if (!value) return fail(control + " の値の \\ の使い方が正しくありません（\\\\ か \\xHH）。");
+    if (current->texts.Has(control)) return fail("登録「" + current->name + "」に " + control + " が二度あります。");
+    current->texts.Set(control, *value);
+  }
+  return book;
+}
+
+std::string PresetBook::Text() const {
+  std::string text(kFileHeader);
+  for (const Preset& preset : presets_) {
+    text += "\n[" + preset.form + "] " + EscapedPresetText(preset.name) + "\n";
+    for (const auto& [control, value] : preset.texts.All()) text += control + "=" + EscapedPresetText(value) + "\n";
+  }
+  return text;
+}
+
+std::vector<const Preset*> PresetBook::Of(std::string_view form) const {
+  std::vector<const Preset*> found;
+  for (const Preset& preset : presets_) {
+    if (preset.form == form) found.push_back(&preset);
+  }
+  return found;
+}
+
+const Preset* PresetBook::Find(std::string_view form, std::string_view name) const {
+  for (const Preset& preset : presets_) {
+    if (preset.form == form && preset.name == name) return &preset;
+  }
+  return nullptr;
+}
+
+void PresetBook::Put(Preset preset) {
+  for (Preset& existing : presets_) {
+    if (existing.form == preset.form && existing.name == preset.name) {
+      existing.texts = std::move(preset.texts);
+      return;
+    }
+  }
+  presets_.push_back(std::move(preset));
+}
+
+bool PresetBook::Remove(std::string_view form, std::string_view name) {
+  const auto it = std::find_if(presets_.begin(), presets_.end(),
+                               [&](const Preset& p) { return p.form == form && p.name == name; });
+  if (it == presets_.end()) return false;
+  presets_.erase(it);
+  return true;
+}
+
+std::string PresetNameProblem(std::string_view name) {
+  if (name.empty()) return "登録名が空です。";
+  if (std::any_of(name.begin(), name.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); })) {
+    return "登録名に制御文字（改行など）は使えません。";
+  }
+  constexpr std::string_view kIdeographicSpace = "\u3000";
+  const bool startsBlank = name.front() == ' ' || name.substr(0, kIdeographicSpace.size()) == kIdeographicSpace;
+  const bool endsBlank = name.back() == ' ' || (name.size() >= kIdeographicSpace.size() &&
+                                                name.substr(name.size() - kIdeographicSpace.size()) == kIdeographicSpace);
+  if (startsBlank || endsBlank) return "登録名の前後に空白は置けません。";
+  return {};
+}
+
+std::string PresetFilePath() {
+  const std::string folder = platform::ConfigFolder();
+  return folder.empty() ? std::string() : (std::filesystem::path(folder) / "presets.txt").string();
+}
+
+std::optional<PresetBook> LoadPresets(const std::string& path, PresetFileError& error) {
+  if (path.empty()) {
+    error = {path, 0, "設定フォルダが分かりません（HOME も XDG_CONFIG_HOME もありません）。"};
+    return std::nullopt;
+  }
+  std::error_code code;
+  if (!std::filesystem::exists(path, code) && !code) return PresetBook{};
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = {path, 0, std::string("読み込めません（") + std::strerror(errno) + "）。"};
+    return std::nullopt;
+  }
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) {
+    error = {path, 0, "読み込み中に失敗しました。"};
+    return std::nullopt;
+  }
+  return PresetBook::Parse(content.str(), path, error);
+}
+
+bool SavePresets(const std::string& path, const PresetBook& book, PresetFileError& error) {
+  if (path.empty()) {
+    error = {path, 0, "設定フォルダが分かりません（HOME も XDG_CONFIG_HOME もありません）。"};
+    return false;
+  }
+  std::error_code code;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, code);
+  if (code) {
+    error = {folder.string(), 0, "フォルダを作れません（" + code.message() + "）。"};
+    return false;
+  }
+  std::string reason;
+  if (!platform::WriteFileAtomically(path, book.Text(), reason)) {
+    error = {path, 0, reason};
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kobaru
