@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_read.h"
+#include "core/number_text.h"
 
 namespace kobaru {
 
@@ -27,10 +28,11 @@ const std::string& DrawFrame::Read(std::string_view control) const {
   return fields_.Get(control);
 }
 
-void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std::string& text) const {
+void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std::string& text,
+                       const std::string& allowed) const {
   auto label = labels_.find(control);
-  throw Refusal(reason, std::string(control),
-                label == labels_.end() ? std::string() : label->second, text);
+  throw Refusal(reason, std::string(control), label == labels_.end() ? std::string() : label->second, text,
+                allowed);
 }
 
 double DrawFrame::Number(std::string_view control) const {
@@ -46,6 +48,16 @@ double DrawFrame::Strict(std::string_view control) const {
   if (!value) Refuse(RefusalReason::NotANumber, control, text);
   if (!std::isfinite(*value)) Refuse(RefusalReason::NotFinite, control, text);
   return *value;
+}
+
+double DrawFrame::Choice(std::string_view control, std::initializer_list<double> allowed) const {
+  const double value = Strict(control);
+  std::string list;
+  for (double option : allowed) {
+    if (value == option) return value;
+    list += (list.empty() ? "" : "、") + NumberText(option);
+  }
+  Refuse(RefusalReason::NotAnOption, control, fields_.Get(control), list);
 }
 
 const std::string& DrawFrame::Text(std::string_view control) const {

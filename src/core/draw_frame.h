@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ class DrawFrame {
   double Number(std::string_view control) const;
   // CoerceNumber of a field; refuses a text that is not a number, or not finite.
   double Strict(std::string_view control) const;
+  // Strict of a state field that must hold one of the values its options write; refuses any
+  // other number, naming the allowed values.
+  double Choice(std::string_view control, std::initializer_list<double> allowed) const;
   // The raw text of a field; refuses a control character, which would end a command early.
   const std::string& Text(std::string_view control) const;
   // The angle read for the rotation step (0 where the figure has no angle field).
@@ -59,7 +63,8 @@ class DrawFrame {
   const std::set<std::string, std::less<>>& controlsRead() const { return read_; }
 
   // Refuses the DRAW for a reason found in a field's value (the message names the field).
-  [[noreturn]] void Refuse(RefusalReason reason, std::string_view control, const std::string& text) const;
+  [[noreturn]] void Refuse(RefusalReason reason, std::string_view control, const std::string& text,
+                           const std::string& allowed = "") const;
 
  private:
 

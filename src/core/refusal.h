@@ -10,16 +10,20 @@ enum class RefusalReason {
   NotFinite,         // a value read or computed is not a finite number
   CountOutOfRange,   // a whole count does not fit -32768 … 32767
   ControlCharacter,  // a raw text holds a control character that could end a command
+  NotAnOption,       // a state field holds a number that none of its options writes
 };
 
 // A refused DRAW: the control (empty when no single field is to blame), its label, the text it
 // held, the reason, and a message for the user that names the field and says what was wrong.
+// `allowed` lists the values the field may hold, where the reason is NotAnOption.
 struct Refusal : std::runtime_error {
-  Refusal(RefusalReason reason, std::string control, std::string label, std::string text);
+  Refusal(RefusalReason reason, std::string control, std::string label, std::string text,
+          std::string allowed = "");
   RefusalReason reason;
   std::string control;
   std::string label;
   std::string text;
+  std::string allowed;
 };
 
 }  // namespace kobaru
