@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cad/extents.h"
+#include "cad/shape_match.h"
 #include "core/layers.h"
 #include "export/figure_drawing.h"
 #include "support/figure_calls.h"
@@ -21,10 +22,10 @@ using cad::Line;
 using cad::Point;
 using cad::Shape;
 
-constexpr double kTolerance = 1e-9;
+using cad::test::Near;
+using cad::test::SameShape;
 
-bool Near(double a, double b) { return std::abs(a - b) < kTolerance; }
-bool Near(const Point& a, const Point& b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+constexpr double kTolerance = 1e-9;
 
 struct Drawn {
   cad::Drawing drawing;
@@ -97,17 +98,12 @@ Shape Mirrored(const Shape& shape, double span) {
   return Arc{{span - arc.center.x, arc.center.y}, arc.radius, turn(arc.endAngle), turn(arc.startAngle)};
 }
 
+// The same shape, a line drawn either way.
 bool Same(const Shape& a, const Shape& b) {
-  if (a.index() != b.index()) return false;
-  if (const Line* line = std::get_if<Line>(&a)) {
-    const Line& other = std::get<Line>(b);
-    return (Near(line->start, other.start) && Near(line->end, other.end)) ||
-           (Near(line->start, other.end) && Near(line->end, other.start));
+  if (const Line* line = std::get_if<Line>(&b)) {
+    if (SameShape(a, Line{line->end, line->start})) return true;
   }
-  const Arc& arc = std::get<Arc>(a);
-  const Arc& other = std::get<Arc>(b);
-  return Near(arc.center, other.center) && Near(arc.radius, other.radius) && Near(arc.startAngle, other.startAngle) &&
-         Near(arc.endAngle, other.endAngle);
+  return SameShape(a, b);
 }
 
 // Every layer of `left` holds exactly the mirror images of the same layer's shapes in `right`.
