@@ -24,7 +24,7 @@ TEST(FittingRefusals, EachBadInputIsRefusedNamingItsFieldAndNothingIsSent) {
       {"single-sliding-door-plan", {{"Text4", "0"}}, "Text4", "引込み", RefusalReason::NotAnOption},
       {"single-sliding-door-plan", {{"Text4", "左"}, {"Text1", "abc"}}, "Text4", "引込み", RefusalReason::NotANumber},
       {"pocket-sliding-door-plan", {{"Text2", "18O"}}, "Text2", "Ｄ：壁厚", RefusalReason::NotANumber},
-      {"pocket-sliding-door-plan", {{"Text1", "1E308"}}, "", "", RefusalReason::NotFinite},  // 2W overflows
+      {"pocket-sliding-door-plan", {{"Text1", "1E308"}}, "Text1", "Ｗ：有効幅", RefusalReason::NotFinite},  // 2W overflows
       {"folding-door-plan", {{"Text5", "3"}}, "Text5", "枚数", RefusalReason::NotAnOption},
       {"folding-door-plan", {{"Text5", ""}}, "Text5", "枚数", RefusalReason::NotANumber},
       {"folding-door-plan", {{"Text4", "2"}}, "Text4", "吊り元", RefusalReason::NotAnOption},
