@@ -31,10 +31,11 @@ const std::string& DrawFrame::Read(std::string_view control) const {
   return fields_.Get(control);
 }
 
-void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std::string& text) const {
+void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std::string& text,
+                       const std::string& allowed) const {
   auto label = labels_.find(control);
-  throw Refusal(reason, std::string(control),
-                label == labels_.end() ? std::string() : label->second, text);
+  throw Refusal(reason, std::string(control), label == labels_.end() ? std::string() : label->second, text,
+                allowed);
 }
 
 void DrawFrame::NoteNumber(std::string_view control, double value) const {
@@ -57,6 +58,16 @@ double DrawFrame::Strict(std::string_view control) const {
   if (!IsWritableNumber(*value)) Refuse(RefusalReason::NotFinite, control, text);
   NoteNumber(control, *value);
   return *value;
+}
+
+double DrawFrame::Choice(std::string_view control, std::initializer_list<double> allowed) const {
+  const double value = Strict(control);
+  std::string list;
+  for (double option : allowed) {
+    if (value == option) return value;
+    list += (list.empty() ? "" : "、") + NumberText(option);
+  }
+  Refuse(RefusalReason::NotAnOption, control, fields_.Get(control), list);
 }
 
 const std::string& DrawFrame::Text(std::string_view control) const {

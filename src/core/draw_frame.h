@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ class DrawFrame {
   // CoerceNumber of a field; refuses a text that is not a number, or a value that cannot be
   // written.
   double Strict(std::string_view control) const;
+  // Strict of a state field that must hold one of the values its options write; refuses any
+  // other number, naming the allowed values.
+  double Choice(std::string_view control, std::initializer_list<double> allowed) const;
   // The raw text of a field; refuses a control character, which would end a command early.
   const std::string& Text(std::string_view control) const;
   // The angle read for the rotation step (0 where the figure has no angle field).
@@ -66,7 +70,8 @@ class DrawFrame {
   const std::vector<std::pair<std::string, double>>& numbersRead() const { return numbersRead_; }
 
   // Refuses the DRAW for a reason found in a field's value (the message names the field).
-  [[noreturn]] void Refuse(RefusalReason reason, std::string_view control, const std::string& text) const;
+  [[noreturn]] void Refuse(RefusalReason reason, std::string_view control, const std::string& text,
+                           const std::string& allowed = "") const;
 
  private:
 

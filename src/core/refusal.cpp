@@ -12,7 +12,7 @@ std::string FieldName(const std::string& control, const std::string& label) {
 }
 
 std::string Message(RefusalReason reason, const std::string& control, const std::string& label,
-                    const std::string& typed) {
+                    const std::string& typed, const std::string& allowed) {
   const std::string field = FieldName(control, label);
   // The user's text as the message shows it: control characters and broken bytes escaped.
   const std::string text = Printable(typed);
@@ -26,15 +26,17 @@ std::string Message(RefusalReason reason, const std::string& control, const std:
       return field + " から求めた段数 " + text + " は -32768〜32767 の範囲を超えています。";
     case RefusalReason::ControlCharacter:
       return field + " に制御文字(改行など)が含まれています。取り除いてください。";
+    case RefusalReason::NotAnOption:
+      return field + " の「" + text + "」は選べる値ではありません。" + allowed + " のいずれかにしてください。";
   }
   return field;
 }
 
 }  // namespace
 
-Refusal::Refusal(RefusalReason why, std::string ctl, std::string lbl, std::string txt)
-    : std::runtime_error(Message(why, ctl, lbl, txt)),
-      reason(why), control(std::move(ctl)), label(std::move(lbl)), text(std::move(txt)) {
+Refusal::Refusal(RefusalReason why, std::string ctl, std::string lbl, std::string txt, std::string choices)
+    : std::runtime_error(Message(why, ctl, lbl, txt, choices)),
+      reason(why), control(std::move(ctl)), label(std::move(lbl)), text(std::move(txt)), allowed(std::move(choices)) {
   if (!control.empty()) controls.push_back(control);
 }
 

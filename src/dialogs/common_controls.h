@@ -19,6 +19,11 @@ std::vector<ButtonSpec> SymbolsBottomButtons();
 OptionGroupSpec LayerGroup(const std::string& control, const std::string& tooltip = "レイヤを選択",
                            const std::string& optionControl = "Option1", TwipRect at = {}, int columns = 2);
 
+// The "引込み" group of the sliding doors writing the side the leaf slides to into `control`:
+// "右側" "1" (start), "左側" "-1"; its options are `optionControl`(0) and (1), its frame at `at`.
+OptionGroupSpec SlideDirectionGroup(const std::string& control, const std::string& optionControl = "Option1",
+                                    TwipRect at = {});
+
 // The rotation field "角度" with its tooltip and default "0", its box at `at`: the frame turns
 // the figure by it.
 FieldSpec AngleField(const std::string& control, TwipRect at = {});

@@ -326,6 +326,76 @@ const std::vector<GeometryCase>& GeometryCases() {
          p.Path({{-1600, 0}, {-1600, 1800}, {-800, 1800}});
          p.Lines({{-200, 900, -600, 900}, {-600, 900, -500, 950}});
        }},
+      {"sliding-door-pair-plan", {}, [](const Probe& p) {
+         PlanWall(p, 1690, 180);
+         // Leaves 20 either side of the centre line overlapping by 100, no sill line; the centre
+         // mark; each leaf's arrow beyond its own face, pointing the way it opens.
+         p.Lines({{0, -70, 895, -70}, {795, -110, 1690, -110}, {845, 120, 845, -300}});
+         p.Path({{247.5, 150}, {647.5, 150}, {547.5, 200}});
+         p.Path({{1442.5, -330}, {1042.5, -330}, {1142.5, -380}});
+         p.Counts(9);
+       }},
+      {"single-sliding-door-plan", {}, [](const Probe& p) {
+         PlanWall(p, 800, 180);
+         p.Line(-40, 40, 840, 40);   // the leaf along the face, 40 past each jamb
+         p.Line(840, 40, 1640, 40);  // slid open to the right (dotted)
+         p.Path({{200, 150}, {600, 150}, {500, 200}});
+         p.Counts(6);
+       }},
+      {"single-sliding-door-plan", {{"Text4", "-1"}}, [](const Probe& p) {
+         p.Line(840, 40, -40, 40);
+         p.Line(-40, 40, -840, 40);
+         p.Path({{600, 150}, {200, 150}, {300, 200}});
+       }},
+      {"pocket-sliding-door-plan", {}, [](const Probe& p) {
+         PlanWall(p, 800, 180);
+         p.Line(0, -90, 800, -90);     // the leaf on the wall's centre line
+         p.Line(800, -90, 1600, -90);  // in the pocket inside the wall (dotted)
+         p.Path({{200, 150}, {600, 150}, {500, 200}});
+         p.Counts(6);
+       }},
+      {"folding-door-plan", {}, [](const Probe& p) {
+         PlanWall(p, 800, 180);
+         p.Path({{0, 0}, {240, 320}, {480, 0}});
+         p.Arc(0, 0, 400, 0, 90);
+         p.Counts(4, 1);
+       }},
+      {"folding-door-plan", {{"Text4", "1"}, {"Text5", "4"}}, [](const Probe& p) {
+         p.Path({{800, 0}, {680, 160}, {560, 0}, {440, 160}, {320, 0}});
+         p.Arc(800, 0, 200, 90, 180);
+         p.Counts(6, 1);
+       }},
+      {"shutter-window-plan", {}, [](const Probe& p) {
+         PlanWall(p, 1690, 180);
+         PlanFaces(p, 1690, 180);
+         p.Lines({{0, -70, 895, -70}, {795, -110, 1690, -110}, {845, 120, 845, -300}});
+         p.Line(-50, 60, 1740, 60);  // the curtain
+         p.Path({{-100, 0}, {-100, 250}, {1790, 250}, {1790, 0}});  // the box
+         p.Counts(11);
+       }},
+      {"sliding-door-pair-elevation", {}, [](const Probe& p) {
+         p.Path({{-15, 0}, {-15, 2015}, {1705, 2015}, {1705, 0}});
+         p.Path({{-40, 0}, {-40, 2040}, {1730, 2040}, {1730, 0}});
+         p.Path({{0, 0}, {0, 2000}, {1690, 2000}, {1690, 0}});
+         p.Line(895, 0, 895, 2000);  // the front leaf's meeting stile
+         p.Line(795, 2000, 795, 0);  // the back leaf's, hidden (dotted)
+         p.Path({{745, 1050}, {645, 1000}, {1045, 1000}, {945, 950}});
+         p.Counts(14);
+       }},
+      {"double-hung-window-elevation", {}, [](const Probe& p) {
+         WindowSurround(p, 780, 1170);
+         p.Line(0, 565, 780, 565);  // the meeting line
+         p.Path({{40, 565}, {40, 40}, {740, 40}, {740, 565}});
+         p.Path({{40, 605}, {40, 1130}, {740, 1130}, {740, 605}, {40, 605}});
+         p.Path({{340, 485}, {390, 385}, {390, 785}, {440, 685}});
+       }},
+      {"projecting-window-elevation", {}, [](const Probe& p) {
+         WindowSurround(p, 640, 770);
+         p.Path({{40, 40}, {40, 730}, {600, 730}, {600, 40}, {40, 40}});
+         p.Path({{0, 0}, {320, 770}, {640, 0}});
+       }},
+      {"projecting-window-elevation", {{"Text3", "0"}}, [](const Probe& p) { p.Path({{640, 770}, {0, 385}, {640, 0}}); }},
+      {"projecting-window-elevation", {{"Text3", "1"}}, [](const Probe& p) { p.Path({{0, 770}, {640, 385}, {0, 0}}); }},
       {"stair-section", {}, [](const Probe& p) { StairSection(p, 1); }},
       {"stair-section", {{"Text10", "-1"}}, [](const Probe& p) { StairSection(p, -1); }},
       {"grid-marker", {}, [](const Probe& p) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ TEST(MainWindowModel, MenusInOrderWithCaptionsSeparatorsAndTargets) {
       "    - [mnuZ2]",
       "    1/100 片開き扉 [mnuHiraD100] → frmW6_10",
       "    1/100 両開扉 [mnuRyoD100] → frmW7_10",
+      "    1/100 引違戸 [mnuHikiD100] → frmW9_10",
+      "    1/100 片引き戸 [mnuKataD100] → frmW8_10",
+      "    1/100 引込み戸 [mnuKomiD100] → frmW10_10",
+      "    1/100 折れ戸 [mnuOreD100] → frmW11_10",
+      "    - [mnuZ10]",
+      "    1/100 シャッター付窓 [mnuShutW100] → frmW12_10",
       "  1/50 建具 [mnuSyo1]",
       "    1/50 引違窓 [mnuHikiW50] → frmW1_50",
       "    1/50 FIX窓 [mnuFix50] → frmW2_50",
@@ -65,6 +72,10 @@ TEST(MainWindowModel, MenusInOrderWithCaptionsSeparatorsAndTargets) {
       "    片開き扉 姿図 [mnuSugata7] → frmW6_50_2",
       "    両開扉 姿図 [mnuSugata8] → frmW7_50_2",
       "    引き戸 姿図 [mnuSugata9] → frmW8_50_2",
+      "    引違戸 姿図 [mnuSugata10] → frmW9_50_2",
+      "    - [mnuZ11]",
+      "    上げ下げ窓 姿図 [mnuSugata11] → frmW13_50_2",
+      "    すべり出し窓 姿図 [mnuSugata12] → frmW14_50_2",
       "  - [mnuZ6]",
       "  階段 [mnuStar] → frmStar",
       "  建築記号 [mnuK1] → frmK1",
@@ -85,6 +96,16 @@ TEST(MainWindowModel, EveryDialogOfTheRegistryHasExactlyOneMenuEntry) {
     int entries = 0;
     for (const MenuItem* item : AllMenuItems(menus)) entries += item->opens == dialog->form ? 1 : 0;
     EXPECT_EQ(entries, 1) << dialog->form;
+  }
+}
+
+TEST(MainWindowModel, EveryMenuItemHasAControlNameOfItsOwn) {
+  // A figure added to a menu group brings its entry and maybe a separator: neither may take a
+  // name already in the menus, or the window could not find each item by its name.
+  const std::vector<MenuItem> menus = MainMenus(DialogRegistry());
+  std::set<std::string> names;
+  for (const MenuItem* item : AllMenuItems(menus)) {
+    EXPECT_TRUE(names.insert(item->control).second) << item->control;
   }
 }
 

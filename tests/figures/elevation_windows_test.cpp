@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "elevation_sequence.h"
+#include "figure_sequence.h"
 
 namespace kobaru::test {
 namespace {

@@ -25,6 +25,11 @@ const Row kRows[] = {
     {"frmW5_10", "一般図用\u3000＜ 両開き窓＞\u3000平面図", "mnuRyoW100", "1/100 両開窓", MenuGroup::Plan100, "Text4", {"double-casement-window-plan"}},
     {"frmW6_10", "一般図用\u3000＜片開き扉＞\u3000平面図", "mnuHiraD100", "1/100 片開き扉", MenuGroup::Plan100, "Text5", {"swing-door-plan"}},
     {"frmW7_10", "一般図用\u3000＜両開き扉＞\u3000平面図", "mnuRyoD100", "1/100 両開扉", MenuGroup::Plan100, "Text4", {"double-swing-door-plan"}},
+    {"frmW9_10", "一般図用\u3000＜引き違い戸＞\u3000平面図", "mnuHikiD100", "1/100 引違戸", MenuGroup::Plan100, "Text4", {"sliding-door-pair-plan"}},
+    {"frmW8_10", "一般図用\u3000＜片引き戸＞\u3000平面図", "mnuKataD100", "1/100 片引き戸", MenuGroup::Plan100, "Text5", {"single-sliding-door-plan"}},
+    {"frmW10_10", "一般図用\u3000＜引込み戸＞\u3000平面図", "mnuKomiD100", "1/100 引込み戸", MenuGroup::Plan100, "Text5", {"pocket-sliding-door-plan"}},
+    {"frmW11_10", "一般図用\u3000＜折れ戸＞\u3000平面図", "mnuOreD100", "1/100 折れ戸", MenuGroup::Plan100, "Text6", {"folding-door-plan"}},
+    {"frmW12_10", "一般図用\u3000＜シャッター付引き違い窓＞\u3000平面図", "mnuShutW100", "1/100 シャッター付窓", MenuGroup::Plan100, "Text4", {"shutter-window-plan"}},
     {"frmW1_50", "平面詳細図用\u3000＜引き違い窓＞\u3000平面図", "mnuHikiW50", "1/50 引違窓", MenuGroup::Detail50, "Text5", {"sliding-window-detail"}},
     {"frmW2_50", "平面詳細図用\u3000＜ＦＩＸ窓＞\u3000平面図", "mnuFix50", "1/50 FIX窓", MenuGroup::Detail50, "Text5", {"fix-window-detail"}},
     {"frmW6_50", "平面詳細図用\u3000＜片開き扉＞\u3000スチールドア", "mnuHiraD50", "1/50 片開き扉(SD)", MenuGroup::Detail50, "Text6", {"steel-door-detail"}},
@@ -37,6 +42,9 @@ const Row kRows[] = {
     {"frmW6_50_2", "展開図用\u3000＜片開扉＞\u3000姿図", "mnuSugata7", "片開き扉 姿図", MenuGroup::Elevation, "Text5", {"swing-door-elevation"}},
     {"frmW7_50_2", "展開図用\u3000＜両開扉＞\u3000姿図", "mnuSugata8", "両開扉 姿図", MenuGroup::Elevation, "Text4", {"double-door-elevation"}},
     {"frmW8_50_2", "展開図用\u3000＜片引扉＞\u3000姿図", "mnuSugata9", "引き戸 姿図", MenuGroup::Elevation, "Text4", {"sliding-door-elevation"}},
+    {"frmW9_50_2", "展開図用\u3000＜引違戸＞\u3000姿図", "mnuSugata10", "引違戸 姿図", MenuGroup::Elevation, "Text3", {"sliding-door-pair-elevation"}},
+    {"frmW13_50_2", "展開図用\u3000＜上げ下げ窓＞\u3000姿図", "mnuSugata11", "上げ下げ窓 姿図", MenuGroup::Elevation, "Text3", {"double-hung-window-elevation"}},
+    {"frmW14_50_2", "展開図用\u3000＜すべり出し窓＞\u3000姿図", "mnuSugata12", "すべり出し窓 姿図", MenuGroup::Elevation, "Text4", {"projecting-window-elevation"}},
     {"frmStar", "階段断面図", "mnuStar", "階段", MenuGroup::Direct, "Text9", {"stair-section"}},
     {"frmK1", "建築記号の記入", "mnuK1", "建築記号", MenuGroup::Direct, "Text9", {"grid-marker", "level-symbol", "fitting-mark"}},
 };
@@ -182,6 +190,15 @@ TEST(Registry, EveryFigureListsTheControlsItReads) {
       }
       EXPECT_EQ(read, std::set<std::string>(figure.reads.begin(), figure.reads.end())) << figure.slug;
     }
+  }
+}
+
+TEST(Registry, EachDialogHasAMenuPositionOfItsOwnWithinItsGroup) {
+  // Dialogs are ordered by group and position; two at one position would take whichever order
+  // the build lists their files in.
+  std::set<std::pair<MenuGroup, int>> taken;
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    EXPECT_TRUE(taken.insert({dialog->menu.group, dialog->menu.position}).second) << dialog->form;
   }
 }
 

@@ -36,7 +36,7 @@ void DrawFixWindowDetail(DrawFrame& f) {
 
 const DialogSpec& FixWindowDetailDialog() {
   static const DialogSpec dialog = detail50::WindowDetailDialog(
-      "frmW2_50", "平面詳細図用\u3000＜ＦＩＸ窓＞\u3000平面図", {"mnuFix50", "1/50 FIX窓", MenuGroup::Detail50},
+      "frmW2_50", "平面詳細図用\u3000＜ＦＩＸ窓＞\u3000平面図", {"mnuFix50", "1/50 FIX窓", MenuGroup::Detail50, 20},
       "fix-window-detail", DrawFixWindowDetail);
   return dialog;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/draw_frame.h"
+#include "figures/relative_pen.h"
 
 namespace kobaru {
 
@@ -10,5 +11,11 @@ namespace kobaru {
 // and the casing line 40 outside the opening on three sides, each after a selection of the
 // outline layer. Leaves the last point at the casing's right foot (W+40,0).
 void DoorStopFrameAndCasing(DrawFrame& f, double W, double H, double S);
+
+// The frame line and the casing line of DoorStopFrameAndCasing alone, from the opening's
+// bottom-left corner: the frame from (-15, 0) up to (W+15, H+15) and down, the casing from
+// (-40, 0) up to (W+40, H+40) and down. Leaves the last point at (W+40, 0).
+void DoorFrameAndCasing(DrawFrame& f, double W, double H);
+inline Pt DoorFrameAndCasingEnd(double W) { return {W + 40, 0}; }
 
 }  // namespace kobaru

@@ -34,9 +34,7 @@ const DialogSpec& SlidingDoorElevationDialog() {
       .menu = {.name = "mnuSugata9", .caption = "引き戸 姿図", .group = MenuGroup::Elevation, .position = 80},
       .fields = {ElevationWidthField("800"), DoorHeightField("1800")},
       .groups = {
-          {.caption = "引込み", .tooltip = "引き込み方向を選択", .stateControls = {"Text3"},
-           .options = {{"Option1(0)", "右側", "右側に引く", {"1"}}, {"Option1(1)", "左側", "左側に引く", {"-1"}}},
-           .start = 0, .at = ElevationGroupPlace(1)},
+          SlideDirectionGroup("Text3", "Option1", ElevationGroupPlace(1)),
           ElevationLayerGroup("Text4", "Option2"),
       },
       .figures = {{.slug = "sliding-door-elevation", .generate = DrawSlidingDoorElevation, .reads = {"Text1", "Text2", "Text3"}, .sketch = ElevationSketch(Field("Text3") * Field("Text1"))}},

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/draw_frame.h"
+#include "figures/relative_pen.h"
 
 namespace kobaru {
 
@@ -8,9 +9,11 @@ namespace kobaru {
 // line 40 outside at the sides and top and 25 below; each text between two selections of the
 // outline layer. Leaves the last point at the casing's corner (-40,-25).
 void WindowSurround(DrawFrame& f, double W, double H);
+inline constexpr Pt kWindowSurroundEnd{-40, -25};
 
 // The glass of a single sash, 40 inside the opening on all four sides, drawn from the casing's
 // corner that WindowSurround leaves; the last point ends at the glass's corner (40,40).
 void SingleSashGlass(DrawFrame& f, double W, double H);
+inline constexpr Pt kSingleSashGlassEnd{40, 40};
 
 }  // namespace kobaru

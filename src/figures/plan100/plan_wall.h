@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/draw_frame.h"
+#include "dialogs/dialog_spec.h"
+#include "figures/relative_pen.h"
 
 namespace kobaru::plan100 {
 
@@ -18,6 +20,9 @@ struct Opening {
   double D;
 };
 Opening ReadOpening(const DrawFrame& f);
+// The same two dimensions read strictly: a text that is not wholly a number refuses the DRAW,
+// naming its field.
+Opening ReadOpeningStrictly(const DrawFrame& f);
 
 // The hinge's distance from the base point along the wall: the hinge side (Text4, "0" left,
 // "1" right) times the width (Text1), both read strictly. A text that is not wholly a number
@@ -49,8 +54,19 @@ std::string HingedLeaf(double W, double D, double K);
 // meeting in the middle; from the lower end of the centre mark, as HingedLeaf.
 std::string PairedLeaves(double W, double D);
 
-// Both jambs, each after its own selection of the section layer.
+// Both jambs, each after its own selection of the section layer; the last point ends at the
+// right jamb's far end, JambsEnd(o) = (W, -D).
 void DrawJambs(DrawFrame& f, const Opening& o);
+Pt JambsEnd(const Opening& o);
+// The sliding window of two sashes up to its centre mark: the jambs (the right one continuing
+// the left one's repeated LINE), both face lines, and the sashes 20 either side of the wall's
+// centre line overlapping by 100 in the middle; the last point ends at (W, -D/2-20).
+void DrawSlidingSashes(DrawFrame& f, const Opening& o);
+// The centre mark that follows the sashes: it rises 20 more than after a glass line, so it ends
+// at the same points, (W/2, D/2+30) to (W/2, -3D/2-30).
+std::string SlidingCentreMark(const Opening& o);
+// The same centre mark as a run, for texts written by a pen.
+Run CentreMarkRun(const Opening& o);
 // The face lines on the outline layer and the glass line on the section layer, from the right
 // jamb's end.
 void DrawFacesAndGlass(DrawFrame& f, const Opening& o);

@@ -9,24 +9,10 @@ namespace {
 // wall's centre line overlapping by 100 in the middle, and the centre mark.
 void DrawSlidingWindowPlan(DrawFrame& f) {
   const plan100::Opening o = plan100::ReadOpening(f);
-  const double W = o.W;
-  const double D = o.D;
 
-  f.UseLayer(LayerKey::LayerFittingSection);
-  // The third space leaves LINE repeated, so the next text continues it with the right jamb's
-  // points; nothing may come between the two.
-  f.Send(plan100::LeftJamb(D) + " ");
-  f.Send(plan100::RightJambPoints(W, D));
-  f.UseLayer(LayerKey::LayerFittingOutline);
-  f.Send(plan100::FaceLines(W, D));
-  f.UseLayer(LayerKey::LayerFittingSection);
-  // The first sash from the left jamb, 20 above the centre line; after the repeat the second
-  // starts 100 back and 40 lower and ends at the right jamb.
-  f.Send(Compose("LINE @0,{} @{},0   @-100,-40 @{},0  ", {D / 2 + 20, W / 2 + 50, W / 2 + 50}));
+  plan100::DrawSlidingSashes(f, o);
   f.UseLayer(LayerKey::LayerSwingArrow);
-  // The sash text ended 20 below the centre line, so the mark rises 20 more than after a glass
-  // line and ends at the same points.
-  f.Last(plan100::CentreMark(W, D, 50));
+  f.Last(plan100::SlidingCentreMark(o));
 }
 
 }  // namespace

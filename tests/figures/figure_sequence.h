@@ -1,5 +1,5 @@
 #pragma once
-// Whole call sequences of the elevation figures, checked on both layer choices.
+// Whole call sequences of the figures, checked on both layer choices.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -25,12 +25,16 @@ struct SequenceCase {
   std::string layerControl;
   Sets sets;
   std::vector<Step> steps;
+  bool turned = false;  // a plan symbol, turned by its angle field (left at "0")
 };
 
-// The prologue of an upright figure, the steps with each layer step as the choice makes it, and
-// the snap restore.
-inline std::vector<LinkCall> UprightSequence(const std::string& choice, const std::vector<Step>& steps) {
-  std::vector<LinkCall> calls = {Activate(), SnapsOff(), BasePoint()};
+// The prologue of an upright figure (or of a turned one at angle 0), the steps with each layer
+// step as the choice makes it, and the snap restore.
+inline std::vector<LinkCall> UprightSequence(const std::string& choice, const std::vector<Step>& steps,
+                                             bool turned = false) {
+  std::vector<LinkCall> calls = {Activate(), SnapsOff()};
+  if (turned) calls.push_back(Cmd("UCS Z 0 "));
+  calls.push_back(BasePoint());
   for (const Step& step : steps) {
     calls.push_back(step.layer ? LayerFor(choice, *step.layer) : Call(step.op, step.text));
   }
@@ -47,7 +51,7 @@ inline void ExpectWholeSequences(const std::vector<SequenceCase>& cases) {
       sets.emplace_back(c.layerControl, choice);
       auto result = DrawFigure(c.slug, sets);
       ASSERT_TRUE(result.outcome.drawn);
-      EXPECT_EQ(result.calls, UprightSequence(choice, c.steps));
+      EXPECT_EQ(result.calls, UprightSequence(choice, c.steps, c.turned));
     }
   }
 }

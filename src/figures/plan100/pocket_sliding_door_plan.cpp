@@ -1,0 +1,32 @@
+#include "dialogs/common_controls.h"
+#include "figures/plan100/sliding_leaf.h"
+
+namespace kobaru {
+namespace {
+
+// A pocket sliding door (引込み戸): the jambs, the leaf on the wall's centre line across the
+// opening, the leaf slid into the pocket inside the wall beside the opening (dotted, hidden by
+// the wall) on the chosen side, and the arrow pointing into the pocket.
+void DrawPocketSlidingDoorPlan(DrawFrame& f) {
+  const double side = plan100::SlideSide(f);
+  const plan100::Opening o = plan100::ReadOpeningStrictly(f);
+
+  plan100::DrawSlidingLeaf(f, o, side, {.y = -o.D / 2, .overlap = 0});
+}
+
+}  // namespace
+
+const DialogSpec& PocketSlidingDoorPlanDialog() {
+  static const DialogSpec dialog{
+      .form = "frmW10_10",
+      .caption = "一般図用\u3000＜引込み戸＞\u3000平面図",
+      .menu = {.name = "mnuKomiD100", .caption = "1/100 引込み戸", .group = MenuGroup::Plan100, .position = 100},
+      .fields = plan100::OpeningFields("800"),
+      .groups = {SlideDirectionGroup("Text4"), LayerGroup("Text5", "レイヤを選択", "Option2")},
+      .figures = {{.slug = "pocket-sliding-door-plan", .generate = DrawPocketSlidingDoorPlan, .reads = {"Text1", "Text2", "Text4"}}},
+      .buttons = StandardButtons(),
+  };
+  return dialog;
+}
+
+}  // namespace kobaru

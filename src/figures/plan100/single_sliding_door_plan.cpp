@@ -1,0 +1,32 @@
+#include "dialogs/common_controls.h"
+#include "figures/plan100/sliding_leaf.h"
+
+namespace kobaru {
+namespace {
+
+// A single sliding door (片引き戸) running along the wall face: the jambs, the leaf 40 off the
+// face y = 0 covering the opening with 40 to spare at each jamb, the leaf slid open (dotted)
+// along the wall on the chosen side, and the arrow pointing there.
+void DrawSingleSlidingDoorPlan(DrawFrame& f) {
+  const double side = plan100::SlideSide(f);
+  const plan100::Opening o = plan100::ReadOpeningStrictly(f);
+
+  plan100::DrawSlidingLeaf(f, o, side, {.y = 40, .overlap = 40});
+}
+
+}  // namespace
+
+const DialogSpec& SingleSlidingDoorPlanDialog() {
+  static const DialogSpec dialog{
+      .form = "frmW8_10",
+      .caption = "一般図用\u3000＜片引き戸＞\u3000平面図",
+      .menu = {.name = "mnuKataD100", .caption = "1/100 片引き戸", .group = MenuGroup::Plan100, .position = 90},
+      .fields = plan100::OpeningFields("800"),
+      .groups = {SlideDirectionGroup("Text4"), LayerGroup("Text5", "レイヤを選択", "Option2")},
+      .figures = {{.slug = "single-sliding-door-plan", .generate = DrawSingleSlidingDoorPlan, .reads = {"Text1", "Text2", "Text4"}}},
+      .buttons = StandardButtons(),
+  };
+  return dialog;
+}
+
+}  // namespace kobaru
