@@ -13,7 +13,9 @@ std::string Usage() {
   return "usage:\n"
          "  kobaru figures\n"
          "  kobaru draw FIGURE [--set CONTROL=TEXT]... [--format " + DrawFormatNames("|") + "] [-o FILE] [--at X,Y]\n"
-         "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]...\n";
+         "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]...\n"
+         "  kobaru schedule FILE.csv [--format " + ScheduleFormatNames("|") + "] [-o FILE] [--paper A3|A2|A1] [--scale 1/50|1/100]\n"
+         "                  [--project TEXT] [--title TEXT] [--date TEXT]\n";
 }
 
 }  // namespace
@@ -37,6 +39,7 @@ int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (verb == "figures") return FiguresCommand(out);
   if (verb == "draw") return DrawCommand(words, out, err);
   if (verb == "calc") return CalcCommand(words, out, err);
+  if (verb == "schedule") return ScheduleCommand(words, out, err);
   err << "kobaru: unknown command \"" << verb << "\"\n" << Usage();
   return kExitUsage;
 }

@@ -69,6 +69,7 @@ std::vector<MenuItem> MainMenus(const std::vector<const DialogSpec*>& dialogs) {
       Submenu("mnHelp", "ﾂｰﾙ(&T)",
               {
                   Command("mnuScr1", "画層の読込み", MainCommand::LoadLayers),
+                  Command("mnuSchedule", "建具表…", MainCommand::DrawSchedule),
                   Separator("mnuZ7"),
                   Command("mnuHelp", "ヘルプを開く", MainCommand::OpenHelp),
                   Command("mnuVersion", "ﾊﾞｰｼﾞｮﾝ情報", MainCommand::ShowVersion),

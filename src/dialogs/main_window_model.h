@@ -23,6 +23,7 @@ enum class MainCommand {
   LoadLayers,
   OpenHelp,
   ShowVersion,
+  DrawSchedule,  // a fitting schedule from a CSV list, on the drawing sheet
 };
 
 // One item of the menu bar: a command, a sub-menu holding items, or a separator (caption "-").

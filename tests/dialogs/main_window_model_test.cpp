@@ -70,6 +70,7 @@ TEST(MainWindowModel, MenusInOrderWithCaptionsSeparatorsAndTargets) {
       "  建築記号 [mnuK1] → frmK1",
       "ﾂｰﾙ(&T) [mnHelp]",
       "  画層の読込み [mnuScr1]",
+      "  建具表… [mnuSchedule]",
       "  - [mnuZ7]",
       "  ヘルプを開く [mnuHelp]",
       "  ﾊﾞｰｼﾞｮﾝ情報 [mnuVersion]",
