@@ -16,7 +16,9 @@ std::string Usage() {
          "  kobaru figures\n"
          "  kobaru draw FIGURE [--preset NAME] [--set CONTROL=TEXT]... [--format " + DrawFormatNames("|") + "] [-o FILE] [--at X,Y]\n"
          "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]... [--use 住宅|1|2|3|4]\n"
-         "  kobaru preset save FIGURE NAME [--set CONTROL=TEXT]... | list [FIGURE] | delete FIGURE NAME\n";
+         "  kobaru preset save FIGURE NAME [--set CONTROL=TEXT]... | list [FIGURE] | delete FIGURE NAME\n"
+         "  kobaru schedule FILE.csv [--format " + ScheduleFormatNames("|") + "] [-o FILE] [--paper A3|A2|A1] [--scale 1/50|1/100]\n"
+         "                  [--project TEXT] [--title TEXT] [--date TEXT]\n";
 }
 
 }  // namespace
@@ -40,6 +42,7 @@ int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (verb == "draw") return DrawCommand(words, out, err);
   if (verb == "calc") return CalcCommand(words, out, err);
   if (verb == "preset") return PresetCommand(words, out, err);
+  if (verb == "schedule") return ScheduleCommand(words, out, err);
   const bool help = verb == "--help" || verb == "-h" || verb == "help";
   if (!help && verb != "figures") {
     err << "kobaru: unknown command \"" << Printable(verb) << "\"\n" << Usage();

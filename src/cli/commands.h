@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobaru {
@@ -8,5 +9,8 @@ namespace kobaru {
 int FiguresCommand(std::ostream& out);
 int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+// The formats a schedule is written in (those of `kobaru draw` that write a drawing), joined.
+std::string ScheduleFormatNames(std::string_view separator);
 
 }  // namespace kobaru

@@ -75,6 +75,7 @@ std::vector<MenuItem> MainMenus(const std::vector<const DialogSpec*>& dialogs) {
       Submenu("mnHelp", "ﾂｰﾙ(&T)",
               {
                   Command("mnuScr1", "画層の読込み", MainCommand::LoadLayers),
+                  Command("mnuSchedule", "建具表…", MainCommand::DrawSchedule),
                   Separator("mnuZ7"),
                   Checkable("mnuRemember", "前回の値で開く", MainCommand::RememberValues),
                   Separator("mnuZ8"),

@@ -98,6 +98,10 @@ void App::ShowHelpTopic(const std::string& slug) {
   help_->activateWindow();
 }
 
+void App::DrawSchedule() {
+  if (sheet_) DrawScheduleOnSheet(*sheet_, main_, scheduleQuestions_);
+}
+
 void App::Start(MainCommand command) {
   const ProgramStart program = ProgramFor(command);
   const bool isCad = command == MainCommand::StartLt98 || command == MainCommand::StartLt97;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dialogs/main_window_model.h"
+#include "gui/schedule_run.h"
 #include "link/cad_link.h"
 
 namespace kobaru::gui {
@@ -41,6 +42,10 @@ class App : public QObject {
   void ShowHelp();
   // The help at a figure's topic (F1 in a drawing dialog).
   void ShowHelpTopic(const std::string& slug);
+
+  // "建具表…": a fitting schedule from a CSV list, drawn on the sheet (see DrawScheduleOnSheet).
+  void DrawSchedule();
+  ScheduleQuestions& scheduleQuestions() { return scheduleQuestions_; }
   // Starts a program of the File menu; an AutoCAD LT that is not installed opens the sheet.
   void Start(MainCommand command);
   // EXIT, Exit(&E), CLOSE: every window of the program goes at once, without a link call.
@@ -68,6 +73,7 @@ class App : public QObject {
 
   LinkFactory links_;
   ProgramStarter starter_;
+  ScheduleQuestions scheduleQuestions_ = AskingScheduleQuestions();
   QPointer<DrawingSheet> sheet_;
   QPointer<MainWindow> main_;
   QPointer<DrawingDialogView> dialog_;

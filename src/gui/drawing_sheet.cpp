@@ -241,6 +241,19 @@ void DrawingSheet::Raise() {
 
 void DrawingSheet::FitView() { canvas_->Fit(); }
 
+bool DrawingSheet::ApplyStep(const QString& label, const std::function<void(cad::Drawing&)>& change) {
+  if (waitingForPoint()) return false;
+  EndRepeat();
+  if (!cad_->commandLine().Idle()) CancelCommand(label);
+  const std::size_t first = drawing_.entities().size();
+  history_.Begin();
+  change(drawing_);
+  StepDone(history_.End(label.toStdString()), first);
+  Log(QStringLiteral("%1 を作図しました。").arg(label));
+  AfterCall();
+  return true;
+}
+
 void DrawingSheet::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (waitingForPoint()) {

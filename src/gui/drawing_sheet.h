@@ -92,6 +92,11 @@ class DrawingSheet : public QMainWindow {
   void SelectForErase(const std::vector<std::size_t>& entities);
   void FinishErase();
 
+  // A change of the drawing made whole outside its command line (a fitting schedule) as one step
+  // that can be undone, under a label; a command left open at the prompt is cancelled first.
+  // False, changing nothing, while a DRAW waits for its base point.
+  bool ApplyStep(const QString& label, const std::function<void(cad::Drawing&)>& change);
+
   // Brings the sheet to the front, showing it beside the program's other window if it was
   // hidden.
   void Raise();

@@ -133,6 +133,7 @@ void MainWindow::Run(const MenuItem& item) {
     case MainCommand::OpenHelp: app_.ShowHelp(); break;
     case MainCommand::ShowVersion: app_.ShowAbout(); break;
     case MainCommand::RememberValues: SetRememberValues(!RememberValues()); break;
+    case MainCommand::DrawSchedule: app_.DrawSchedule(); break;
     case MainCommand::Exit: app_.Quit(); break;
     case MainCommand::StartLt98:
     case MainCommand::StartLt97:

@@ -81,6 +81,7 @@ TEST(MainWindowModel, MenusInOrderWithCaptionsSeparatorsAndTargets) {
       "  建築記号 [mnuK1] → frmK1",
       "ﾂｰﾙ(&T) [mnHelp]",
       "  画層の読込み [mnuScr1]",
+      "  建具表… [mnuSchedule]",
       "  - [mnuZ7]",
       "  前回の値で開く [mnuRemember]",
       "  - [mnuZ8]",

@@ -1,0 +1,67 @@
+// A fitting schedule of N rows to DXF: the list read and checked, each fitting drawn through the
+// embedded CAD, the frames laid out, the DXF written (the goal: 1,000 rows within 0.5 s). The
+// time must grow linearly with the rows: the complexity fit over 10 … 10,000 rows says so.
+#include <benchmark/benchmark.h>
+
+// GCC 12 at -O2 warns, wrongly, that a moved std::variant of shapes may be uninitialized when
+// the entity vector grows (GCC bug 105593 and kin); the drawing's shapes are always initialised.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+#include <string>
+
+#include "export/dxf_writer.h"
+#include "schedule/schedule.h"
+
+namespace {
+
+using namespace kobaru;
+
+// A list of `rows` fittings of every elevation, in turn, with varied sizes and texts.
+std::string List(int rows) {
+  struct Kind {
+    const char* symbol;
+    const char* figure;
+    int width;
+    int height;
+    const char* hinge;
+  };
+  const Kind kinds[] = {
+      {"AW", "引違窓 姿図", 1690, 1100, ""},   {"AW", "FIX窓 姿図", 800, 1800, ""},  {"AW", "片開き窓 姿図", 600, 900, "右"},
+      {"AW", "回転窓 姿図", 700, 700, ""},     {"AW", "両開窓 姿図", 1200, 1000, ""}, {"SD", "片開き扉 姿図", 800, 2000, "左"},
+      {"WD", "両開扉 姿図", 1600, 2000, ""},   {"WD", "引き戸 姿図", 800, 2000, ""},  {"AW", "引違窓 姿図", 3600, 2000, ""},
+  };
+  std::string list = "符号,図種,W,H,吊り元,数量,室名,形式,材質,仕上,ガラス,金物,備考\n";
+  for (int i = 0; i < rows; ++i) {
+    const Kind& kind = kinds[i % std::size(kinds)];
+    list += std::string(kind.symbol) + "-" + std::to_string(i + 1) + "," + kind.figure + "," +
+            std::to_string(kind.width + i % 7 * 10) + "," + std::to_string(kind.height) + "," + kind.hinge + "," +
+            std::to_string(1 + i % 4) + ",居間" + std::to_string(i % 12) +
+            ",引違い窓,アルミ,シルバー,複層ガラス,クレセント,\"防火設備\n（網入り）\"\n";
+  }
+  return list;
+}
+
+void ScheduleToDxf(benchmark::State& state) {
+  const std::string list = List(static_cast<int>(state.range(0)));
+  schedule::ScheduleOptions options;
+  options.date = "2024.06.01";
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const schedule::ScheduleResult result = schedule::MakeSchedule(list, options);
+    if (!result.drawing) {
+      state.SkipWithError(schedule::ProblemList(result.problems).c_str());
+      return;
+    }
+    const std::string dxf = DxfText(*result.drawing);
+    bytes = dxf.size();
+    benchmark::DoNotOptimize(dxf.data());
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["dxf_bytes"] = static_cast<double>(bytes);
+  state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(ScheduleToDxf)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "gui/schedule_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include "cad/extents.h"
+#include "gui/drawing_sheet.h"
+#include "gui/schedule_options_dialog.h"
+#include "gui/sheet_files.h"
+#include "schedule/drawing_merge.h"
+#include "schedule/schedule.h"
+
+namespace kobaru::gui {
+namespace {
+
+constexpr int kProblemsShown = 20;       // the problems in the message itself; all are in its details
+constexpr double kGapToDrawing = 20;     // paper millimetres between the drawing and the schedule
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString AskListPath(QWidget* parent) {
+  QFileDialog dialog(parent, QStringLiteral("建具表のリストを開く"), StartFolder(),
+                     QStringLiteral("CSV ファイル (*.csv *.CSV);;すべてのファイル (*)"));
+  dialog.setObjectName("scheduleListDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().constFirst();
+  RememberFolderOf(path);
+  return path;
+}
+
+void ShowRefusal(QWidget* parent, const QString& text, const QString& details) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("建具表"), text, QMessageBox::Ok, parent);
+  box.setObjectName("scheduleRefused");
+  if (!details.isEmpty()) box.setDetailedText(details);
+  box.exec();
+}
+
+// The first frame's corner: the origin on an empty drawing, otherwise right of what it holds.
+cad::Point ScheduleOrigin(const cad::Drawing& drawing, int scale) {
+  const cad::Extents extents = cad::DrawingExtents(drawing);
+  if (extents.empty) return {};
+  return {extents.max.x + kGapToDrawing * scale, extents.min.y};
+}
+
+// The message of a refused list: the bad lines (the first ones, when there are many).
+QString RefusalText(const QString& path, const std::vector<schedule::Problem>& problems) {
+  QString text = QStringLiteral("「%1」から建具表を作図できません。次の箇所を直してください（%2件）。\n")
+                     .arg(QDir::toNativeSeparators(path))
+                     .arg(problems.size());
+  for (std::size_t i = 0; i < problems.size() && i < static_cast<std::size_t>(kProblemsShown); ++i) {
+    text += "\n" + Q(schedule::ProblemMessageJapanese(problems[i]));
+  }
+  if (problems.size() > static_cast<std::size_t>(kProblemsShown)) {
+    text += QStringLiteral("\n…ほか %1 件（「詳細」に全件があります）").arg(problems.size() - kProblemsShown);
+  }
+  return text;
+}
+
+}  // namespace
+
+ScheduleQuestions AskingScheduleQuestions() { return {AskListPath, AskScheduleOptions, ShowRefusal}; }
+
+bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& questions) {
+  const QString path = questions.listPath(parent);
+  if (path.isEmpty()) return false;
+  std::optional<schedule::ScheduleOptions> options = questions.options(parent);
+  if (!options) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    questions.refused(parent, QStringLiteral("「%1」を読めませんでした（%2）。").arg(QDir::toNativeSeparators(path), file.errorString()), {});
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  options->origin = ScheduleOrigin(sheet.drawing(), options->scale);
+
+  // The progress dialog shows itself once the work has taken half a second and looks longer.
+  QProgressDialog progress(QStringLiteral("建具表を作図しています…"), QStringLiteral("中止"), 0, 1, parent);
+  progress.setObjectName("scheduleProgress");
+  progress.setWindowTitle(QStringLiteral("建具表"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(500);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  progress.setValue(0);
+  const schedule::ScheduleResult result = schedule::MakeSchedule(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *options,
+      [&progress](std::size_t done, std::size_t total) {
+        progress.setMaximum(static_cast<int>(total));
+        progress.setValue(static_cast<int>(done));
+        return !progress.wasCanceled();
+      });
+  progress.close();
+  if (result.cancelled) return false;
+  if (!result.drawing) {
+    questions.refused(parent, RefusalText(path, result.problems), Q(schedule::ProblemListJapanese(result.problems)));
+    return false;
+  }
+  const QString label = QStringLiteral("建具表（%1件・%2枚）").arg(result.fittings).arg(result.frames);
+  if (!sheet.ApplyStep(label, [&](cad::Drawing& drawing) { schedule::AppendDrawing(drawing, *result.drawing); })) {
+    questions.refused(parent, QStringLiteral("図面で基点の指示を待っています。指示を終えてから、もう一度作図してください。"), {});
+    return false;
+  }
+  sheet.Raise();
+  sheet.FitView();
+  return true;
+}
+
+}  // namespace kobaru::gui

@@ -1,0 +1,66 @@
+#include "schedule/list_encoding.h"
+
+#include <algorithm>
+
+#include "export/text_encoding.h"
+#include "platform/shift_jis.h"
+
+namespace kobaru::schedule {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The offset of the first byte that is not part of a UTF-8 sequence, or npos.
+std::size_t FirstNonUtf8(std::string_view text) {
+  const std::string valid = ValidUtf8(text);
+  if (valid == text) return std::string_view::npos;
+  const auto [at, _] = std::mismatch(text.begin(), text.end(), valid.begin(), valid.end());
+  return static_cast<std::size_t>(at - text.begin());
+}
+
+// The line (from 1) of a byte offset; CR LF, LF and CR each end a line.
+std::size_t LineOf(std::string_view text, std::size_t offset) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+DecodedList DecodeList(std::string_view bytes) {
+  DecodedList list;
+  const bool utf16or32 = StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF") ||
+                         StartsWith(bytes, std::string_view("\x00\x00\xFE\xFF", 4));
+  if (utf16or32 || bytes.find('\0') != std::string_view::npos) {
+    list.problem = Problem{.kind = ProblemKind::NotText};
+    return list;
+  }
+  if (StartsWith(bytes, kUtf8Mark)) {
+    const std::string_view text = bytes.substr(kUtf8Mark.size());
+    if (const std::size_t bad = FirstNonUtf8(text); bad != std::string_view::npos) {
+      list.problem = Problem{.line = LineOf(text, bad), .kind = ProblemKind::NeitherEncoding};
+      return list;
+    }
+    list.text = std::string(text);
+    list.encoding = ListEncoding::Utf8WithBom;
+    return list;
+  }
+  const std::size_t bad = FirstNonUtf8(bytes);
+  if (bad == std::string_view::npos) {
+    list.text = std::string(bytes);
+    return list;
+  }
+  if (auto decoded = platform::Utf8FromShiftJis(bytes)) {
+    list.text = std::move(*decoded);
+    list.encoding = ListEncoding::ShiftJis;
+    return list;
+  }
+  list.problem = Problem{.line = LineOf(bytes, bad), .kind = ProblemKind::NeitherEncoding};
+  return list;
+}
+
+}  // namespace kobaru::schedule

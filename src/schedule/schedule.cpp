@@ -1,0 +1,86 @@
+#include "schedule/schedule.h"
+
+#include <ctime>
+
+#include "export/figure_drawing.h"
+#include "schedule/csv_reader.h"
+#include "schedule/fitting_list.h"
+#include "schedule/fitting_picture.h"
+#include "schedule/schedule_sheet.h"
+
+namespace kobaru::schedule {
+namespace {
+
+// The most lines any cell of each property row holds.
+std::array<std::size_t, kPropertyRowCount> LinesPerRow(const std::vector<Fitting>& fittings) {
+  std::array<std::size_t, kPropertyRowCount> lines{};
+  for (const Fitting& fitting : fittings) {
+    for (std::size_t r = 0; r < kPropertyRowCount; ++r) lines[r] = std::max(lines[r], fitting.cells[r].size());
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  const std::tm local = *std::localtime(&now);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+  return text;
+}
+
+ScheduleResult MakeSchedule(std::string_view listBytes, const ScheduleOptions& options, const ScheduleProgress& progress) {
+  ScheduleResult result;
+  DecodedList decoded = DecodeList(listBytes);
+  result.encoding = decoded.encoding;
+  if (decoded.problem) {
+    result.problems.push_back(*decoded.problem);
+    return result;
+  }
+  const CsvTable table = ReadCsv(decoded.text);
+  if (table.problem) {
+    result.problems.push_back(*table.problem);
+    return result;
+  }
+  FittingList list = CheckFittingList(table.records, options.scale);
+  if (!list.problems.empty()) {
+    result.problems = std::move(list.problems);
+    return result;
+  }
+
+  const SheetLayout layout = LayOutSheet(options.paper, LinesPerRow(list.fittings));
+  cad::Drawing drawing;
+  cad::LoadLayerScript(drawing);
+  const ScheduleLayers layers = AddScheduleLayers(drawing);
+
+  // Every fitting is drawn and sized before the frames: one that fits its cell at no scale
+  // refuses the list like any other problem.
+  FittingPainter painter(drawing);
+  const std::vector<int> scales = FittingScales(options.scale);
+  const PictureRoom room = RoomOf(layout);
+  std::vector<FittingPicture> pictures;
+  pictures.reserve(list.fittings.size());
+  for (const Fitting& fitting : list.fittings) {
+    pictures.push_back(painter.Paint(fitting, scales, room));
+    if (pictures.back().scale == 0) {
+      result.problems.push_back({.line = fitting.line, .kind = ProblemKind::TooLarge,
+                                 .detail = "1/" + std::to_string(scales.back())});
+    }
+    if (progress && !progress(pictures.size(), list.fittings.size())) {
+      result.cancelled = true;
+      return result;
+    }
+  }
+  if (!result.problems.empty()) return result;
+
+  DrawScheduleFrames(drawing, layers, layout, options, list.fittings, pictures, painter.scratch());
+  drawing.SetSnaps(cad::StandardSnaps());
+  result.fittings = list.fittings.size();
+  result.frames = FrameCount(layout, list.fittings.size());
+  for (const Fitting& fitting : list.fittings) result.quantity += fitting.quantity;
+  result.drawing = std::move(drawing);
+  return result;
+}
+
+}  // namespace kobaru::schedule
