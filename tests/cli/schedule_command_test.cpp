@@ -91,7 +91,7 @@ TEST_F(ScheduleCommand, UsageErrorsAndAFileThatCannotBeWritten) {
       {{"schedule"}, 2, "kobaru schedule: name one CSV list of fittings\n"},
       {{"schedule", sample, sample}, 2, "kobaru schedule: name one CSV list of fittings\n"},
       {{"schedule", File("missing.csv")}, 2, "kobaru schedule: cannot read " + File("missing.csv") + "\n"},
-      {{"schedule", sample, "--format", "calls"}, 2, "kobaru schedule: unknown format \"calls\" (dxf, svg, scr)\n"},
+      {{"schedule", sample, "--format", "calls"}, 2, "kobaru schedule: unknown format \"calls\" (dxf, svg, scr, lsp)\n"},
       {{"schedule", sample, "--paper", "A5"}, 2, "kobaru schedule: --paper takes A3, A2 or A1, not \"A5\"\n"},
       {{"schedule", sample, "--scale", "1/30"}, 2, "kobaru schedule: --scale takes 1/50 or 1/100, not \"1/30\"\n"},
       {{"schedule", sample, "--title", "建具表\n2"}, 2, "kobaru schedule: --title holds a control character\n"},
@@ -110,7 +110,7 @@ TEST_F(ScheduleCommand, UsageErrorsAndAFileThatCannotBeWritten) {
 }
 
 TEST_F(ScheduleCommand, TheUsageNamesTheCommand) {
-  EXPECT_NE(Kobaru({"--help"}).out.find("  kobaru schedule FILE.csv [--format dxf|svg|scr] [-o FILE] [--paper A3|A2|A1] "
+  EXPECT_NE(Kobaru({"--help"}).out.find("  kobaru schedule FILE.csv [--format dxf|svg|scr|lsp] [-o FILE] [--paper A3|A2|A1] "
                                         "[--scale 1/50|1/100]\n"),
             std::string::npos);
 }

@@ -1,6 +1,6 @@
 // The DXF reader: what Kobaru writes, read back exactly (layers, linetypes, current layer,
-// entities, texts with Japanese, carets, control characters and characters Shift-JIS lacks);
-// files of other programs read as far as they go; broken files refused with the line.
+// entities, texts with Japanese, carets, control characters and, in R2018, characters Shift-JIS
+// lacks); files of other programs read as far as they go; broken files refused with the line.
 #include <gtest/gtest.h>
 
 #include "export/dxf_reader.h"
@@ -10,7 +10,9 @@
 namespace kobaru {
 namespace {
 
-cad::Drawing Sample() {
+// The sample drawing; its aligned text holds characters Shift-JIS lacks where the version
+// carries them (R12 refuses such a text when it is written).
+cad::Drawing Sample(DxfVersion version) {
   cad::Drawing d;
   cad::LoadLayerScript(d);
   d.SetCurrentLayer(d.LayerIndex("建具／断面線"));
@@ -20,7 +22,7 @@ cad::Drawing Sample() {
   for (const auto& [align, value] :
        std::vector<std::pair<cad::TextAlign, std::string>>{{cad::TextAlign::Left, "通芯 X1"},
                                                            {cad::TextAlign::Middle, "^ caret ^J and \x01 bell"},
-                                                           {cad::TextAlign::Aligned, "€ and 😀 lack Shift-JIS"},
+                                                           {cad::TextAlign::Aligned, version == DxfVersion::R12 ? "整列 aligned" : "€ and 😀 lack Shift-JIS"},
                                                            {cad::TextAlign::BottomLeft, "ｶﾅ"}}) {
     cad::Text text;
     text.point = {100, 200};
@@ -38,7 +40,7 @@ cad::Drawing Sample() {
 class DxfReaderTest : public ::testing::TestWithParam<DxfVersion> {};
 
 TEST_P(DxfReaderTest, ReadsBackWhatItWroteAndWritesTheSameFile) {
-  const cad::Drawing drawing = Sample();
+  const cad::Drawing drawing = Sample(GetParam());
   const std::string text = DxfText(drawing, GetParam());
   const DxfReadResult read = ReadDxf(text);
   ASSERT_TRUE(read.drawing.has_value()) << read.error;
@@ -56,17 +58,12 @@ TEST_P(DxfReaderTest, ReadsBackWhatItWroteAndWritesTheSameFile) {
     const cad::Entity& got = read.drawing->entities()[i];
     const cad::Entity& want = drawing.entities()[i];
     EXPECT_EQ(read.drawing->LayerOf(got).name, drawing.LayerOf(want).name);
-    if (GetParam() == DxfVersion::R12 && std::holds_alternative<cad::Text>(want.shape)) {
-      // The emoji Shift-JIS lacks comes back from its \U+ form only where it fits four digits.
-      const std::string& value = std::get<cad::Text>(want.shape).value;
-      if (value.find("😀") != std::string::npos) continue;
-    }
     EXPECT_EQ(got.shape, want.shape) << i;
   }
 }
 
 TEST_P(DxfReaderTest, CrLfLineEndsReadTheSame) {
-  std::string text = DxfText(Sample(), GetParam());
+  std::string text = DxfText(Sample(GetParam()), GetParam());
   std::string crlf;
   for (char c : text) {
     if (c == '\n') crlf += '\r';
@@ -81,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, DxfReaderTest, ::testing::Values(DxfVersion::
                          [](const auto& info) { return info.param == DxfVersion::R12 ? "R12" : "R2018"; });
 
 TEST(DxfReader, RefusesBrokenFilesNamingTheLine) {
-  const std::string good = DxfText(Sample(), DxfVersion::R2018);
+  const std::string good = DxfText(Sample(DxfVersion::R2018), DxfVersion::R2018);
   struct Case {
     std::string text;
     std::string says;
