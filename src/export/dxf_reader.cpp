@@ -1,17 +1,15 @@
 #include "export/dxf_reader.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <limits>
-#include <memory>
 
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
-#include "export/text_encoding.h"
+#include "core/utf8.h"
+#include "platform/text_encoding.h"
 
 namespace kobaru {
 namespace {
@@ -92,64 +90,24 @@ long Int(const Group& g) {
   return value;
 }
 
-struct IconvCloser {
-  void operator()(void* handle) const { iconv_close(static_cast<iconv_t>(handle)); }
-};
-
 // Shift-JIS (code page 932) to UTF-8, with the "\U+XXXX" form of characters the code page lacks
-// turned back into those characters. Bytes that are not Shift-JIS become U+FFFD.
+// turned back into those characters.
 std::string FromShiftJis(std::string_view text) {
-  thread_local std::unique_ptr<void, IconvCloser> converter([] {
-    iconv_t handle = iconv_open("UTF-8", "CP932");
-    return handle == reinterpret_cast<iconv_t>(-1) ? nullptr : static_cast<void*>(handle);
-  }());
   std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\\' && text.size() - i >= 7 && text.substr(i + 1, 2) == "U+") {
-      unsigned code = 0;
-      const auto [end, ec] = std::from_chars(text.data() + i + 3, text.data() + i + 7, code, 16);
-      if (ec == std::errc() && end == text.data() + i + 7) {
-        std::string utf8;
-        if (code < 0x800) {
-          utf8 = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-        } else {
-          utf8 = {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-                  static_cast<char>(0x80 | (code & 0x3F))};
-        }
-        out += code < 0x80 ? std::string(1, static_cast<char>(code)) : ValidUtf8(utf8);
-        i += 7;
-        continue;
-      }
-    }
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-      ++i;
-      continue;
-    }
-    // A lead byte takes a second byte; single-byte katakana stand alone.
-    const std::size_t length = (c >= 0xA1 && c <= 0xDF) ? 1 : 2;
-    std::string_view bytes = text.substr(i, std::min(length, text.size() - i));
-    char buffer[8];
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    bool ok = false;
-    if (converter) {
-      iconv(static_cast<iconv_t>(converter.get()), nullptr, nullptr, nullptr, nullptr);
-      ok = iconv(static_cast<iconv_t>(converter.get()), &in, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
-           inLeft == 0;
-    }
-    if (ok) {
-      out.append(buffer, outPtr);
-    } else {
-      out += "\xEF\xBF\xBD";
-    }
-    i += bytes.size();
+  std::size_t plain = 0;  // the start of the run not yet converted
+  for (std::size_t i = 0; i + 7 <= text.size(); ++i) {
+    if (text[i] != '\\' || text.substr(i + 1, 2) != "U+") continue;
+    unsigned code = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i + 3, text.data() + i + 7, code, 16);
+    if (ec != std::errc() || end != text.data() + i + 7) continue;
+    out += platform::FromCodePage932(text.substr(plain, i - plain));
+    std::string character;
+    AppendUtf8(character, static_cast<char32_t>(code));
+    out += ValidUtf8(character);
+    i += 6;
+    plain = i + 1;
   }
-  return out;
+  return out + platform::FromCodePage932(text.substr(plain));
 }
 
 // A text value as the file holds it, back to the drawing's UTF-8: caret notation of control
@@ -400,6 +358,10 @@ DxfReadResult ReadDxf(std::string_view text) {
     result.drawing.reset();
     result.skipped.clear();
     result.error = refused.message;
+  } catch (const platform::EncodingUnavailable&) {
+    result.drawing.reset();
+    result.skipped.clear();
+    result.error = "このシステムには Shift-JIS の変換がないため、R12 の DXF を読めません。";
   }
   return result;
 }

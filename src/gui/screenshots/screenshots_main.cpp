@@ -225,11 +225,12 @@ int main(int argc, char** argv) {
   sheet.Raise();
   sheet.FitView();
   Save(&sheet, "sheet");
+  // Before the drawing is saved: the prompt asks about its changes.
+  SavePromptAndPrintPreview(sheet);
   QString error;
   sheet.SaveDxf(out.filePath("sheet.dxf"), DxfVersion::R2018, error);
   sheet.SaveDxf(out.filePath("sheet_r12.dxf"), DxfVersion::R12, error);
   sheet.SaveSvg(out.filePath("sheet.svg"), error);
-  SavePromptAndPrintPreview(sheet);
   SheetWithSnaps(app, sheet);
   std::printf("%d pictures\n", saved);
   return saved > 0 ? 0 : 1;
