@@ -511,7 +511,7 @@ void DrawingSheet::ReplayLastDraw(const cad::Point& at) {
   for (const LinkCall& call : calls) SheetLink::Play(*this, call);
   queued_.clear();
   if (lastPlacement_ && !cad_->cancelled() && drawing_.entities().size() > drawFirstEntity_) {
-    drawing_.AddPlacement(lastPlacement_->block, at, lastPlacement_->rotation, drawFirstEntity_);
+    drawing_.AddPlacement(lastPlacement_->block, at, lastPlacement_->rotation, drawFirstEntity_, lastPlacement_->scale);
   }
   SettleDraw();
   replaying_ = false;
