@@ -62,7 +62,8 @@ void CheckDxfNumbers(const std::string& dxf) {
 // the layer name carry no inf or nan.
 void CheckSvg(const std::string& svg) {
   if (!ValidUtf8Text(svg)) Fail("SVG not UTF-8", svg);
-  ForEachCodePoint(svg, [&](char32_t c, std::string_view) {
+  ForEachUtf8Char(svg, [&](const Utf8Char& character, std::string_view) {
+    const char32_t c = character.code;
     const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF && c != 0x7F) ||
                          (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
     if (!allowed) Fail("a character XML forbids", svg);
