@@ -1,4 +1,5 @@
 #include "cad/drawing.h"
+#include "core/utf8.h"
 
 #include <algorithm>
 
@@ -83,10 +84,7 @@ std::string BlockName(std::string_view figure, const std::vector<std::pair<std::
     if (at == std::string_view::npos) {
       name.push_back(c);
     } else {
-      const char32_t wide = 0xFF00 + static_cast<char32_t>(c) - 0x20;  // U+FF01… mirror ASCII 0x21…
-      name.push_back(static_cast<char>(0xE0 | (wide >> 12)));
-      name.push_back(static_cast<char>(0x80 | ((wide >> 6) & 0x3F)));
-      name.push_back(static_cast<char>(0x80 | (wide & 0x3F)));
+      AppendUtf8(name, 0xFF00 + static_cast<char32_t>(c) - 0x20);  // U+FF01… mirror ASCII 0x21…
     }
   }
   if (name.empty()) name = "_";

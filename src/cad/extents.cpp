@@ -1,4 +1,5 @@
 #include "cad/extents.h"
+#include "core/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +30,9 @@ double TextWidth(const Text& text) {
     return std::hypot(text.second.x - text.point.x, text.second.y - text.point.y);
   }
   double width = 0;
-  for (std::size_t i = 0; i < text.value.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text.value[i]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    width += (length >= 3 ? 1.0 : 0.7) * text.height;
-    i += length;
-  }
+  ForEachUtf8Char(text.value, [&](const Utf8Char& c, std::string_view) {
+    width += (c.length >= 3 ? 1.0 : 0.7) * text.height;
+  });
   return width;
 }
 

@@ -1,7 +1,5 @@
 #include "export/dxf_reader.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "core/ascii_case.h"
 #include "export/text_encoding.h"
+#include "platform/text_encoding.h"
 
 namespace kobaru {
 namespace {
@@ -90,17 +89,9 @@ long Int(const Group& g) {
   return value;
 }
 
-struct IconvCloser {
-  void operator()(void* handle) const { iconv_close(static_cast<iconv_t>(handle)); }
-};
-
 // Shift-JIS (code page 932) to UTF-8, with the "\U+XXXX" form of characters the code page lacks
 // turned back into those characters. Bytes that are not Shift-JIS become U+FFFD.
 std::string FromShiftJis(std::string_view text) {
-  thread_local std::unique_ptr<void, IconvCloser> converter([] {
-    iconv_t handle = iconv_open("UTF-8", "CP932");
-    return handle == reinterpret_cast<iconv_t>(-1) ? nullptr : static_cast<void*>(handle);
-  }());
   std::string out;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -110,13 +101,8 @@ std::string FromShiftJis(std::string_view text) {
       const auto [end, ec] = std::from_chars(text.data() + i + 3, text.data() + i + 7, code, 16);
       if (ec == std::errc() && end == text.data() + i + 7) {
         std::string utf8;
-        if (code < 0x800) {
-          utf8 = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-        } else {
-          utf8 = {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-                  static_cast<char>(0x80 | (code & 0x3F))};
-        }
-        out += code < 0x80 ? std::string(1, static_cast<char>(code)) : ValidUtf8(utf8);
+        AppendUtf8(utf8, code);
+        out += ValidUtf8(utf8);
         i += 7;
         continue;
       }
@@ -129,22 +115,9 @@ std::string FromShiftJis(std::string_view text) {
     // A lead byte takes a second byte; single-byte katakana stand alone.
     const std::size_t length = (c >= 0xA1 && c <= 0xDF) ? 1 : 2;
     std::string_view bytes = text.substr(i, std::min(length, text.size() - i));
-    char buffer[8];
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    bool ok = false;
-    if (converter) {
-      iconv(static_cast<iconv_t>(converter.get()), nullptr, nullptr, nullptr, nullptr);
-      ok = iconv(static_cast<iconv_t>(converter.get()), &in, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
-           inLeft == 0;
-    }
-    if (ok) {
-      out.append(buffer, outPtr);
-    } else {
-      out += "\xEF\xBF\xBD";
-    }
+    // One U+FFFD for a character the code page does not define.
+    const std::string converted = platform::FromCodePage932(bytes);
+    out += converted.empty() || converted.find("\xEF\xBF\xBD") != std::string::npos ? "\xEF\xBF\xBD" : converted;
     i += bytes.size();
   }
   return out;
