@@ -22,7 +22,7 @@ if [ ! -f "$build/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 cmake -S . -B "$build/kobaru" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DKOBARU_GUI=OFF -DKOBARU_TESTS=ON -DCMAKE_PREFIX_PATH="$build/gtest" "${launcher[@]}" >/dev/null
+  -DKOBARU_GUI=OFF -DKOBARU_TESTS=ON -DGTest_DIR="$build/gtest/lib/cmake/GTest" "${launcher[@]}" >/dev/null
 areas=(platform core dialogs figures cad export cli)
 targets=(kobaru)
 for area in "${areas[@]}"; do targets+=("test_$area"); done

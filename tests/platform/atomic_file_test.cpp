@@ -121,6 +121,9 @@ TEST_F(AtomicFile, RefusesTargetsItCannotReplaceWholeAndLeavesThemAlone) {
        "Permission denied", "the superuser may write a read-only file, as the shell's \"> FILE\" does"},
 #endif
   };
+#ifdef _WIN32
+  std::cout << "[  SKIPPED ] a FIFO, a device node, a read-only file: the test makes them with POSIX calls\n";
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = c.make();
