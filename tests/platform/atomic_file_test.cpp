@@ -24,7 +24,9 @@ class AtomicFile : public ::testing::Test {
  protected:
   std::string File(const std::string& name) const { return folder_.File(name); }
   static std::string Read(const std::string& file) { return ScratchFolder::Read(file); }
-  static void Put(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+  static void Put(const std::string& file, const std::string& text) {
+    std::ofstream(platform::PathFromUtf8(file), std::ios::binary) << text;
+  }
   ScratchFolder folder_{"atomic"};
 };
 

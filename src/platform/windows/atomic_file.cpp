@@ -125,6 +125,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     error = "not a file name: " + path;
     return false;
   }
+  if (name.size() > 255) {
+    error = Reason("cannot write", path, ERROR_FILENAME_EXCED_RANGE);
+    return false;
+  }
 
   static std::mutex writing;
   const std::lock_guard<std::mutex> lock(writing);
