@@ -4,6 +4,7 @@
 #   tools/cross_test_windows.sh [BUILD_FOLDER]      (default build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/setup.sh windows
 source_dir=$PWD
 build=${1:-build-windows}
 mkdir -p "$build"
@@ -11,6 +12,10 @@ build=$(cd "$build" && pwd)
 toolchain=$source_dir/cmake/mingw-w64-x86_64.cmake
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+# A wine prefix of its own, made once; no wine debug chatter.
+export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1
 
 # googletest from Debian's sources, built with the cross compiler.
 if [ ! -f "$build/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
@@ -22,15 +27,12 @@ if [ ! -f "$build/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 cmake -S . -B "$build/kobaru" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DKOBARU_GUI=OFF -DKOBARU_TESTS=ON -DCMAKE_PREFIX_PATH="$build/gtest" "${launcher[@]}" >/dev/null
+  -DKOBARU_GUI=OFF -DKOBARU_TESTS=ON -DGTest_DIR="$build/gtest/lib/cmake/GTest" "${launcher[@]}" >/dev/null
 areas=(platform core dialogs figures cad export cli)
 targets=(kobaru)
 for area in "${areas[@]}"; do targets+=("test_$area"); done
 cmake --build "$build/kobaru" -j2 --target "${targets[@]}"
 
-# A wine prefix of its own, made once; no wine debug chatter.
-export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1
 KOBARU_BIN=$(winepath -w "$build/kobaru/kobaru.exe" 2>/dev/null)
 export KOBARU_BIN
 export KOBARU_RESOURCES=$(winepath -w "$source_dir/resources" 2>/dev/null)

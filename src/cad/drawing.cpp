@@ -1,4 +1,5 @@
 #include "cad/drawing.h"
+#include "core/utf8.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "cad/extents.h"
+#include "core/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,16 +38,11 @@ double TextWidth(const Text& text) {
     return std::hypot(text.second.x - text.point.x, text.second.y - text.point.y);
   }
   double width = 0;
-  for (std::size_t i = 0; i < text.value.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text.value[i]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    // Half-width katakana (U+FF61…U+FF9F: EF BD A1 … EF BE 9F) are as narrow as Latin letters.
-    const bool halfWidthKana = length == 3 && lead == 0xEF && i + 1 < text.value.size() &&
-                               (static_cast<unsigned char>(text.value[i + 1]) == 0xBD ||
-                                static_cast<unsigned char>(text.value[i + 1]) == 0xBE);
-    width += (length >= 3 && !halfWidthKana ? kFullWidth : kNarrowWidth) * text.height;
-    i += length;
-  }
+  ForEachUtf8Char(text.value, [&](const Utf8Char& c, std::string_view) {
+    // Half-width katakana (U+FF61…U+FF9F) are as narrow as Latin letters.
+    const bool halfWidthKana = c.code >= 0xFF61 && c.code <= 0xFF9F;
+    width += (c.length >= 3 && !halfWidthKana ? kFullWidth : kNarrowWidth) * text.height;
+  });
   return width;
 }
 

@@ -3,11 +3,24 @@
 namespace kobaru {
 namespace {
 
-ButtonSpec Search() { return {ButtonRole::Search, "Command1", "SERCH", "起動しているLTを検索して、認識させる。"}; }
-ButtonSpec Activate() { return {ButtonRole::Activate, "Command2", "ACTIVE", "LTをアクティブにする"}; }
-ButtonSpec Draw() { return {ButtonRole::Draw, "Command3", "DRAW", "作図を実行する。"}; }
-ButtonSpec Back(const char* control) { return {ButtonRole::Back, control, "BACK", "メイン画面に戻る。"}; }
-ButtonSpec Close(const char* control) { return {ButtonRole::Close, control, "CLOSE", "Kobaruを終了する。"}; }
+ButtonSpec Search() {
+  return {.role = ButtonRole::Search,
+          .control = "Command1",
+          .caption = "SERCH",
+          .tooltip = "起動しているLTを検索して、認識させる。"};
+}
+ButtonSpec Activate() {
+  return {.role = ButtonRole::Activate, .control = "Command2", .caption = "ACTIVE", .tooltip = "LTをアクティブにする"};
+}
+ButtonSpec Draw() {
+  return {.role = ButtonRole::Draw, .control = "Command3", .caption = "DRAW", .tooltip = "作図を実行する。"};
+}
+ButtonSpec Back(const char* control) {
+  return {.role = ButtonRole::Back, .control = control, .caption = "BACK", .tooltip = "メイン画面に戻る。"};
+}
+ButtonSpec Close(const char* control) {
+  return {.role = ButtonRole::Close, .control = control, .caption = "CLOSE", .tooltip = "Kobaruを終了する。"};
+}
 
 }  // namespace
 

@@ -58,6 +58,9 @@ TEST_F(KobaruProcess, ExitStatusesAndOutputBytesMatchTheCommand) {
 }
 
 TEST_F(KobaruProcess, AnOutputThatCannotBeWrittenIsAFailure) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no /dev/full to stand for a full disk";
+#endif
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full to stand for a full disk";
   ProcessOptions full;
   full.outputFile = "/dev/full";
@@ -113,6 +116,9 @@ TEST_F(KobaruProcess, FindsItsLayerScriptOrSaysWhichFileIsMissing) {
 // locale that is not installed), as in the Japanese regional format; a locale with separators
 // of its own (German: "1.200,5") reads it as 1.2.
 TEST_F(KobaruProcess, GroupedNumbersReadTheSameOnEveryMachine) {
+#ifdef _WIN32
+  GTEST_SKIP() << "LC_ALL does not choose the locale on Windows (SeparatorsOfLocale tests both cases there)";
+#endif
   const std::vector<std::string> args = {"draw", "casement-window-plan", "--set", "Text1=1,200", "--set", "Text4=1"};
   const std::string jambs = "{\"op\":\"SendCommand\",\"args\":[\"LINE @1,180 @0,-180  \"]}\n";
   const std::string sash =

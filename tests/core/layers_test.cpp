@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/layers.h"
+#include "core/utf8.h"
 
 namespace kobaru {
 namespace {
@@ -10,14 +11,7 @@ namespace {
 // Decodes UTF-8 into code points, so that look-alike characters cannot pass for each other.
 std::u32string CodePoints(std::string_view text) {
   std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += 1 + extra;
-  }
+  ForEachUtf8Char(text, [&](const Utf8Char& c, std::string_view) { out.push_back(c.code); });
   return out;
 }
 

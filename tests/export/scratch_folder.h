@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_path.h"
+
 namespace kobaru::test {
 
 class ScratchFolder {
@@ -22,18 +24,23 @@ class ScratchFolder {
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // A file's path in the folder, as a UTF-8 text (the program's paths are UTF-8 on every system).
+  std::string File(const std::string& name) const {
+    return platform::Utf8FromPath(path_ / platform::PathFromUtf8(name));
+  }
 
   // The names in the folder, sorted.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      names.push_back(platform::Utf8FromPath(entry.path().filename()));
+    }
     std::sort(names.begin(), names.end());
     return names;
   }
 
   static std::string Read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(platform::PathFromUtf8(file), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

@@ -24,7 +24,9 @@ class AtomicFile : public ::testing::Test {
  protected:
   std::string File(const std::string& name) const { return folder_.File(name); }
   static std::string Read(const std::string& file) { return ScratchFolder::Read(file); }
-  static void Put(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+  static void Put(const std::string& file, const std::string& text) {
+    std::ofstream(platform::PathFromUtf8(file), std::ios::binary) << text;
+  }
   ScratchFolder folder_{"atomic"};
 };
 
@@ -121,6 +123,9 @@ TEST_F(AtomicFile, RefusesTargetsItCannotReplaceWholeAndLeavesThemAlone) {
        "Permission denied", "the superuser may write a read-only file, as the shell's \"> FILE\" does"},
 #endif
   };
+#ifdef _WIN32
+  std::cout << "[  SKIPPED ] a FIFO, a device node, a read-only file: the test makes them with POSIX calls\n";
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = c.make();

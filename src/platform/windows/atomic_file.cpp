@@ -125,13 +125,28 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     error = "not a file name: " + path;
     return false;
   }
+  if (name.size() > 255) {
+    error = Reason("cannot write", path, ERROR_FILENAME_EXCED_RANGE);
+    return false;
+  }
 
   static std::mutex writing;
   const std::lock_guard<std::mutex> lock(writing);
   static std::mt19937_64 random(std::random_device{}());
-  // A hidden name made of the target's, cut to fit the 255 characters a name may have.
+  // A hidden name made of the target's, cut to fit the 255 characters a name may have, and 255
+  // bytes in UTF-8 too (so that it also fits where the files lie on a POSIX file system, as under
+  // wine).
   constexpr std::size_t kLimit = 255, kSuffix = 13;
-  const std::wstring kept = name.substr(0, kLimit - 1 - kSuffix);
+  std::size_t keep = 0, bytes = 0;
+  while (keep < name.size()) {
+    const wchar_t c = name[keep];
+    const bool pair = c >= 0xD800 && c <= 0xDBFF && keep + 1 < name.size();
+    const std::size_t size = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    if (bytes + size > kLimit - 1 - kSuffix || keep + (pair ? 2 : 1) > kLimit - 1 - kSuffix) break;
+    bytes += size;
+    keep += pair ? 2 : 1;
+  }
+  const std::wstring kept = name.substr(0, keep);
   static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
   HANDLE file = INVALID_HANDLE_VALUE;
   std::wstring temporary;

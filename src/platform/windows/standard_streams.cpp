@@ -1,5 +1,7 @@
 #include "platform/standard_streams.h"
 
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
