@@ -184,7 +184,8 @@ TEST(Registry, EveryFigureListsTheControlsItReads) {
       }
       std::set<std::string> read;
       for (const FieldTexts& texts : variants) {
-        DrawFrame frame(texts, LabelsOf(*dialog), LayerChoiceControl(*dialog), AngleControl(*dialog), figure.frame);
+        DrawFrame frame(texts, LabelsOf(*dialog), LayerChoiceControl(*dialog), AngleControl(*dialog), figure.frame,
+                        NumericSeparators{});
         figure.generate(frame);
         read.insert(frame.controlsRead().begin(), frame.controlsRead().end());
       }

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -40,16 +41,17 @@ const DialogSpec& FoldingDoorPlanDialog() {
       .form = "frmW11_10",
       .caption = "一般図用\u3000＜折れ戸＞\u3000平面図",
       .menu = {.name = "mnuOreD100", .caption = "1/100 折れ戸", .group = MenuGroup::Plan100, .position = 110},
-      .fields = plan100::OpeningFields("800"),
+      .fields = plan100::OpeningFields("800", plan100::TwoGroupPlaces()),
       .groups = {
-          plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。"),
+          plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。", plan100::TwoGroupPlaces()),
           {.caption = "枚数", .tooltip = "戸の枚数を選択", .stateControls = {"Text5"},
            .options = {{"Option2(0)", "2枚", "2枚折れ戸", {"2"}}, {"Option2(1)", "4枚", "4枚折れ戸", {"4"}}},
-           .start = 0},
-          LayerGroup("Text6", "レイヤを選択", "Option3"),
+           .start = 0, .at = plan100::TwoGroupPlaces().second, .columns = 2},
+          plan100::PlanLayerGroup("Text6", "Option3", plan100::TwoGroupPlaces()),
       },
-      .figures = {{.slug = "folding-door-plan", .generate = DrawFoldingDoorPlan, .reads = {"Text1", "Text2", "Text4", "Text5"}}},
+      .figures = {{.slug = "folding-door-plan", .generate = DrawFoldingDoorPlan, .reads = {"Text1", "Text2", "Text4", "Text5"}, .sketch = plan100::PlanSketch(plan100::TwoGroupPlaces())}},
       .buttons = StandardButtons(),
+      .client = plan100::TwoGroupPlaces().client,
   };
   return dialog;
 }
