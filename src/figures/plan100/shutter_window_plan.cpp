@@ -39,7 +39,7 @@ const DialogSpec& ShutterWindowPlanDialog() {
       .menu = {.name = "mnuShutW100", .caption = "1/100 シャッター付窓", .group = MenuGroup::Plan100, .position = 120, .separatorBefore = "mnuZ10"},
       .fields = plan100::OpeningFields("1690", plan100::UnhingedPlaces()),
       .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
-      .figures = {{.slug = "shutter-window-plan", .generate = DrawShutterWindowPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces())}},
+      .figures = {{.slug = "shutter-window-plan", .generate = DrawShutterWindowPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
       .buttons = StandardButtons(),
       .client = plan100::UnhingedPlaces().client,
   };
