@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/number_read.h"
 #include "figures/registry.h"
 
 namespace kobaru {
@@ -184,7 +185,8 @@ TEST(Registry, EveryFigureListsTheControlsItReads) {
       }
       std::set<std::string> read;
       for (const FieldTexts& texts : variants) {
-        DrawFrame frame(texts, LabelsOf(*dialog), LayerChoiceControl(*dialog), AngleControl(*dialog), figure.frame);
+        DrawFrame frame(texts, LabelsOf(*dialog), LayerChoiceControl(*dialog), AngleControl(*dialog), figure.frame,
+                        kJapaneseSeparators);
         figure.generate(frame);
         read.insert(frame.controlsRead().begin(), frame.controlsRead().end());
       }

@@ -33,9 +33,10 @@ const DialogSpec& DoubleHungWindowElevationDialog() {
       .caption = "展開図用\u3000＜上げ下げ窓＞\u3000姿図",
       .menu = {.name = "mnuSugata11", .caption = "上げ下げ窓 姿図", .group = MenuGroup::Elevation, .position = 100, .separatorBefore = "mnuZ11"},
       .fields = {ElevationWidthField("780"), WindowHeightField("1170")},
-      .groups = {LayerGroup("Text3")},
-      .figures = {{.slug = "double-hung-window-elevation", .generate = DrawDoubleHungWindowElevation, .reads = {"Text1", "Text2"}}},
+      .groups = {ElevationLayerGroup("Text3", "Option1")},
+      .figures = {{.slug = "double-hung-window-elevation", .generate = DrawDoubleHungWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

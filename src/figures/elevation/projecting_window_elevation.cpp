@@ -27,6 +27,15 @@ void DrawProjectingWindowElevation(DrawFrame& f) {
   }
 }
 
+// The hinge group's frame: the place of the group above the LAYER group, taller by half a place
+// upwards for its three options.
+TwipRect HingeGroupPlace() {
+  TwipRect at = ElevationGroupPlace(1);
+  at.top -= 360;
+  at.height += 360;
+  return at;
+}
+
 }  // namespace
 
 const DialogSpec& ProjectingWindowElevationDialog() {
@@ -40,11 +49,12 @@ const DialogSpec& ProjectingWindowElevationDialog() {
            .options = {{"Option1(0)", "上側", "上側を吊り元にする(横すべり出し)", {"2"}},
                        {"Option1(1)", "左側", "左側を吊り元にする(縦すべり出し)", {"0"}},
                        {"Option1(2)", "右側", "右側を吊り元にする(縦すべり出し)", {"1"}}},
-           .start = 0},
-          LayerGroup("Text4", "レイヤを選択", "Option2"),
+           .start = 0, .at = HingeGroupPlace()},
+          ElevationLayerGroup("Text4", "Option2"),
       },
-      .figures = {{.slug = "projecting-window-elevation", .generate = DrawProjectingWindowElevation, .reads = {"Text1", "Text2", "Text3"}}},
+      .figures = {{.slug = "projecting-window-elevation", .generate = DrawProjectingWindowElevation, .reads = {"Text1", "Text2", "Text3"}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

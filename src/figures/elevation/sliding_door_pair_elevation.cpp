@@ -33,9 +33,10 @@ const DialogSpec& SlidingDoorPairElevationDialog() {
       .caption = "展開図用\u3000＜引違戸＞\u3000姿図",
       .menu = {.name = "mnuSugata10", .caption = "引違戸 姿図", .group = MenuGroup::Elevation, .position = 90},
       .fields = {ElevationWidthField("1690"), DoorHeightField("2000")},
-      .groups = {LayerGroup("Text3")},
-      .figures = {{.slug = "sliding-door-pair-elevation", .generate = DrawSlidingDoorPairElevation, .reads = {"Text1", "Text2"}}},
+      .groups = {ElevationLayerGroup("Text3", "Option1")},
+      .figures = {{.slug = "sliding-door-pair-elevation", .generate = DrawSlidingDoorPairElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
+      .client = kElevationClient,
   };
   return dialog;
 }

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -33,6 +34,10 @@ void DrawFoldingDoorPlan(DrawFrame& f) {
   f.Last(std::move(leavesAndArc));
 }
 
+// The dialog stands as the single swing door's, with the leaves' group in the free column at the
+// left under the wall thickness, two options stacked as in the elevations' groups.
+constexpr TwipRect kLeavesGroup{60, 1200, 1080, 720};
+
 }  // namespace
 
 const DialogSpec& FoldingDoorPlanDialog() {
@@ -40,16 +45,17 @@ const DialogSpec& FoldingDoorPlanDialog() {
       .form = "frmW11_10",
       .caption = "一般図用\u3000＜折れ戸＞\u3000平面図",
       .menu = {.name = "mnuOreD100", .caption = "1/100 折れ戸", .group = MenuGroup::Plan100, .position = 110},
-      .fields = plan100::OpeningFields("800"),
+      .fields = plan100::OpeningFields("800", plan100::HingedPlaces()),
       .groups = {
-          plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。"),
+          plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。", plan100::HingedPlaces()),
           {.caption = "枚数", .tooltip = "戸の枚数を選択", .stateControls = {"Text5"},
            .options = {{"Option2(0)", "2枚", "2枚折れ戸", {"2"}}, {"Option2(1)", "4枚", "4枚折れ戸", {"4"}}},
-           .start = 0},
-          LayerGroup("Text6", "レイヤを選択", "Option3"),
+           .start = 0, .at = kLeavesGroup},
+          plan100::PlanLayerGroup("Text6", "Option3", plan100::HingedPlaces()),
       },
-      .figures = {{.slug = "folding-door-plan", .generate = DrawFoldingDoorPlan, .reads = {"Text1", "Text2", "Text4", "Text5"}}},
+      .figures = {{.slug = "folding-door-plan", .generate = DrawFoldingDoorPlan, .reads = {"Text1", "Text2", "Text4", "Text5"}, .sketch = plan100::PlanSketch(plan100::HingedPlaces())}},
       .buttons = StandardButtons(),
+      .client = plan100::HingedPlaces().client,
   };
   return dialog;
 }

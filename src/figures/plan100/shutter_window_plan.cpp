@@ -1,4 +1,5 @@
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/plan_wall.h"
 
 namespace kobaru {
@@ -36,10 +37,11 @@ const DialogSpec& ShutterWindowPlanDialog() {
       .form = "frmW12_10",
       .caption = "一般図用\u3000＜シャッター付引き違い窓＞\u3000平面図",
       .menu = {.name = "mnuShutW100", .caption = "1/100 シャッター付窓", .group = MenuGroup::Plan100, .position = 120, .separatorBefore = "mnuZ10"},
-      .fields = plan100::OpeningFields("1690"),
-      .groups = {LayerGroup("Text4")},
-      .figures = {{.slug = "shutter-window-plan", .generate = DrawShutterWindowPlan, .reads = {"Text1", "Text2"}}},
+      .fields = plan100::OpeningFields("1690", plan100::UnhingedPlaces()),
+      .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
+      .figures = {{.slug = "shutter-window-plan", .generate = DrawShutterWindowPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
       .buttons = StandardButtons(),
+      .client = plan100::UnhingedPlaces().client,
   };
   return dialog;
 }

@@ -1,4 +1,5 @@
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/sliding_leaf.h"
 
 namespace kobaru {
@@ -21,10 +22,11 @@ const DialogSpec& SingleSlidingDoorPlanDialog() {
       .form = "frmW8_10",
       .caption = "一般図用\u3000＜片引き戸＞\u3000平面図",
       .menu = {.name = "mnuKataD100", .caption = "1/100 片引き戸", .group = MenuGroup::Plan100, .position = 90},
-      .fields = plan100::OpeningFields("800"),
-      .groups = {SlideDirectionGroup("Text4"), LayerGroup("Text5", "レイヤを選択", "Option2")},
-      .figures = {{.slug = "single-sliding-door-plan", .generate = DrawSingleSlidingDoorPlan, .reads = {"Text1", "Text2", "Text4"}}},
+      .fields = plan100::OpeningFields("800", plan100::HingedPlaces()),
+      .groups = {SlideDirectionGroup("Text4", "Option1", plan100::HingedPlaces().hinge), plan100::PlanLayerGroup("Text5", "Option2", plan100::HingedPlaces())},
+      .figures = {{.slug = "single-sliding-door-plan", .generate = DrawSingleSlidingDoorPlan, .reads = {"Text1", "Text2", "Text4"}, .sketch = plan100::PlanSketch(plan100::HingedPlaces())}},
       .buttons = StandardButtons(),
+      .client = plan100::HingedPlaces().client,
   };
   return dialog;
 }

@@ -1,4 +1,5 @@
 #include "dialogs/common_controls.h"
+#include "figures/plan100/plan_dialog.h"
 #include "figures/plan100/plan_wall.h"
 #include "figures/slide_arrows.h"
 
@@ -37,10 +38,11 @@ const DialogSpec& SlidingDoorPairPlanDialog() {
       .form = "frmW9_10",
       .caption = "一般図用\u3000＜引き違い戸＞\u3000平面図",
       .menu = {.name = "mnuHikiD100", .caption = "1/100 引違戸", .group = MenuGroup::Plan100, .position = 80},
-      .fields = plan100::OpeningFields("1690"),
-      .groups = {LayerGroup("Text4")},
-      .figures = {{.slug = "sliding-door-pair-plan", .generate = DrawSlidingDoorPairPlan, .reads = {"Text1", "Text2"}}},
+      .fields = plan100::OpeningFields("1690", plan100::UnhingedPlaces()),
+      .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
+      .figures = {{.slug = "sliding-door-pair-plan", .generate = DrawSlidingDoorPairPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
       .buttons = StandardButtons(),
+      .client = plan100::UnhingedPlaces().client,
   };
   return dialog;
 }
