@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/number_read.h"
 #include "figures/registry.h"
 
 namespace kobaru {
