@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)strict;
   }
   // Round trip: the text of a finite value reads back as that value rounded to 15 digits.
-  if (std::isfinite(lenient)) {
+  if (kobaru::IsWritableNumber(lenient)) {
     const std::string written = kobaru::NumberText(lenient);
     const double back = kobaru::ParseNumber(written);
     char expected[40];
@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == sizeof(double)) {
     double value;
     std::memcpy(&value, data, sizeof value);
-    // Values whose 15-digit rounding passes the largest double read back as infinity; skip them.
-    if (std::isfinite(value) && std::fabs(value) < 1e308) {
+    // Values whose 15-digit rounding passes the largest double are not written at all.
+    if (std::isfinite(value) && !kobaru::IsWritableNumber(value) && std::fabs(value) < 1.7976931348623e308) std::abort();
+    if (kobaru::IsWritableNumber(value)) {
       const double back = kobaru::ParseNumber(kobaru::NumberText(value));
       if (value != 0 && std::fabs(back - value) > std::fabs(value) * 1e-14) std::abort();
     }

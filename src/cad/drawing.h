@@ -164,6 +164,8 @@ class Drawing {
   // Removes the entities from index `first` on; placements lose those entities, and a
   // placement left with none is removed (undoing a whole DRAW is RemoveEntitiesFrom(its first)).
   void RemoveEntitiesFrom(std::size_t first);
+  // Puts back placements as they stood (undo and redo of the sheet's steps).
+  void SetPlacements(std::vector<Placement> placements) { placements_ = std::move(placements); }
   // Records a DRAW of a figure: its entities are those added since `firstEntity`.
   void AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity);
   void AddNote(std::string input, std::string message) { notes_.push_back({std::move(input), std::move(message)}); }

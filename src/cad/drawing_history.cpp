@@ -10,7 +10,7 @@ const std::string kNoLabel;
 }  // namespace
 
 DrawingHistory::Settings DrawingHistory::Current() const {
-  return {drawing_.currentLayer(), drawing_.snaps(), drawing_.ucs(), drawing_.lastPoint()};
+  return {drawing_.currentLayer(), drawing_.snaps(), drawing_.ucs(), drawing_.lastPoint(), drawing_.placements()};
 }
 
 void DrawingHistory::Apply(const Settings& settings) {
@@ -18,6 +18,7 @@ void DrawingHistory::Apply(const Settings& settings) {
   drawing_.SetSnaps(settings.snaps);
   drawing_.SetUcs(settings.ucs);
   drawing_.SetLastPoint(settings.lastPoint);
+  drawing_.SetPlacements(settings.placements);
 }
 
 void DrawingHistory::Begin() {
@@ -31,10 +32,12 @@ bool DrawingHistory::End(std::string label) {
   if (!open_) return false;
   open_ = false;
   const auto& entities = drawing_.entities();
-  if (entities.size() <= beginCount_) return false;
+  if (entities.size() <= beginCount_ && drawing_.placements() == beginSettings_.placements) return false;
   Step step;
   step.label = std::move(label);
-  step.added.assign(entities.begin() + static_cast<std::ptrdiff_t>(beginCount_), entities.end());
+  if (entities.size() > beginCount_) {
+    step.added.assign(entities.begin() + static_cast<std::ptrdiff_t>(beginCount_), entities.end());
+  }
   step.before = beginSettings_;
   step.after = Current();
   Push(std::move(step));
@@ -48,10 +51,23 @@ bool DrawingHistory::Erase(std::vector<std::size_t> entities, std::string label)
   if (entities.empty()) return false;
   Step step;
   step.label = std::move(label);
-  step.before = step.after = Current();
+  step.before = Current();
+  step.after = step.before;
+  step.after.placements.clear();
   step.erasedAt = entities;
   for (const std::size_t i : entities) step.erased.push_back(drawing_.entities()[i]);
+  // A figure that loses an entity is no longer whole; the figures after the erased entities
+  // move down with their entities.
+  for (const Placement& placement : step.before.placements) {
+    const auto from = std::lower_bound(entities.begin(), entities.end(), placement.firstEntity);
+    const auto to = std::lower_bound(entities.begin(), entities.end(), placement.firstEntity + placement.entityCount);
+    if (from != to) continue;
+    Placement moved = placement;
+    moved.firstEntity -= static_cast<std::size_t>(from - entities.begin());
+    step.after.placements.push_back(std::move(moved));
+  }
   RemoveAt(entities);
+  Apply(step.after);
   Push(std::move(step));
   return true;
 }
@@ -99,7 +115,7 @@ void DrawingHistory::InsertAt(const std::vector<std::size_t>& ascending, const s
 bool DrawingHistory::Undo() {
   if (open_ || done_ == 0) return false;
   const Step& step = steps_[--done_];
-  for (std::size_t i = 0; i < step.added.size(); ++i) drawing_.RemoveLastEntity();
+  drawing_.RemoveEntitiesFrom(drawing_.entities().size() - std::min(step.added.size(), drawing_.entities().size()));
   if (!step.erased.empty()) InsertAt(step.erasedAt, step.erased);
   Apply(step.before);
   return true;

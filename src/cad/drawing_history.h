@@ -9,8 +9,9 @@ namespace kobaru::cad {
 
 // The steps of work on a drawing, for undo and redo, kept beside the drawing. A step is what one
 // DRAW or one typed command did: the entities it added at the end of the drawing, the entities it
-// erased (with their places), and the current layer, snaps, coordinate system and last point
-// before and after it. Steps are kept without limit; a new step drops the steps undone before it.
+// erased (with their places), and the current layer, snaps, coordinate system, last point and
+// figure placements before and after it. Erasing an entity of a placed figure leaves the rest of
+// that figure loose (the placement goes); the placements after it keep their entities. Steps are kept without limit; a new step drops the steps undone before it.
 // Layers a step created stay when it is undone (they are empty then, as a CAD leaves them).
 class DrawingHistory {
  public:
@@ -19,7 +20,7 @@ class DrawingHistory {
   // Notes the drawing as it stands at the start of a step. A step already open stays open.
   void Begin();
   bool open() const { return open_; }
-  // Closes the open step under a name; a step that changed no entity is dropped. True when a
+  // Closes the open step under a name; a step that changed no entity or placement is dropped. True when a
   // step was kept.
   bool End(std::string label);
   // Erases entities (indices into the drawing, any order, repeats allowed) as a step of its own.
@@ -43,6 +44,7 @@ class DrawingHistory {
     std::vector<std::string> snaps;
     Ucs ucs;
     Point lastPoint;
+    std::vector<Placement> placements;
   };
   struct Step {
     std::string label;

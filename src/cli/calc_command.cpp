@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "core/utf8.h"
 #include "dialogs/drawing_dialog.h"
 #include "figures/registry.h"
 
@@ -46,7 +47,7 @@ int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     out << control << '=' << fields.Get(control) << '\n';
   }
   if (!outcome.ok) {
-    err << "kobaru calc: " << outcome.message << '\n';
+    err << "kobaru calc: " << Printable(outcome.message) << '\n';
     return kExitRefused;
   }
   return kExitDone;

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
+#include "core/utf8.h"
 #include "figures/registry.h"
 
 namespace kobaru {
@@ -30,18 +31,29 @@ int FiguresCommand(std::ostream& out) {
 }
 
 int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    (args.empty() ? err : out) << Usage();
-    return args.empty() ? kExitUsage : kExitDone;
+  if (args.empty()) {
+    err << Usage();
+    return kExitUsage;
   }
   const std::string& verb = args[0];
   std::vector<std::string> words(args.begin() + 1, args.end());
-  if (verb == "figures") return FiguresCommand(out);
   if (verb == "draw") return DrawCommand(words, out, err);
   if (verb == "calc") return CalcCommand(words, out, err);
   if (verb == "schedule") return ScheduleCommand(words, out, err);
-  err << "kobaru: unknown command \"" << verb << "\"\n" << Usage();
-  return kExitUsage;
+  const bool help = verb == "--help" || verb == "-h" || verb == "help";
+  if (!help && verb != "figures") {
+    err << "kobaru: unknown command \"" << Printable(verb) << "\"\n" << Usage();
+    return kExitUsage;
+  }
+  if (!words.empty()) {
+    err << "kobaru " << verb << ": takes no further words, not \"" << Printable(words[0]) << "\"\n";
+    return kExitUsage;
+  }
+  if (help) {
+    out << Usage();
+    return kExitDone;
+  }
+  return FiguresCommand(out);
 }
 
 }  // namespace kobaru

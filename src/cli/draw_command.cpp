@@ -1,13 +1,20 @@
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <ostream>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
 #include "cli/options.h"
+#include "core/number_text.h"
+#include "core/utf8.h"
 #include "dialogs/drawing_dialog.h"
 #include "platform/atomic_file.h"
 #include "export/figure_drawing.h"
+#include "platform/file_path.h"
+#include "platform/program_location.h"
+#include "platform/text_encoding.h"
 #include "figures/registry.h"
 #include "link/recording_link.h"
 
@@ -16,44 +23,8 @@ namespace {
 
 // Prints the refusal of a DRAW and gives its exit status.
 int Refused(const FigureRef& figure, const Refusal& refusal, std::ostream& err) {
-  err << "kobaru draw: " << figure.figure().slug << ": " << refusal.what() << '\n';
+  err << "kobaru draw: " << figure.figure().slug << ": " << Printable(refusal.what()) << '\n';
   return kExitRefused;
-}
-
-// "dxf, svg or scr": the formats that take an option.
-std::string FormatsTaking(std::string_view option) {
-  std::vector<std::string_view> names;
-  for (const DrawFormat& format : DrawFormats()) {
-    if (std::find(format.options.begin(), format.options.end(), option) != format.options.end()) {
-      names.push_back(format.name);
-    }
-  }
-  std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
-    list += names[i];
-  }
-  return list;
-}
-
-// The options that only some formats take: a usage error with another format, rather than
-// ignored, and a usage error with a value they cannot take.
-bool OptionsFitFormat(const CommandOptions& options, const DrawFormat& format, std::ostream& err) {
-  for (const FormatOption& option : FormatOptions()) {
-    const bool taken = std::find(format.options.begin(), format.options.end(), option.name) != format.options.end();
-    if (options.Named(std::string(option.name)) != nullptr && !taken) {
-      err << "kobaru draw: " << option.name << ' ' << option.role << " --format " << FormatsTaking(option.name) << '\n';
-      return false;
-    }
-  }
-  for (const FormatOption& option : FormatOptions()) {
-    const std::string* value = options.Named(std::string(option.name));
-    if (value != nullptr && !option.valid(*value)) {
-      err << "kobaru draw: " << option.name << " takes " << option.values << ", not \"" << *value << "\"\n";
-      return false;
-    }
-  }
-  return true;
 }
 
 std::vector<std::string> DrawOptionNames() {
@@ -78,7 +49,7 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
   const std::string& name = options->positional[0];
   auto figure = FindFigure(name);
   if (!figure) {
-    err << "kobaru draw: unknown figure \"" << name << "\" (see \"kobaru figures\")\n";
+    err << "kobaru draw: unknown figure \"" << Printable(name) << "\" (see \"kobaru figures\")\n";
     return kExitUsage;
   }
   FieldTexts fields = DefaultFieldTexts(*figure->dialog);
@@ -89,37 +60,58 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
   const std::string* named = options->Named("--format");
   const DrawFormat* format = FindDrawFormat(named != nullptr ? *named : DrawFormats().front().name);
   if (format == nullptr) {
-    err << "kobaru draw: unknown format \"" << *named << "\" (" << DrawFormatNames(", ") << ")\n";
+    err << "kobaru draw: unknown format \"" << Printable(*named) << "\" (" << DrawFormatNames(", ") << ")\n";
     return kExitUsage;
   }
-  if (!OptionsFitFormat(*options, *format, err)) return kExitUsage;
+  if (!OptionsFitFormat("kobaru draw", *options, *format, err)) return kExitUsage;
 
+  // The output: the file named by -o, whole or not at all, or standard output.
+  const std::string* path = options->Named("-o");
+  const bool toFile = path != nullptr && *path != "-";
   std::string content;
   if (format->writeCalls != nullptr) {
-    // The link calls of one DRAW; a refusal leaves only ActivateCad.
+    // The link calls of one DRAW; a refusal leaves only ActivateCad, which goes to standard
+    // output as the calls of that DRAW, but into no file.
     RecordingLink link;
     DrawOutcome outcome = RunDraw(*figure->dialog, figure->index, fields, link);
     content = format->writeCalls(link.calls());
     if (outcome.refusal) {
-      out << content;
+      if (!toFile) out << content;
       return Refused(*figure, *outcome.refusal, err);
     }
   } else {
     const std::string* atText = options->Named("--at");
     const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
+    if (!(std::fabs(at.x) < kPreciseCoordinateLimit && std::fabs(at.y) < kPreciseCoordinateLimit)) {
+      err << "kobaru draw: --at " << Printable(*atText) << " places the drawing too far from the origin: its numbers "
+          << "keep 15 significant digits, which hold a drawing's shape only within " << NumberText(kPreciseCoordinateLimit)
+          << " mm of it\n";
+      return kExitRefused;
+    }
     cad::FigureDrawing result = cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, at);
     if (result.outcome.refusal) return Refused(*figure, *result.outcome.refusal, err);
-    content = format->writeDrawing(result.drawing, *options);
+    // Without its layer script the drawing would lose its layers' colours and linetypes.
+    if (!result.layerScriptLoaded) {
+      const std::string script = platform::LayerScriptFile();
+      err << "kobaru draw: cannot read the layer script " << Printable(script) << " ("
+          << (std::filesystem::exists(platform::PathFromUtf8(script)) ? "it cannot be read" : "no such file")
+          << "; KOBARU_RESOURCES names the folder that holds it)\n";
+      return kExitFailure;
+    }
+    try {
+      content = format->writeDrawing(result.drawing, *options);
+    } catch (const platform::EncodingUnavailable& problem) {
+      err << "kobaru draw: " << Printable(problem.what()) << '\n';
+      return kExitFailure;
+    }
   }
 
-  // The output: the file named by -o, whole or not at all, or standard output.
-  const std::string* path = options->Named("-o");
-  if (path == nullptr || *path == "-") {
+  if (!toFile) {
     out << content;
     return kExitDone;
   }
   if (!platform::WriteFileAtomically(*path, content, error)) {
-    err << "kobaru draw: " << error << '\n';
+    err << "kobaru draw: " << Printable(error) << '\n';
     return kExitFailure;
   }
   return kExitDone;

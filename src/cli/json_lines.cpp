@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "core/utf8.h"
+
 namespace kobaru {
 
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
+  for (char c : ValidUtf8(text)) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

@@ -1,8 +1,18 @@
 #include <iostream>
+#include <sstream>
 
 #include "cli/cli.h"
+#include "platform/standard_streams.h"
 
+// The command's output is collected and written at the end in one piece, so that a failed write
+// (a full disk, /dev/full) is seen and turns the exit status into a failure.
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  return kobaru::RunKobaru(args, std::cout, std::cerr);
+  std::ostringstream out;
+  int status = kobaru::RunKobaru(kobaru::platform::ProgramArguments(argc, argv), out, std::cerr);
+  std::string error;
+  if (!kobaru::platform::WriteStandardOutput(out.str(), error)) {
+    std::cerr << "kobaru: " << error << '\n';
+    status = kobaru::kExitFailure;
+  }
+  return status;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/utf8.h"
+
 namespace kobaru {
 
 const std::string* CommandOptions::Named(const std::string& name) const {
@@ -30,7 +32,7 @@ std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>
     }
     const bool known = name == "--set" || std::find(allowedOptions.begin(), allowedOptions.end(), name) != allowedOptions.end();
     if (!known) {
-      error = "unknown option " + name;
+      error = "unknown option " + Printable(name);
       return std::nullopt;
     }
     if (!hasValue) {
@@ -43,7 +45,7 @@ std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>
     if (name == "--set") {
       auto eq = value.find('=');
       if (eq == std::string::npos || eq == 0) {
-        error = "--set takes CONTROL=TEXT, not \"" + value + "\"";
+        error = "--set takes CONTROL=TEXT, not \"" + Printable(value) + "\"";
         return std::nullopt;
       }
       options.sets.emplace_back(value.substr(0, eq), value.substr(eq + 1));
@@ -62,7 +64,7 @@ bool ApplySets(const DialogSpec& dialog, const CommandOptions& options, FieldTex
         if (!known.empty()) known += ", ";
         known += entry.first;
       }
-      error = "unknown control " + control + " for " + dialog.form + " (controls: " + known + ")";
+      error = "unknown control " + Printable(control) + " for " + dialog.form + " (controls: " + known + ")";
       return false;
     }
     fields.Set(control, text);

@@ -1,8 +1,11 @@
 #include "core/draw_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "core/number_read.h"
+#include "core/number_text.h"
 
 namespace kobaru {
 
@@ -33,10 +36,16 @@ void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std
                 label == labels_.end() ? std::string() : label->second, text);
 }
 
+void DrawFrame::NoteRead(std::string_view control, double value) const {
+  const auto same = [&](const auto& read) { return read.first == control; };
+  if (std::none_of(numbersRead_.begin(), numbersRead_.end(), same)) numbersRead_.emplace_back(control, value);
+}
+
 double DrawFrame::Number(std::string_view control) const {
   const std::string& text = Read(control);
   double value = ParseNumber(text);
-  if (!std::isfinite(value)) Refuse(RefusalReason::NotFinite, control, text);
+  if (!IsWritableNumber(value)) Refuse(RefusalReason::NotFinite, control, text);
+  NoteRead(control, value);
   return value;
 }
 
@@ -44,7 +53,8 @@ double DrawFrame::Strict(std::string_view control) const {
   const std::string& text = Read(control);
   auto value = CoerceNumber(text);
   if (!value) Refuse(RefusalReason::NotANumber, control, text);
-  if (!std::isfinite(*value)) Refuse(RefusalReason::NotFinite, control, text);
+  if (!IsWritableNumber(*value)) Refuse(RefusalReason::NotFinite, control, text);
+  NoteRead(control, *value);
   return *value;
 }
 
@@ -80,6 +90,70 @@ void DrawFrame::Last(std::string text) {
 std::vector<LinkCall> DrawFrame::Finish() && {
   calls_.push_back(Call(ops_.snapRestoreOp, std::string(kSnapsRestore)));
   return std::move(calls_);
+}
+
+namespace {
+
+using NumbersRead = std::vector<std::pair<std::string, double>>;
+
+// Composes the figure, or gives the fields it read when a computed value cannot be written.
+std::variant<std::vector<LinkCall>, NumbersRead> TryCompose(Generator generate, const FieldTexts& fields,
+                                                            const FieldLabels& labels,
+                                                            std::string_view layerChoiceControl,
+                                                            std::string_view angleControl, FrameOps ops) {
+  DrawFrame frame(fields, labels, layerChoiceControl, angleControl, ops);
+  try {
+    generate(frame);
+    return std::move(frame).Finish();
+  } catch (const NonFiniteNumber&) {
+    return frame.numbersRead();
+  }
+}
+
+}  // namespace
+
+std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
+                                     std::string_view layerChoiceControl, std::string_view angleControl,
+                                     FrameOps ops) {
+  auto composed = TryCompose(generate, fields, labels, layerChoiceControl, angleControl, ops);
+  if (auto* calls = std::get_if<std::vector<LinkCall>>(&composed)) return std::move(*calls);
+
+  // A computed value too large. Every value is made of fields and constants by + - * only, so
+  // the fields it came from are found by giving them the neutral value 1: the fewest of the
+  // largest values that, so changed, let the figure compose, and any other value too large to
+  // draw (kPreciseCoordinateLimit and more) that does so on its own. A small value that takes part
+  // (a count of 5 in "riser × (count − 1)") is left unnamed: it is not what the user must change.
+  NumbersRead read = std::get<NumbersRead>(composed);
+  std::stable_sort(read.begin(), read.end(),
+                   [](const auto& a, const auto& b) { return std::fabs(a.second) > std::fabs(b.second); });
+  const auto composesWithOnes = [&](const NumbersRead& ones) {
+    FieldTexts changed = fields;
+    for (const auto& field : ones) changed.Set(field.first, "1");
+    try {
+      return std::holds_alternative<std::vector<LinkCall>>(
+          TryCompose(generate, changed, labels, layerChoiceControl, angleControl, ops));
+    } catch (const Refusal&) {
+      return false;
+    }
+  };
+  NumbersRead culprits;
+  for (std::size_t count = 1; culprits.empty() && count <= read.size(); ++count) {
+    const NumbersRead largest(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(count));
+    if (composesWithOnes(largest)) culprits = largest;
+  }
+  for (const auto& field : read) {
+    const bool named = std::find(culprits.begin(), culprits.end(), field) != culprits.end();
+    if (!named && std::fabs(field.second) >= kPreciseCoordinateLimit && composesWithOnes({field})) {
+      culprits.push_back(field);
+    }
+  }
+  if (culprits.empty()) culprits = read;
+  std::vector<RefusedField> blamed;
+  for (const auto& field : culprits) {
+    auto label = labels.find(field.first);
+    blamed.push_back({field.first, label == labels.end() ? std::string() : label->second});
+  }
+  throw Refusal::Computed(blamed);
 }
 
 }  // namespace kobaru

@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/command_text.h"
@@ -34,9 +35,10 @@ class DrawFrame {
   DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
             std::string_view angleControl, FrameOps ops);
 
-  // ParseNumber of a field; refuses a value that is not finite.
+  // ParseNumber of a field; refuses a value that cannot be written (IsWritableNumber).
   double Number(std::string_view control) const;
-  // CoerceNumber of a field; refuses a text that is not a number, or not finite.
+  // CoerceNumber of a field; refuses a text that is not a number, or a value that cannot be
+  // written.
   double Strict(std::string_view control) const;
   // The raw text of a field; refuses a control character, which would end a command early.
   const std::string& Text(std::string_view control) const;
@@ -58,6 +60,9 @@ class DrawFrame {
   // Every control read so far through Number, Strict or Text, the frame's own reads aside.
   const std::set<std::string, std::less<>>& controlsRead() const { return read_; }
 
+  // The fields read as numbers so far, with their values, in the order first read.
+  const std::vector<std::pair<std::string, double>>& numbersRead() const { return numbersRead_; }
+
   // Refuses the DRAW for a reason found in a field's value (the message names the field).
   [[noreturn]] void Refuse(RefusalReason reason, std::string_view control, const std::string& text) const;
 
@@ -75,9 +80,19 @@ class DrawFrame {
   bool layerChoiceValid_ = false;
   double angle_ = 0;
   std::vector<LinkCall> calls_;
+  mutable std::vector<std::pair<std::string, double>> numbersRead_;  // a record of the reads, not state of the figure
+
+  void NoteRead(std::string_view control, double value) const;
 };
 
 // A generator composes one figure on a frame.
 using Generator = void (*)(DrawFrame& frame);
+
+// Composes one figure: every call after ActivateCad, in order. Throws Refusal: for a field, as
+// the frame's reads do, and for a computed value too large to write, naming the fields it came
+// from (each field whose value, set to 0, lets the figure be composed), the largest value first.
+std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
+                                     std::string_view layerChoiceControl, std::string_view angleControl,
+                                     FrameOps ops);
 
 }  // namespace kobaru

@@ -7,6 +7,8 @@
 #include <limits>
 #include <locale.h>
 
+#include "core/utf8.h"
+
 namespace kobaru {
 namespace {
 
@@ -52,28 +54,19 @@ double ToDouble(const std::string& ascii) {
   return negative ? -result : result;
 }
 
-// Appends the UTF-8 encoding of the code point's ASCII fold, or the original bytes.
-std::size_t FoldOne(std::string_view text, std::size_t i, std::string& out) {
-  unsigned char c0 = static_cast<unsigned char>(text[i]);
-  if (c0 >= 0xE0 && c0 < 0xF0 && i + 2 < text.size()) {
-    unsigned cp = ((c0 & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
-                  (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-    char folded = 0;
-    if (cp >= 0xFF10 && cp <= 0xFF19) folded = static_cast<char>('0' + (cp - 0xFF10));
-    else if (cp == 0xFF0B) folded = '+';
-    else if (cp == 0xFF0D || cp == 0x2212) folded = '-';
-    else if (cp == 0xFF0E) folded = '.';
-    else if (cp == 0xFF0C) folded = ',';
-    else if (cp == 0xFF25) folded = 'E';
-    else if (cp == 0xFF45) folded = 'e';
-    else if (cp == 0x3000) folded = ' ';
-    if (folded != 0) {
-      out.push_back(folded);
-      return 3;
-    }
+// The ASCII form of a full-width character that a Japanese input method types in numbers, or 0.
+char AsciiFold(char32_t code) {
+  if (code >= 0xFF10 && code <= 0xFF19) return static_cast<char>('0' + (code - 0xFF10));
+  switch (code) {
+    case 0xFF0B: return '+';
+    case 0xFF0D: case 0x2212: return '-';
+    case 0xFF0E: return '.';
+    case 0xFF0C: return ',';
+    case 0xFF25: return 'E';
+    case 0xFF45: return 'e';
+    case 0x3000: return ' ';
+    default: return 0;
   }
-  out.push_back(text[i]);
-  return 1;
 }
 
 // Scans digits from pos into out; returns how many were read.
@@ -99,7 +92,15 @@ void TakeExponent(std::string_view s, std::size_t& pos, std::string& out) {
 std::string FoldFullWidth(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) i += FoldOne(text, i, out);
+  // Only whole, valid characters fold: a broken sequence keeps its bytes.
+  ForEachUtf8Char(text, [&](const Utf8Char& c, std::string_view bytes) {
+    const char folded = c.valid ? AsciiFold(c.code) : 0;
+    if (folded != 0) {
+      out.push_back(folded);
+    } else {
+      out.append(bytes);
+    }
+  });
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "core/refusal.h"
 
+#include "core/utf8.h"
+
 namespace kobaru {
 namespace {
 
@@ -10,8 +12,10 @@ std::string FieldName(const std::string& control, const std::string& label) {
 }
 
 std::string Message(RefusalReason reason, const std::string& control, const std::string& label,
-                    const std::string& text) {
+                    const std::string& typed) {
   const std::string field = FieldName(control, label);
+  // The user's text as the message shows it: control characters and broken bytes escaped.
+  const std::string text = Printable(typed);
   switch (reason) {
     case RefusalReason::NotANumber:
       return field + " の「" + text + "」は数値として読めません。数値を入力してください。";
@@ -30,6 +34,24 @@ std::string Message(RefusalReason reason, const std::string& control, const std:
 
 Refusal::Refusal(RefusalReason why, std::string ctl, std::string lbl, std::string txt)
     : std::runtime_error(Message(why, ctl, lbl, txt)),
-      reason(why), control(std::move(ctl)), label(std::move(lbl)), text(std::move(txt)) {}
+      reason(why), control(std::move(ctl)), label(std::move(lbl)), text(std::move(txt)) {
+  if (!control.empty()) controls.push_back(control);
+}
+
+Refusal::Refusal(RefusalReason why, const std::vector<RefusedField>& fields, const std::string& message)
+    : std::runtime_error(message), reason(why), control(fields.at(0).control), label(fields.at(0).label) {
+  for (const RefusedField& field : fields) controls.push_back(field.control);
+}
+
+Refusal Refusal::Computed(const std::vector<RefusedField>& fields) {
+  if (fields.empty()) return Refusal(RefusalReason::NotFinite, "", "", "");
+  std::string names;
+  for (const RefusedField& field : fields) {
+    if (!names.empty()) names += "、";
+    names += FieldName(field.control, field.label);
+  }
+  return Refusal(RefusalReason::NotFinite, fields,
+                 names + " から計算した寸法が大きすぎて作図できません。寸法を見直してください。");
+}
 
 }  // namespace kobaru

@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kobaru {
 
@@ -12,14 +13,28 @@ enum class RefusalReason {
   ControlCharacter,  // a raw text holds a control character that could end a command
 };
 
-// A refused DRAW: the control (empty when no single field is to blame), its label, the text it
-// held, the reason, and a message for the user that names the field and says what was wrong.
+// A field named by a refusal.
+struct RefusedField {
+  std::string control;
+  std::string label;
+};
+
+// A refused DRAW: the control (empty when no field is to blame), its label, the text it held, the
+// reason, and a message for the user that names the field and says what was wrong. A value
+// computed from several fields names them all, the first in `control`.
 struct Refusal : std::runtime_error {
   Refusal(RefusalReason reason, std::string control, std::string label, std::string text);
+  // A computed value too large to write, made from these fields (none: from no field known).
+  static Refusal Computed(const std::vector<RefusedField>& fields);
+
   RefusalReason reason;
   std::string control;
   std::string label;
   std::string text;
+  std::vector<std::string> controls;  // every field the message names
+
+ private:
+  Refusal(RefusalReason reason, const std::vector<RefusedField>& fields, const std::string& message);
 };
 
 }  // namespace kobaru

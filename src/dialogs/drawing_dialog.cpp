@@ -6,14 +6,8 @@ namespace kobaru {
 
 std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
   const FigureSpec& descriptor = dialog.figures.at(figure);
-  const FieldLabels labels = LabelsOf(dialog);
-  try {
-    DrawFrame frame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), descriptor.frame);
-    descriptor.generate(frame);
-    return std::move(frame).Finish();
-  } catch (const NonFiniteNumber&) {
-    throw Refusal(RefusalReason::NotFinite, "", "", "");
-  }
+  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), LayerChoiceControl(dialog), AngleControl(dialog),
+                        descriptor.frame);
 }
 
 DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link) {

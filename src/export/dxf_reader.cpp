@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <limits>
 #include <memory>
 
+#include "cad/text_align.h"
 #include "core/ascii_case.h"
 #include "export/text_encoding.h"
 
@@ -180,19 +182,6 @@ std::string TextValue(std::string_view raw, DxfVersion version) {
   return out;
 }
 
-cad::TextAlign AlignOf(long horizontal, long vertical) {
-  using cad::TextAlign;
-  static const std::map<std::pair<long, long>, TextAlign> table = {
-      {{0, 0}, TextAlign::Left},       {{1, 0}, TextAlign::Center},       {{2, 0}, TextAlign::Right},
-      {{3, 0}, TextAlign::Aligned},    {{4, 0}, TextAlign::Middle},       {{5, 0}, TextAlign::Fit},
-      {{0, 3}, TextAlign::TopLeft},    {{1, 3}, TextAlign::TopCenter},    {{2, 3}, TextAlign::TopRight},
-      {{0, 2}, TextAlign::MiddleLeft}, {{1, 2}, TextAlign::MiddleCenter}, {{2, 2}, TextAlign::MiddleRight},
-      {{0, 1}, TextAlign::BottomLeft}, {{1, 1}, TextAlign::BottomCenter}, {{2, 1}, TextAlign::BottomRight},
-  };
-  const auto found = table.find({horizontal, vertical});
-  return found != table.end() ? found->second : TextAlign::Left;
-}
-
 bool IsContinuous(std::string_view name) { return AsciiUpper(name) == "CONTINUOUS"; }
 
 class Reader {
@@ -240,7 +229,7 @@ class Reader {
   }
 
   void EndOfSection(std::size_t sectionLine) {
-    if (i_ >= g_.size()) throw Refused{LineText(sectionLine) + " からのセクションが終わらないまま、ファイルが切れています。"};
+    if (i_ >= g_.size()) throw Refused{"ファイルが途中で切れています（" + LineText(sectionLine) + "からのセクションが終わっていません）。"};
     ++i_;  // ENDSEC
   }
 
@@ -374,8 +363,8 @@ class Reader {
       shape = cad::Circle{first, radius};
     } else if (type == "TEXT") {
       cad::Text text;
-      text.align = AlignOf(horizontal, vertical);
-      const bool aligned = text.align == cad::TextAlign::Aligned || text.align == cad::TextAlign::Fit;
+      text.align = cad::TextAlignOfDxf(static_cast<int>(horizontal), static_cast<int>(vertical)).value_or(cad::TextAlign::Left);
+      const bool aligned = cad::IsTwoPointAlign(text.align);
       text.point = first;
       text.second = aligned && hasSecond ? second : first;
       text.height = height;

@@ -44,7 +44,7 @@ bool LoadLayerScript(Drawing& drawing) {
 FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                                      Point at, bool withLayerScript) {
   FigureDrawing result;
-  if (withLayerScript) LoadLayerScript(result.drawing);
+  if (withLayerScript) result.layerScriptLoaded = LoadLayerScript(result.drawing);
   EmbeddedCadLink link(result.drawing, FixedPoint(at));
   const std::size_t firstEntity = result.drawing.entities().size();
   result.outcome = RunDraw(dialog, figure, fields, link);

@@ -27,6 +27,7 @@ void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t fig
 struct FigureDrawing {
   Drawing drawing;
   DrawOutcome outcome;
+  bool layerScriptLoaded = false;  // false also when not asked for
 };
 FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                                      Point at = {}, bool withLayerScript = true);

@@ -309,11 +309,15 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     busy_ = true;
     setEnabled(false);
     // The sheet shows the figure's ghost at the pointer until the base point is given.
-    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
-      const cad::Drawing* figure = sketches_.at(FigureIndex(model_.descriptor(), button.figure))->drawing();
+    const std::size_t index = FigureIndex(model_.descriptor(), button.figure);
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && index < sketches_.size()) {
+      const cad::Drawing* figure = sketches_[index]->drawing();
       sheet->SetGhost(figure != nullptr ? std::optional<cad::Drawing>(*figure) : std::nullopt);
     }
     navigation = model_.Press(button.control, &draw, &action);
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && draw.drawn) {
+      sheet->RecordFigure(model_.descriptor(), index, model_.fields());
+    }
     setEnabled(true);
     busy_ = false;
   } else {

@@ -474,6 +474,10 @@ void DrawingSheet::SettleDraw() {
   if (!replaying_) {
     lastDrawCalls_ = drawCalls_;
     lastGhost_ = ghost_;
+    // A DRAW not recorded as a figure (no dialog made it) repeats as loose entities.
+    if (drawing_.placements().empty() || drawing_.placements().back().firstEntity != drawFirstEntity_) {
+      lastPlacement_.reset();
+    }
   }
   ghost_.reset();
   if (repeat_ && kept) {
@@ -490,6 +494,12 @@ void DrawingSheet::StepDone(bool changed, std::size_t firstNew) {
   Changed();
   // A figure drawn outside the view is brought into it.
   canvas_->EnsureVisible(BoxOfEntities(drawing_, firstNew));
+}
+
+void DrawingSheet::RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
+  if (cad_->cancelled() || !cad_->basePoint() || drawing_.entities().size() <= drawFirstEntity_) return;
+  cad::RecordPlacement(drawing_, dialog, figure, fields, *cad_->basePoint(), drawFirstEntity_);
+  lastPlacement_ = drawing_.placements().back();
 }
 
 void DrawingSheet::SetRepeatPlacement(bool on) {
@@ -513,6 +523,9 @@ void DrawingSheet::ReplayLastDraw(const cad::Point& at) {
   const std::vector<LinkCall> calls = lastDrawCalls_;
   for (const LinkCall& call : calls) SheetLink::Play(*this, call);
   queued_.clear();
+  if (lastPlacement_ && !cad_->cancelled() && drawing_.entities().size() > drawFirstEntity_) {
+    drawing_.AddPlacement(lastPlacement_->block, at, lastPlacement_->rotation, drawFirstEntity_);
+  }
   SettleDraw();
   replaying_ = false;
   if (repeat_ && !drawCancelled_) {
@@ -531,6 +544,11 @@ void DrawingSheet::TypeLine(const QString& text) {
 void DrawingSheet::TypeAtPrompt() {
   const QString typed = input_->text();
   input_->clear();
+  // Undo and redo also work between the placements of 繰り返し配置.
+  if (repeatWaiting_ && !waitingForPoint()) {
+    const std::string word = AsciiUpper(typed.trimmed().toStdString());
+    if (word != "ERASE" && word != "E" && word != "_ERASE" && TypeSheetCommand(typed.trimmed())) return;
+  }
   if (waitingForPoint() || repeatWaiting_) {
     Log(QStringLiteral("> %1").arg(typed));
     if (const auto point = ReadTypedPoint(typed.toStdString(), drawing_.lastPoint())) {

@@ -10,6 +10,7 @@
 #include "cad/drawing_history.h"
 #include "cad/embedded_cad_link.h"
 #include "core/link_call.h"
+#include "dialogs/dialog_spec.h"
 #include "export/dxf_writer.h"
 #include "export/scr_writer.h"
 #include "gui/sheet_files.h"
@@ -73,6 +74,9 @@ class DrawingSheet : public QMainWindow {
   // The figure the next DRAW places, drawn at the base point 0,0: its ghost follows the pointer
   // while the sheet waits for the point.
   void SetGhost(std::optional<cad::Drawing> figure);
+  // Records the DRAW just made as a placement of a figure (its block name, base point, rotation
+  // and entities), when it drew anything.
+  void RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields);
   // "繰り返し配置": after a DRAW, each further point places the same figure again, until Esc.
   void SetRepeatPlacement(bool on);
   bool repeatWaiting() const { return repeatWaiting_; }
@@ -186,6 +190,7 @@ class DrawingSheet : public QMainWindow {
   std::vector<LinkCall> drawCalls_, lastDrawCalls_;
   std::optional<cad::Drawing> ghost_;
   std::optional<cad::Drawing> lastGhost_;
+  std::optional<cad::Placement> lastPlacement_;
   bool repeat_ = false, repeatWaiting_ = false, replaying_ = false;
 
   bool erasing_ = false;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <filesystem>
 
 namespace kobaru::gui {
 namespace {
@@ -77,7 +78,8 @@ QString AskOpenPath(QWidget* parent) {
 }
 
 QString SaveFailureText(const QString& path) {
-  const QFileInfo file(path);
+  // A link is judged by the file it names, which is the file written.
+  const QFileInfo file(QFileInfo(path).isSymLink() ? QFileInfo(path).canonicalFilePath() : path);
   const QFileInfo folder(file.absolutePath());
   QString why;
   QString advice = QStringLiteral("別のフォルダか別の名前を選んで、もう一度保存してください。");
@@ -89,6 +91,10 @@ QString SaveFailureText(const QString& path) {
     why = QStringLiteral("同じ名前のフォルダがあります。");
   } else if (!folder.isWritable()) {
     why = QStringLiteral("フォルダ「%1」に書き込む許可がありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+  } else if (file.exists() && !file.isFile()) {
+    why = QStringLiteral("同じ名前の、ファイルではないもの（装置など）があります。");
+  } else if (std::error_code code; file.exists() && std::filesystem::hard_link_count(file.absoluteFilePath().toStdString(), code) > 1) {
+    why = QStringLiteral("このファイルには別の名前（ハードリンク）があり、置き換えるとその名前と別のファイルに分かれてしまいます。");
   } else if (file.exists() && !file.isWritable()) {
     why = QStringLiteral("ファイルが読み取り専用になっています。");
     advice = QStringLiteral("読み取り専用を解除するか、別の名前で保存してください。");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number_read.h"
 #include "core/number_text.h"
 
 namespace kobaru {
@@ -56,6 +57,42 @@ TEST(NumberText, MatchesFifteenDigitRoundingOverAWideRange) {
       EXPECT_EQ(text.find_first_of("e,+"), std::string::npos) << text;
     }
     value *= 1.7;
+  }
+}
+
+}  // namespace
+}  // namespace kobaru
+
+namespace kobaru {
+namespace {
+
+TEST(NumberText, WritesOnlyValuesThatReadBackFinite) {
+  const double largest = std::numeric_limits<double>::max();
+  struct Case {
+    double value;
+    bool writable;
+  };
+  const Case cases[] = {
+      {1.79769313486231e308, true},
+      {-1.79769313486231e308, true},
+      // The double nearest 1.797693134862315E+308 lies just below it and rounds down; the next one
+      // is the first to round up to 1.79769313486232E+308.
+      {1.797693134862315e308, true},
+      {std::nextafter(1.797693134862315e308, largest), false},
+      {largest, false},
+      {-largest, false},
+      {std::numeric_limits<double>::infinity(), false},
+      {std::numeric_limits<double>::quiet_NaN(), false},
+      {1e300, true},
+      {0, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsWritableNumber(c.value), c.writable) << c.value;
+    if (c.writable) {
+      EXPECT_TRUE(std::isfinite(ParseNumber(NumberText(c.value)))) << NumberText(c.value);
+    } else {
+      EXPECT_THROW(NumberText(c.value), NonFiniteNumber) << c.value;
+    }
   }
 }
 

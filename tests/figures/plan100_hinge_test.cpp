@@ -95,8 +95,9 @@ TEST(Plan100Hinge, WidthOrHingeThatIsNotWhollyANumberRefusesAfterActivateOnly) {
       {{{"Text4", ""}}, "Text4", "吊り元", RefusalReason::NotANumber},
       // Both bad: the hinge side is read first.
       {{{"Text4", "右"}, {"Text1", "800mm"}}, "Text4", "吊り元", RefusalReason::NotANumber},
-      // Each text is a number, but the hinge offset they make is not finite.
-      {{{"Text4", "1E308"}}, "", "", RefusalReason::NotFinite},
+      // Each text is a number, but the hinge offset they make is not finite: the field with the
+      // value too large is named.
+      {{{"Text4", "1E308"}}, "Text4", "吊り元", RefusalReason::NotFinite},
   };
   for (const Hinged& h : HingedFigures()) {
     for (const Case& c : cases) {

@@ -35,7 +35,8 @@ class AnsweredSheet {
     if (!figure) throw std::runtime_error("no figure " + slug);
     if (at) sheet.QueueBasePoint(*at);
     const auto link = sheet.NewLink();
-    RunDraw(*figure->dialog, figure->index, DefaultFieldTexts(*figure->dialog), *link);
+    const FieldTexts fields = DefaultFieldTexts(*figure->dialog);
+    if (RunDraw(*figure->dialog, figure->index, fields, *link).drawn) sheet.RecordFigure(*figure->dialog, figure->index, fields);
     QCoreApplication::processEvents();  // the DRAW's step closes once the program is idle
   }
 

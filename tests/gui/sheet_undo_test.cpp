@@ -114,6 +114,34 @@ class SheetUndoTest : public QObject {
     QVERIFY(test::EntitiesOf(s.sheet.drawing()) == before);
   }
 
+  // Each DRAW is a figure placement; undo, redo and erase keep the placements true to the
+  // entities: an erased entity breaks its figure up, the figures after it keep theirs.
+  void placementsFollowUndoRedoAndErase() {
+    test::AnsweredSheet s;
+    s.Draw("fix-window-plan", cad::Point{0, 0});
+    s.Draw("swing-door-plan", cad::Point{3000, 0});
+    s.Draw("fix-window-plan", cad::Point{6000, 0});
+    const std::vector<cad::Placement> three = s.sheet.drawing().placements();
+    QCOMPARE(three.size(), std::size_t{3});
+    QCOMPARE(three[1].base, (cad::Point{3000, 0}));
+    QCOMPARE(three[2].firstEntity + three[2].entityCount, s.sheet.drawing().entities().size());
+    s.sheet.TypeLine("U");
+    QCOMPARE(s.sheet.drawing().placements(), std::vector<cad::Placement>(three.begin(), three.end() - 1));
+    s.sheet.TypeLine("REDO");
+    QCOMPARE(s.sheet.drawing().placements(), three);
+    // One entity of the door erased: the door is loose, the last window moves down by one.
+    s.sheet.StartErase();
+    s.sheet.SelectForErase({three[1].firstEntity});
+    s.sheet.FinishErase();
+    const auto& after = s.sheet.drawing().placements();
+    QCOMPARE(after.size(), std::size_t{2});
+    QCOMPARE(after[0], three[0]);
+    QCOMPARE(after[1].firstEntity, three[2].firstEntity - 1);
+    QCOMPARE(after[1].block, three[2].block);
+    s.sheet.TypeLine("U");
+    QCOMPARE(s.sheet.drawing().placements(), three);
+  }
+
   void escapeLeavesTheSelection() {
     test::AnsweredSheet s;
     s.Draw("fix-window-plan");

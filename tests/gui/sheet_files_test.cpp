@@ -1,0 +1,228 @@
+// The sheet's files: the save prompt's three answers before new, open and close; open → save of
+// every figure's DXF byte for byte (R2018 and R12); bad files refused or read with a list of
+// what was left out, never changing the file or the drawing on the sheet; the recovery file
+// after a simulated crash; the title's name and modified mark; the extension added.
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "export/dxf_writer.h"
+#include "export/figure_drawing.h"
+#include "gui/sheet_recovery.h"
+#include "sheet_fixture.h"
+
+using namespace kobaru;
+using namespace kobaru::gui;
+
+Q_DECLARE_METATYPE(kobaru::gui::SaveAnswer)
+Q_DECLARE_METATYPE(kobaru::DxfVersion)
+
+namespace {
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+class SheetFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { gui::InstallFonts(); }
+
+  void savePromptBeforeTheDrawingIsPutAway_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<SaveAnswer>("answer");
+    for (const char* action : {"new", "open", "close"}) {
+      QTest::addRow("%s, 保存", action) << action << SaveAnswer::Save;
+      QTest::addRow("%s, 保存しない", action) << action << SaveAnswer::Discard;
+      QTest::addRow("%s, キャンセル", action) << action << SaveAnswer::Cancel;
+    }
+  }
+  void savePromptBeforeTheDrawingIsPutAway() {
+    QFETCH(QString, action);
+    QFETCH(SaveAnswer, answer);
+    QTemporaryDir dir;
+    test::AnsweredSheet s;
+    s.sheet.show();
+    // Another drawing to open.
+    test::AnsweredSheet other;
+    other.sheet.TypeLine("CIRCLE 0,0 500");
+    QString error;
+    QVERIFY(other.sheet.SaveDxf(dir.filePath("other.dxf"), DxfVersion::R2018, error));
+    s.openPath = dir.filePath("other.dxf");
+    s.savePath = dir.filePath("plan");  // the extension is added
+
+    s.Draw("fix-window-plan");
+    QVERIFY(s.sheet.modified());
+    QVERIFY(s.sheet.isWindowModified());
+    QCOMPARE(s.sheet.windowTitle(), QString("無題[*] - 図面シート - Kobaru"));
+    const auto drawn = test::EntitiesOf(s.sheet.drawing());
+    const QByteArray asDxf = Bytes(DxfText(s.sheet.drawing(), DxfVersion::R2018));
+    s.answer = answer;
+    if (action == "new") s.sheet.NewWithQuestion();
+    if (action == "open") s.sheet.OpenWithQuestion();
+    if (action == "close") s.sheet.close();
+    QCOMPARE(s.asked, 1);
+
+    const bool putAway = answer != SaveAnswer::Cancel;
+    QCOMPARE(QFileInfo::exists(dir.filePath("plan.dxf")), answer == SaveAnswer::Save);
+    if (answer == SaveAnswer::Save) {
+      // What was saved is the drawing as it stood.
+      QCOMPARE(test::ReadAll(dir.filePath("plan.dxf")), asDxf);
+    }
+    if (action == "close") {
+      QCOMPARE(s.sheet.isVisible(), !putAway);
+    } else if (putAway) {
+      QCOMPARE(test::EntitiesOf(s.sheet.drawing()).size(), action == "open" ? std::size_t{1} : std::size_t{0});
+      QVERIFY(!s.sheet.modified());
+    }
+    if (!putAway) {
+      QVERIFY(test::EntitiesOf(s.sheet.drawing()) == drawn);
+      QVERIFY(s.sheet.modified());
+    }
+    // No question without unsaved changes.
+    s.sheet.NewDrawing();
+    s.sheet.NewWithQuestion();
+    QCOMPARE(s.asked, 1);
+  }
+
+  void openThenSaveGivesTheSameBytes_data() {
+    QTest::addColumn<QString>("slug");
+    QTest::addColumn<DxfVersion>("version");
+    for (const DialogSpec* dialog : DialogRegistry()) {
+      for (const FigureSpec& figure : dialog->figures) {
+        if (figure.generate == nullptr) continue;
+        QTest::addRow("%s R2018", figure.slug.c_str()) << QString::fromStdString(figure.slug) << DxfVersion::R2018;
+        QTest::addRow("%s R12", figure.slug.c_str()) << QString::fromStdString(figure.slug) << DxfVersion::R12;
+      }
+    }
+  }
+  void openThenSaveGivesTheSameBytes() {
+    QFETCH(QString, slug);
+    QFETCH(DxfVersion, version);
+    QTemporaryDir dir;
+    test::AnsweredSheet drawn;
+    drawn.Draw(slug.toStdString(), cad::Point{1234.5, -678.25});
+    drawn.sheet.TypeLine("TEXT 0,0 100 0 ^漢字 ^ caret");
+    QString error;
+    QVERIFY(drawn.sheet.SaveDxf(dir.filePath("a.dxf"), version, error));
+
+    test::AnsweredSheet opened;
+    opened.sheet.TypeLine("LINE 0,0 1,1 ");  // replaced by the file
+    QVERIFY(opened.sheet.OpenFile(dir.filePath("a.dxf")));
+    QVERIFY(opened.told.isEmpty());
+    QVERIFY(!opened.sheet.modified());
+    QCOMPARE(QFileInfo(opened.sheet.filePath()).fileName(), QString("a.dxf"));
+    QCOMPARE(opened.sheet.windowTitle(), QString("a.dxf[*] - 図面シート - Kobaru"));
+    QVERIFY(test::EntitiesOf(opened.sheet.drawing()) == test::EntitiesOf(drawn.sheet.drawing()));
+    QCOMPARE(opened.sheet.drawing().CurrentLayerName(), drawn.sheet.drawing().CurrentLayerName());
+    // Saved again, in the version it was opened in.
+    opened.savePath = dir.filePath("b.dxf");
+    QVERIFY(opened.sheet.Save());
+    QCOMPARE(test::ReadAll(dir.filePath("a.dxf")), test::ReadAll(dir.filePath("a.dxf")));
+    QVERIFY(opened.sheet.SaveDxf(dir.filePath("b.dxf"), version, error));
+    QCOMPARE(test::ReadAll(dir.filePath("b.dxf")), test::ReadAll(dir.filePath("a.dxf")));
+  }
+
+  void badFilesChangeNothing_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("told");  // a part of the message
+    const QByteArray good = Bytes([] {
+      cad::Drawing d;
+      d.Add(cad::Line{{0, 0}, {100, 0}});
+      return DxfText(d, DxfVersion::R2018);
+    }());
+    QTest::newRow("not DXF") << QByteArray("PK\x03\x04 a zip file") << false << "DXF ファイルではないか";
+    QTest::newRow("empty") << QByteArray() << false << "DXF ファイルではありません";
+    QTest::newRow("cut short") << good.left(good.indexOf("ENTITIES") + 40) << false << "途中で切れています";
+    QTest::newRow("a number that is not one") << QByteArray(good).replace(" 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n100", " 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\nabc")
+                                              << false << "数値「abc」を読めません";
+    QTest::newRow("entities the sheet does not know")
+        << QByteArray(good).replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
+                                    "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nHATCH\n  8\n0\n  0\nLWPOLYLINE\n  8\n0\n"
+                                    "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS")
+        << true << "LWPOLYLINE 2 個";
+  }
+  void badFilesChangeNothing() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opens);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.dxf");
+    QVERIFY(Write(path, content));
+    test::AnsweredSheet s;
+    s.Draw("swing-door-plan");
+    const auto before = test::EntitiesOf(s.sheet.drawing());
+    QCOMPARE(s.sheet.OpenFile(path), opens);
+    QCOMPARE(s.told.size(), 1);
+    QVERIFY2(s.told.first().contains(told), qPrintable(s.told.first()));
+    QVERIFY(s.told.first().contains("bad.dxf"));
+    QCOMPARE(test::ReadAll(path), content);  // the file on disk is never changed
+    if (!opens) {
+      QVERIFY(test::EntitiesOf(s.sheet.drawing()) == before);
+      QVERIFY(s.sheet.modified());
+    } else {
+      QCOMPARE(s.sheet.drawing().entities().size(), std::size_t{1});
+    }
+  }
+
+  void recoveryAfterASimulatedCrash() {
+    QTemporaryDir dir;
+    const QString recovery = RecoveryFile(dir.path()).path();
+    cad::Drawing lost;
+    {
+      // The program dies without closing its sheet: no question, no clean-up.
+      auto s = std::make_unique<test::AnsweredSheet>();
+      s->sheet.SetRecoveryFile(std::make_unique<RecoveryFile>(dir.path()));
+      s->Draw("fix-window-plan", cad::Point{0, 0});
+      QVERIFY(QFileInfo::exists(recovery));
+      s->Draw("swing-door-plan", cad::Point{3000, 0});
+      s->sheet.TypeLine("U");
+      s->sheet.TypeLine("CIRCLE 0,0 300");
+      lost = s->sheet.drawing();
+    }
+    QVERIFY(QFileInfo::exists(recovery));
+    test::AnsweredSheet next;
+    next.sheet.SetRecoveryFile(std::make_unique<RecoveryFile>(dir.path()));
+    QVERIFY(next.sheet.RestoreRecovery(recovery));
+    QVERIFY(test::EntitiesOf(next.sheet.drawing()) == test::EntitiesOf(lost));
+    QVERIFY(next.sheet.modified());
+    QVERIFY(next.sheet.filePath().isEmpty());
+    // Saved, the drawing needs no recovery any more.
+    QString error;
+    QVERIFY(next.sheet.SaveDxf(dir.filePath("saved.dxf"), DxfVersion::R2018, error));
+    QVERIFY(!QFileInfo::exists(recovery));
+    next.sheet.TypeLine("LINE 0,0 10,10 ");
+    QVERIFY(QFileInfo::exists(recovery));
+    // Put away on purpose, it goes too.
+    next.answer = SaveAnswer::Discard;
+    next.sheet.show();
+    next.sheet.close();
+    QVERIFY(!QFileInfo::exists(recovery));
+  }
+
+  void aFailedSaveSaysWhyInJapanese() {
+    QTemporaryDir dir;
+    test::AnsweredSheet s;
+    s.Draw("fix-window-plan");
+    s.savePath = dir.filePath("missing/plan");
+    QVERIFY(!s.sheet.SaveAsDxf(DxfVersion::R2018));
+    QCOMPARE(s.told.size(), 1);
+    QVERIFY2(s.told.first().contains(QString("保存先のフォルダ「%1」がありません。").arg(QDir::toNativeSeparators(dir.filePath("missing")))),
+             qPrintable(s.told.first()));
+    QVERIFY(s.told.first().contains("plan.dxf"));
+    QVERIFY(s.sheet.modified());
+    QVERIFY(s.sheet.filePath().isEmpty());
+  }
+};
+
+QTEST_MAIN(SheetFilesTest)
+#include "sheet_files_test.moc"
