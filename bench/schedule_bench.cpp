@@ -43,6 +43,20 @@ std::string List(int rows) {
   return list;
 }
 
+// The schedule's drawing alone, without writing it: the share of the list, the embedded CAD and
+// the layout in the time above.
+void ScheduleDrawing(benchmark::State& state) {
+  const std::string list = List(static_cast<int>(state.range(0)));
+  schedule::ScheduleOptions options;
+  options.date = "2024.06.01";
+  for (auto _ : state) {
+    const schedule::ScheduleResult result = schedule::MakeSchedule(list, options);
+    benchmark::DoNotOptimize(result.drawing->entities().data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ScheduleDrawing)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
 void ScheduleToDxf(benchmark::State& state) {
   const std::string list = List(static_cast<int>(state.range(0)));
   schedule::ScheduleOptions options;

@@ -29,42 +29,6 @@ int Refused(const FigureRef& figure, const Refusal& refusal, std::ostream& err) 
   return kExitRefused;
 }
 
-// "dxf, svg or scr": the formats that take an option.
-std::string FormatsTaking(std::string_view option) {
-  std::vector<std::string_view> names;
-  for (const DrawFormat& format : DrawFormats()) {
-    if (std::find(format.options.begin(), format.options.end(), option) != format.options.end()) {
-      names.push_back(format.name);
-    }
-  }
-  std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
-    list += names[i];
-  }
-  return list;
-}
-
-// The options that only some formats take: a usage error with another format, rather than
-// ignored, and a usage error with a value they cannot take.
-bool OptionsFitFormat(const CommandOptions& options, const DrawFormat& format, std::ostream& err) {
-  for (const FormatOption& option : FormatOptions()) {
-    const bool taken = std::find(format.options.begin(), format.options.end(), option.name) != format.options.end();
-    if (options.Named(std::string(option.name)) != nullptr && !taken) {
-      err << "kobaru draw: " << option.name << ' ' << option.role << " --format " << FormatsTaking(option.name) << '\n';
-      return false;
-    }
-  }
-  for (const FormatOption& option : FormatOptions()) {
-    const std::string* value = options.Named(std::string(option.name));
-    if (value != nullptr && !option.valid(*value)) {
-      err << "kobaru draw: " << option.name << " takes " << option.values << ", not \"" << Printable(*value) << "\"\n";
-      return false;
-    }
-  }
-  return true;
-}
-
 std::vector<std::string> DrawOptionNames(bool flags) {
   std::vector<std::string> names = {"--format", "-o", "--preset"};
   if (flags) names.clear();
@@ -126,7 +90,7 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     err << "kobaru draw: unknown format \"" << Printable(*named) << "\" (" << DrawFormatNames(", ") << ")\n";
     return kExitUsage;
   }
-  if (!OptionsFitFormat(*options, *format, err)) return kExitUsage;
+  if (!OptionsFitFormat("kobaru draw", *options, *format, err)) return kExitUsage;
 
   // The output: the file named by -o, whole or not at all, or standard output.
   const std::string* path = options->Named("-o");

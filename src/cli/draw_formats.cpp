@@ -1,7 +1,11 @@
 #include "cli/draw_formats.h"
 
+#include <algorithm>
+#include <ostream>
+
 #include "cad/cad_geometry.h"
 #include "cli/json_lines.h"
+#include "core/utf8.h"
 #include "export/dxf_writer.h"
 #include "export/lsp_writer.h"
 #include "export/scr_writer.h"
@@ -35,6 +39,22 @@ std::string ScrFile(const cad::Drawing& drawing, const CommandOptions& options) 
 std::string LspFile(const cad::Drawing& drawing, const CommandOptions& options) {
   const std::string* encoding = options.Named("--scr-encoding");
   return LspText(drawing, encoding != nullptr ? *ParseScrEncoding(*encoding) : ScrEncoding::Utf8, Blocks(options));
+}
+
+// "dxf, svg or scr": the formats that take an option.
+std::string FormatsTaking(std::string_view option) {
+  std::vector<std::string_view> names;
+  for (const DrawFormat& format : DrawFormats()) {
+    if (std::find(format.options.begin(), format.options.end(), option) != format.options.end()) {
+      names.push_back(format.name);
+    }
+  }
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+    list += names[i];
+  }
+  return list;
 }
 
 }  // namespace
@@ -88,6 +108,24 @@ std::string DrawFormatNames(std::string_view separator) {
     names += format.name;
   }
   return names;
+}
+
+bool OptionsFitFormat(std::string_view command, const CommandOptions& options, const DrawFormat& format, std::ostream& err) {
+  for (const FormatOption& option : FormatOptions()) {
+    const bool taken = std::find(format.options.begin(), format.options.end(), option.name) != format.options.end();
+    if (options.Named(std::string(option.name)) != nullptr && !taken) {
+      err << command << ": " << option.name << ' ' << option.role << " --format " << FormatsTaking(option.name) << '\n';
+      return false;
+    }
+  }
+  for (const FormatOption& option : FormatOptions()) {
+    const std::string* value = options.Named(std::string(option.name));
+    if (value != nullptr && !option.valid(*value)) {
+      err << command << ": " << option.name << " takes " << option.values << ", not \"" << Printable(*value) << "\"\n";
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace kobaru

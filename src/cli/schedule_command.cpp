@@ -6,17 +6,21 @@
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
 #include "cli/options.h"
+#include "core/utf8.h"
 #include "platform/atomic_file.h"
+#include "platform/file_path.h"
+#include "platform/program_location.h"
+#include "platform/text_encoding.h"
 #include "schedule/cell_text.h"
 #include "schedule/schedule.h"
 
 namespace kobaru {
 namespace {
 
-constexpr std::string_view kCommand = "kobaru schedule: ";
+constexpr std::string_view kCommand = "kobaru schedule";
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(platform::PathFromUtf8(path), std::ios::binary);
   if (!file) return false;
   std::ostringstream bytes;
   bytes << file.rdbuf();
@@ -25,13 +29,23 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
   return true;
 }
 
+// Every option of the command: its own, and those of the formats that write a drawing, the
+// placing (--at) aside: a schedule's frames start at the origin.
+std::vector<std::string> ScheduleOptionNames() {
+  std::vector<std::string> names = {"--format", "-o", "--paper", "--scale", "--project", "--title", "--date"};
+  for (const FormatOption& option : FormatOptions()) {
+    if (option.name != "--at") names.emplace_back(option.name);
+  }
+  return names;
+}
+
 // The schedule's options from the command's words; false (with the message written) on a
 // usage error.
 bool ReadOptions(const CommandOptions& words, schedule::ScheduleOptions& options, std::ostream& err) {
   if (const std::string* paper = words.Named("--paper")) {
     const auto parsed = schedule::ParsePaper(*paper);
     if (!parsed) {
-      err << kCommand << "--paper takes A3, A2 or A1, not \"" << *paper << "\"\n";
+      err << kCommand << ": --paper takes A3, A2 or A1, not \"" << Printable(*paper) << "\"\n";
       return false;
     }
     options.paper = *parsed;
@@ -39,7 +53,7 @@ bool ReadOptions(const CommandOptions& words, schedule::ScheduleOptions& options
   if (const std::string* scale = words.Named("--scale")) {
     const auto parsed = schedule::ParseScheduleScale(*scale);
     if (!parsed) {
-      err << kCommand << "--scale takes 1/50 or 1/100, not \"" << *scale << "\"\n";
+      err << kCommand << ": --scale takes 1/50 or 1/100, not \"" << Printable(*scale) << "\"\n";
       return false;
     }
     options.scale = *parsed;
@@ -49,7 +63,7 @@ bool ReadOptions(const CommandOptions& words, schedule::ScheduleOptions& options
     const std::string* value = words.Named(name);
     if (value == nullptr) continue;
     if (schedule::HasControlCharacter(*value)) {
-      err << kCommand << name << " holds a control character\n";
+      err << kCommand << ": " << name << " holds a control character\n";
       return false;
     }
     *text = *value;
@@ -71,38 +85,51 @@ std::string ScheduleFormatNames(std::string_view separator) {
 
 int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto options = ParseCommandOptions(words, {"--format", "-o", "--paper", "--scale", "--project", "--title", "--date"}, error);
+  auto options = ParseCommandOptions(words, ScheduleOptionNames(), error);
   if (!options) {
-    err << kCommand << error << '\n';
+    err << kCommand << ": " << error << '\n';
     return kExitUsage;
   }
   if (options->positional.size() != 1 || !options->sets.empty()) {
-    err << kCommand << "name one CSV list of fittings\n";
+    err << kCommand << ": name one CSV list of fittings\n";
     return kExitUsage;
   }
   const std::string* named = options->Named("--format");
   const DrawFormat* format = FindDrawFormat(named != nullptr ? *named : "dxf");
   if (format == nullptr || format->writeDrawing == nullptr) {
-    err << kCommand << "unknown format \"" << *named << "\" (" << ScheduleFormatNames(", ") << ")\n";
+    err << kCommand << ": unknown format \"" << Printable(*named) << "\" (" << ScheduleFormatNames(", ") << ")\n";
     return kExitUsage;
   }
+  if (!OptionsFitFormat(kCommand, *options, *format, err)) return kExitUsage;
   schedule::ScheduleOptions settings;
   if (!ReadOptions(*options, settings, err)) return kExitUsage;
 
   const std::string& listPath = options->positional[0];
   std::string list;
   if (!ReadWholeFile(listPath, list)) {
-    err << kCommand << "cannot read " << listPath << '\n';
+    err << kCommand << ": cannot read " << Printable(listPath) << '\n';
     return kExitUsage;
   }
   const schedule::ScheduleResult result = schedule::MakeSchedule(list, settings);
   if (!result.drawing) {
     for (const schedule::Problem& problem : result.problems) {
-      err << kCommand << listPath << ": " << schedule::ProblemMessage(problem) << '\n';
+      err << kCommand << ": " << Printable(listPath) << ": " << schedule::ProblemMessage(problem) << '\n';
     }
     return kExitRefused;
   }
-  const std::string content = format->writeDrawing(*result.drawing, *options);
+  // Without its layer script the drawing would lose its layers' colours and linetypes.
+  if (!result.layerScriptLoaded) {
+    err << kCommand << ": cannot read the layer script " << Printable(platform::LayerScriptFile())
+        << " (KOBARU_RESOURCES names the folder that holds it)\n";
+    return kExitFailure;
+  }
+  std::string content;
+  try {
+    content = format->writeDrawing(*result.drawing, *options);
+  } catch (const platform::EncodingUnavailable& problem) {
+    err << kCommand << ": " << Printable(problem.what()) << '\n';
+    return kExitFailure;
+  }
 
   // The output: the file named by -o, whole or not at all, or standard output.
   const std::string* path = options->Named("-o");
@@ -111,7 +138,7 @@ int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, st
     return kExitDone;
   }
   if (!platform::WriteFileAtomically(*path, content, error)) {
-    err << kCommand << error << '\n';
+    err << kCommand << ": " << Printable(error) << '\n';
     return kExitFailure;
   }
   return kExitDone;

@@ -38,6 +38,10 @@ std::optional<schedule::ScheduleOptions> AskScheduleOptions(QWidget* parent) {
   project->setObjectName("project");
   auto* title = new QLineEdit(Q(start.title), &dialog);
   title->setObjectName("title");
+  // Room for a project's usual name, about 24 full-width characters.
+  const int textWidth = project->fontMetrics().horizontalAdvance(QString(24, QChar(0x3042)));
+  project->setMinimumWidth(textWidth);
+  title->setMinimumWidth(textWidth);
   auto* date = new QLineEdit(Q(start.date), &dialog);
   date->setObjectName("date");
   auto* paper = new QComboBox(&dialog);

@@ -1,21 +1,36 @@
 #include "schedule/list_encoding.h"
 
-#include <algorithm>
-
-#include "export/text_encoding.h"
-#include "platform/shift_jis.h"
+#include "core/utf8.h"
+#include "platform/text_encoding.h"
 
 namespace kobaru::schedule {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+constexpr std::string_view kReplacement = "\uFFFD";
+
 // The offset of the first byte that is not part of a UTF-8 sequence, or npos.
 std::size_t FirstNonUtf8(std::string_view text) {
-  const std::string valid = ValidUtf8(text);
-  if (valid == text) return std::string_view::npos;
-  const auto [at, _] = std::mismatch(text.begin(), text.end(), valid.begin(), valid.end());
-  return static_cast<std::size_t>(at - text.begin());
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Char c = ReadUtf8Char(text.substr(i));
+    if (!c.valid) return i;
+    i += c.length;
+  }
+  return std::string_view::npos;
+}
+
+// The text of Shift-JIS bytes; none when a byte sequence is not Shift-JIS (the code page has no
+// U+FFFD of its own, so one in the decoded text stands for bytes it does not define) or the
+// system cannot decode the code page.
+std::optional<std::string> FromShiftJis(std::string_view bytes) {
+  try {
+    std::string text = platform::FromCodePage932(bytes);
+    if (text.find(kReplacement) != std::string::npos) return std::nullopt;
+    return text;
+  } catch (const platform::EncodingUnavailable&) {
+    return std::nullopt;
+  }
 }
 
 // The line (from 1) of a byte offset; CR LF, LF and CR each end a line.
@@ -54,7 +69,7 @@ DecodedList DecodeList(std::string_view bytes) {
     list.text = std::string(bytes);
     return list;
   }
-  if (auto decoded = platform::Utf8FromShiftJis(bytes)) {
+  if (auto decoded = FromShiftJis(bytes)) {
     list.text = std::move(*decoded);
     list.encoding = ListEncoding::ShiftJis;
     return list;

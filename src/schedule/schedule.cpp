@@ -51,7 +51,7 @@ ScheduleResult MakeSchedule(std::string_view listBytes, const ScheduleOptions& o
 
   const SheetLayout layout = LayOutSheet(options.paper, LinesPerRow(list.fittings));
   cad::Drawing drawing;
-  cad::LoadLayerScript(drawing);
+  result.layerScriptLoaded = cad::LoadLayerScript(drawing);
   const ScheduleLayers layers = AddScheduleLayers(drawing);
 
   // Every fitting is drawn and sized before the frames: one that fits its cell at no scale

@@ -22,6 +22,7 @@ struct ScheduleResult {
   std::size_t fittings = 0;
   std::size_t frames = 0;
   long quantity = 0;
+  bool layerScriptLoaded = false;  // the figures' layers have their colours and linetypes
 };
 
 // Told how many fittings of how many are drawn; returns false to cancel the work.

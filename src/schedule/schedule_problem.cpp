@@ -1,45 +1,23 @@
 #include "schedule/schedule_problem.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/utf8.h"
 #include "schedule/fitting_list.h"
 #include "schedule/sheet_layout.h"
 
 namespace kobaru::schedule {
 namespace {
 
-// A text from the list, fit to be shown in a message: control characters as escapes ("\n",
-// "\x1b"), and a long text cut after 40 characters.
+// A text from the list, fit to be shown in a message: control characters as escapes ("\x0a"),
+// and a long text cut after 40 characters.
 std::string Shown(const std::string& text) {
-  std::string out;
+  const std::string printable = Printable(text);
   std::size_t characters = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if ((c & 0xC0) != 0x80 && ++characters > 40) {
-      out += "…";
-      break;
-    }
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c < 0x20 || c == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02x", c);
-      out += escape;
-    } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
-      // A C1 control character (U+0080 … U+009F).
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(text[++i]));
-      out += escape;
-    } else {
-      out.push_back(static_cast<char>(c));
-    }
+  for (std::size_t i = 0; i < printable.size(); ++i) {
+    if ((static_cast<unsigned char>(printable[i]) & 0xC0) != 0x80 && ++characters > 40) return printable.substr(0, i) + "…";
   }
-  return out;
+  return printable;
 }
 
 // What a cell holds at most: "4" lines of about "19" full-width characters.

@@ -57,6 +57,11 @@ TEST_F(ScheduleCommand, WritesTheScheduleAsDxfOrSvgToAFileOrStandardOutput) {
   auto svg = words;
   svg.insert(svg.end(), {"--format", "svg"});
   EXPECT_EQ(Kobaru(svg).out, Expected([](const cad::Drawing& d) { return SvgText(d); }, "2024.06.01"));
+
+  // The formats' own options, as kobaru draw takes them: R12 DXF for old CADs.
+  auto r12 = words;
+  r12.insert(r12.end(), {"--dxf-version", "R12"});
+  EXPECT_EQ(Kobaru(r12).out, Expected([](const cad::Drawing& d) { return DxfText(d, DxfVersion::R12); }, "2024.06.01"));
 }
 
 TEST_F(ScheduleCommand, TheSampleScheduleIsAuditedWithoutErrorByAnotherReader) {
@@ -96,6 +101,9 @@ TEST_F(ScheduleCommand, UsageErrorsAndAFileThatCannotBeWritten) {
       {{"schedule", sample, "--scale", "1/30"}, 2, "kobaru schedule: --scale takes 1/50 or 1/100, not \"1/30\"\n"},
       {{"schedule", sample, "--title", "建具表\n2"}, 2, "kobaru schedule: --title holds a control character\n"},
       {{"schedule", sample, "--at", "0,0"}, 2, "kobaru schedule: unknown option --at\n"},
+      {{"schedule", sample, "--scr-encoding", "shift-jis"}, 2,
+       "kobaru schedule: --scr-encoding takes utf-8 or shift-jis, with --format scr\n"},
+      {{"schedule", sample, "--dxf-version", "R14"}, 2, "kobaru schedule: --dxf-version takes R2018 or R12, not \"R14\"\n"},
       {{"schedule", sample, "-o", File("no-folder/schedule.dxf")}, 1, ""},
   };
   for (const Case& c : cases) {

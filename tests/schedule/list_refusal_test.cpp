@@ -56,7 +56,7 @@ TEST(ScheduleRefusals, EveryBadRowIsNamedAndNothingIsDrawn) {
        "line 4, column 符号: the mark \"AW-1\" is given on line 2 with other contents\n"},
       {"control characters; a line break only where a text may hold one",
        kHeader + "AW-1,FIX窓 姿図,\"18\n00\",900,,1,\"居間\x1b\",\"二行の\n備考\"\n",
-       "line 2, column W: \"18\\n00\" holds a control character\n"
+       "line 2, column W: \"18\\x0a00\" holds a control character\n"
        "line 2, column 室名: \"居間\\x1b\" holds a control character\n"},
       {"a hinge side where the figure has none, and a side that is neither",
        kHeader + "AW-1,FIX窓 姿図,800,900,右,1,,\nWD-1,片開き扉 姿図,800,2000,上,1,,\n",

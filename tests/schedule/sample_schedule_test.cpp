@@ -3,7 +3,6 @@
 // dimension values, the property texts in their cells; heads aligned; the quantity totals and
 // page numbers of each frame.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +13,10 @@
 #include "export/dxf_reader.h"
 #include "export/dxf_writer.h"
 #include "export/figure_drawing.h"
+#include "export/text_encoding.h"
 #include "figures/registry.h"
 #include "schedule/sample_list.h"
+#include "schedule/schedule_reading.h"
 #include "schedule/schedule.h"
 #include "schedule/schedule_sheet.h"
 #include "schedule/sheet_layout.h"
@@ -75,87 +76,10 @@ std::string SampleDxf(const std::string& list) {
   return result.drawing ? DxfText(*result.drawing) : std::string();
 }
 
-// A UTF-8 text in Shift-JIS (code page 932); empty when a character has no Shift-JIS form.
-std::string ShiftJisOf(const std::string& utf8) {
-  iconv_t handle = iconv_open("CP932", "UTF-8");
-  std::string out(utf8.size() * 2 + 4, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t inLeft = utf8.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  const std::size_t done = iconv(handle, &in, &inLeft, &outPtr, &outLeft);
-  iconv_close(handle);
-  if (done == static_cast<std::size_t>(-1)) return {};
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
-bool Near(double a, double b) { return std::fabs(a - b) < 1e-6; }
-bool Near(const cad::Point& a, const cad::Point& b) { return Near(a.x, b.x) && Near(a.y, b.y); }
-
-bool SameShape(const cad::Shape& a, const cad::Shape& b) {
-  if (a.index() != b.index()) return false;
-  if (auto* l = std::get_if<cad::Line>(&a)) {
-    const auto& m = std::get<cad::Line>(b);
-    return Near(l->start, m.start) && Near(l->end, m.end);
-  }
-  if (auto* c = std::get_if<cad::Circle>(&a)) {
-    const auto& d = std::get<cad::Circle>(b);
-    return Near(c->center, d.center) && Near(c->radius, d.radius);
-  }
-  if (auto* arc = std::get_if<cad::Arc>(&a)) {
-    const auto& other = std::get<cad::Arc>(b);
-    return Near(arc->center, other.center) && Near(arc->radius, other.radius) && Near(arc->startAngle, other.startAngle) &&
-           Near(arc->endAngle, other.endAngle);
-  }
-  const auto& t = std::get<cad::Text>(a);
-  const auto& u = std::get<cad::Text>(b);
-  return Near(t.point, u.point) && Near(t.height, u.height) && t.align == u.align && t.value == u.value &&
-         Near(t.rotation, u.rotation);
-}
-
-// A point every shape has, to say where it lies.
-cad::Point AnchorOf(const cad::Shape& shape) {
-  if (auto* l = std::get_if<cad::Line>(&shape)) return {(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2};
-  if (auto* c = std::get_if<cad::Circle>(&shape)) return c->center;
-  if (auto* a = std::get_if<cad::Arc>(&shape)) return a->center;
-  return std::get<cad::Text>(shape).point;
-}
-
-cad::Shape Placed(cad::Shape shape, const cad::Point& base, double k) {
-  auto at = [&](const cad::Point& p) { return cad::Point{base.x + p.x * k, base.y + p.y * k}; };
-  if (auto* l = std::get_if<cad::Line>(&shape)) {
-    l->start = at(l->start);
-    l->end = at(l->end);
-  } else if (auto* c = std::get_if<cad::Circle>(&shape)) {
-    c->center = at(c->center);
-    c->radius *= k;
-  } else if (auto* a = std::get_if<cad::Arc>(&shape)) {
-    a->center = at(a->center);
-    a->radius *= k;
-  } else {
-    auto& t = std::get<cad::Text>(shape);
-    t.point = at(t.point);
-    t.second = at(t.second);
-    t.height *= k;
-  }
-  return shape;
-}
-
-// What the DXF shows in one fitting's column.
-struct Column {
-  cad::Point markCentre;
-  std::vector<std::string> markTexts;  // top to bottom
-  std::vector<double> rowLines;        // the table's rules across the column, top to bottom
-  std::vector<const cad::Entity*> elevation;
-  std::vector<const cad::Entity*> dimensions;
-  std::vector<const cad::Entity*> texts;  // the schedule's texts under the mark row
-};
-
 class SampleSchedule : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dxf_ = new std::string(SampleDxf(test::ReadBytes(test::SampleListPath())));
+    dxf_ = new std::string(SampleDxf(kobaru::test::ReadBytes(kobaru::test::SampleListPath())));
     DxfReadResult read = ReadDxf(*dxf_);
     ASSERT_TRUE(read.drawing) << read.error;
     drawing_ = new cad::Drawing(std::move(*read.drawing));
@@ -165,63 +89,9 @@ class SampleSchedule : public ::testing::Test {
     delete dxf_;
   }
 
-  static const std::string& LayerOf(const cad::Entity& entity) { return drawing_->LayerOf(entity).name; }
-
+  static std::vector<test::Column> Columns() { return test::ScheduleReading(*drawing_, kScale).Columns(); }
   static std::vector<const cad::Entity*> OnLayer(const std::string& layer) {
-    std::vector<const cad::Entity*> out;
-    for (const cad::Entity& entity : drawing_->entities()) {
-      if (LayerOf(entity) == layer) out.push_back(&entity);
-    }
-    return out;
-  }
-
-  // The column of the mark whose circle is centred on `centre`.
-  static Column ColumnAt(const cad::Point& centre, double radius) {
-    Column column;
-    column.markCentre = centre;
-    const double half = kColumnWidth / 2 * kScale;
-    auto inColumn = [&](const cad::Point& p) { return p.x > centre.x - half && p.x < centre.x + half; };
-    std::vector<std::pair<double, std::string>> markTexts;
-    for (const cad::Entity* e : OnLayer("キープラン記号")) {
-      if (auto* t = std::get_if<cad::Text>(&e->shape); t && std::hypot(t->point.x - centre.x, t->point.y - centre.y) < radius) {
-        markTexts.emplace_back(-t->point.y, t->value);
-      }
-    }
-    std::sort(markTexts.begin(), markTexts.end());
-    for (const auto& [y, text] : markTexts) column.markTexts.push_back(text);
-    std::set<double, std::greater<>> lines;
-    for (const cad::Entity* e : OnLayer(kTableLayer)) {
-      const auto& l = std::get<cad::Line>(e->shape);
-      if (Near(l.start.y, l.end.y) && std::min(l.start.x, l.end.x) < centre.x && std::max(l.start.x, l.end.x) > centre.x &&
-          std::fabs(l.start.y - centre.y) < 400 * kScale) {
-        lines.insert(l.start.y);
-      }
-    }
-    column.rowLines.assign(lines.begin(), lines.end());
-    if (column.rowLines.size() != kRowCount + 1) return column;
-    const double pictureTop = column.rowLines[kPictureRow], pictureBottom = column.rowLines[kPictureRow + 1];
-    for (const cad::Entity& e : drawing_->entities()) {
-      const cad::Point at = AnchorOf(e.shape);
-      if (!inColumn(at) || at.y > column.rowLines[kMarkRow + 1] || at.y < column.rowLines.back()) continue;
-      const std::string& layer = LayerOf(e);
-      const bool inPicture = at.y < pictureTop && at.y > pictureBottom;
-      if (layer == kDimensionLayer) {
-        column.dimensions.push_back(&e);
-      } else if (layer == kTextLayer) {
-        column.texts.push_back(&e);
-      } else if (inPicture && layer != kTableLayer && layer != kFrameLayer) {
-        column.elevation.push_back(&e);
-      }
-    }
-    return column;
-  }
-
-  static std::vector<Column> Columns() {
-    std::vector<Column> columns;
-    for (const cad::Entity* e : OnLayer("キープラン記号")) {
-      if (auto* c = std::get_if<cad::Circle>(&e->shape)) columns.push_back(ColumnAt(c->center, c->radius));
-    }
-    return columns;
+    return test::ScheduleReading(*drawing_, kScale).OnLayer(layer);
   }
 
   static std::string* dxf_;
@@ -243,10 +113,10 @@ cad::Drawing DialogDrawing(const SampleRow& row) {
 }
 
 TEST_F(SampleSchedule, HoldsOneFittingMarkPerRowWithTheRowsTexts) {
-  const std::vector<Column> columns = Columns();
+  const std::vector<test::Column> columns = Columns();
   ASSERT_EQ(columns.size(), SampleRows().size());
   std::set<std::string> marks;
-  for (const Column& column : columns) {
+  for (const test::Column& column : columns) {
     ASSERT_EQ(column.markTexts.size(), 2u);
     marks.insert(column.markTexts[0] + "-" + column.markTexts[1]);
   }
@@ -257,7 +127,7 @@ TEST_F(SampleSchedule, HoldsOneFittingMarkPerRowWithTheRowsTexts) {
 
 TEST_F(SampleSchedule, EachElevationIsTheDialogsDrawAtTheSheetsScaleWithItsDimensions) {
   std::map<double, double> headOfTier;  // the table's top → the heads' height in it
-  for (const Column& column : Columns()) {
+  for (const test::Column& column : Columns()) {
     ASSERT_EQ(column.rowLines.size(), kRowCount + 1);
     const auto row = std::find_if(SampleRows().begin(), SampleRows().end(), [&](const SampleRow& r) {
       return r.symbol == column.markTexts.at(0) && r.number == column.markTexts.at(1);
@@ -266,35 +136,15 @@ TEST_F(SampleSchedule, EachElevationIsTheDialogsDrawAtTheSheetsScaleWithItsDimen
     SCOPED_TRACE(row->symbol + "-" + row->number);
     const double k = kScale / row->scale;
 
-    // The dimension lines: the longest horizontal and vertical lines, W and H at the scale.
-    const cad::Line* widthLine = nullptr;
-    const cad::Line* heightLine = nullptr;
-    std::vector<std::string> values;
-    for (const cad::Entity* e : column.dimensions) {
-      if (auto* l = std::get_if<cad::Line>(&e->shape)) {
-        const double dx = std::fabs(l->end.x - l->start.x), dy = std::fabs(l->end.y - l->start.y);
-        if (Near(dy, 0) && (!widthLine || dx > std::fabs(widthLine->end.x - widthLine->start.x))) widthLine = l;
-        if (Near(dx, 0) && (!heightLine || dy > std::fabs(heightLine->end.y - heightLine->start.y))) heightLine = l;
-      } else {
-        values.push_back(std::get<cad::Text>(e->shape).value);
-      }
-    }
-    ASSERT_TRUE(widthLine && heightLine);
-    EXPECT_NEAR(std::fabs(widthLine->end.x - widthLine->start.x), row->width * k, 1e-6);
-    EXPECT_NEAR(std::fabs(heightLine->end.y - heightLine->start.y), row->height * k, 1e-6);
-    EXPECT_EQ(values, (std::vector<std::string>{NumberText(row->width), NumberText(row->height)}));
-
-    // The opening's corner is the base point: the elevation is the dialog's DRAW placed there.
-    const cad::Point base{std::min(widthLine->start.x, widthLine->end.x), std::min(heightLine->start.y, heightLine->end.y)};
-    const cad::Drawing dialog = DialogDrawing(*row);
-    ASSERT_EQ(column.elevation.size(), dialog.entities().size());
-    for (const cad::Entity& expected : dialog.entities()) {
-      const cad::Shape placed = Placed(expected.shape, base, k);
-      const bool found = std::any_of(column.elevation.begin(), column.elevation.end(), [&](const cad::Entity* e) {
-        return LayerOf(*e) == dialog.LayerOf(expected).name && SameShape(e->shape, placed);
-      });
-      EXPECT_TRUE(found) << dialog.LayerOf(expected).name << " entity at " << AnchorOf(placed).x << "," << AnchorOf(placed).y;
-    }
+    // The dimension lines: W and H at the scale, with their values.
+    ASSERT_TRUE(column.widthLine && column.heightLine);
+    EXPECT_NEAR(std::fabs(column.widthLine->end.x - column.widthLine->start.x), row->width * k, 1e-6);
+    EXPECT_NEAR(std::fabs(column.heightLine->end.y - column.heightLine->start.y), row->height * k, 1e-6);
+    EXPECT_EQ(column.values, (std::vector<std::string>{NumberText(row->width), NumberText(row->height)}));
+    // The elevation is the dialog's DRAW, placed on its opening's corner.
+    EXPECT_TRUE(test::IsTheDialogsDraw(test::ScheduleReading(*drawing_, kScale), column, DialogDrawing(*row), k));
+    const cad::Point base{std::min(column.widthLine->start.x, column.widthLine->end.x),
+                          std::min(column.heightLine->start.y, column.heightLine->end.y)};
 
     // Heads aligned: every opening of a table has its top at the same height.
     const double head = base.y + row->height * k;
@@ -312,7 +162,7 @@ TEST_F(SampleSchedule, EachElevationIsTheDialogsDrawAtTheSheetsScaleWithItsDimen
 }
 
 TEST_F(SampleSchedule, PropertyTextsStandInTheirCells) {
-  for (const Column& column : Columns()) {
+  for (const test::Column& column : Columns()) {
     const auto row = std::find_if(SampleRows().begin(), SampleRows().end(), [&](const SampleRow& r) {
       return r.symbol == column.markTexts.at(0) && r.number == column.markTexts.at(1);
     });
@@ -351,7 +201,7 @@ TEST_F(SampleSchedule, FramesShowTheirPageAndTheQuantityTotals) {
       const cad::Text* nearest = nullptr;
       for (const cad::Entity* e : OnLayer(kTextLayer)) {
         const auto& v = std::get<cad::Text>(e->shape);
-        if (Near(v.point.y, t.point.y) && v.point.x > t.point.x && (!nearest || v.point.x < nearest->point.x)) nearest = &v;
+        if (test::Near(v.point.y, t.point.y) && v.point.x > t.point.x && (!nearest || v.point.x < nearest->point.x)) nearest = &v;
       }
       if (nearest) found.emplace_back(t.point.x, nearest->value);
     }
@@ -368,10 +218,10 @@ TEST_F(SampleSchedule, FramesShowTheirPageAndTheQuantityTotals) {
 }
 
 TEST_F(SampleSchedule, ShiftJisAndUtf8WithAByteOrderMarkGiveTheSameDxf) {
-  const std::string utf8 = test::ReadBytes(test::SampleListPath());
+  const std::string utf8 = kobaru::test::ReadBytes(kobaru::test::SampleListPath());
   const std::string withMark = "\xEF\xBB\xBF" + utf8;
   EXPECT_EQ(SampleDxf(withMark), *dxf_);
-  const std::string shiftJis = ShiftJisOf(utf8);
+  const std::string shiftJis = ShiftJisText(utf8);
   ASSERT_FALSE(shiftJis.empty());
   ASSERT_NE(shiftJis, utf8);
   EXPECT_EQ(SampleDxf(shiftJis), *dxf_);

@@ -1,10 +1,14 @@
 // Takes pictures of every window of the desktop program into a folder: the main window and its
 // menus, the version dialog, every drawing dialog, the help, the drawing sheet after a few
 // figures (which are also saved as DXF and SVG there), its save prompt and print preview, and
-// the sheet waiting for a base point with each object snap marked.
+// the sheet waiting for a base point with each object snap marked, and "建具表…": its options
+// dialog, the sample list's schedule on the sheet (also saved as SVG) and a refused list.
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,6 +30,7 @@
 #include "gui/main_window.h"
 #include "gui/preset_box.h"
 #include "gui/sheet_canvas.h"
+#include "platform/program_location.h"
 
 using namespace kobaru;
 using namespace kobaru::gui;
@@ -169,6 +174,44 @@ void SavePromptAndPrintPreview(DrawingSheet& sheet) {
   sheet.ShowPrintDialog(false);
 }
 
+// "建具表…" with the repository's sample list (beside the program's data folder in the source
+// tree): the options dialog, the schedule on a new drawing, then a list with faults refused.
+void ScheduleShots(App& app, DrawingSheet& sheet) {
+  const QString sample = QString::fromStdString(platform::ProgramDataFolder()) + "/../examples/fitting-schedule.csv";
+  if (!QFile::exists(sample)) return;
+  const QString bad = out.filePath("schedule_bad.csv");
+  QFile file(bad);
+  if (file.open(QIODevice::WriteOnly)) file.write("符号,図種,W,H,数量\nAW-1,窓,1800,900,1\nAW-2,FIX窓 姿図,18OO,900,0\n");
+  file.close();
+  QString list = sample;
+  app.scheduleQuestions().listPath = [&list](QWidget*) { return list; };
+  // Each modal window, once: the options dialog filled in and accepted, the refusal closed.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    if (modal->objectName() == "scheduleOptions") {
+      if (auto* project = modal->findChild<QLineEdit*>("project"); project && project->text().isEmpty()) {
+        project->setText(QStringLiteral("（仮称）小春邸新築工事"));
+      }
+      Save(modal, "schedule_options");
+      modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    } else if (modal->objectName() == "scheduleRefused") {
+      Save(modal, "schedule_refused");
+      static_cast<QDialog*>(modal)->accept();
+    }
+  });
+  answer.start(50);
+  sheet.NewDrawing();
+  app.DrawSchedule();
+  Save(&sheet, "sheet_schedule");
+  QString error;
+  sheet.SaveSvg(out.filePath("sheet_schedule.svg"), error);
+  list = bad;
+  app.DrawSchedule();
+  answer.stop();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -232,6 +275,7 @@ int main(int argc, char** argv) {
   sheet.SaveDxf(out.filePath("sheet_r12.dxf"), DxfVersion::R12, error);
   sheet.SaveSvg(out.filePath("sheet.svg"), error);
   SheetWithSnaps(app, sheet);
+  ScheduleShots(app, sheet);
   std::printf("%d pictures\n", saved);
   return saved > 0 ? 0 : 1;
 }
