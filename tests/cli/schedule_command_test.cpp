@@ -102,7 +102,7 @@ TEST_F(ScheduleCommand, UsageErrorsAndAFileThatCannotBeWritten) {
       {{"schedule", sample, "--title", "建具表\n2"}, 2, "kobaru schedule: --title holds a control character\n"},
       {{"schedule", sample, "--at", "0,0"}, 2, "kobaru schedule: unknown option --at\n"},
       {{"schedule", sample, "--scr-encoding", "shift-jis"}, 2,
-       "kobaru schedule: --scr-encoding takes utf-8 or shift-jis, with --format scr\n"},
+       "kobaru schedule: --scr-encoding takes utf-16, utf-8 or shift-jis, with --format scr or lsp\n"},
       {{"schedule", sample, "--dxf-version", "R14"}, 2, "kobaru schedule: --dxf-version takes R2018 or R12, not \"R14\"\n"},
       {{"schedule", sample, "-o", File("no-folder/schedule.dxf")}, 1, ""},
   };
