@@ -35,10 +35,11 @@ OptionGroupSpec LayerGroup(const std::string& control, const std::string& toolti
           columns};
 }
 
-OptionGroupSpec SlideDirectionGroup(const std::string& control, const std::string& optionControl, TwipRect at) {
+OptionGroupSpec SlideDirectionGroup(const std::string& control, const std::string& optionControl, TwipRect at,
+                                    int columns) {
   return {.caption = "引込み", .tooltip = "引き込み方向を選択", .stateControls = {control},
           .options = {{optionControl + "(0)", "右側", "右側に引く", {"1"}}, {optionControl + "(1)", "左側", "左側に引く", {"-1"}}},
-          .start = 0, .at = at};
+          .start = 0, .at = at, .columns = columns};
 }
 
 FieldSpec AngleField(const std::string& control, TwipRect at) {

@@ -20,9 +20,10 @@ OptionGroupSpec LayerGroup(const std::string& control, const std::string& toolti
                            const std::string& optionControl = "Option1", TwipRect at = {}, int columns = 2);
 
 // The "引込み" group of the sliding doors writing the side the leaf slides to into `control`:
-// "右側" "1" (start), "左側" "-1"; its options are `optionControl`(0) and (1), its frame at `at`.
+// "右側" "1" (start), "左側" "-1"; its options are `optionControl`(0) and (1), its frame at `at`
+// with the options in `columns` columns.
 OptionGroupSpec SlideDirectionGroup(const std::string& control, const std::string& optionControl = "Option1",
-                                    TwipRect at = {});
+                                    TwipRect at = {}, int columns = 1);
 
 // The rotation field "角度" with its tooltip and default "0", its box at `at`: the frame turns
 // the figure by it.
