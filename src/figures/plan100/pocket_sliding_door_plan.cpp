@@ -23,7 +23,7 @@ const DialogSpec& PocketSlidingDoorPlanDialog() {
       .caption = "一般図用\u3000＜引込み戸＞\u3000平面図",
       .menu = {.name = "mnuKomiD100", .caption = "1/100 引込み戸", .group = MenuGroup::Plan100, .position = 100},
       .fields = plan100::OpeningFields("800", plan100::HingedPlaces()),
-      .groups = {SlideDirectionGroup("Text4", "Option1", plan100::HingedPlaces().hinge), plan100::PlanLayerGroup("Text5", "Option2", plan100::HingedPlaces())},
+      .groups = {SlideDirectionGroup("Text4", "Option1", plan100::HingedPlaces().hinge, 2), plan100::PlanLayerGroup("Text5", "Option2", plan100::HingedPlaces())},
       .figures = {{.slug = "pocket-sliding-door-plan", .generate = DrawPocketSlidingDoorPlan, .reads = {"Text1", "Text2", "Text4"}, .sketch = plan100::PlanSketch(plan100::HingedPlaces())}},
       .buttons = StandardButtons(),
       .client = plan100::HingedPlaces().client,
