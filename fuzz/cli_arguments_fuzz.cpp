@@ -1,7 +1,8 @@
-// The kobaru command on arbitrary arguments (NUL-separated words), without -o so that nothing is
-// written to disk. Oracles: an exit status of the documented set; messages free of control
-// characters and valid UTF-8; the calls format as valid JSON lines; usage errors and refusals
-// print nothing else on standard output.
+// The kobaru command on arbitrary arguments (NUL-separated words), without -o and without the
+// preset command so that nothing is written to disk. Oracles: an exit status of the documented
+// set; messages free of control characters and valid UTF-8; the calls format as valid JSON lines;
+// usage errors and refusals print nothing else on standard output (the calculator excepted, which
+// prints its fields as they stand).
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -71,10 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& word : args) {
     if (word == "-o" || word.rfind("-o=", 0) == 0) return -1;  // never a file
   }
+  if (args[0] == "preset") return -1;  // saving and deleting presets writes the user's presets file
   std::ostringstream out, err;
   const int status = kobaru::RunKobaru(args, out, err);
   const std::string output = out.str(), message = err.str();
-  if (status != 0 && status != 2 && status != 3) std::abort();
+  if (status != 0 && status != 2 && status != 3 && status != 4) std::abort();
   if (!ValidUtf8Text(message)) std::abort();
   for (char c : message) {
     if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F) std::abort();
@@ -89,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!CallLine(line)) std::abort();
     }
     if (status == 3 && output != "{\"op\":\"ActivateCad\",\"args\":[]}\n") std::abort();
-  } else if (status == 3 && !output.empty()) {
+  } else if (status == 3 && !output.empty() && !(args.size() > 1 && args[1] == "calc")) {
+    // The calculator prints the fields as they stand also when the calculation stopped.
     std::abort();
   }
   return 0;
