@@ -10,9 +10,7 @@
 namespace kobaru::cad {
 namespace {
 
-// A full-width character is one em wide, and a TrueType font's em is about a quarter more than
-// the height a CAD gives its text; other characters take at most seven tenths of the height.
-constexpr double kFullWidth = 1.25;
+// Other characters take at most seven tenths of the height.
 constexpr double kNarrowWidth = 0.7;
 
 }  // namespace
@@ -41,7 +39,7 @@ double TextWidth(const Text& text) {
   ForEachUtf8Char(text.value, [&](const Utf8Char& c, std::string_view) {
     // Half-width katakana (U+FF61…U+FF9F) are as narrow as Latin letters.
     const bool halfWidthKana = c.code >= 0xFF61 && c.code <= 0xFF9F;
-    width += (c.length >= 3 && !halfWidthKana ? kFullWidth : kNarrowWidth) * text.height;
+    width += (c.length >= 3 && !halfWidthKana ? kFullWidthShare : kNarrowWidth) * text.height;
   });
   return width;
 }

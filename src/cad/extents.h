@@ -11,6 +11,10 @@ struct Extents {
   void Add(const Point& p);
 };
 
+// A full-width character's width in text heights: one em, and a TrueType font's em is about a
+// quarter more than the height a CAD gives its text.
+inline constexpr double kFullWidthShare = 1.25;
+
 // The extents of a text: its box estimated from the height and the number of characters
 // (full-width characters an em, 1.25 heights, wide; others seven tenths), turned by its rotation.
 void AddTextExtents(Extents& extents, const Text& text);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cad/extents.h"
 #include "core/utf8.h"
 #include "schedule/fitting_list.h"
 #include "schedule/sheet_layout.h"
@@ -20,9 +21,9 @@ std::string Shown(const std::string& text) {
   return printable;
 }
 
-// What a cell holds at most: "4" lines of about "19" full-width characters.
+// What a cell holds at most: "4" lines of about "15" full-width characters.
 std::string CellLineLimit() { return std::to_string(kMaxCellLines); }
-std::string CellCharacterLimit() { return std::to_string(static_cast<int>(std::floor(kCellTextWidth / kTextHeight))); }
+std::string CellCharacterLimit() { return std::to_string(static_cast<int>(std::floor(kCellTextWidth / (kTextHeight * cad::kFullWidthShare)))); }
 
 std::string Quoted(const std::string& text) { return "\"" + Shown(text) + "\""; }
 std::string Bracketed(const std::string& text) { return "「" + Shown(text) + "」"; }

@@ -83,9 +83,9 @@ TEST(ScheduleRefusals, EveryBadRowIsNamedAndNothingIsDrawn) {
        "line 2, column Text6: the figure FIX窓 姿図 has no such field (the cell holds \"3\")\n"},
       {"a control whose text the figure refuses", "符号,図種,W,H,数量,Text3\nSD-1,片開き扉 姿図,800,2000,1,x\n",
        "line 2, column Text3: \"x\" is not a number\n"},
-      {"a text too long for its cell: four lines of 19 characters hold 76", kHeader + "AW-1,FIX窓 姿図,800,900,,1,," + Repeated("あいうえ", 19) + "\n"
-       "AW-2,FIX窓 姿図,800,900,,1,," + Repeated("あいうえ", 19) + "お\n",
-       "line 3, column 備考: \"" + Repeated("あいうえ", 10) + "…\" is too long for its cell (4 lines of about 19 full-width characters)\n"},
+      {"a text too long for its cell: four lines of 15 characters hold 60", kHeader + "AW-1,FIX窓 姿図,800,900,,1,," + Repeated("あいうえ", 15) + "\n"
+       "AW-2,FIX窓 姿図,800,900,,1,," + Repeated("あいうえ", 15) + "お\n",
+       "line 3, column 備考: \"" + Repeated("あいうえ", 10) + "…\" is too long for its cell (4 lines of about 15 full-width characters)\n"},
       {"a fitting too large for a cell at every scale", kHeader + "AW-1,FIX窓 姿図,80000,900,,1,,\n",
        "line 2: the fitting does not fit its cell, even at 1/1000\n"},
       {"every bad row of a long list",

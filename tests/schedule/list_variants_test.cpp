@@ -90,9 +90,10 @@ TEST(ScheduleList, CellTextsAreLinesWrappedToTheCell) {
   EXPECT_EQ(CellLines("  居間  "), std::vector<std::string>{"居間"});
   EXPECT_EQ(CellLines("\n防火設備\n\n（網入り）\n"), (std::vector<std::string>{"防火設備", "", "（網入り）"}));
   EXPECT_EQ(CellLines(""), std::vector<std::string>{});
-  // 19 ideographs fill a line, the 20th starts the next; narrow characters take 0.7 of a width.
-  const std::string nineteen = "一二三四五六七八九十一二三四五六七八九";
-  EXPECT_EQ(CellLines(nineteen + "十"), (std::vector<std::string>{nineteen, "十"}));
+  // 15 ideographs (1.25 heights wide each) fill a line, the 16th starts the next; narrow
+  // characters take 0.7 of a height.
+  const std::string fifteen = "一二三四五六七八九十一二三四五";
+  EXPECT_EQ(CellLines(fifteen + "十"), (std::vector<std::string>{fifteen, "十"}));
   EXPECT_EQ(CellLines(std::string(28, 'a') + "b"), (std::vector<std::string>{std::string(28, 'a'), "b"}));
 }
 
