@@ -60,7 +60,7 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& filter
   dialog.setDefaultSuffix(suffix);
   if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = WithExtension(dialog.selectedFiles().constFirst(), suffix);
+  QString path = WithExtension(dialog.selectedFiles().constFirst(), suffix);
   RememberFolderOf(path);
   return path;
 }
@@ -71,7 +71,7 @@ QString AskExistingFile(QWidget* parent, const QString& title, const QString& fi
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = dialog.selectedFiles().constFirst();
+  QString path = dialog.selectedFiles().constFirst();
   RememberFolderOf(path);
   return path;
 }

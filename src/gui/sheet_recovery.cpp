@@ -10,7 +10,7 @@
 
 namespace kobaru::gui {
 
-RecoveryFile::RecoveryFile(QString folder) : path_(QDir(folder).filePath(QStringLiteral("recovery.dxf"))) {}
+RecoveryFile::RecoveryFile(const QString& folder) : path_(QDir(folder).filePath(QStringLiteral("recovery.dxf"))) {}
 
 QString RecoveryFile::DefaultFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -11,7 +11,7 @@ namespace kobaru::gui {
 // without warning left behind.
 class RecoveryFile {
  public:
-  explicit RecoveryFile(QString folder = DefaultFolder());
+  explicit RecoveryFile(const QString& folder = DefaultFolder());
   // The program's folder in the user's data folder (XDG_DATA_HOME/Kobaru on Linux).
   static QString DefaultFolder();
 

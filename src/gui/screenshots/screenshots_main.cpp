@@ -137,7 +137,7 @@ void SheetWithSnaps(App& app, DrawingSheet& sheet) {
 // What the dialogs add below their client areas: the stair's verdicts with a riser over its
 // limit, the warnings of fields that do not read wholly as numbers, and a preset chosen.
 void DialogAdditions(App& app) {
-  auto open = [&app](const char* form, std::vector<std::pair<const char*, const char*>> typed) {
+  auto open = [&app](const char* form, const std::vector<std::pair<const char*, const char*>>& typed) {
     app.OpenDialog(form);
     Settle();
     FieldTexts texts = DefaultFieldTexts(*FindDialog(form));
