@@ -25,12 +25,25 @@ namespace {
 
 constexpr QSize kWindow(1280, 800);
 
+// The sheet's window grown until its canvas, laid out beside the history and the prompt, is the
+// size of a large window: a canvas merely resized would be laid out again to the sheet's size
+// before it paints.
+void SizeCanvas(DrawingSheet& sheet) {
+  sheet.setAttribute(Qt::WA_DontShowOnScreen);
+  sheet.show();
+  for (int tries = 0; tries < 4 && sheet.canvas()->size() != kWindow; ++tries) {
+    sheet.resize(sheet.size() + kWindow - sheet.canvas()->size());
+    QCoreApplication::processEvents();
+  }
+  if (sheet.canvas()->size() != kWindow) std::abort();
+}
+
 // A sheet holding the large drawing, its canvas the size of a large window.
 DrawingSheet& LargeSheet() {
   static DrawingSheet* sheet = [] {
     auto* s = new DrawingSheet;
     s->drawing() = bench::LargeDrawing();
-    s->canvas()->resize(kWindow);
+    SizeCanvas(*s);
     s->canvas()->DrawingChanged();
     s->canvas()->Fit();
     return s;
@@ -119,7 +132,7 @@ void BM_SheetOpenDxf(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
   }
   DrawingSheet sheet;
-  sheet.canvas()->resize(kWindow);
+  SizeCanvas(sheet);
   sheet.questions().tell = [](const QString&, bool) {};
   for (auto _ : state) {
     if (!sheet.OpenFile(path)) state.SkipWithError("the file did not open");

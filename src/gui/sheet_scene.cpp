@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cad/extents.h"
+#include "gui/pixel_lines.h"
 
 
 namespace kobaru::gui {
@@ -158,10 +159,15 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
       const int chords = std::clamp(static_cast<int>(std::ceil(radians / step)), 1, 720);
       const QPointF c = toView.map(P(arc->center));
       const double start = arc->startAngle * std::acos(-1.0) / 180.0;
-      QPointF previous = c + QPointF(r * std::cos(start), -r * std::sin(start));
+      // Each next point is the last turned by one chord's angle.
+      const double turnCos = std::cos(radians / chords), turnSin = std::sin(radians / chords);
+      double u = r * std::cos(start), v = r * std::sin(start);
+      QPointF previous = c + QPointF(u, -v);
       for (int k = 1; k <= chords; ++k) {
-        const double a = start + radians * k / chords;
-        const QPointF next = c + QPointF(r * std::cos(a), -r * std::sin(a));
+        const double turned = u * turnCos - v * turnSin;
+        v = u * turnSin + v * turnCos;
+        u = turned;
+        const QPointF next = c + QPointF(u, -v);
         segment(entity, previous, next);
         previous = next;
       }
@@ -191,7 +197,12 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
       painter.drawLines(lines[layer].data(), static_cast<int>(lines[layer].size()));
       continue;
     }
-    // Without antialiasing whole pixels are all that show; the integer path is the quicker one.
+    // Without antialiasing whole pixels are all that show: written straight into an image's
+    // pixels where the painter allows it, else by the painter's integer path, the quicker one.
+    if (CanWritePixelLines(painter, pens[layer])) {
+      WritePixelLines(painter, pens[layer], lines[layer]);
+      continue;
+    }
     pixelLines.clear();
     for (const QLineF& line : lines[layer]) pixelLines.push_back(line.toLine());
     painter.drawLines(pixelLines.data(), static_cast<int>(pixelLines.size()));
