@@ -1,6 +1,7 @@
 // The drawing sheet on the large drawing of the DXF benchmark (140,000 entities): the time of one
-// frame fitted to the window and zoomed to a 5 m window (goals 50 ms and 5 ms), and the time to
-// open its DXF file (goal 0.5 s). Run on the offscreen platform unless a display is set.
+// frame fitted to the window and zoomed to a 5 m window (goals 50 ms and 5 ms), painted whole
+// and after a pan, and the time to open its DXF file (goal 0.5 s). Run on the offscreen
+// platform unless a display is set.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -61,13 +62,33 @@ void Label(benchmark::State& state, DrawingSheet& sheet) {
                  std::to_string(kWindow.width()) + "x" + std::to_string(kWindow.height()));
 }
 
-// A frame after the view moved (a pan by a pixel): the whole drawing painted for the new view.
+// A frame after the view was zoomed (by a thousandth, in and out in turn): the whole drawing
+// painted for the new view.
 void ViewFrame(benchmark::State& state, void (*view)(SheetCanvas&)) {
   DrawingSheet& sheet = LargeSheet();
   SheetCanvas& canvas = *sheet.canvas();
   view(canvas);
   canvas.scene();  // the index is built once, before the frames
   QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+  const QPointF middle(kWindow.width() / 2.0, kWindow.height() / 2.0);
+  double factor = 1.001;
+  for (auto _ : state) {
+    canvas.Zoom(factor, middle);
+    factor = 1 / factor;
+    canvas.render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
+  Label(state, sheet);
+}
+
+// A frame after the view moved (a pan by a pixel, right and left in turn): the kept picture
+// moved, and what the pan uncovered painted.
+void PanFrame(benchmark::State& state, void (*view)(SheetCanvas&)) {
+  DrawingSheet& sheet = LargeSheet();
+  SheetCanvas& canvas = *sheet.canvas();
+  view(canvas);
+  QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+  canvas.render(&image);
   double step = 1;
   for (auto _ : state) {
     canvas.Pan(QPointF(step, 0));
@@ -110,6 +131,10 @@ void BM_SheetPointerFrameFitted(benchmark::State& state) { PointerFrame(state, F
 void BM_SheetPointerFrameZoomed5m(benchmark::State& state) { PointerFrame(state, Zoomed5m); }
 BENCHMARK(BM_SheetFrameFitted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetFrameZoomed5m)->Unit(benchmark::kMillisecond);
+void BM_SheetPanFrameFitted(benchmark::State& state) { PanFrame(state, Fitted); }
+void BM_SheetPanFrameZoomed5m(benchmark::State& state) { PanFrame(state, Zoomed5m); }
+BENCHMARK(BM_SheetPanFrameFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetPanFrameZoomed5m)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetPointerFrameFitted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetPointerFrameZoomed5m)->Unit(benchmark::kMillisecond);
 

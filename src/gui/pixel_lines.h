@@ -2,6 +2,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <vector>
 
 namespace kobaru::gui {
@@ -11,13 +12,13 @@ namespace kobaru::gui {
 // the pixels between lit, a dash pattern counted in pixels from the first end). A crowded view
 // draws tens of thousands of lines; written so they take a fraction of the painter's time.
 
-// Whether the lines of a pen can be written so on what the painter paints: an image of 32-bit
-// pixels, painted on without a transform, clip, antialiasing or blending, the pen one pixel wide
-// and opaque.
-bool CanWritePixelLines(const QPainter& painter, const QPen& pen);
+// Whether the lines of a pen can be written so into an area of what the painter paints: an
+// image of 32-bit pixels, painted on without a transform, antialiasing or blending and clipped to
+// nothing but that area, the pen one pixel wide and opaque.
+bool CanWritePixelLines(const QPainter& painter, const QPen& pen, const QRect& area);
 
-// Writes the lines (view coordinates) in the pen's colour; what lies outside the image is left
-// out. Only when CanWritePixelLines holds.
-void WritePixelLines(QPainter& painter, const QPen& pen, const std::vector<QLineF>& lines);
+// Writes the lines (view coordinates) in the pen's colour; only the pixels within the area (and
+// the image) are written. Only when CanWritePixelLines holds.
+void WritePixelLines(QPainter& painter, const QPen& pen, const std::vector<QLineF>& lines, const QRect& area);
 
 }  // namespace kobaru::gui

@@ -93,6 +93,7 @@ class SheetSceneTest : public QObject {
     const Indices sorted = Sorted(found);
     QVERIFY(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
     QCOMPARE(Sorted(scene.Query(window)), sorted);
+    QCOMPARE(scene.CountUpTo(window, 10), std::min<std::size_t>(10, found.size()));
   }
 
   void queryFollowsEraseAndUndo() {
@@ -157,8 +158,8 @@ class SheetSceneTest : public QObject {
     }
     {
       QPainter painter(&written);
-      QVERIFY(CanWritePixelLines(painter, pen));
-      WritePixelLines(painter, pen, lines);
+      QVERIFY(CanWritePixelLines(painter, pen, written.rect()));
+      WritePixelLines(painter, pen, lines, written.rect());
     }
     const auto lit = [](const QImage& image, int x, int y) {
       return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y) != 0xff000000u;
@@ -194,19 +195,59 @@ class SheetSceneTest : public QObject {
     QPen pen(Qt::white, 1);
     pen.setCosmetic(true);
     QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    const QRect all = image.rect(), part(0, 0, 5, 5);
     QPainter painter(&image);
-    QVERIFY(CanWritePixelLines(painter, pen));
+    QVERIFY(CanWritePixelLines(painter, pen, all));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QVERIFY(!CanWritePixelLines(painter, pen));
+    QVERIFY(!CanWritePixelLines(painter, pen, all));
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.scale(2, 2);
-    QVERIFY(!CanWritePixelLines(painter, pen));
+    QVERIFY(!CanWritePixelLines(painter, pen, all));
     painter.resetTransform();
-    painter.setClipRect(0, 0, 5, 5);
-    QVERIFY(!CanWritePixelLines(painter, pen));
+    painter.setClipRect(part);
+    QVERIFY(CanWritePixelLines(painter, pen, part));  // clipped to the area written
+    QVERIFY(!CanWritePixelLines(painter, pen, all));
     painter.setClipping(false);
-    QVERIFY(!CanWritePixelLines(painter, QPen(QColor(255, 255, 255, 128), 1)));
-    QVERIFY(!CanWritePixelLines(painter, QPen(Qt::white, 3)));
+    QVERIFY(!CanWritePixelLines(painter, QPen(QColor(255, 255, 255, 128), 1), all));
+    QVERIFY(!CanWritePixelLines(painter, QPen(Qt::white, 3), all));
+  }
+
+  // A pan over a crowded view paints only what it uncovered into the kept picture: the picture
+  // is the one a whole repaint of the moved view gives, whichever way and however far it moves,
+  // grid included (a view of few entities, or one showing a selection, is painted whole).
+  void aPanShowsWhatAWholeRepaintShows_data() {
+    QTest::addColumn<QPoint>("pan");
+    QTest::addColumn<bool>("crowded");  // lines written into pixels rather than antialiased
+    for (const bool crowded : {false, true}) {
+      const char* kind = crowded ? "crowded" : "few";
+      QTest::addRow("%s, right", kind) << QPoint(7, 0) << crowded;
+      QTest::addRow("%s, up and left", kind) << QPoint(-13, -5) << crowded;
+      QTest::addRow("%s, down, far", kind) << QPoint(3, 301) << crowded;
+    }
+  }
+  void aPanShowsWhatAWholeRepaintShows() {
+    QFETCH(QPoint, pan);
+    QFETCH(bool, crowded);
+    cad::Drawing drawing = Fixture();
+    if (crowded) {
+      // More than 5000 entities in view, and arcs, circles and texts among them.
+      for (int i = 0; i < 6000; ++i) {
+        const double x = 2000 + (i % 100) * 40.0, y = 1000 + (i / 100) * 40.0;
+        drawing.Add(cad::Line{{x, y}, {x + 170, y + 60}});
+      }
+    }
+    SheetCanvas canvas(drawing, nullptr);
+    canvas.resize(640, 400);
+    canvas.DrawingChanged();
+    canvas.ShowWorld(QRectF(2000, 1000, 4000, 2500));
+    canvas.SetGrid(true);
+    QImage panned(canvas.size(), QImage::Format_ARGB32_Premultiplied), whole = panned;
+    canvas.render(&panned);
+    canvas.Pan(pan);
+    canvas.render(&panned);
+    canvas.DrawingChanged();  // the whole picture painted anew for the same view
+    canvas.render(&whole);
+    QCOMPARE(panned, whole);
   }
 };
 
