@@ -62,42 +62,33 @@ void Label(benchmark::State& state, DrawingSheet& sheet) {
                  std::to_string(kWindow.width()) + "x" + std::to_string(kWindow.height()));
 }
 
-// A frame after the view was zoomed (by a thousandth, in and out in turn): the whole drawing
-// painted for the new view.
-void ViewFrame(benchmark::State& state, void (*view)(SheetCanvas&)) {
+// Frames after the view was moved, each the other way from the last: `move` moves it one way
+// (forwards) or back.
+void MovedFrame(benchmark::State& state, void (*view)(SheetCanvas&), void (*move)(SheetCanvas&, bool forwards)) {
   DrawingSheet& sheet = LargeSheet();
   SheetCanvas& canvas = *sheet.canvas();
   view(canvas);
-  canvas.scene();  // the index is built once, before the frames
   QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
-  const QPointF middle(kWindow.width() / 2.0, kWindow.height() / 2.0);
-  double factor = 1.001;
+  canvas.render(&image);  // the index built and the view painted once, before the frames
+  bool forwards = true;
   for (auto _ : state) {
-    canvas.Zoom(factor, middle);
-    factor = 1 / factor;
+    move(canvas, forwards);
+    forwards = !forwards;
     canvas.render(&image);
     benchmark::DoNotOptimize(image.bits());
   }
   Label(state, sheet);
 }
 
-// A frame after the view moved (a pan by a pixel, right and left in turn): the kept picture
-// moved, and what the pan uncovered painted.
-void PanFrame(benchmark::State& state, void (*view)(SheetCanvas&)) {
-  DrawingSheet& sheet = LargeSheet();
-  SheetCanvas& canvas = *sheet.canvas();
-  view(canvas);
-  QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
-  canvas.render(&image);
-  double step = 1;
-  for (auto _ : state) {
-    canvas.Pan(QPointF(step, 0));
-    step = -step;
-    canvas.render(&image);
-    benchmark::DoNotOptimize(image.bits());
-  }
-  Label(state, sheet);
+// A zoom by a thousandth about the middle: the whole drawing painted for the new view.
+void ZoomBit(SheetCanvas& canvas, bool in) {
+  canvas.Zoom(in ? 1.001 : 1 / 1.001, QPointF(kWindow.width() / 2.0, kWindow.height() / 2.0));
 }
+void ViewFrame(benchmark::State& state, void (*view)(SheetCanvas&)) { MovedFrame(state, view, ZoomBit); }
+
+// A pan by a pixel: the kept picture moved, and what the pan uncovered painted.
+void PanPixel(SheetCanvas& canvas, bool right) { canvas.Pan(QPointF(right ? 1 : -1, 0)); }
+void PanFrame(benchmark::State& state, void (*view)(SheetCanvas&)) { MovedFrame(state, view, PanPixel); }
 
 // A frame while the pointer moves, a DRAW waiting for its base point: the kept picture of the
 // drawing, the snap search under the pointer, the marker, the cross hair and the figure's ghost.
