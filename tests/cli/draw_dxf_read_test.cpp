@@ -1,7 +1,7 @@
 // Every figure as `kobaru draw --format dxf` writes it, loose and with blocks, R2018 and R12,
 // turned and away from the origin, opened by the DXF reader: the same entities, layers and texts
 // from both forms, the figure back as one placement from the block form, and the file written
-// again from what was read the same byte for byte.
+// again from what was read the same byte for byte; the schedule's DXF likewise.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "export/figure_drawing.h"
 #include "export/script_checks.h"
 #include "figures/registry.h"
+#include "schedule/sample_list.h"
 #include "support/cli_run.h"
 
 namespace kobaru {
@@ -85,6 +86,21 @@ TEST(DrawDxfRead, EveryFigureOpensTheSameLooseOrAsBlocksAndSavesTheSameBytes) {
         }
       }
     }
+  }
+}
+
+// `kobaru schedule` writes its fittings loose (no blocks): its DXF opens with nothing left out
+// and saves the same bytes, in both versions.
+TEST(DrawDxfRead, TheSchedulesDxfOpensAndSavesTheSameBytes) {
+  for (const DxfVersion version : {DxfVersion::R2018, DxfVersion::R12}) {
+    const test::CliRun run = test::Kobaru({"schedule", test::SampleListPath(), "--format", "dxf", "--dxf-version",
+                                           version == DxfVersion::R12 ? "R12" : "R2018", "--date", "2024.06.01"});
+    ASSERT_EQ(run.status, kExitDone) << run.err;
+    const DxfReadResult read = ReadDxf(run.out);
+    ASSERT_TRUE(read.drawing.has_value()) << read.error;
+    EXPECT_TRUE(read.skipped.empty());
+    EXPECT_FALSE(read.drawing->entities().empty());
+    EXPECT_EQ(DxfText(*read.drawing, version), run.out);
   }
 }
 
