@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!CallLine(line)) std::abort();
     }
     if (status == 3 && output != "{\"op\":\"ActivateCad\",\"args\":[]}\n") std::abort();
-  } else if (status == 3 && !output.empty() && !(args.size() > 1 && args[1] == "calc")) {
+  } else if (status == 3 && !output.empty() && args[0] != "calc") {
     // The calculator prints the fields as they stand also when the calculation stopped.
     std::abort();
   }

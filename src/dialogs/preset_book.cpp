@@ -9,6 +9,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/config_folder.h"
+#include "platform/file_path.h"
 
 namespace kobaru {
 
@@ -189,19 +190,27 @@ std::string PresetNameProblem(std::string_view name) {
   return {};
 }
 
+namespace {
+#ifdef _WIN32
+constexpr const char* kNoConfigFolder = "設定フォルダが分かりません（環境変数 APPDATA がありません）。";
+#else
+constexpr const char* kNoConfigFolder = "設定フォルダが分かりません（HOME も XDG_CONFIG_HOME もありません）。";
+#endif
+}  // namespace
+
 std::string PresetFilePath() {
   const std::string folder = platform::ConfigFolder();
-  return folder.empty() ? std::string() : (std::filesystem::path(folder) / "presets.txt").string();
+  return folder.empty() ? std::string() : platform::Utf8FromPath(platform::PathFromUtf8(folder) / "presets.txt");
 }
 
 std::optional<PresetBook> LoadPresets(const std::string& path, PresetFileError& error) {
   if (path.empty()) {
-    error = {path, 0, "設定フォルダが分かりません（HOME も XDG_CONFIG_HOME もありません）。"};
+    error = {path, 0, kNoConfigFolder};
     return std::nullopt;
   }
   std::error_code code;
-  if (!std::filesystem::exists(path, code) && !code) return PresetBook{};
-  std::ifstream file(path, std::ios::binary);
+  if (!std::filesystem::exists(platform::PathFromUtf8(path), code) && !code) return PresetBook{};
+  std::ifstream file(platform::PathFromUtf8(path), std::ios::binary);
   if (!file) {
     error = {path, 0, std::string("読み込めません（") + std::strerror(errno) + "）。"};
     return std::nullopt;
@@ -217,14 +226,14 @@ std::optional<PresetBook> LoadPresets(const std::string& path, PresetFileError& 
 
 bool SavePresets(const std::string& path, const PresetBook& book, PresetFileError& error) {
   if (path.empty()) {
-    error = {path, 0, "設定フォルダが分かりません（HOME も XDG_CONFIG_HOME もありません）。"};
+    error = {path, 0, kNoConfigFolder};
     return false;
   }
   std::error_code code;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const std::filesystem::path folder = platform::PathFromUtf8(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, code);
   if (code) {
-    error = {folder.string(), 0, "フォルダを作れません（" + code.message() + "）。"};
+    error = {platform::Utf8FromPath(folder), 0, "フォルダを作れません（" + code.message() + "）。"};
     return false;
   }
   std::string reason;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 
@@ -22,15 +21,9 @@ constexpr double kGapToDrawing = 20;     // paper millimetres between the drawin
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString AskListPath(QWidget* parent) {
-  QFileDialog dialog(parent, QStringLiteral("建具表のリストを開く"), StartFolder(),
-                     QStringLiteral("CSV ファイル (*.csv *.CSV);;すべてのファイル (*)"));
-  dialog.setObjectName("scheduleListDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = dialog.selectedFiles().constFirst();
-  RememberFolderOf(path);
-  return path;
+  return AskExistingFile(parent, QStringLiteral("建具表のリストを開く"),
+                         QStringLiteral("CSV ファイル (*.csv *.CSV);;すべてのファイル (*)"),
+                         QStringLiteral("scheduleListDialog"));
 }
 
 void ShowRefusal(QWidget* parent, const QString& text, const QString& details) {

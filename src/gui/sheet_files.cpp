@@ -65,16 +65,20 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& filter
   return path;
 }
 
-QString AskOpenPath(QWidget* parent) {
-  QFileDialog dialog(parent, QStringLiteral("図面を開く"), StartFolder(),
-                     QStringLiteral("DXF 図面 (*.dxf *.DXF);;すべてのファイル (*)"));
-  dialog.setObjectName("openDialog");
+QString AskExistingFile(QWidget* parent, const QString& title, const QString& filter, const QString& objectName) {
+  QFileDialog dialog(parent, title, StartFolder(), filter);
+  dialog.setObjectName(objectName);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
   RememberFolderOf(path);
   return path;
+}
+
+QString AskOpenPath(QWidget* parent) {
+  return AskExistingFile(parent, QStringLiteral("図面を開く"), QStringLiteral("DXF 図面 (*.dxf *.DXF);;すべてのファイル (*)"),
+                         QStringLiteral("openDialog"));
 }
 
 QString SaveFailureText(const QString& path) {

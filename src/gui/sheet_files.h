@@ -23,6 +23,8 @@ QString WithExtension(const QString& path, const QString& suffix);
 // added, empty when cancelled. It asks before replacing a file.
 QString AskSavePath(QWidget* parent, const QString& title, const QString& filter, const QString& suffix,
                     const QString& suggestedName);
+// The open dialog for one existing file (its title, filter and object name); empty when cancelled.
+QString AskExistingFile(QWidget* parent, const QString& title, const QString& filter, const QString& objectName);
 // The open dialog for DXF files; empty when cancelled.
 QString AskOpenPath(QWidget* parent);
 

@@ -2,12 +2,23 @@
 
 #include <cstdlib>
 
+#ifdef _WIN32
+#include "platform/windows/wide_text.h"
+#endif
+
 namespace kobaru::platform {
 namespace {
 
+// An environment variable as UTF-8; on Windows read wide, so that a user name outside the ANSI
+// code page survives.
 std::string Environment(const char* name) {
+#ifdef _WIN32
+  const wchar_t* value = _wgetenv(windows::Wide(name).c_str());
+  return value != nullptr ? windows::Utf8(value) : std::string();
+#else
   const char* value = std::getenv(name);
   return value != nullptr ? std::string(value) : std::string();
+#endif
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "dialogs/preset_book.h"
+#include "export/scratch_folder.h"
+#include "platform/file_path.h"
 #include "support/cli_run.h"
+#include "support/scoped_environment.h"
 
 namespace kobaru {
 namespace {
@@ -17,38 +20,16 @@ using test::Kobaru;
 // Each test gets a configuration folder of its own.
 class PresetCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* old = std::getenv("XDG_CONFIG_HOME");
-    if (old != nullptr) saved_ = old;
-    had_ = old != nullptr;
-    home_ = std::filesystem::temp_directory_path() /
-            ("kobaru_preset_cli_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(home_);
-    setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (had_) {
-      setenv("XDG_CONFIG_HOME", saved_.c_str(), 1);
-    } else {
-      unsetenv("XDG_CONFIG_HOME");
-    }
-    std::filesystem::remove_all(home_);
-  }
-  std::string File() const { return (home_ / "kobaru" / "presets.txt").string(); }
-  std::string FileText() const {
-    std::ifstream in(File(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  void SetUp() override { environment_.UseConfigHome(home_.path()); }
+  std::string File() const { return PresetFilePath(); }
+  std::string FileText() const { return test::ScratchFolder::Read(File()); }
   void WriteFile(const std::string& text) const {
-    std::filesystem::create_directories(home_ / "kobaru");
-    std::ofstream(File(), std::ios::binary) << text;
+    std::filesystem::create_directories(platform::PathFromUtf8(File()).parent_path());
+    std::ofstream(platform::PathFromUtf8(File()), std::ios::binary) << text;
   }
 
-  std::filesystem::path home_;
-  std::string saved_;
-  bool had_ = false;
+  test::ScratchFolder home_{"preset-cli"};
+  test::ScopedEnvironment environment_;
 };
 
 TEST_F(PresetCommand, SaveListDrawAndDelete) {
@@ -135,7 +116,7 @@ TEST_F(PresetCommand, UsageErrorsExitTwoAndWriteNothing) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err, "");
   }
-  EXPECT_FALSE(std::filesystem::exists(File()));
+  EXPECT_FALSE(std::filesystem::exists(platform::PathFromUtf8(File())));
 }
 
 TEST(CalcUse, PrintsOneLinePerRuleAndExitsFourOnAViolatedLegalLimit) {

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "dialogs/preset_book.h"
+#include "export/scratch_folder.h"
+#include "platform/file_path.h"
 
 namespace kobaru {
 namespace {
@@ -93,9 +94,8 @@ TEST(PresetBook, NamesMustBeOneLineWithoutBlanksAtTheEnds) {
 }
 
 TEST(PresetBook, LoadingAMissingFileGivesAnEmptyBookAndSavingCreatesTheFolder) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kobaru_presets_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  const std::string path = (folder / "sub" / "presets.txt").string();
+  const test::ScratchFolder folder("presets");
+  const std::string path = folder.File("sub/presets.txt");
   PresetFileError error;
   auto book = LoadPresets(path, error);
   ASSERT_TRUE(book) << error.Message();
@@ -106,10 +106,9 @@ TEST(PresetBook, LoadingAMissingFileGivesAnEmptyBookAndSavingCreatesTheFolder) {
   ASSERT_TRUE(again) << error.Message();
   EXPECT_EQ(again->Find("frmW2_10", "A")->texts.Get("Text1"), "900");
 
-  std::ofstream(path, std::ios::app) << "garbage\n";
+  std::ofstream(platform::PathFromUtf8(path), std::ios::app) << "garbage\n";
   EXPECT_FALSE(LoadPresets(path, error));
   EXPECT_EQ(error.line, 6);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,45 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
-#include <optional>
-#include <string>
-
 #include "platform/config_folder.h"
+#include "support/scoped_environment.h"
 
 namespace kobaru::platform {
 namespace {
 
-// Sets environment variables for one test and puts them back afterwards.
-class Environment {
- public:
-  void Set(const char* name, const char* value) {
-    if (saved_.find(name) == saved_.end()) {
-      const char* old = std::getenv(name);
-      saved_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~Environment() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
+using test::ScopedEnvironment;
 
- private:
-  std::map<std::string, std::optional<std::string>> saved_;
-};
-
+#ifdef _WIN32
+TEST(ConfigFolder, TheUsersApplicationDataFolder) {
+  ScopedEnvironment env;
+  env.Set("APPDATA", "C:\\Users\\user\\AppData\\Roaming");
+  EXPECT_EQ(ConfigFolder(), "C:\\Users\\user\\AppData\\Roaming\\Kobaru");
+  // A user name outside the ANSI code page comes back as UTF-8.
+  _wputenv_s(L"APPDATA", L"C:\\Users\\\u5C71\u7530\\AppData\\Roaming");
+  EXPECT_EQ(ConfigFolder(), "C:\\Users\\山田\\AppData\\Roaming\\Kobaru");
+  env.Set("APPDATA", nullptr);
+  EXPECT_EQ(ConfigFolder(), "");
+}
+#else
 TEST(ConfigFolder, XdgConfigHomeWhenAbsoluteOtherwiseTheHomesConfigFolder) {
-  Environment env;
+  ScopedEnvironment env;
   env.Set("HOME", "/home/user");
   env.Set("XDG_CONFIG_HOME", "/tmp/config");
   EXPECT_EQ(ConfigFolder(), "/tmp/config/kobaru");
@@ -52,6 +34,7 @@ TEST(ConfigFolder, XdgConfigHomeWhenAbsoluteOtherwiseTheHomesConfigFolder) {
   env.Set("HOME", nullptr);
   EXPECT_EQ(ConfigFolder(), "");
 }
+#endif
 
 }  // namespace
 }  // namespace kobaru::platform
