@@ -110,6 +110,12 @@ QString SaveFailureText(const QString& path) {
       .arg(QDir::toNativeSeparators(file.absoluteFilePath()), why, advice);
 }
 
+QString UnencodableSaveText(const QString& path, const QString& text, const QString& character) {
+  return QStringLiteral("「%1」を保存できませんでした。\n\n理由: 文字列「%2」の %3 は Shift-JIS（R12 の DXF、Shift-JIS のスクリプト）で正しく書けません。\n\n"
+                        "その文字を書き換えるか、R2018 の DXF で保存してください。\n何も書き込んでいません。元のファイルは変更されていません。")
+      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), text, character);
+}
+
 QString OpenFailureText(const QString& path, const QString& reason) {
   return QStringLiteral("「%1」を開けませんでした。\n\n理由: %2\n\nファイルは変更されていません。図面シートの図面もそのままです。")
       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
