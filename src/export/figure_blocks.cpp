@@ -76,6 +76,46 @@ cad::Shape InsertedCoordinates(cad::Shape shape, const cad::Placement& placement
   return Mapped(std::move(shape), world, turn);
 }
 
+namespace {
+
+// A placement's entities in block coordinates with their linetype scales; the shapes a block
+// was read with are kept as they were, so that a file opened and saved again stays the same.
+FigureBlock BlockOfPlacement(const cad::Drawing& drawing, const cad::Placement& placement,
+                             const std::vector<double>& entityScales) {
+  FigureBlock block{placement.block, {}, {}};
+  const bool asRead = placement.blockShapes != nullptr && placement.blockShapes->size() == placement.entityCount;
+  for (std::size_t i = placement.firstEntity; i < placement.firstEntity + placement.entityCount; ++i) {
+    const cad::Entity& entity = drawing.entities()[i];
+    block.entities.push_back({entity.layer, asRead ? (*placement.blockShapes)[i - placement.firstEntity]
+                                                   : InBlockCoordinates(entity.shape, placement)});
+    block.scales.push_back(i < entityScales.size() ? entityScales[i] : 1.0);
+  }
+  return block;
+}
+
+// The block a placement uses: one of the same name (letters compared without case) and the same
+// content, else a new block under the first free name of NAME, NAME_2, NAME_3 …
+std::size_t AddOrFindBlock(FigureBlocks& plan, std::vector<std::string>& keys, FigureBlock block) {
+  const std::string key = ContentKey(block);
+  const std::string base = block.name;
+  for (int number = 1;; ++number) {
+    if (number > 1) block.name = base + "_" + std::to_string(number);
+    bool taken = false;
+    for (std::size_t b = 0; b < plan.blocks.size(); ++b) {
+      if (AsciiUpper(plan.blocks[b].name) != AsciiUpper(block.name)) continue;
+      if (keys[b] == key) return b;
+      taken = true;
+    }
+    if (!taken) {
+      plan.blocks.push_back(std::move(block));
+      keys.push_back(key);
+      return plan.blocks.size() - 1;
+    }
+  }
+}
+
+}  // namespace
+
 FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<double>& entityScales) {
   FigureBlocks plan;
   plan.atEntity.assign(drawing.entities().size(), FigureBlocks::kLoose);
@@ -84,38 +124,10 @@ FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<dou
   for (std::size_t p = 0; p < drawing.placements().size(); ++p) {
     const cad::Placement& placement = drawing.placements()[p];
     if (placement.block.empty() || placement.entityCount == 0 || placement.firstEntity + placement.entityCount > drawing.entities().size()) continue;
-    FigureBlock block{placement.block, {}, {}};
-    const bool asRead = placement.blockShapes != nullptr && placement.blockShapes->size() == placement.entityCount;
-    for (std::size_t i = placement.firstEntity; i < placement.firstEntity + placement.entityCount; ++i) {
-      const cad::Entity& entity = drawing.entities()[i];
-      block.entities.push_back({entity.layer, asRead ? (*placement.blockShapes)[i - placement.firstEntity]
-                                                     : InBlockCoordinates(entity.shape, placement)});
-      block.scales.push_back(i < entityScales.size() ? entityScales[i] : 1.0);
-      plan.atEntity[i] = FigureBlocks::kInBlock;
-    }
+    const std::size_t end = placement.firstEntity + placement.entityCount;
+    for (std::size_t i = placement.firstEntity; i < end; ++i) plan.atEntity[i] = FigureBlocks::kInBlock;
     plan.atEntity[placement.firstEntity] = p;
-    const std::string key = ContentKey(block);
-    const std::string base = block.name;
-    for (int number = 1;; ++number) {
-      if (number > 1) block.name = base + "_" + std::to_string(number);
-      std::size_t found = plan.blocks.size();
-      bool taken = false;
-      for (std::size_t b = 0; b < plan.blocks.size() && found == plan.blocks.size(); ++b) {
-        if (AsciiUpper(plan.blocks[b].name) != AsciiUpper(block.name)) continue;
-        if (keys[b] == key) found = b;
-        taken = true;
-      }
-      if (found < plan.blocks.size()) {
-        plan.blockOfPlacement[p] = found;
-        break;
-      }
-      if (!taken) {
-        plan.blockOfPlacement[p] = plan.blocks.size();
-        plan.blocks.push_back(std::move(block));
-        keys.push_back(key);
-        break;
-      }
-    }
+    plan.blockOfPlacement[p] = AddOrFindBlock(plan, keys, BlockOfPlacement(drawing, placement, entityScales));
   }
   return plan;
 }

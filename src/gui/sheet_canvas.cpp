@@ -24,7 +24,8 @@ void ShiftPixels(QImage& image, QPoint shift) {
   const auto move = [&](int y) {
     uchar* row = image.scanLine(y + shift.y());
     const uchar* from = image.constScanLine(y);
-    std::memmove(row + toX * 4, from + fromX * 4, static_cast<std::size_t>(columns) * 4);
+    std::memmove(row + static_cast<std::ptrdiff_t>(toX) * 4, from + static_cast<std::ptrdiff_t>(fromX) * 4,
+                 static_cast<std::size_t>(columns) * 4);
   };
   // Rows are taken before they are written over: from the far side of the move.
   if (shift.y() > 0) {

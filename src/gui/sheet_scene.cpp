@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
 
 #include "cad/extents.h"
@@ -25,6 +26,57 @@ QRectF BoxOf(const cad::Entity& entity) {
 // they cross.
 bool Meets(const QRectF& a, const QRectF& b) {
   return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// An arc as chords that stray from it by less than half a pixel, in view coordinates.
+void AddArcChords(const cad::Arc& arc, const QTransform& toView, double pixelsPerUnit, std::vector<QLineF>& out) {
+  const double r = arc.radius * pixelsPerUnit;
+  double sweep = std::fmod(arc.endAngle - arc.startAngle, 360.0);
+  if (sweep <= 0) sweep += 360.0;
+  const double radians = sweep * std::acos(-1.0) / 180.0;
+  const double step = r > 0.5 ? 2 * std::acos(1 - 0.5 / r) : radians;
+  const int chords = std::clamp(static_cast<int>(std::ceil(radians / step)), 1, 720);
+  const QPointF c = toView.map(P(arc.center));
+  const double start = arc.startAngle * std::acos(-1.0) / 180.0;
+  // Each next point is the last turned by one chord's angle.
+  const double turnCos = std::cos(radians / chords), turnSin = std::sin(radians / chords);
+  double u = r * std::cos(start), v = r * std::sin(start);
+  QPointF previous = c + QPointF(u, -v);
+  for (int k = 1; k <= chords; ++k) {
+    const double turned = u * turnCos - v * turnSin;
+    v = u * turnSin + v * turnCos;
+    u = turned;
+    const QPointF next = c + QPointF(u, -v);
+    out.emplace_back(previous, next);
+    previous = next;
+  }
+}
+
+// A text too small to read stands as its baseline.
+void AddTextBaseline(const cad::Text& text, const QTransform& toView, std::vector<QLineF>& out) {
+  double width = 0;
+  const cad::Point start = cad::TextBaselineStart(text, width);
+  const double a = text.rotation * std::acos(-1.0) / 180.0;
+  out.emplace_back(toView.map(P(start)), toView.map(QPointF(start.x + width * std::cos(a), start.y + width * std::sin(a))));
+}
+
+// One layer's lines at once: antialiased by the painter; without antialiasing whole pixels are
+// all that show, written straight into an image's pixels where the painter allows it, else by
+// the painter's integer path, the quicker one.
+void DrawBatch(QPainter& painter, const QPen& pen, const std::vector<QLineF>& lines, const QRect& area) {
+  painter.setPen(pen);
+  if (painter.testRenderHint(QPainter::Antialiasing)) {
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    return;
+  }
+  if (CanWritePixelLines(painter, pen, area)) {
+    WritePixelLines(painter, pen, lines, area);
+    return;
+  }
+  std::vector<QLine> pixelLines;
+  pixelLines.reserve(lines.size());
+  for (const QLineF& line : lines) pixelLines.push_back(line.toLine());
+  painter.drawLines(pixelLines.data(), static_cast<int>(pixelLines.size()));
 }
 
 }  // namespace
@@ -143,87 +195,43 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
   // Lines of one layer go in one batch; everything else is drawn as it comes, in its layer's pen.
   const std::size_t layerCount = drawing.layers().size();
   std::vector<std::vector<QLineF>> lines(layerCount);
-  std::vector<QPen> pens(layerCount);
-  std::vector<bool> penMade(layerCount, false);
+  std::vector<std::optional<QPen>> pens(layerCount);
   auto penOf = [&](const cad::Entity& entity) -> const QPen& {
-    if (!penMade[entity.layer]) {
-      pens[entity.layer] = PenOf(style(drawing, entity));
-      penMade[entity.layer] = true;
-    }
-    return pens[entity.layer];
+    if (!pens[entity.layer]) pens[entity.layer] = PenOf(style(drawing, entity));
+    return *pens[entity.layer];
+  };
+  auto batchOf = [&](const cad::Entity& entity) -> std::vector<QLineF>& {
+    penOf(entity);
+    return lines[entity.layer];
   };
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, antialiased);
   painter.setBrush(Qt::NoBrush);
-  const auto segment = [&](const cad::Entity& entity, QPointF a, QPointF b) {
-    penOf(entity);
-    lines[entity.layer].emplace_back(a, b);
-  };
   for (const std::size_t index : visible) {
     const cad::Entity& entity = entities[index];
     const QRectF& box = boxes_[index];
     // What is smaller than a pixel is not drawn.
     if (std::max(box.width(), box.height()) * pixelsPerUnit < 0.5) continue;
     if (const auto* line = std::get_if<cad::Line>(&entity.shape)) {
-      segment(entity, toView.map(P(line->start)), toView.map(P(line->end)));
+      batchOf(entity).emplace_back(toView.map(P(line->start)), toView.map(P(line->end)));
     } else if (const auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
-      // An arc as chords that stray from it by less than half a pixel, in its layer's batch.
-      const double r = arc->radius * pixelsPerUnit;
-      double sweep = std::fmod(arc->endAngle - arc->startAngle, 360.0);
-      if (sweep <= 0) sweep += 360.0;
-      const double radians = sweep * std::acos(-1.0) / 180.0;
-      const double step = r > 0.5 ? 2 * std::acos(1 - 0.5 / r) : radians;
-      const int chords = std::clamp(static_cast<int>(std::ceil(radians / step)), 1, 720);
-      const QPointF c = toView.map(P(arc->center));
-      const double start = arc->startAngle * std::acos(-1.0) / 180.0;
-      // Each next point is the last turned by one chord's angle.
-      const double turnCos = std::cos(radians / chords), turnSin = std::sin(radians / chords);
-      double u = r * std::cos(start), v = r * std::sin(start);
-      QPointF previous = c + QPointF(u, -v);
-      for (int k = 1; k <= chords; ++k) {
-        const double turned = u * turnCos - v * turnSin;
-        v = u * turnSin + v * turnCos;
-        u = turned;
-        const QPointF next = c + QPointF(u, -v);
-        segment(entity, previous, next);
-        previous = next;
-      }
+      AddArcChords(*arc, toView, pixelsPerUnit, batchOf(entity));
     } else if (const auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
       painter.setPen(penOf(entity));
       const double r = circle->radius * pixelsPerUnit;
       painter.drawEllipse(toView.map(P(circle->center)), r, r);
     } else if (const auto* text = std::get_if<cad::Text>(&entity.shape)) {
       if (text->height * pixelsPerUnit < 4) {
-        // Too small to read: its baseline stands for it.
-        double width = 0;
-        const cad::Point start = cad::TextBaselineStart(*text, width);
-        const double a = text->rotation * std::acos(-1.0) / 180.0;
-        segment(entity, toView.map(P(start)),
-                toView.map(QPointF(start.x + width * std::cos(a), start.y + width * std::sin(a))));
+        AddTextBaseline(*text, toView, batchOf(entity));  // too small to read
       } else {
         painter.setPen(penOf(entity));
         PaintText(painter, *text, toView);
       }
     }
   }
-  std::vector<QLine> pixelLines;
   for (std::size_t layer = 0; layer < layerCount; ++layer) {
-    if (lines[layer].empty()) continue;
-    painter.setPen(pens[layer]);
-    if (painter.testRenderHint(QPainter::Antialiasing)) {
-      painter.drawLines(lines[layer].data(), static_cast<int>(lines[layer].size()));
-      continue;
-    }
-    // Without antialiasing whole pixels are all that show: written straight into an image's
-    // pixels where the painter allows it, else by the painter's integer path, the quicker one.
-    if (CanWritePixelLines(painter, pens[layer], area)) {
-      WritePixelLines(painter, pens[layer], lines[layer], area);
-      continue;
-    }
-    pixelLines.clear();
-    for (const QLineF& line : lines[layer]) pixelLines.push_back(line.toLine());
-    painter.drawLines(pixelLines.data(), static_cast<int>(pixelLines.size()));
+    if (!lines[layer].empty()) DrawBatch(painter, *pens[layer], lines[layer], area);
   }
   painter.restore();
 }

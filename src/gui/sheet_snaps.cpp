@@ -59,42 +59,141 @@ std::optional<Point> Foot(const Curve& c, const Point& p) {
   return Point{c.center.x + (p.x - c.center.x) * c.radius / d, c.center.y + (p.y - c.center.y) * c.radius / d};
 }
 
+void LineLineCrossing(const Curve& c1, const Curve& c2, std::vector<Point>& found) {
+  const double d1x = c1.b.x - c1.a.x, d1y = c1.b.y - c1.a.y;
+  const double d2x = c2.b.x - c2.a.x, d2y = c2.b.y - c2.a.y;
+  const double denominator = d1x * d2y - d1y * d2x;
+  if (std::abs(denominator) < 1e-12) return;
+  const double t = ((c2.a.x - c1.a.x) * d2y - (c2.a.y - c1.a.y) * d2x) / denominator;
+  found.push_back({c1.a.x + t * d1x, c1.a.y + t * d1y});
+}
+
+void LineCircleCrossings(const Curve& line, const Curve& circle, std::vector<Point>& found) {
+  const std::optional<Point> foot = Foot(line, circle.center);
+  if (!foot) return;
+  const double d = Distance(*foot, circle.center);
+  if (d > circle.radius + 1e-9) return;
+  const double half = std::sqrt(std::max(0.0, circle.radius * circle.radius - d * d));
+  const double length = Distance(line.a, line.b);
+  if (length == 0) return;
+  const double ux = (line.b.x - line.a.x) / length, uy = (line.b.y - line.a.y) / length;
+  found.push_back({foot->x + ux * half, foot->y + uy * half});
+  if (half > 0) found.push_back({foot->x - ux * half, foot->y - uy * half});
+}
+
+void CircleCircleCrossings(const Curve& c1, const Curve& c2, std::vector<Point>& found) {
+  const double d = Distance(c1.center, c2.center);
+  if (d == 0 || d > c1.radius + c2.radius + 1e-9 || d < std::abs(c1.radius - c2.radius) - 1e-9) return;
+  const double along = (d * d + c1.radius * c1.radius - c2.radius * c2.radius) / (2 * d);
+  const double half = std::sqrt(std::max(0.0, c1.radius * c1.radius - along * along));
+  const double ux = (c2.center.x - c1.center.x) / d, uy = (c2.center.y - c1.center.y) / d;
+  const Point mid{c1.center.x + ux * along, c1.center.y + uy * along};
+  found.push_back({mid.x - uy * half, mid.y + ux * half});
+  if (half > 0) found.push_back({mid.x + uy * half, mid.y - ux * half});
+}
+
+// The points where two curves cross, within both (an arc's sweep, a line's ends).
 void Intersections(const Curve& c1, const Curve& c2, std::vector<Point>& out) {
   std::vector<Point> found;
   if (c1.isLine && c2.isLine) {
-    const double d1x = c1.b.x - c1.a.x, d1y = c1.b.y - c1.a.y;
-    const double d2x = c2.b.x - c2.a.x, d2y = c2.b.y - c2.a.y;
-    const double denominator = d1x * d2y - d1y * d2x;
-    if (std::abs(denominator) < 1e-12) return;
-    const double t = ((c2.a.x - c1.a.x) * d2y - (c2.a.y - c1.a.y) * d2x) / denominator;
-    found.push_back({c1.a.x + t * d1x, c1.a.y + t * d1y});
+    LineLineCrossing(c1, c2, found);
   } else if (c1.isLine || c2.isLine) {
-    const Curve& line = c1.isLine ? c1 : c2;
-    const Curve& circle = c1.isLine ? c2 : c1;
-    const std::optional<Point> foot = Foot(line, circle.center);
-    if (!foot) return;
-    const double d = Distance(*foot, circle.center);
-    if (d > circle.radius + 1e-9) return;
-    const double half = std::sqrt(std::max(0.0, circle.radius * circle.radius - d * d));
-    const double length = Distance(line.a, line.b);
-    if (length == 0) return;
-    const double ux = (line.b.x - line.a.x) / length, uy = (line.b.y - line.a.y) / length;
-    found.push_back({foot->x + ux * half, foot->y + uy * half});
-    if (half > 0) found.push_back({foot->x - ux * half, foot->y - uy * half});
+    LineCircleCrossings(c1.isLine ? c1 : c2, c1.isLine ? c2 : c1, found);
   } else {
-    const double d = Distance(c1.center, c2.center);
-    if (d == 0 || d > c1.radius + c2.radius + 1e-9 || d < std::abs(c1.radius - c2.radius) - 1e-9) return;
-    const double along = (d * d + c1.radius * c1.radius - c2.radius * c2.radius) / (2 * d);
-    const double half = std::sqrt(std::max(0.0, c1.radius * c1.radius - along * along));
-    const double ux = (c2.center.x - c1.center.x) / d, uy = (c2.center.y - c1.center.y) / d;
-    const Point mid{c1.center.x + ux * along, c1.center.y + uy * along};
-    found.push_back({mid.x - uy * half, mid.y + ux * half});
-    if (half > 0) found.push_back({mid.x + uy * half, mid.y - ux * half});
+    CircleCircleCrossings(c1, c2, found);
   }
   for (const Point& p : found) {
     if (OnCurve(c1, p) && OnCurve(c2, p)) out.push_back(p);
   }
 }
+
+// How far the cursor is from a curve: to its nearest point (a line's foot when it lies on the
+// line, otherwise its nearer end; a circle's rim).
+double DistanceToCurve(const Curve& curve, const Point& cursor) {
+  if (!curve.isLine) return std::abs(Distance(curve.center, cursor) - curve.radius);
+  const std::optional<Point> foot = Foot(curve, cursor);
+  return foot && OnCurve(curve, *foot) ? Distance(*foot, cursor)
+                                       : std::min(Distance(curve.a, cursor), Distance(curve.b, cursor));
+}
+
+// One search for the snap point nearest the cursor within the aperture, among the kinds that
+// are on; a later kind wins a tie, as the order of the checks gives.
+class SnapSearch {
+ public:
+  SnapSearch(const Point& cursor, double aperture, const SnapModes& modes)
+      : cursor_(cursor), aperture_(aperture), bestDistance_(aperture), modes_(modes) {}
+
+  void Consider(SnapKind kind, const Point& p) {
+    if (!modes_[kind]) return;
+    const double d = Distance(p, cursor_);
+    if (d <= bestDistance_) {
+      best_ = Snap{kind, p};
+      bestDistance_ = d;
+    }
+  }
+
+  // A curve's own points: ends, middle and centre; the foot of the perpendicular from `from`.
+  void ConsiderCurve(const Curve& curve, const Point& from) {
+    if (curve.isLine) {
+      Consider(SnapKind::Endpoint, curve.a);
+      Consider(SnapKind::Endpoint, curve.b);
+      Consider(SnapKind::Midpoint, {(curve.a.x + curve.b.x) / 2, (curve.a.y + curve.b.y) / 2});
+    } else {
+      Consider(SnapKind::Centre, curve.center);
+      if (curve.arc != nullptr) ConsiderArcPoints(*curve.arc);
+    }
+    if (const std::optional<Point> foot = Foot(curve, from); foot && OnCurve(curve, *foot)) {
+      Consider(SnapKind::Perpendicular, *foot);
+    }
+  }
+
+  // Crossings of the curves within reach; of a crowd, the nearest few only.
+  void ConsiderCrossings(const std::vector<Curve>& curves) {
+    if (!modes_[SnapKind::Intersection]) return;
+    std::vector<std::pair<double, const Curve*>> near;
+    for (const Curve& curve : curves) {
+      const double d = DistanceToCurve(curve, cursor_);
+      if (d <= aperture_) near.emplace_back(d, &curve);
+    }
+    constexpr std::size_t kMostCurves = 32;
+    if (near.size() > kMostCurves) {
+      std::nth_element(near.begin(), near.begin() + kMostCurves, near.end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+      near.resize(kMostCurves);
+    }
+    std::vector<Point> crossings;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+      for (std::size_t j = i + 1; j < near.size(); ++j) Intersections(*near[i].second, *near[j].second, crossings);
+    }
+    for (const Point& p : crossings) Consider(SnapKind::Intersection, p);
+  }
+
+  // The nearest point on a curve, only when nothing else was found.
+  void ConsiderNearest(const std::vector<Curve>& curves) {
+    if (best_ || !modes_[SnapKind::Nearest]) return;
+    for (const Curve& curve : curves) {
+      const std::optional<Point> foot = Foot(curve, cursor_);
+      if (foot && OnCurve(curve, *foot)) Consider(SnapKind::Nearest, *foot);
+    }
+  }
+
+  const std::optional<Snap>& best() const { return best_; }
+
+ private:
+  void ConsiderArcPoints(const cad::Arc& arc) {
+    double sweep = std::fmod(arc.endAngle - arc.startAngle, 360.0);
+    if (sweep <= 0) sweep += 360.0;
+    Consider(SnapKind::Endpoint, cad::ArcStartPoint(arc));
+    Consider(SnapKind::Endpoint, cad::ArcEndPoint(arc));
+    Consider(SnapKind::Midpoint, cad::PointOnCircle(arc.center, arc.radius, arc.startAngle + sweep / 2));
+  }
+
+  Point cursor_;
+  double aperture_;
+  double bestDistance_;
+  const SnapModes& modes_;
+  std::optional<Snap> best_;
+};
 
 }  // namespace
 
@@ -112,78 +211,20 @@ const char* SnapName(SnapKind kind) {
 
 std::optional<Snap> FindSnap(const cad::Drawing& drawing, const std::vector<std::size_t>& candidates,
                              const Point& cursor, double aperture, const SnapModes& modes, const Point& from) {
-  std::optional<Snap> best;
-  double bestDistance = aperture;
-  auto consider = [&](SnapKind kind, const Point& p) {
-    if (!modes[kind]) return;
-    const double d = Distance(p, cursor);
-    if (d <= bestDistance) {
-      best = Snap{kind, p};
-      bestDistance = d;
-    }
-  };
-
+  SnapSearch search(cursor, aperture, modes);
   std::vector<Curve> curves;
   for (const std::size_t index : candidates) {
     const cad::Entity& entity = drawing.entities().at(index);
     if (const auto* text = std::get_if<cad::Text>(&entity.shape)) {
-      consider(SnapKind::Endpoint, text->point);
-      continue;
-    }
-    const std::optional<Curve> curve = CurveOf(entity);
-    if (!curve) continue;
-    curves.push_back(*curve);
-    if (curve->isLine) {
-      consider(SnapKind::Endpoint, curve->a);
-      consider(SnapKind::Endpoint, curve->b);
-      consider(SnapKind::Midpoint, {(curve->a.x + curve->b.x) / 2, (curve->a.y + curve->b.y) / 2});
-    } else {
-      consider(SnapKind::Centre, curve->center);
-      if (curve->arc != nullptr) {
-        const cad::Arc& arc = *curve->arc;
-        double sweep = std::fmod(arc.endAngle - arc.startAngle, 360.0);
-        if (sweep <= 0) sweep += 360.0;
-        consider(SnapKind::Endpoint, cad::ArcStartPoint(arc));
-        consider(SnapKind::Endpoint, cad::ArcEndPoint(arc));
-        consider(SnapKind::Midpoint, cad::PointOnCircle(arc.center, arc.radius, arc.startAngle + sweep / 2));
-      }
-    }
-    if (const std::optional<Point> foot = Foot(*curve, from); foot && OnCurve(*curve, *foot)) {
-      consider(SnapKind::Perpendicular, *foot);
+      search.Consider(SnapKind::Endpoint, text->point);
+    } else if (const std::optional<Curve> curve = CurveOf(entity)) {
+      curves.push_back(*curve);
+      search.ConsiderCurve(*curve, from);
     }
   }
-  if (modes[SnapKind::Intersection]) {
-    // Only curves that pass within reach can cross within reach; of a crowd, the nearest few.
-    std::vector<std::pair<double, const Curve*>> near;
-    for (const Curve& curve : curves) {
-      double d = 0;
-      if (curve.isLine) {
-        const std::optional<Point> foot = Foot(curve, cursor);
-        d = foot && OnCurve(curve, *foot) ? Distance(*foot, cursor)
-                                          : std::min(Distance(curve.a, cursor), Distance(curve.b, cursor));
-      } else {
-        d = std::abs(Distance(curve.center, cursor) - curve.radius);
-      }
-      if (d <= aperture) near.emplace_back(d, &curve);
-    }
-    constexpr std::size_t kMostCurves = 32;
-    if (near.size() > kMostCurves) {
-      std::nth_element(near.begin(), near.begin() + kMostCurves, near.end(),
-                       [](const auto& x, const auto& y) { return x.first < y.first; });
-      near.resize(kMostCurves);
-    }
-    std::vector<Point> crossings;
-    for (std::size_t i = 0; i < near.size(); ++i) {
-      for (std::size_t j = i + 1; j < near.size(); ++j) Intersections(*near[i].second, *near[j].second, crossings);
-    }
-    for (const Point& p : crossings) consider(SnapKind::Intersection, p);
-  }
-  if (best || !modes[SnapKind::Nearest]) return best;
-  for (const Curve& curve : curves) {
-    const std::optional<Point> foot = Foot(curve, cursor);
-    if (foot && OnCurve(curve, *foot)) consider(SnapKind::Nearest, *foot);
-  }
-  return best;
+  search.ConsiderCrossings(curves);
+  search.ConsiderNearest(curves);
+  return search.best();
 }
 
 }  // namespace kobaru::gui
