@@ -1,6 +1,7 @@
 // The drawing sheet on the large drawing of the DXF benchmark (140,000 entities): the time of one
-// frame fitted to the window and zoomed to a 5 m window (goals 50 ms and 5 ms), and the time to
-// open its DXF file (goal 0.5 s). Run on the offscreen platform unless a display is set.
+// frame fitted to the window and zoomed to a 5 m window (goals 50 ms and 5 ms), painted whole
+// and after a pan, and the time to open its DXF file (goal 0.5 s). Run on the offscreen
+// platform unless a display is set.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,12 +26,25 @@ namespace {
 
 constexpr QSize kWindow(1280, 800);
 
+// The sheet's window grown until its canvas, laid out beside the history and the prompt, is the
+// size of a large window: a canvas merely resized would be laid out again to the sheet's size
+// before it paints.
+void SizeCanvas(DrawingSheet& sheet) {
+  sheet.setAttribute(Qt::WA_DontShowOnScreen);
+  sheet.show();
+  for (int tries = 0; tries < 4 && sheet.canvas()->size() != kWindow; ++tries) {
+    sheet.resize(sheet.size() + kWindow - sheet.canvas()->size());
+    QCoreApplication::processEvents();
+  }
+  if (sheet.canvas()->size() != kWindow) std::abort();
+}
+
 // A sheet holding the large drawing, its canvas the size of a large window.
 DrawingSheet& LargeSheet() {
   static DrawingSheet* sheet = [] {
     auto* s = new DrawingSheet;
     s->drawing() = bench::LargeDrawing();
-    s->canvas()->resize(kWindow);
+    SizeCanvas(*s);
     s->canvas()->DrawingChanged();
     s->canvas()->Fit();
     return s;
@@ -48,22 +62,33 @@ void Label(benchmark::State& state, DrawingSheet& sheet) {
                  std::to_string(kWindow.width()) + "x" + std::to_string(kWindow.height()));
 }
 
-// A frame after the view moved (a pan by a pixel): the whole drawing painted for the new view.
-void ViewFrame(benchmark::State& state, void (*view)(SheetCanvas&)) {
+// Frames after the view was moved, each the other way from the last: `move` moves it one way
+// (forwards) or back.
+void MovedFrame(benchmark::State& state, void (*view)(SheetCanvas&), void (*move)(SheetCanvas&, bool forwards)) {
   DrawingSheet& sheet = LargeSheet();
   SheetCanvas& canvas = *sheet.canvas();
   view(canvas);
-  canvas.scene();  // the index is built once, before the frames
   QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
-  double step = 1;
+  canvas.render(&image);  // the index built and the view painted once, before the frames
+  bool forwards = true;
   for (auto _ : state) {
-    canvas.Pan(QPointF(step, 0));
-    step = -step;
+    move(canvas, forwards);
+    forwards = !forwards;
     canvas.render(&image);
     benchmark::DoNotOptimize(image.bits());
   }
   Label(state, sheet);
 }
+
+// A zoom by a thousandth about the middle: the whole drawing painted for the new view.
+void ZoomBit(SheetCanvas& canvas, bool in) {
+  canvas.Zoom(in ? 1.001 : 1 / 1.001, QPointF(kWindow.width() / 2.0, kWindow.height() / 2.0));
+}
+void ViewFrame(benchmark::State& state, void (*view)(SheetCanvas&)) { MovedFrame(state, view, ZoomBit); }
+
+// A pan by a pixel: the kept picture moved, and what the pan uncovered painted.
+void PanPixel(SheetCanvas& canvas, bool right) { canvas.Pan(QPointF(right ? 1 : -1, 0)); }
+void PanFrame(benchmark::State& state, void (*view)(SheetCanvas&)) { MovedFrame(state, view, PanPixel); }
 
 // A frame while the pointer moves, a DRAW waiting for its base point: the kept picture of the
 // drawing, the snap search under the pointer, the marker, the cross hair and the figure's ghost.
@@ -97,6 +122,10 @@ void BM_SheetPointerFrameFitted(benchmark::State& state) { PointerFrame(state, F
 void BM_SheetPointerFrameZoomed5m(benchmark::State& state) { PointerFrame(state, Zoomed5m); }
 BENCHMARK(BM_SheetFrameFitted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetFrameZoomed5m)->Unit(benchmark::kMillisecond);
+void BM_SheetPanFrameFitted(benchmark::State& state) { PanFrame(state, Fitted); }
+void BM_SheetPanFrameZoomed5m(benchmark::State& state) { PanFrame(state, Zoomed5m); }
+BENCHMARK(BM_SheetPanFrameFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetPanFrameZoomed5m)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetPointerFrameFitted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetPointerFrameZoomed5m)->Unit(benchmark::kMillisecond);
 
@@ -119,7 +148,7 @@ void BM_SheetOpenDxf(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
   }
   DrawingSheet sheet;
-  sheet.canvas()->resize(kWindow);
+  SizeCanvas(sheet);
   sheet.questions().tell = [](const QString&, bool) {};
   for (auto _ : state) {
     if (!sheet.OpenFile(path)) state.SkipWithError("the file did not open");

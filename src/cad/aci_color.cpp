@@ -11,7 +11,8 @@ unsigned AciRgb(int index) {
   if (index >= 0 && index <= 9) return fixed[index];
   if (index >= 250 && index <= 255) return greys[index - 250];
   if (index < 10 || index > 249) return 0xFFFFFF;
-  const double hue = (index / 10 - 1) * 15.0;  // whole tens: one hue per ten indices
+  const int tens = index / 10;  // whole tens: one hue per ten indices
+  const double hue = (tens - 1) * 15.0;
   static const double brightness[] = {1.0, 0.65, 0.5, 0.3, 0.15};
   const double value = brightness[(index % 10) / 2];
   const double saturation = index % 2 == 0 ? 1.0 : 0.5;

@@ -71,7 +71,7 @@ void Drawing::AddPlacement(std::string block, const Point& base, double rotation
 
 std::string BlockName(std::string_view figure, const std::vector<std::pair<std::string, std::string>>& dimensions) {
   std::string raw(figure);
-  for (const auto& [symbol, value] : dimensions) raw += "_" + symbol + value;
+  for (const auto& [symbol, value] : dimensions) raw.append("_").append(symbol).append(value);
   std::string name;
   name.reserve(raw.size() * 2);
   for (char c : raw) {

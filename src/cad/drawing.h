@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,6 +107,8 @@ struct Note {
 // dimensions, see BlockName), the base point and rotation (degrees) it was drawn at, and the
 // entities it drew, entities()[firstEntity, firstEntity + entityCount). The entities stay
 // loose in the drawing; writers that keep figures whole write them as a block inserted there.
+// A placement with an empty block name is no figure: it only gives its entities a drawing scale
+// (entities of a DXF file read back, whose figures the file did not keep), and stays loose.
 struct Placement {
   std::string block;
   Point base;
@@ -113,6 +116,11 @@ struct Placement {
   std::size_t firstEntity = 0;
   std::size_t entityCount = 0;
   double scale = 1;  // the figure's drawing scale (100 for 1/100), which its linetypes follow
+  // A figure read from a block of a DXF file: the block's shapes as the file held them (in the
+  // block's coordinates, one for each entity), shared by every placement of that block. Writers
+  // that keep figures whole write these rather than the entities turned back into the block,
+  // which rounding would move by a last digit, so that a file opened and saved is the same file.
+  std::shared_ptr<const std::vector<Shape>> blockShapes;
   bool operator==(const Placement&) const = default;
 };
 

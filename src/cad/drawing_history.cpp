@@ -100,13 +100,9 @@ void DrawingHistory::InsertAt(const std::vector<std::size_t>& ascending, const s
   std::size_t old = 0, next = 0;
   const auto& current = drawing_.entities();
   while (old < current.size() || next < entities.size()) {
-    if (next < entities.size() && ascending[next] == merged.size()) {
-      merged.push_back(entities[next++]);
-    } else if (old < current.size()) {
-      merged.push_back(current[old++]);
-    } else {
-      merged.push_back(entities[next++]);
-    }
+    // An inserted entity goes back to its old index, or after everything that stayed.
+    const bool inserted = next < entities.size() && (ascending[next] == merged.size() || old >= current.size());
+    merged.push_back(inserted ? entities[next++] : current[old++]);
   }
   drawing_.ClearEntities();
   for (Entity& entity : merged) drawing_.Add(std::move(entity));

@@ -32,8 +32,8 @@ std::string SvgFile(const cad::Drawing& drawing, const CommandOptions&) { return
 std::string ScrFile(const cad::Drawing& drawing, const CommandOptions& options) {
   const std::string* encoding = options.Named("--scr-encoding");
   const std::string* dialect = options.Named("--scr-dialect");
-  return ScrText(drawing, encoding != nullptr ? *ParseScrEncoding(*encoding) : ScrEncoding::Utf16,
-                 dialect != nullptr ? *ParseScrDialect(*dialect) : ScrDialect::AutoCad);
+  return ScrText(drawing, encoding != nullptr ? *ParseScrEncoding(*encoding) : kDefaultScrEncoding,
+                 dialect != nullptr ? *ParseScrDialect(*dialect) : kDefaultScrDialect);
 }
 
 std::string LspFile(const cad::Drawing& drawing, const CommandOptions& options) {

@@ -70,7 +70,9 @@ int ApplyPreset(const DialogSpec& dialog, const std::string& name, FieldTexts& f
   }
   for (const auto& [control, text] : preset->texts.All()) {
     if (!fields.Has(control)) {
-      err << prefix << PresetFileError{PresetFilePath(), preset->line, "登録「" + name + "」の " + control + " は " + dialog.form + " にありません。"}.Message() << '\n';
+      std::string reason = "登録「";
+      reason.append(name).append("」の ").append(control).append(" は ").append(dialog.form).append(" にありません。");
+      err << prefix << PresetFileError{PresetFilePath(), preset->line, reason}.Message() << '\n';
       return kExitFailure;
     }
     fields.Set(control, text);

@@ -13,7 +13,7 @@ std::string FieldName(const std::string& control, const std::string& label) {
 
 std::string Message(RefusalReason reason, const std::string& control, const std::string& label,
                     const std::string& typed, const std::string& allowed) {
-  const std::string field = FieldName(control, label);
+  std::string field = FieldName(control, label);
   // The user's text as the message shows it: control characters and broken bytes escaped.
   const std::string text = Printable(typed);
   switch (reason) {

@@ -1,146 +1,55 @@
 #include "export/dxf_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <map>
+#include <functional>
 #include <limits>
+#include <map>
+#include <memory>
+#include <utility>
 
-#include "cad/text_align.h"
 #include "core/ascii_case.h"
 #include "core/utf8.h"
+#include "export/dxf_reader_blocks.h"
+#include "export/dxf_reader_entities.h"
+#include "export/dxf_reader_groups.h"
 #include "platform/text_encoding.h"
 
 namespace kobaru {
 namespace {
 
-// One group: its code, its value and the line of the value (from 1).
-struct Group {
-  int code = 0;
-  std::string_view value;
-  std::size_t line = 0;
-};
-
-// A refusal while reading, with the line it concerns.
-struct Refused {
-  std::string message;
-};
-
-std::string LineText(std::size_t line) { return std::to_string(line) + " 行目"; }
-
-// The groups of a DXF text. A code line holds a number (blanks around it allowed); a value line
-// is taken as it stands, less a carriage return at its end.
-std::vector<Group> Groups(std::string_view text) {
-  std::vector<Group> groups;
-  std::size_t pos = 0, line = 0;
-  auto nextLine = [&](std::string_view& out) {
-    if (pos >= text.size()) return false;
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    out = text.substr(pos, end - pos);
-    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-    pos = end + 1;
-    ++line;
-    return true;
-  };
-  // A byte-order mark before the first code is passed over.
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
-  std::string_view codeLine, valueLine;
-  while (nextLine(codeLine)) {
-    const std::size_t codeLineNumber = line;
-    while (!codeLine.empty() && (codeLine.front() == ' ' || codeLine.front() == '\t')) codeLine.remove_prefix(1);
-    while (!codeLine.empty() && (codeLine.back() == ' ' || codeLine.back() == '\t')) codeLine.remove_suffix(1);
-    if (codeLine.empty() && pos >= text.size()) break;  // a last empty line
-    int code = 0;
-    const auto [end, ec] = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
-    if (ec != std::errc() || end != codeLine.data() + codeLine.size()) {
-      throw Refused{LineText(codeLineNumber) + ": グループコード「" + std::string(codeLine.substr(0, 40)) +
-                    "」が数値ではありません。DXF ファイルではないか、壊れています。"};
-    }
-    if (!nextLine(valueLine)) {
-      throw Refused{LineText(codeLineNumber) + ": グループコードの後に値がありません。ファイルが途中で切れています。"};
-    }
-    groups.push_back({code, valueLine, line});
-  }
-  return groups;
-}
-
-double Real(const Group& g) {
-  std::string_view v = g.value;
-  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
-  double value = 0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-  if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(value)) {
-    throw Refused{LineText(g.line) + ": 数値「" + std::string(g.value.substr(0, 40)) + "」を読めません。"};
-  }
-  return value;
-}
-
-long Int(const Group& g) {
-  std::string_view v = g.value;
-  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-  long value = 0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-  if (ec != std::errc() || end != v.data() + v.size()) {
-    throw Refused{LineText(g.line) + ": 整数「" + std::string(g.value.substr(0, 40)) + "」を読めません。"};
-  }
-  return value;
-}
-
-// Shift-JIS (code page 932) to UTF-8, with the "\U+XXXX" form of characters the code page lacks
-// turned back into those characters.
-std::string FromShiftJis(std::string_view text) {
-  std::string out;
-  std::size_t plain = 0;  // the start of the run not yet converted
-  for (std::size_t i = 0; i + 7 <= text.size(); ++i) {
-    if (text[i] != '\\' || text.substr(i + 1, 2) != "U+") continue;
-    unsigned code = 0;
-    const auto [end, ec] = std::from_chars(text.data() + i + 3, text.data() + i + 7, code, 16);
-    if (ec != std::errc() || end != text.data() + i + 7) continue;
-    out += platform::FromCodePage932(text.substr(plain, i - plain));
-    std::string character;
-    AppendUtf8(character, static_cast<char32_t>(code));
-    out += ValidUtf8(character);
-    i += 6;
-    plain = i + 1;
-  }
-  return out + platform::FromCodePage932(text.substr(plain));
-}
-
-// A text value as the file holds it, back to the drawing's UTF-8: caret notation of control
-// characters undone ("^J" a line feed, "^ " a caret), the code page decoded.
-std::string TextValue(std::string_view raw, DxfVersion version) {
-  const std::string decoded = version == DxfVersion::R12 ? FromShiftJis(raw) : ValidUtf8(raw);
-  std::string out;
-  out.reserve(decoded.size());
-  for (std::size_t i = 0; i < decoded.size(); ++i) {
-    if (decoded[i] == '^' && i + 1 < decoded.size()) {
-      const char next = decoded[i + 1];
-      if (next == ' ') {
-        out.push_back('^');
-        ++i;
-        continue;
-      }
-      if (next == '?') {
-        out.push_back('\x7F');
-        ++i;
-        continue;
-      }
-      if (next >= '@' && next <= '_') {
-        out.push_back(static_cast<char>(next - 64));
-        ++i;
-        continue;
-      }
-    }
-    out.push_back(decoded[i]);
-  }
-  return out;
-}
+using dxf_read::BlockDefinition;
+using dxf_read::EntityRead;
+using dxf_read::Group;
+using dxf_read::InsertRead;
+using dxf_read::LineText;
+using dxf_read::Refused;
+using dxf_read::TextValue;
 
 bool IsContinuous(std::string_view name) { return AsciiUpper(name) == "CONTINUOUS"; }
+
+// Why an entity was left out: the sheet does not hold its kind, or an INSERT it cannot put down.
+constexpr std::string_view kUnknownKind = "この図面シートでは扱えない図形";
+constexpr std::string_view kUndefinedBlock = "定義のないブロックの挿入";
+constexpr std::string_view kUnevenInsert = "縦横の尺度が違うか、配列・属性つきの挿入";
+constexpr std::string_view kSelfContaining = "自分自身を含むブロックの挿入";
+constexpr std::string_view kTooMany = "展開すると図形が多すぎるブロックの挿入";
+// Blocks within blocks multiply: no more entities than this are put down from blocks.
+constexpr std::size_t kMostFromBlocks = 4'000'000;
+
+// The drawing scale of a figure placement whose entities have the linetype scale `scale` (a
+// tenth of the figure's scale, cad::EntityLinetypeScales): the double that gives it back exactly.
+double FigureScaleOf(double scale) {
+  const double estimate = scale * 10;
+  double below = estimate, above = estimate;
+  for (int i = 0; i < 4; ++i) {
+    if (below / 10 == scale) return below;
+    if (above / 10 == scale) return above;
+    below = std::nextafter(below, 0.0);
+    above = std::nextafter(above, std::numeric_limits<double>::infinity());
+  }
+  return estimate;
+}
 
 class Reader {
  public:
@@ -151,94 +60,91 @@ class Reader {
       throw Refused{"DXF ファイルではありません（先頭が SECTION ではありません）。"};
     }
     bool ended = false;
-    while (i_ < g_.size()) {
+    while (i_ < g_.size() && !ended) {
       const Group& g = g_[i_];
       if (g.code == 0 && g.value == "EOF") {
         ended = true;
-        break;
+      } else if (g.code == 0 && g.value == "SECTION") {
+        Section(g.line);
+      } else {
+        throw Refused{LineText(g.line) + ": セクションの外に「" + std::string(g.value.substr(0, 40)) + "」があります。"};
       }
-      if (g.code == 0 && g.value == "SECTION") {
-        ++i_;
-        if (i_ >= g_.size() || g_[i_].code != 2) throw Refused{LineText(g.line) + ": SECTION に名前がありません。"};
-        const std::string_view name = g_[i_++].value;
-        if (name == "HEADER") Header();
-        else if (name == "TABLES") Tables();
-        else if (name == "ENTITIES") Entities();
-        else SkipSection();
-        continue;
-      }
-      throw Refused{LineText(g.line) + ": セクションの外に「" + std::string(g.value.substr(0, 40)) + "」があります。"};
     }
     if (!ended) throw Refused{"ファイルが途中で切れています（終わりの EOF がありません）。"};
     if (!sawEntities_) throw Refused{"ENTITIES セクションがありません。"};
     if (!clayerRaw_.empty()) drawing_.SetCurrentLayer(drawing_.LayerIndex(TextValue(clayerRaw_, result_.version)));
-    for (const auto& [kind, count] : skippedKinds_) {
-      result_.skipped.push_back(kind + " " + std::to_string(count) + " 個（この図面シートでは扱えない図形）");
+    KeepLinetypeScales();
+    for (const auto& [what, count] : skipped_) {
+      result_.skipped.push_back(what.first + " " + std::to_string(count) + " 個（" + what.second + "）");
     }
     result_.drawing = std::move(drawing_);
   }
 
  private:
-  // The groups of one object: from its 0 group to the next 0 group.
-  std::pair<std::size_t, std::size_t> Object() {
-    const std::size_t begin = i_++;
-    while (i_ < g_.size() && g_[i_].code != 0) ++i_;
-    return {begin, i_};
-  }
-
-  void EndOfSection(std::size_t sectionLine) {
-    if (i_ >= g_.size()) throw Refused{"ファイルが途中で切れています（" + LineText(sectionLine) + "からのセクションが終わっていません）。"};
+  void Section(std::size_t line) {
+    ++i_;
+    if (i_ >= g_.size() || g_[i_].code != 2) throw Refused{LineText(line) + ": SECTION に名前がありません。"};
+    const std::string_view name = g_[i_++].value;
+    // Each section reads its objects up to its ENDSEC.
+    void (Reader::*object)(std::size_t, std::size_t) = nullptr;
+    if (name == "HEADER") {
+      Header();
+    } else if (name == "TABLES") {
+      object = &Reader::TableObject;
+    } else if (name == "BLOCKS") {
+      object = &Reader::BlockObject;
+    } else if (name == "ENTITIES") {
+      sawEntities_ = true;
+      object = &Reader::TopEntity;
+    }
+    while (i_ < g_.size() && !(g_[i_].code == 0 && g_[i_].value == "ENDSEC")) {
+      if (object == nullptr || g_[i_].code != 0) {
+        ++i_;
+        continue;
+      }
+      const std::size_t begin = i_++;
+      while (i_ < g_.size() && g_[i_].code != 0) ++i_;
+      (this->*object)(begin, i_);
+    }
+    if (i_ >= g_.size()) {
+      throw Refused{"ファイルが途中で切れています（" + (defining_ != nullptr ? BlockNotEnded() : LineText(line) + "からのセクションが終わっていません") + "）。"};
+    }
+    if (defining_ != nullptr) throw Refused{LineText(g_[i_].line) + ": " + BlockNotEnded() + "、セクションが終わっています。"};
     ++i_;  // ENDSEC
   }
 
-  void SkipSection() {
-    const std::size_t line = g_[i_ - 1].line;
-    while (i_ < g_.size() && !(g_[i_].code == 0 && g_[i_].value == "ENDSEC")) ++i_;
-    EndOfSection(line);
-  }
-
   void Header() {
-    const std::size_t line = g_[i_ - 1].line;
     std::string_view variable;
-    while (i_ < g_.size() && !(g_[i_].code == 0 && g_[i_].value == "ENDSEC")) {
-      const Group& g = g_[i_++];
+    for (; i_ < g_.size() && !(g_[i_].code == 0 && g_[i_].value == "ENDSEC"); ++i_) {
+      const Group& g = g_[i_];
       if (g.code == 9) {
         variable = g.value;
       } else if (variable == "$ACADVER" && g.code == 1) {
-        if (g.value == "AC1009") {
-          result_.version = DxfVersion::R12;
-        } else if (g.value == "AC1032") {
-          result_.version = DxfVersion::R2018;
-        } else {
-          // Other releases share the entities read here; their texts are taken as UTF-8 from
-          // AC1021 (2007) on, else in the Japanese code page.
-          result_.version = g.value >= "AC1021" ? DxfVersion::R2018 : DxfVersion::R12;
-          result_.skipped.push_back("版 " + std::string(g.value) + " の DXF（Kobaru の書く R2018・R12 以外）として読みました");
-        }
+        Version(g.value);
       } else if (variable == "$CLAYER" && g.code == 8) {
         clayerRaw_ = std::string(g.value);
+      } else if (variable == "$LTSCALE" && g.code == 40) {
+        ltscale_ = dxf_read::Real(g);
       }
     }
-    EndOfSection(line);
   }
 
-  void Tables() {
-    const std::size_t line = g_[i_ - 1].line;
-    while (i_ < g_.size() && !(g_[i_].code == 0 && g_[i_].value == "ENDSEC")) {
-      const Group& g = g_[i_];
-      if (g.code == 0 && g.value == "LTYPE") {
-        const auto [b, e] = Object();
-        Linetype(b, e);
-      } else if (g.code == 0 && g.value == "LAYER") {
-        const auto [b, e] = Object();
-        Layer(b, e);
-      } else if (g.code == 0) {
-        Object();
-      } else {
-        ++i_;
-      }
+  void Version(std::string_view release) {
+    if (release == "AC1009") {
+      result_.version = DxfVersion::R12;
+    } else if (release == "AC1032") {
+      result_.version = DxfVersion::R2018;
+    } else {
+      // Other releases share the entities read here; their texts are taken as UTF-8 from
+      // AC1021 (2007) on, else in the Japanese code page.
+      result_.version = release >= "AC1021" ? DxfVersion::R2018 : DxfVersion::R12;
+      result_.skipped.push_back("版 " + std::string(release) + " の DXF（Kobaru の書く R2018・R12 以外）として読みました");
     }
-    EndOfSection(line);
+  }
+
+  void TableObject(std::size_t b, std::size_t e) {
+    if (g_[b].value == "LTYPE") Linetype(b, e);
+    if (g_[b].value == "LAYER") Layer(b, e);
   }
 
   void Linetype(std::size_t b, std::size_t e) {
@@ -247,7 +153,7 @@ class Reader {
       const Group& g = g_[k];
       if (g.code == 2) linetype.name = TextValue(g.value, result_.version);
       else if (g.code == 3) linetype.description = TextValue(g.value, result_.version);
-      else if (g.code == 49) linetype.pattern.push_back(Real(g));
+      else if (g.code == 49) linetype.pattern.push_back(dxf_read::Real(g));
     }
     // ByBlock and ByLayer are the file's own; Continuous is the drawing's CONTINUOUS.
     if (linetype.name.empty() || AsciiUpper(linetype.name) == "BYBLOCK" || AsciiUpper(linetype.name) == "BYLAYER") return;
@@ -261,7 +167,7 @@ class Reader {
     for (std::size_t k = b + 1; k < e; ++k) {
       const Group& g = g_[k];
       if (g.code == 2) name = TextValue(g.value, result_.version);
-      else if (g.code == 62) color = Int(g);
+      else if (g.code == 62) color = dxf_read::Int(g);
       else if (g.code == 6) linetype = TextValue(g.value, result_.version);
     }
     if (name.empty()) return;
@@ -272,71 +178,147 @@ class Reader {
     layer.linetype = linetype;
   }
 
-  void Entities() {
-    const std::size_t line = g_[i_ - 1].line;
-    sawEntities_ = true;
-    while (i_ < g_.size() && !(g_[i_].code == 0 && g_[i_].value == "ENDSEC")) {
-      if (g_[i_].code != 0) {
-        ++i_;
-        continue;
-      }
-      const auto [b, e] = Object();
-      Entity(b, e);
-    }
-    EndOfSection(line);
+  // "12 行目からのブロック「X」が ENDBLK で終わらないまま".
+  std::string BlockNotEnded() const {
+    return LineText(definingLine_) + "からのブロック「" + ValidUtf8(std::string_view(defining_->name).substr(0, 80)) + "」が ENDBLK で終わらないまま";
   }
 
-  void Entity(std::size_t b, std::size_t e) {
+  // BLOCK starts a definition, its entities follow, ENDBLK ends it.
+  void BlockObject(std::size_t b, std::size_t e) {
     const std::string_view type = g_[b].value;
-    std::string layer = "0";
-    double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
-    bool hasSecond = false;
-    double radius = 0, start = 0, end = 0, height = 0, rotation = 0;
-    long horizontal = 0, vertical = 0;
-    std::string value;
-    for (std::size_t k = b + 1; k < e; ++k) {
-      const Group& g = g_[k];
-      switch (g.code) {
-        case 8: layer = TextValue(g.value, result_.version); break;
-        case 10: x[0] = Real(g); break;
-        case 20: y[0] = Real(g); break;
-        case 11: x[1] = Real(g); hasSecond = true; break;
-        case 21: y[1] = Real(g); break;
-        case 40: (type == "TEXT" ? height : radius) = Real(g); break;
-        case 50: (type == "TEXT" ? rotation : start) = Real(g); break;
-        case 51: end = Real(g); break;
-        case 1: value = TextValue(g.value, result_.version); break;
-        case 72: horizontal = Int(g); break;
-        case 73: vertical = Int(g); break;
-        default: break;
+    if (type == "BLOCK") {
+      if (defining_ != nullptr) throw Refused{LineText(g_[b].line) + ": " + BlockNotEnded() + "、次のブロックが始まっています。"};
+      BlockDefinition block;
+      for (std::size_t k = b + 1; k < e; ++k) {
+        const Group& g = g_[k];
+        if (g.code == 2) block.name = TextValue(g.value, result_.version);
+        else if (g.code == 10) block.base.x = dxf_read::Real(g);
+        else if (g.code == 20) block.base.y = dxf_read::Real(g);
       }
+      if (block.name.empty()) throw Refused{LineText(g_[b].line) + ": ブロックに名前がありません。"};
+      defining_ = &blocks_[AsciiUpper(block.name)];
+      *defining_ = std::move(block);
+      definingLine_ = g_[b].line;
+    } else if (type == "ENDBLK") {
+      defining_ = nullptr;
+    } else if (defining_ != nullptr && type != "VERTEX" && type != "SEQEND") {
+      defining_->entities.push_back(dxf_read::ReadEntity(g_, b, e, result_.version));
     }
-    const cad::Point first{x[0], y[0]}, second{x[1], y[1]};
-    cad::Shape shape;
-    if (type == "LINE") {
-      shape = cad::Line{first, second};
-    } else if (type == "ARC") {
-      shape = cad::Arc{first, radius, start, end};
-    } else if (type == "CIRCLE") {
-      shape = cad::Circle{first, radius};
-    } else if (type == "TEXT") {
-      cad::Text text;
-      text.align = cad::TextAlignOfDxf(static_cast<int>(horizontal), static_cast<int>(vertical)).value_or(cad::TextAlign::Left);
-      const bool aligned = cad::IsTwoPointAlign(text.align);
-      // A justified text hangs off its alignment point (11); its first point (10) is where the
-      // baseline starts, which the writer of the file estimated.
-      const bool justified = text.align != cad::TextAlign::Left && !aligned;
-      text.point = justified && hasSecond ? second : first;
-      text.second = aligned && hasSecond ? second : text.point;
-      text.height = height;
-      text.rotation = rotation;
-      text.value = std::move(value);
-      shape = std::move(text);
-    } else {
-      ++skippedKinds_[std::string(type)];
+  }
+
+  void TopEntity(std::size_t b, std::size_t e) {
+    const std::string_view type = g_[b].value;
+    // The vertices and the end of a polyline or of attributes belong to the object before them.
+    if (type == "VERTEX" || type == "SEQEND") return;
+    EntityRead entity = dxf_read::ReadEntity(g_, b, e, result_.version);
+    if (entity.insert) {
+      Insert(*entity.insert);
       return;
     }
+    if (!entity.shape) {
+      ++skipped_[{std::string(type), std::string(kUnknownKind)}];
+      return;
+    }
+    AddEntity(entity.layer, std::move(*entity.shape), EntityScale(entity));
+  }
+
+  // The linetype scale of an entity: the header's, times the entity's own factor in R2018 (R12
+  // has none: every entity has the header's).
+  double EntityScale(const EntityRead& entity) const {
+    return result_.version == DxfVersion::R12 ? ltscale_ : ltscale_ * entity.linetypeFactor;
+  }
+
+  void AddEntity(const std::string& layer, cad::Shape shape, double scale) {
     drawing_.Add(cad::Entity{drawing_.LayerIndex(layer), std::move(shape)});
+    looseScales_.push_back(scale);
+  }
+
+  // The block an INSERT puts down, or none (the INSERT listed as left out) when the block is
+  // not defined, the INSERT is scaled unevenly, is an array or has attributes, the block is being
+  // put down already (it holds itself) or would put down too many entities.
+  BlockDefinition* Placeable(const InsertRead& insert) {
+    const auto found = blocks_.find(AsciiUpper(insert.block));
+    std::string_view refusal;
+    if (found == blocks_.end()) refusal = kUndefinedBlock;
+    else if (insert.array || insert.attributes || insert.scaleX != insert.scaleY || !(insert.scaleX > 0)) refusal = kUnevenInsert;
+    else if (std::find(open_.begin(), open_.end(), &found->second) != open_.end()) refusal = kSelfContaining;
+    else if (fromBlocks_ + found->second.entities.size() > kMostFromBlocks) refusal = kTooMany;
+    if (refusal.empty()) {
+      fromBlocks_ += found->second.entities.size();
+      return &found->second;
+    }
+    ++skipped_[{"INSERT", std::string(refusal)}];
+    return nullptr;
+  }
+
+  // An INSERT as Kobaru writes it (a figure's block: unscaled, based at 0,0, no block within)
+  // is put back as the figure's placement, keeping the block's shapes as the file gave them;
+  // another is put down as loose entities, blocks within it too.
+  void Insert(const InsertRead& insert) {
+    BlockDefinition* block = Placeable(insert);
+    if (block == nullptr) return;
+    const bool nested = std::any_of(block->entities.begin(), block->entities.end(),
+                                    [](const EntityRead& entity) { return entity.insert.has_value(); });
+    if (nested || !dxf_read::InsertsFigure(*block, insert)) {
+      PutDown(*block, insert, [](cad::Shape shape) { return shape; });
+      return;
+    }
+    if (!block->shapes) {
+      std::vector<cad::Shape> shapes;
+      for (const EntityRead& entity : block->entities) {
+        if (entity.shape) shapes.push_back(*entity.shape);
+      }
+      block->shapes = std::make_shared<const std::vector<cad::Shape>>(std::move(shapes));
+    }
+    cad::Placement placement{block->name, insert.at, insert.rotation, drawing_.entities().size(), 0, 1, block->shapes};
+    for (const EntityRead& entity : block->entities) {
+      if (!entity.shape) {
+        ++skipped_[{std::string(entity.type), std::string(kUnknownKind)}];
+        continue;
+      }
+      if (placement.entityCount == 0) placement.scale = FigureScaleOf(EntityScale(entity));
+      drawing_.Add(cad::Entity{drawing_.LayerIndex(entity.layer), dxf_read::InsertedShape(*entity.shape, block->base, insert)});
+      looseScales_.push_back(std::numeric_limits<double>::quiet_NaN());  // the placement's
+      ++placement.entityCount;
+    }
+    if (placement.entityCount > 0) placements_.push_back(std::move(placement));
+  }
+
+  // A block's entities as loose ones where an INSERT puts them, then where the INSERTs around it
+  // put them (`outer`).
+  template <typename Outer>
+  void PutDown(const BlockDefinition& block, const InsertRead& insert, const Outer& outer) {
+    const auto here = [&](const cad::Shape& shape) { return outer(dxf_read::InsertedShape(shape, block.base, insert)); };
+    open_.push_back(&block);
+    for (const EntityRead& entity : block.entities) {
+      if (entity.shape) {
+        AddEntity(entity.layer, here(*entity.shape), EntityScale(entity));
+      } else if (!entity.insert) {
+        ++skipped_[{std::string(entity.type), std::string(kUnknownKind)}];
+      } else if (const BlockDefinition* inner = Placeable(*entity.insert)) {
+        PutDown(*inner, *entity.insert, std::function<cad::Shape(const cad::Shape&)>(here));
+      }
+    }
+    open_.pop_back();
+  }
+
+  // Loose entities of a linetype scale other than 1 keep it as placements of no figure (an empty
+  // block name), one for each run of entities of one scale; writers write them loose.
+  void KeepLinetypeScales() {
+    for (std::size_t i = 0; i < looseScales_.size();) {
+      const double scale = looseScales_[i];
+      std::size_t end = i + 1;
+      while (end < looseScales_.size() && looseScales_[end] == scale) ++end;
+      if (std::isfinite(scale) && scale > 0 && scale != 1) {
+        placements_.push_back({"", {}, 0, i, end - i, FigureScaleOf(scale)});
+      } else if (!std::isnan(scale) && scale != 1) {
+        skipped_[{"線種尺度", "0 以下の値。1 として読みました"}] += end - i;
+      }
+      i = end;
+    }
+    std::sort(placements_.begin(), placements_.end(),
+              [](const cad::Placement& a, const cad::Placement& b) { return a.firstEntity < b.firstEntity; });
+    drawing_.SetPlacements(std::move(placements_));
   }
 
   std::vector<Group> g_;
@@ -344,8 +326,16 @@ class Reader {
   std::size_t i_ = 0;
   cad::Drawing drawing_;
   std::string clayerRaw_;
+  double ltscale_ = 1;
   bool sawEntities_ = false;
-  std::map<std::string, std::size_t> skippedKinds_;
+  std::map<std::string, BlockDefinition> blocks_;  // by name in upper case
+  BlockDefinition* defining_ = nullptr;  // the block whose entities are being read
+  std::size_t definingLine_ = 0;  // the line of its BLOCK
+  std::vector<const BlockDefinition*> open_;  // the blocks being put down, outermost first
+  std::size_t fromBlocks_ = 0;  // the entities blocks have put down
+  std::vector<double> looseScales_;  // by entity: its linetype scale, NaN in a figure's placement
+  std::vector<cad::Placement> placements_;
+  std::map<std::pair<std::string, std::string>, std::size_t> skipped_;  // by kind and reason
 };
 
 }  // namespace
@@ -353,7 +343,7 @@ class Reader {
 DxfReadResult ReadDxf(std::string_view text) {
   DxfReadResult result;
   try {
-    Reader(Groups(text), result).Read();
+    Reader(dxf_read::Groups(text), result).Read();
   } catch (const Refused& refused) {
     result.drawing.reset();
     result.skipped.clear();

@@ -9,9 +9,9 @@
 
 namespace kobaru {
 
-// What reading a DXF file gave: the drawing (layers, linetypes, current layer and entities), the
-// version it was written in, and a line for each kind of thing the reader left out. When the file
-// is refused, `drawing` is not set and `error` says why, naming the line.
+// What reading a DXF file gave: the drawing (layers, linetypes, current layer, entities and
+// placements), the version it was written in, and a line for each kind of thing the reader left
+// out. When the file is refused, `drawing` is not set and `error` says why, naming the line.
 struct DxfReadResult {
   std::optional<cad::Drawing> drawing;
   DxfVersion version = DxfVersion::R2018;
@@ -19,11 +19,17 @@ struct DxfReadResult {
   std::vector<std::string> skipped;
 };
 
-// Reads the DXF files Kobaru writes, R2018 (UTF-8) and R12 (Shift-JIS), back into a drawing that
-// writes the same file again: LINE, ARC, CIRCLE and TEXT entities on their layers, the layer
-// and linetype tables and the current layer. Entities of other kinds, and entities of files of
-// other programs that it cannot take, are left out and listed. A text that is not DXF, is cut
-// short (no EOF) or has a group code or number that cannot be read is refused.
+// Reads the DXF files Kobaru writes, R2018 (UTF-8) and R12 (Shift-JIS), loose or with figures as
+// blocks, back into a drawing that writes the same file again: LINE, ARC, CIRCLE and TEXT
+// entities on their layers, the layer and linetype tables, the current layer, and the figure
+// placements. An INSERT of a figure's block (unscaled, the block based at the origin) is put down
+// as the block's entities where the INSERT puts them, in the file's order, and kept as the
+// figure's placement with the block's shapes as read; the linetype scales of loose entities are
+// kept as placements of no figure. INSERTs of other blocks, scaled alike along x and y, are put
+// down as loose entities, blocks within them too. Entities of other kinds, and INSERTs the sheet
+// cannot put down (of undefined blocks, scaled unevenly, arrays, with attributes, of a block that
+// holds itself), are left out and listed. A text that is not DXF, is cut short (no EOF, a block
+// without its ENDBLK) or has a group code or number that cannot be read is refused.
 DxfReadResult ReadDxf(std::string_view text);
 
 }  // namespace kobaru

@@ -145,11 +145,30 @@ struct BlockHandles {
   unsigned long record = 0, begin = 0, end = 0, firstEntity = 0;
 };
 
+// The extents of what the file holds: loose entities as they are, and each INSERT's block
+// entities where the INSERT puts them, as a CAD reading the file finds them (a figure's entities
+// turned into its block and back may differ from the drawing's in a last digit).
+cad::Extents ExtentsAsWritten(const Drawing& drawing, const FigureBlocks& plan) {
+  cad::Extents extents;
+  for (std::size_t i = 0; i < drawing.entities().size(); ++i) {
+    const std::size_t at = plan.atEntity[i];
+    if (at == FigureBlocks::kLoose) {
+      cad::AddEntityExtents(extents, drawing.entities()[i]);
+    } else if (at != FigureBlocks::kInBlock) {
+      for (const cad::Entity& entity : plan.blocks[plan.blockOfPlacement[at]].entities) {
+        cad::AddEntityExtents(extents, {entity.layer, InsertedCoordinates(entity.shape, drawing.placements()[at])});
+      }
+    }
+  }
+  return extents;
+}
+
 class DxfWriter {
  public:
   DxfWriter(const Drawing& drawing, DxfVersion version, bool blocks, std::string& out)
-      : d_(drawing), out_(out, version), extents_(cad::DrawingExtents(drawing)),
-        scales_(cad::EntityLinetypeScales(drawing)) {
+      : d_(drawing), out_(out, version), scales_(cad::EntityLinetypeScales(drawing)) {
+    if (blocks) plan_ = PlanFigureBlocks(d_, scales_);
+    extents_ = blocks ? ExtentsAsWritten(d_, plan_) : cad::DrawingExtents(d_);
     if (extents_.empty) extents_.Add({0, 0});
     // Readers clip at the header's extents: a margin keeps hairlines and text tops inside.
     const double margin =
@@ -158,7 +177,6 @@ class DxfWriter {
     extents_.Add({extents_.max.x + margin, extents_.max.y + margin});
     ltscale_ = out_.modern() ? cad::CommonLinetypeScale(scales_) : R12LinetypeScale();
     for (const cad::Layer& layer : d_.layers()) layerNames_.push_back(out_.Encode(layer.name));
-    if (blocks) plan_ = PlanFigureBlocks(d_, scales_);
   }
 
   void Write() {

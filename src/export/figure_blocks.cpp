@@ -1,6 +1,7 @@
 #include "export/figure_blocks.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "cad/cad_geometry.h"
 #include "core/ascii_case.h"
@@ -34,30 +35,45 @@ std::string ContentKey(const FigureBlock& block) {
   return key;
 }
 
-}  // namespace
-
-cad::Shape InBlockCoordinates(cad::Shape shape, const cad::Placement& placement) {
-  const auto local = [&](cad::Point& p) {
-    p = cad::ToWorldVector(p.x - placement.base.x, p.y - placement.base.y, -placement.rotation);
-  };
-  const double turn = placement.rotation;
+// A shape with each point mapped and each angle turned by `turn` degrees.
+template <typename MapPoint>
+cad::Shape Mapped(cad::Shape shape, MapPoint map, double turn) {
   std::visit(
       [&](auto& s) {
         using S = std::decay_t<decltype(s)>;
-        if constexpr (std::is_same_v<S, cad::Line>) local(s.start), local(s.end);
+        if constexpr (std::is_same_v<S, cad::Line>) s.start = map(s.start), s.end = map(s.end);
         if constexpr (std::is_same_v<S, cad::Arc>) {
-          local(s.center);
-          s.startAngle = cad::NormalizedDegrees(s.startAngle - turn);
-          s.endAngle = cad::NormalizedDegrees(s.endAngle - turn);
+          s.center = map(s.center);
+          s.startAngle = cad::NormalizedDegrees(s.startAngle + turn);
+          s.endAngle = cad::NormalizedDegrees(s.endAngle + turn);
         }
-        if constexpr (std::is_same_v<S, cad::Circle>) local(s.center);
+        if constexpr (std::is_same_v<S, cad::Circle>) s.center = map(s.center);
         if constexpr (std::is_same_v<S, cad::Text>) {
-          local(s.point), local(s.second);
-          s.rotation = cad::NormalizedDegrees(s.rotation - turn);
+          s.point = map(s.point), s.second = map(s.second);
+          s.rotation = cad::NormalizedDegrees(s.rotation + turn);
         }
       },
       shape);
   return shape;
+}
+
+}  // namespace
+
+cad::Shape InBlockCoordinates(cad::Shape shape, const cad::Placement& placement) {
+  const auto local = [&](const cad::Point& p) {
+    return cad::ToWorldVector(p.x - placement.base.x, p.y - placement.base.y, -placement.rotation);
+  };
+  return Mapped(std::move(shape), local, -placement.rotation);
+}
+
+cad::Shape InsertedCoordinates(cad::Shape shape, const cad::Placement& placement) {
+  // The rotation as the INSERT carries it, between 0 and 360.
+  const double turn = cad::NormalizedDegrees(placement.rotation);
+  const auto world = [&](const cad::Point& p) {
+    const cad::Point turned = cad::ToWorldVector(p.x, p.y, turn);
+    return cad::Point{placement.base.x + turned.x, placement.base.y + turned.y};
+  };
+  return Mapped(std::move(shape), world, turn);
 }
 
 FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<double>& entityScales) {
@@ -67,10 +83,13 @@ FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<dou
   std::vector<std::string> keys;
   for (std::size_t p = 0; p < drawing.placements().size(); ++p) {
     const cad::Placement& placement = drawing.placements()[p];
-    if (placement.entityCount == 0 || placement.firstEntity + placement.entityCount > drawing.entities().size()) continue;
+    if (placement.block.empty() || placement.entityCount == 0 || placement.firstEntity + placement.entityCount > drawing.entities().size()) continue;
     FigureBlock block{placement.block, {}, {}};
+    const bool asRead = placement.blockShapes != nullptr && placement.blockShapes->size() == placement.entityCount;
     for (std::size_t i = placement.firstEntity; i < placement.firstEntity + placement.entityCount; ++i) {
-      block.entities.push_back({drawing.entities()[i].layer, InBlockCoordinates(drawing.entities()[i].shape, placement)});
+      const cad::Entity& entity = drawing.entities()[i];
+      block.entities.push_back({entity.layer, asRead ? (*placement.blockShapes)[i - placement.firstEntity]
+                                                     : InBlockCoordinates(entity.shape, placement)});
       block.scales.push_back(i < entityScales.size() ? entityScales[i] : 1.0);
       plan.atEntity[i] = FigureBlocks::kInBlock;
     }

@@ -30,10 +30,17 @@ struct FigureBlocks {
 
 // One block for each placement's name and content: placements of the same name and the same
 // entities share it; a name already taken by other content (the same figure drawn with other
-// layer choices, say) gets "_2", "_3" …. Placements without entities are left out.
+// layer choices, say) gets "_2", "_3" …. A placement read from a file (its blockShapes) makes its
+// block of those shapes. Placements without entities, and those of no figure (an empty block
+// name: entities read from a file that only keep their linetype scale), stay loose.
 FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<double>& entityScales);
 
 // A shape moved into a placement's block coordinates.
 cad::Shape InBlockCoordinates(cad::Shape shape, const cad::Placement& placement);
+
+// A shape of a placement's block put where the placement's INSERT puts it: turned by the
+// rotation the INSERT carries (the placement's, between 0 and 360) and moved to the base point,
+// as a CAD shows the inserted block.
+cad::Shape InsertedCoordinates(cad::Shape shape, const cad::Placement& placement);
 
 }  // namespace kobaru

@@ -18,6 +18,10 @@ namespace kobaru {
 // whatever the Windows code page, where a file without one is read in that code page.
 enum class ScrEncoding { Utf16, Utf8, ShiftJis };
 
+// The script encoding when none is chosen: the command line's without --scr-encoding, and the
+// drawing sheet's script save.
+inline constexpr ScrEncoding kDefaultScrEncoding = ScrEncoding::Utf16;
+
 // "utf-16", "utf-8" or "shift-jis" (case-insensitive) to an encoding.
 std::optional<ScrEncoding> ParseScrEncoding(std::string_view text);
 
@@ -28,6 +32,9 @@ std::optional<ScrEncoding> ParseScrEncoding(std::string_view text);
 //   answered at the first prompt and the nine others through Justify; TEXT keeps asking for
 //   lines until an empty one, which the script gives.
 enum class ScrDialect { AutoCad, BricsCad };
+
+// The dialect when none is chosen (the command line's without --scr-dialect, the sheet's save).
+inline constexpr ScrDialect kDefaultScrDialect = ScrDialect::AutoCad;
 
 // "autocad" or "bricscad" (case-insensitive) to a dialect.
 std::optional<ScrDialect> ParseScrDialect(std::string_view text);
@@ -54,11 +61,11 @@ struct ScriptLayer {
 // world coordinates; then the seven standard running snaps. Text strings carry no line end or
 // control character (each becomes a space), and one beginning with ";" — which the script
 // reader would take for a comment — starts with the code "%%059" instead.
-std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect = ScrDialect::AutoCad);
+std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect = kDefaultScrDialect);
 
 // The script, encoded. Throws UnencodableText when Shift-JIS cannot carry a character.
-std::string ScrText(const cad::Drawing& drawing, ScrEncoding encoding = ScrEncoding::Utf16,
-                    ScrDialect dialect = ScrDialect::AutoCad);
+std::string ScrText(const cad::Drawing& drawing, ScrEncoding encoding = kDefaultScrEncoding,
+                    ScrDialect dialect = kDefaultScrDialect);
 void WriteScr(const cad::Drawing& drawing, ScrEncoding encoding, std::ostream& out);
 
 // The layer script: the given layers made as ScrLines makes them, then layer "0" current.

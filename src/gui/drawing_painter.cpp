@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QPainterPath>
 #include <algorithm>
 #include <map>
@@ -22,6 +24,45 @@ double Sweep(const cad::Arc& arc) {
   double sweep = std::fmod(arc.endAngle - arc.startAngle, 360.0);
   if (sweep <= 0) sweep += 360.0;
   return sweep;
+}
+
+// A text's glyphs in the sheet's font at a pixel size, as a layout places them, and the width
+// the font gives it.
+struct ShapedText {
+  QList<QGlyphRun> runs;
+  double ascent = 0;
+  double width = 0;
+};
+
+// Texts shaped once for each pixel size they are shown at: a crowded view shows many texts, and
+// shaping costs more than drawing.
+const ShapedText& ShapedTextOf(const std::string& value, int pixelSize) {
+  struct SizedFont {
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  static thread_local std::map<int, SizedFont> fonts;
+  static thread_local std::map<std::pair<int, std::string>, ShapedText> shaped;
+  auto key = std::make_pair(pixelSize, value);
+  if (const auto found = shaped.find(key); found != shaped.end()) return found->second;
+  auto font = fonts.find(pixelSize);
+  if (font == fonts.end()) {
+    if (fonts.size() > 256) fonts.clear();
+    QFont made(QStringLiteral("IPAGothic"));
+    made.setPixelSize(pixelSize);
+    font = fonts.emplace(pixelSize, SizedFont{made, QFontMetricsF(made)}).first;
+  }
+  if (shaped.size() > 20000) shaped.clear();
+  const QString text = QString::fromStdString(value);
+  QTextLayout layout(text, font->second.font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  ShapedText made;
+  made.runs = layout.glyphRuns();
+  made.ascent = line.isValid() ? line.ascent() : 0;
+  made.width = font->second.metrics.horizontalAdvance(text);
+  return shaped.emplace(std::move(key), std::move(made)).first->second;
 }
 
 }  // namespace
@@ -44,36 +85,21 @@ void PaintText(QPainter& painter, const cad::Text& text, const QTransform& toVie
   const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
   const double heightPx = text.height * pixelsPerUnit;
   if (heightPx < 1 || text.value.empty()) return;
-  // Fonts and their metrics by pixel size, made once: a crowded view shows many texts.
-  struct SizedFont {
-    QFont font;
-    QFontMetricsF metrics;
-  };
-  static thread_local std::map<int, SizedFont> fonts;
   const int pixelSize = std::max(1, static_cast<int>(std::lround(heightPx)));
-  auto found = fonts.find(pixelSize);
-  if (found == fonts.end()) {
-    if (fonts.size() > 256) fonts.clear();
-    QFont made(QStringLiteral("IPAGothic"));
-    made.setPixelSize(pixelSize);
-    found = fonts.emplace(pixelSize, SizedFont{made, QFontMetricsF(made)}).first;
-  }
-  const QFont& font = found->second.font;
-  const QFontMetricsF& metrics = found->second.metrics;
-  const QString value = QString::fromStdString(text.value);
+  const ShapedText& shaped = ShapedTextOf(text.value, pixelSize);
   double width = 0;
   cad::TextBaselineStart(text, width);
-  const double shownWidth = metrics.horizontalAdvance(value);
+  const double shownWidth = shaped.width;
   const double share = cad::TextShareBefore(text.align);
   const double rise = cad::TextBaselineRise(text.align, text.height) * pixelsPerUnit;
   const QPointF at = toView.map(P(text.point));
   painter.save();
-  painter.setFont(font);
   painter.translate(at);
   painter.rotate(-text.rotation);
   // The font's own width is scaled to the width the CAD gives the text.
   if (shownWidth > 0 && width > 0) painter.scale(width * pixelsPerUnit / shownWidth, 1);
-  painter.drawText(QPointF(-shownWidth * share, -rise), value);
+  // The glyphs are placed from the top of the line; its baseline is the text's.
+  for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(QPointF(-shownWidth * share, -rise - shaped.ascent), run);
   painter.restore();
 }
 

@@ -116,7 +116,11 @@ class DrawingSheet : public QMainWindow {
   bool OpenFile(const QString& path);
   // Takes a recovery file's drawing: unsaved, without a file name.
   bool RestoreRecovery(const QString& path);
+  // Saves as DXF, each figure as a block (one definition for each figure and dimensions, one
+  // INSERT for each DRAW) while saveBlocks() is on, as it is at first; else loose entities.
   bool SaveDxf(const QString& path, DxfVersion version, QString& error);
+  bool saveBlocks() const { return saveBlocks_; }
+  void SetSaveBlocks(bool on);
   bool SaveSvg(const QString& path, QString& error);
   // The drawing as a CAD script (.scr) that redraws it in a real CAD.
   bool SaveScr(const QString& path, ScrEncoding encoding, QString& error);
@@ -158,7 +162,7 @@ class DrawingSheet : public QMainWindow {
   void BuildPrompt(QWidget* central);
   void SaveAs(const QString& title, const QString& filter, const QString& suffix,
               const std::function<bool(const QString&, QString&)>& save);
-  bool SaveText(const QString& path, const std::string& content, QString& error);
+  bool SaveText(const QString& path, const std::function<std::string()>& content, QString& error);
   void TypeAtPrompt();
   bool TypeSheetCommand(const QString& word);
   void CancelCommand(const QString& why);
@@ -201,6 +205,7 @@ class DrawingSheet : public QMainWindow {
 
   QString filePath_;
   DxfVersion fileVersion_ = DxfVersion::R2018;
+  bool saveBlocks_ = true;
   bool modified_ = false;
   std::unique_ptr<RecoveryFile> recovery_;
   SheetQuestions questions_;
@@ -214,6 +219,7 @@ class DrawingSheet : public QMainWindow {
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QAction* repeatAction_ = nullptr;
+  QAction* saveBlocksAction_ = nullptr;
 };
 
 }  // namespace kobaru::gui

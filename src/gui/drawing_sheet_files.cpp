@@ -1,10 +1,12 @@
 // The sheet's files: new, open, save and save as, the question before unsaved work is put away,
 // print and PDF.
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 
 #include "platform/atomic_file.h"
 #include "export/dxf_reader.h"
+#include "export/text_encoding.h"
 #include "export/svg_writer.h"
 #include "gui/drawing_sheet.h"
 #include "gui/sheet_canvas.h"
@@ -44,7 +46,7 @@ bool DrawingSheet::Save() {
   if (filePath_.isEmpty()) return SaveAsDxf(DxfVersion::R2018);
   QString error;
   if (!SaveDxf(filePath_, fileVersion_, error)) {
-    questions_.tell(SaveFailureText(filePath_), true);
+    questions_.tell(error, true);
     return false;
   }
   Log(QStringLiteral("保存: %1").arg(filePath_));
@@ -58,7 +60,7 @@ bool DrawingSheet::SaveAsDxf(DxfVersion version) {
   if (path.isEmpty()) return false;
   QString error;
   if (!SaveDxf(WithExtension(path, "dxf"), version, error)) {
-    questions_.tell(SaveFailureText(WithExtension(path, "dxf")), true);
+    questions_.tell(error, true);
     return false;
   }
   Log(QStringLiteral("保存: %1").arg(filePath_));
@@ -71,32 +73,47 @@ void DrawingSheet::SaveAs(const QString& title, const QString& filter, const QSt
   if (path.isEmpty()) return;
   QString error;
   if (!save(path, error)) {
-    questions_.tell(SaveFailureText(path), true);
+    questions_.tell(error, true);
     return;
   }
   Log(QStringLiteral("保存: %1").arg(path));
 }
 
-// Every save writes the whole file or nothing.
-bool DrawingSheet::SaveText(const QString& path, const std::string& content, QString& error) {
+// Every save writes the whole file or nothing: a text its encoding cannot carry (Shift-JIS in
+// R12 and in Shift-JIS scripts) writes nothing either.
+bool DrawingSheet::SaveText(const QString& path, const std::function<std::string()>& content, QString& error) {
+  std::string text;
+  try {
+    text = content();
+  } catch (const UnencodableText& refusal) {
+    error = UnencodableSaveText(path, QString::fromStdString(refusal.text), QString::fromStdString(DescribeCharacter(refusal.code)));
+    return false;
+  }
   std::string why;
-  const bool ok = platform::WriteFileAtomically(path.toStdString(), content, why);
+  const bool ok = platform::WriteFileAtomically(path.toStdString(), text, why);
   if (!ok) error = SaveFailureText(path);
   return ok;
 }
 
+void DrawingSheet::SetSaveBlocks(bool on) {
+  saveBlocks_ = on;
+  if (saveBlocksAction_ != nullptr) saveBlocksAction_->setChecked(on);
+}
+
 bool DrawingSheet::SaveDxf(const QString& path, DxfVersion version, QString& error) {
-  if (!SaveText(path, DxfText(drawing_, version), error)) return false;
+  if (!SaveText(path, [&] { return DxfText(drawing_, version, saveBlocks_); }, error)) return false;
   fileVersion_ = version;
   RememberFolderOf(path);
   SetClean(path);
   return true;
 }
 
-bool DrawingSheet::SaveSvg(const QString& path, QString& error) { return SaveText(path, SvgText(drawing_), error); }
+bool DrawingSheet::SaveSvg(const QString& path, QString& error) {
+  return SaveText(path, [&] { return SvgText(drawing_); }, error);
+}
 
 bool DrawingSheet::SaveScr(const QString& path, ScrEncoding encoding, QString& error) {
-  return SaveText(path, ScrText(drawing_, encoding), error);
+  return SaveText(path, [&] { return ScrText(drawing_, encoding); }, error);
 }
 
 bool DrawingSheet::SavePdf(const QString& path, const PrintSettings& settings, QString& error) {

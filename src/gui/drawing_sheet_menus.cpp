@@ -25,13 +25,20 @@ void DrawingSheet::BuildMenus() {
       ->setObjectName("saveDxf2018");
   file->addAction(QStringLiteral("DXF 保存 R12(&R)..."), this, [this] { SaveAsDxf(DxfVersion::R12); })
       ->setObjectName("saveDxf12");
+  // DXF saves write each figure as a block unless the user chooses loose entities.
+  saveBlocksAction_ = file->addAction(QStringLiteral("図形をブロックとして保存(&B)"));
+  saveBlocksAction_->setObjectName("saveBlocks");
+  saveBlocksAction_->setCheckable(true);
+  saveBlocksAction_->setChecked(saveBlocks_);
+  saveBlocksAction_->setToolTip(QStringLiteral("DXF に、作図した図形を 1 つずつブロック（挿入）として保存します。外すと線・円弧・文字のまま保存します"));
+  connect(saveBlocksAction_, &QAction::toggled, this, [this](bool on) { SetSaveBlocks(on); });
   file->addAction(QStringLiteral("SVG 保存(&G)..."), this, [this] {
     SaveAs(QStringLiteral("SVG として保存"), QStringLiteral("SVG 図 (*.svg)"), QStringLiteral("svg"),
            [this](const QString& p, QString& e) { return SaveSvg(p, e); });
   })->setObjectName("saveSvg");
   file->addAction(QStringLiteral("スクリプト保存(&T)..."), this, [this] {
     SaveAs(QStringLiteral("CAD スクリプトとして保存"), QStringLiteral("CAD スクリプト (*.scr)"), QStringLiteral("scr"),
-           [this](const QString& p, QString& e) { return SaveScr(p, ScrEncoding::Utf8, e); });
+           [this](const QString& p, QString& e) { return SaveScr(p, kDefaultScrEncoding, e); });
   })->setObjectName("saveScr");
   file->addSeparator();
   file->addAction(QStringLiteral("印刷(&P)..."), QKeySequence::Print, this, [this] { ShowPrintDialog(false); })

@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "gui/drawing_painter.h"
 
@@ -12,6 +13,40 @@ namespace kobaru::gui {
 namespace {
 
 const QRectF kStartWorld(-1000, -1000, 20000, 15000);
+
+// Moves the pixels of an image of 32-bit pixels by a shift; what moves in from outside is left
+// as it was, to be painted anew.
+void ShiftPixels(QImage& image, QPoint shift) {
+  const int width = image.width(), height = image.height();
+  const int columns = width - std::abs(shift.x());
+  if (columns <= 0 || std::abs(shift.y()) >= height) return;
+  const int fromX = std::max(0, -shift.x()), toX = std::max(0, shift.x());
+  const auto move = [&](int y) {
+    uchar* row = image.scanLine(y + shift.y());
+    const uchar* from = image.constScanLine(y);
+    std::memmove(row + toX * 4, from + fromX * 4, static_cast<std::size_t>(columns) * 4);
+  };
+  // Rows are taken before they are written over: from the far side of the move.
+  if (shift.y() > 0) {
+    for (int y = height - 1 - shift.y(); y >= 0; --y) move(y);
+  } else {
+    for (int y = -shift.y(); y < height; ++y) move(y);
+  }
+}
+
+// What a pan by a shift uncovers of a view: a band at the side it moves from, and one at the
+// top or bottom, each at most once.
+std::vector<QRect> Uncovered(const QRect& view, QPoint shift) {
+  std::vector<QRect> bands;
+  if (shift.x() > 0) bands.emplace_back(view.left(), view.top(), shift.x(), view.height());
+  if (shift.x() < 0) bands.emplace_back(view.right() + 1 + shift.x(), view.top(), -shift.x(), view.height());
+  // The rows, less the band already taken.
+  const int left = shift.x() > 0 ? view.left() + shift.x() : view.left();
+  const int width = view.width() - std::abs(shift.x());
+  if (shift.y() > 0) bands.emplace_back(left, view.top(), width, shift.y());
+  if (shift.y() < 0) bands.emplace_back(left, view.bottom() + 1 + shift.y(), width, -shift.y());
+  return bands;
+}
 
 QColor Translucent(QColor color, int alpha) {
   color.setAlpha(alpha);
@@ -211,12 +246,12 @@ void SheetCanvas::resizeEvent(QResizeEvent*) {
   if (!viewSet_) ShowStartView();
 }
 
-void SheetCanvas::PaintGrid(QPainter& painter) const {
+void SheetCanvas::PaintGrid(QPainter& painter, const QRect& area) const {
   const double pixelsPerUnit = std::sqrt(std::abs(toView_.determinant()));
   double step = gridStep_;
   // Too close to be seen: every tenth line only, as far as needed.
   while (step * pixelsPerUnit < 8) step *= 10;
-  const QRectF world = VisibleWorld();
+  const QRectF world = toView_.inverted().mapRect(QRectF(area).adjusted(-1, -1, 1, 1));
   painter.save();
   painter.setPen(QPen(QColor(70, 70, 90), 1));
   for (double x = std::floor(world.left() / step) * step; x <= world.right(); x += step) {
@@ -269,16 +304,19 @@ void SheetCanvas::PaintGhost(QPainter& painter, const cad::Point& at) const {
 }
 
 // The drawing, its ground, grid and selection, painted once for a view and kept: the frames
-// in which only the pointer, the snap marker or the ghost move show the kept picture.
-void SheetCanvas::PaintDrawingLayer(QPainter& painter) const {
-  painter.fillRect(rect(), Qt::black);
-  if (grid_) PaintGrid(painter);
+// in which only the pointer, the snap marker or the ghost move show the kept picture. Only the
+// area given is painted (the whole picture, or what a pan uncovered).
+void SheetCanvas::PaintDrawingLayer(QPainter& painter, const QRect& area) const {
+  painter.save();
+  if (area != rect()) painter.setClipRect(area);
+  painter.fillRect(area, Qt::black);
+  if (grid_) PaintGrid(painter, area);
   // The world axes through the origin, faint.
   painter.setPen(QColor(40, 40, 60));
   const QPointF origin = toView_.map(QPointF(0, 0));
   painter.drawLine(QPointF(origin.x(), 0), QPointF(origin.x(), height()));
   painter.drawLine(QPointF(0, origin.y()), QPointF(width(), origin.y()));
-  scene().Paint(painter, drawing_, toView_, QRectF(rect()), LayerStyle);
+  scene().Paint(painter, drawing_, toView_, area, pictureAntialiased_, LayerStyle);
   if (!highlighted_.empty()) {
     cad::Drawing selected;
     const StyleOf marked = [](const cad::Drawing&, const cad::Entity&) {
@@ -292,16 +330,47 @@ void SheetCanvas::PaintDrawingLayer(QPainter& painter) const {
     }
     PaintDrawing(painter, selected, toView_, marked);
   }
+  painter.restore();
+}
+
+// The whole pixels a view is moved by from the kept picture's view, when it is moved so and by
+// less than the picture's size; none when it is zoomed or turned.
+std::optional<QPoint> SheetCanvas::PanFromPicture() const {
+  if (toView_.m11() != pictureView_.m11() || toView_.m12() != pictureView_.m12() ||
+      toView_.m21() != pictureView_.m21() || toView_.m22() != pictureView_.m22() || picture_.devicePixelRatio() != 1) {
+    return std::nullopt;
+  }
+  const double dx = toView_.dx() - pictureView_.dx(), dy = toView_.dy() - pictureView_.dy();
+  const QPoint shift(static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)));
+  if (std::abs(dx - shift.x()) > 1e-6 || std::abs(dy - shift.y()) > 1e-6) return std::nullopt;
+  if (std::abs(shift.x()) >= picture_.width() || std::abs(shift.y()) >= picture_.height()) return std::nullopt;
+  return shift;
 }
 
 void SheetCanvas::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
-  if (pictureDirty_ || pictureView_ != toView_ || picture_.size() != pixels) {
+  const bool resized = picture_.size() != pixels || picture_.devicePixelRatio() != ratio;
+  if (resized) {
     picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     picture_.setDevicePixelRatio(ratio);
+  }
+  if (resized || pictureDirty_ || pictureView_ != toView_) {
+    // A pan over a crowded view keeps what is still in view, moved, and paints only what it
+    // uncovered; anything else paints the whole picture. (Antialiased lines, and the dashes of
+    // a selection, cut at the edge of what is painted would not meet their kept parts exactly; a
+    // view painted antialiased holds few entities and is quick to paint whole.)
+    const bool antialiased = scene().Antialiased(toView_, QRectF(rect()));
+    const bool keep = !resized && !pictureDirty_ && !antialiased && !pictureAntialiased_ && highlighted_.empty();
+    const std::optional<QPoint> pan = keep ? PanFromPicture() : std::nullopt;
+    pictureAntialiased_ = antialiased;
     QPainter layer(&picture_);
-    PaintDrawingLayer(layer);
+    if (pan) {
+      ShiftPixels(picture_, *pan);
+      for (const QRect& uncovered : Uncovered(rect(), *pan)) PaintDrawingLayer(layer, uncovered);
+    } else {
+      PaintDrawingLayer(layer, rect());
+    }
     pictureView_ = toView_;
     pictureDirty_ = false;
   }

@@ -90,8 +90,9 @@ class SheetCanvas : public QWidget {
 
  private:
   cad::Point FindPointerPoint(QPointF view, std::optional<Snap>* snap) const;
-  void PaintDrawingLayer(QPainter& painter) const;
-  void PaintGrid(QPainter& painter) const;
+  void PaintDrawingLayer(QPainter& painter, const QRect& area) const;
+  void PaintGrid(QPainter& painter, const QRect& area) const;
+  std::optional<QPoint> PanFromPicture() const;
   void PaintSnapMarker(QPainter& painter, const Snap& snap) const;
   void PaintGhost(QPainter& painter, const cad::Point& at) const;
 
@@ -118,6 +119,7 @@ class SheetCanvas : public QWidget {
   QImage picture_;
   QTransform pictureView_;
   bool pictureDirty_ = true;
+  bool pictureAntialiased_ = false;
   QTransform toView_;
   bool viewSet_ = false;
   Mode mode_ = Mode::Idle;

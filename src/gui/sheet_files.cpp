@@ -60,7 +60,7 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& filter
   dialog.setDefaultSuffix(suffix);
   if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = WithExtension(dialog.selectedFiles().constFirst(), suffix);
+  QString path = WithExtension(dialog.selectedFiles().constFirst(), suffix);
   RememberFolderOf(path);
   return path;
 }
@@ -71,7 +71,7 @@ QString AskExistingFile(QWidget* parent, const QString& title, const QString& fi
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = dialog.selectedFiles().constFirst();
+  QString path = dialog.selectedFiles().constFirst();
   RememberFolderOf(path);
   return path;
 }
@@ -108,6 +108,12 @@ QString SaveFailureText(const QString& path) {
   }
   return QStringLiteral("「%1」を保存できませんでした。\n\n理由: %2\n\n%3\n元のファイルは変更されていません。")
       .arg(QDir::toNativeSeparators(file.absoluteFilePath()), why, advice);
+}
+
+QString UnencodableSaveText(const QString& path, const QString& text, const QString& character) {
+  return QStringLiteral("「%1」を保存できませんでした。\n\n理由: 文字列「%2」の %3 は Shift-JIS（R12 の DXF、Shift-JIS のスクリプト）で正しく書けません。\n\n"
+                        "その文字を書き換えるか、R2018 の DXF で保存してください。\n何も書き込んでいません。元のファイルは変更されていません。")
+      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), text, character);
 }
 
 QString OpenFailureText(const QString& path, const QString& reason) {

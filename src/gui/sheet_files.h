@@ -32,6 +32,8 @@ QString AskOpenPath(QWidget* parent);
 // what could not be done, which file, why (found by looking at the file and its folder) and
 // what to try.
 QString SaveFailureText(const QString& path);
+// A save refused because the file's encoding (Shift-JIS) cannot carry a character of a text.
+QString UnencodableSaveText(const QString& path, const QString& text, const QString& character);
 QString OpenFailureText(const QString& path, const QString& reason);
 
 }  // namespace kobaru::gui

@@ -5,13 +5,14 @@
 
 namespace kobaru::gui {
 
-// The recovery file: the sheet's drawing, written (whole, atomically, as R2018 DXF) after every
-// change that is not saved yet, in the user's data folder. It is removed when the drawing is
-// saved or put away on purpose, so a recovery file found at start is what a program that ended
-// without warning left behind.
+// The recovery file: the sheet's drawing, written (whole, atomically, as R2018 DXF with its
+// figures as blocks, so that they come back as figures) after every change that is not saved
+// yet, in the user's data folder. It is removed when the drawing is saved or put away on
+// purpose, so a recovery file found at start is what a program that ended without warning left
+// behind.
 class RecoveryFile {
  public:
-  explicit RecoveryFile(QString folder = DefaultFolder());
+  explicit RecoveryFile(const QString& folder = DefaultFolder());
   // The program's folder in the user's data folder (XDG_DATA_HOME/Kobaru on Linux).
   static QString DefaultFolder();
 

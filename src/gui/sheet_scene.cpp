@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cad/extents.h"
+#include "gui/pixel_lines.h"
 
 
 namespace kobaru::gui {
@@ -93,7 +94,22 @@ void SheetScene::CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& 
 
 std::vector<std::size_t> SheetScene::Query(const QRectF& area) const {
   std::vector<std::size_t> found;
-  if (boxes_.empty() || !Meets(area.normalized(), extents_)) return found;
+  Visit(area, [&](std::size_t entity) {
+    found.push_back(entity);
+    return true;
+  });
+  return found;
+}
+
+std::size_t SheetScene::CountUpTo(const QRectF& area, std::size_t limit) const {
+  std::size_t count = 0;
+  if (limit > 0) Visit(area, [&](std::size_t) { return ++count < limit; });
+  return count;
+}
+
+template <typename Each>
+void SheetScene::Visit(const QRectF& area, Each each) const {
+  if (boxes_.empty() || !Meets(area.normalized(), extents_)) return;
   const QRectF world = area.normalized();
   if (++stamp_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
@@ -107,16 +123,20 @@ std::vector<std::size_t> SheetScene::Query(const QRectF& area) const {
       const std::size_t entity = cellEntities_[k];
       if (seen_[entity] == stamp_) continue;
       seen_[entity] = stamp_;
-      if (Meets(boxes_[entity], world)) found.push_back(entity);
+      if (Meets(boxes_[entity], world) && !each(entity)) return;
     }
   }
-  return found;
 }
 
-void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRectF& view,
-                       const StyleOf& style) const {
+bool SheetScene::Antialiased(const QTransform& toView, const QRectF& view) const {
+  return CountUpTo(toView.inverted().mapRect(view), kCrowded) < kCrowded;
+}
+
+void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRect& area,
+                       bool antialiased, const StyleOf& style) const {
   const QTransform toWorld = toView.inverted();
-  const std::vector<std::size_t> visible = Query(toWorld.mapRect(view));
+  // A pixel to spare round the area: a line ends at the corner of its pixel.
+  const std::vector<std::size_t> visible = Query(toWorld.mapRect(QRectF(area).adjusted(-1, -1, 1, 1)));
   const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
   const auto& entities = drawing.entities();
 
@@ -134,8 +154,7 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
   };
 
   painter.save();
-  // Antialiasing only where few entities are in view: it costs more than it shows on a crowded one.
-  painter.setRenderHint(QPainter::Antialiasing, visible.size() < 5000);
+  painter.setRenderHint(QPainter::Antialiasing, antialiased);
   painter.setBrush(Qt::NoBrush);
   const auto segment = [&](const cad::Entity& entity, QPointF a, QPointF b) {
     penOf(entity);
@@ -158,10 +177,15 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
       const int chords = std::clamp(static_cast<int>(std::ceil(radians / step)), 1, 720);
       const QPointF c = toView.map(P(arc->center));
       const double start = arc->startAngle * std::acos(-1.0) / 180.0;
-      QPointF previous = c + QPointF(r * std::cos(start), -r * std::sin(start));
+      // Each next point is the last turned by one chord's angle.
+      const double turnCos = std::cos(radians / chords), turnSin = std::sin(radians / chords);
+      double u = r * std::cos(start), v = r * std::sin(start);
+      QPointF previous = c + QPointF(u, -v);
       for (int k = 1; k <= chords; ++k) {
-        const double a = start + radians * k / chords;
-        const QPointF next = c + QPointF(r * std::cos(a), -r * std::sin(a));
+        const double turned = u * turnCos - v * turnSin;
+        v = u * turnSin + v * turnCos;
+        u = turned;
+        const QPointF next = c + QPointF(u, -v);
         segment(entity, previous, next);
         previous = next;
       }
@@ -191,7 +215,12 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
       painter.drawLines(lines[layer].data(), static_cast<int>(lines[layer].size()));
       continue;
     }
-    // Without antialiasing whole pixels are all that show; the integer path is the quicker one.
+    // Without antialiasing whole pixels are all that show: written straight into an image's
+    // pixels where the painter allows it, else by the painter's integer path, the quicker one.
+    if (CanWritePixelLines(painter, pens[layer], area)) {
+      WritePixelLines(painter, pens[layer], lines[layer], area);
+      continue;
+    }
     pixelLines.clear();
     for (const QLineF& line : lines[layer]) pixelLines.push_back(line.toLine());
     painter.drawLines(pixelLines.data(), static_cast<int>(pixelLines.size()));

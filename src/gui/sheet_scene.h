@@ -1,5 +1,6 @@
 #pragma once
 #include <QPainter>
+#include <QRect>
 #include <QRectF>
 #include <QTransform>
 #include <cstddef>
@@ -20,16 +21,26 @@ class SheetScene {
   void Rebuild(const cad::Drawing& drawing);
   // The entities whose box meets a world rectangle, each once, in no particular order.
   std::vector<std::size_t> Query(const QRectF& world) const;
+  // How many entities' boxes meet a world rectangle, counted up to a limit.
+  std::size_t CountUpTo(const QRectF& world, std::size_t limit) const;
   const QRectF& BoxOf(std::size_t entity) const { return boxes_.at(entity); }
   std::size_t size() const { return boxes_.size(); }
   // The extents of the entities indexed; empty when there are none.
   const QRectF& extents() const { return extents_; }
 
-  // Paints what lies in the view rectangle (view coordinates) of a world-to-view transform.
-  void Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRectF& view,
-             const StyleOf& style) const;
+  // Whether a view (view coordinates) is painted antialiased: only where few entities are in
+  // it, for on a crowded one antialiasing costs more than it shows.
+  bool Antialiased(const QTransform& toView, const QRectF& view) const;
+  static constexpr std::size_t kCrowded = 5000;
+  // Paints what lies in an area of the view (view coordinates) of a world-to-view transform; the
+  // painter may be clipped to that area.
+  void Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRect& area,
+             bool antialiased, const StyleOf& style) const;
 
  private:
+  // Calls `each` with every entity whose box meets a world rectangle, once, until it answers false.
+  template <typename Each>
+  void Visit(const QRectF& area, Each each) const;
   void CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& y1) const;
 
   std::vector<QRectF> boxes_;

@@ -33,7 +33,7 @@ void SingleCopyGuard::Release() {
   server_.reset();
 }
 
-void SingleCopyGuard::Listen(std::function<void(const QString& file)> onRequest) {
+void SingleCopyGuard::Listen(const std::function<void(const QString& file)>& onRequest) {
   if (!first_) return;
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);

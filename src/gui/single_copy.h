@@ -23,7 +23,7 @@ class SingleCopyGuard {
 
   // While this copy holds the place, a later start may ask it to come to the front, and to open
   // a file (empty: none). The requests arrive on the event loop.
-  void Listen(std::function<void(const QString& file)> onRequest);
+  void Listen(const std::function<void(const QString& file)>& onRequest);
   // A later start's request to the copy that holds the place; false when none answered.
   static bool AskRunningCopy(const QString& key, const QString& file);
 

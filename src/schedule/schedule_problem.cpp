@@ -13,7 +13,7 @@ namespace {
 // A text from the list, fit to be shown in a message: control characters as escapes ("\x0a"),
 // and a long text cut after 40 characters.
 std::string Shown(const std::string& text) {
-  const std::string printable = Printable(text);
+  std::string printable = Printable(text);
   std::size_t characters = 0;
   for (std::size_t i = 0; i < printable.size(); ++i) {
     if ((static_cast<unsigned char>(printable[i]) & 0xC0) != 0x80 && ++characters > 40) return printable.substr(0, i) + "…";

@@ -3,9 +3,13 @@
 // lacks); files of other programs read as far as they go; broken files refused with the line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "export/dxf_reader.h"
 #include "export/dxf_writer.h"
 #include "export/figure_drawing.h"
+#include "export/script_checks.h"
+#include "figures/registry.h"
 
 namespace kobaru {
 namespace {
@@ -114,8 +118,73 @@ TEST(DxfReader, ListsWhatItLeavesOut) {
   EXPECT_EQ(read.drawing->LayerOf(read.drawing->entities()[0]).name, "WALL");
   ASSERT_EQ(read.skipped.size(), 3u);
   EXPECT_NE(read.skipped[0].find("AC1015"), std::string::npos);
-  EXPECT_EQ(read.skipped[1], "INSERT 2 個（この図面シートでは扱えない図形）");
+  EXPECT_EQ(read.skipped[1], "INSERT 2 個（定義のないブロックの挿入）");
   EXPECT_EQ(read.skipped[2], "LWPOLYLINE 1 個（この図面シートでは扱えない図形）");
+}
+
+// Blocks of other programs: an INSERT scaled alike along x and y, turned, of a block based away
+// from the origin and holding another block, is put down as loose entities; what cannot be put
+// down is listed.
+TEST(DxfReader, PutsDownBlocksWithinBlocksScaledAndTurned) {
+  const std::string text =
+      "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nBLOCKS\n"
+      "  0\nBLOCK\n  8\n0\n  2\nINNER\n 70\n0\n 10\n0\n 20\n0\n"
+      "  0\nCIRCLE\n  8\nC\n 10\n5\n 20\n0\n 40\n1\n  0\nENDBLK\n"
+      "  0\nBLOCK\n  2\nOUTER\n 10\n10\n 20\n0\n"
+      "  0\nLINE\n  8\nL\n 10\n10\n 20\n0\n 11\n20\n 21\n0\n"
+      "  0\nINSERT\n  8\n0\n  2\nINNER\n 10\n20\n 20\n0\n  0\nHATCH\n  8\n0\n  0\nENDBLK\n"
+      "  0\nBLOCK\n  2\nSELF\n 10\n0\n 20\n0\n"
+      "  0\nLINE\n  8\nL\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n  0\nINSERT\n  2\nself\n  0\nENDBLK\n"
+      "  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nENTITIES\n"
+      "  0\nINSERT\n  8\n0\n  2\nOUTER\n 10\n100\n 20\n100\n 41\n2\n 42\n2\n 50\n90\n"
+      "  0\nINSERT\n  2\nSELF\n  0\nINSERT\n  2\nMISSING\n  0\nINSERT\n  2\nINNER\n 41\n1\n 42\n3\n"
+      "  0\nENDSEC\n  0\nEOF\n";
+  const DxfReadResult read = ReadDxf(text);
+  ASSERT_TRUE(read.drawing.has_value()) << read.error;
+  const std::vector<std::pair<std::string, cad::Shape>> expected = {
+      {"L", cad::Line{{100, 100}, {100, 120}}}, {"C", cad::Circle{{100, 130}, 2}}, {"L", cad::Line{{0, 0}, {1, 0}}}};
+  ASSERT_EQ(read.drawing->entities().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(read.drawing->LayerOf(read.drawing->entities()[i]).name, expected[i].first);
+    EXPECT_TRUE(test::SameShape(read.drawing->entities()[i].shape, expected[i].second, 1e-9)) << i;
+  }
+  EXPECT_TRUE(read.drawing->placements().empty());
+  EXPECT_EQ(read.skipped, (std::vector<std::string>{"HATCH 1 個（この図面シートでは扱えない図形）",
+                                                    "INSERT 1 個（定義のないブロックの挿入）",
+                                                    "INSERT 1 個（縦横の尺度が違うか、配列・属性つきの挿入）",
+                                                    "INSERT 1 個（自分自身を含むブロックの挿入）"}));
+}
+
+// A figure's block cut short or garbled: refused, naming the line and the block.
+TEST(DxfReader, RefusesABrokenBlockNamingTheLine) {
+  const auto figure = FindFigure("fix-window-plan");
+  const cad::Drawing drawn =
+      cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, DefaultFieldTexts(*figure->dialog)).drawing;
+  const std::string good = DxfText(drawn, DxfVersion::R2018, true);
+  const std::string name = drawn.placements().at(0).block;
+  const std::size_t begin = good.rfind("  0\nBLOCK\n");  // the figure's, after the spaces' blocks
+  const std::size_t end = good.find("  0\nENDBLK\n", begin);
+  // The line of a value at a position: the lines before it, and one.
+  const auto lineAt = [&](std::size_t at) { return std::to_string(std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1) + " 行目"; };
+  const std::string blockLine = lineAt(begin + 4);
+  std::string noEnd = good;
+  noEnd.erase(end, good.find("  0\nENDSEC\n", end) - end);
+  std::string badNumber = good;
+  const std::size_t x = good.find("AcDbLine\n 10\n", begin) + 13;  // the first line's start
+  badNumber.replace(x, good.find('\n', x) - x, "abc");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {good.substr(0, end), "ファイルが途中で切れています（" + blockLine + "からのブロック「" + name + "」が ENDBLK で終わらないまま）。"},
+      {noEnd, lineAt(end + 4) + ": " + blockLine + "からのブロック「" + name + "」が ENDBLK で終わらないまま、セクションが終わっています。"},
+      {good.substr(0, end) + good.substr(begin), lineAt(end + 4) + ": " + blockLine + "からのブロック「" + name + "」が ENDBLK で終わらないまま、次のブロックが始まっています。"},
+      {badNumber, lineAt(x) + ": 数値「abc」を読めません。"},
+  };
+  for (const auto& [text, says] : cases) {
+    const DxfReadResult read = ReadDxf(text);
+    EXPECT_FALSE(read.drawing.has_value());
+    EXPECT_EQ(read.error, says);
+  }
 }
 
 }  // namespace

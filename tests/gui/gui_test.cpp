@@ -636,9 +636,17 @@ class GuiTest : public QObject {
     QVERIFY(sheet.SaveDxf(dir.filePath("a.dxf"), DxfVersion::R2018, error));
     QVERIFY(sheet.SaveDxf(dir.filePath("b.dxf"), DxfVersion::R12, error));
     QVERIFY(sheet.SaveSvg(dir.filePath("c.svg"), error));
-    QCOMPARE(read(dir.filePath("a.dxf")), DxfText(sheet.drawing(), DxfVersion::R2018));
-    QCOMPARE(read(dir.filePath("b.dxf")), DxfText(sheet.drawing(), DxfVersion::R12));
+    // The figure is saved as a block unless loose entities are chosen.
+    QCOMPARE(sheet.drawing().placements().size(), std::size_t{1});
+    QCOMPARE(read(dir.filePath("a.dxf")), DxfText(sheet.drawing(), DxfVersion::R2018, true));
+    QCOMPARE(read(dir.filePath("b.dxf")), DxfText(sheet.drawing(), DxfVersion::R12, true));
     QCOMPARE(read(dir.filePath("c.svg")), SvgText(sheet.drawing()));
+    sheet.findChild<QAction*>("saveBlocks")->trigger();
+    QVERIFY(!sheet.saveBlocks());
+    QVERIFY(sheet.SaveDxf(dir.filePath("d.dxf"), DxfVersion::R2018, error));
+    QCOMPARE(read(dir.filePath("d.dxf")), DxfText(sheet.drawing(), DxfVersion::R2018, false));
+    sheet.SetSaveBlocks(true);
+    QVERIFY(sheet.findChild<QAction*>("saveBlocks")->isChecked());
     QVERIFY(!sheet.SaveSvg(dir.filePath("missing/c.svg"), error));
     QVERIFY(!error.isEmpty());
 

@@ -64,7 +64,7 @@ class SheetFilesTest : public QObject {
     QVERIFY(s.sheet.isWindowModified());
     QCOMPARE(s.sheet.windowTitle(), QString("無題[*] - 図面シート - Kobaru"));
     const auto drawn = test::EntitiesOf(s.sheet.drawing());
-    const QByteArray asDxf = Bytes(DxfText(s.sheet.drawing(), DxfVersion::R2018));
+    const QByteArray asDxf = Bytes(DxfText(s.sheet.drawing(), DxfVersion::R2018, true));
     s.answer = answer;
     if (action == "new") s.sheet.NewWithQuestion();
     if (action == "open") s.sheet.OpenWithQuestion();
@@ -96,29 +96,44 @@ class SheetFilesTest : public QObject {
   void openThenSaveGivesTheSameBytes_data() {
     QTest::addColumn<QString>("slug");
     QTest::addColumn<DxfVersion>("version");
+    QTest::addColumn<bool>("blocks");
     for (const DialogSpec* dialog : DialogRegistry()) {
       for (const FigureSpec& figure : dialog->figures) {
         if (figure.generate == nullptr) continue;
-        QTest::addRow("%s R2018", figure.slug.c_str()) << QString::fromStdString(figure.slug) << DxfVersion::R2018;
-        QTest::addRow("%s R12", figure.slug.c_str()) << QString::fromStdString(figure.slug) << DxfVersion::R12;
+        for (const bool blocks : {true, false}) {
+          const char* form = blocks ? "blocks" : "loose";
+          QTest::addRow("%s R2018 %s", figure.slug.c_str(), form) << QString::fromStdString(figure.slug) << DxfVersion::R2018 << blocks;
+          QTest::addRow("%s R12 %s", figure.slug.c_str(), form) << QString::fromStdString(figure.slug) << DxfVersion::R12 << blocks;
+        }
       }
     }
   }
   void openThenSaveGivesTheSameBytes() {
     QFETCH(QString, slug);
     QFETCH(DxfVersion, version);
+    QFETCH(bool, blocks);
     QTemporaryDir dir;
     test::AnsweredSheet drawn;
+    drawn.sheet.SetSaveBlocks(blocks);
     drawn.Draw(slug.toStdString(), cad::Point{1234.5, -678.25});
     drawn.sheet.TypeLine("TEXT 0,0 100 0 ^漢字 ^ caret");
     QString error;
     QVERIFY(drawn.sheet.SaveDxf(dir.filePath("a.dxf"), version, error));
+    QCOMPARE(test::ReadAll(dir.filePath("a.dxf")).contains("\nINSERT\n"), blocks);
 
     test::AnsweredSheet opened;
+    opened.sheet.SetSaveBlocks(blocks);
     opened.sheet.TypeLine("LINE 0,0 1,1 ");  // replaced by the file
     QVERIFY(opened.sheet.OpenFile(dir.filePath("a.dxf")));
     QVERIFY(opened.told.isEmpty());
     QVERIFY(!opened.sheet.modified());
+    // From a block, the figure is whole again: one placement of its entities (loose entities
+    // keep only their linetype scale, as placements of no figure).
+    std::vector<std::string> figures;
+    for (const cad::Placement& placement : opened.sheet.drawing().placements()) {
+      if (!placement.block.empty()) figures.push_back(placement.block);
+    }
+    QCOMPARE(figures, blocks ? std::vector<std::string>{drawn.sheet.drawing().placements()[0].block} : std::vector<std::string>{});
     QCOMPARE(QFileInfo(opened.sheet.filePath()).fileName(), QString("a.dxf"));
     QCOMPARE(opened.sheet.windowTitle(), QString("a.dxf[*] - 図面シート - Kobaru"));
     QVERIFY(test::EntitiesOf(opened.sheet.drawing()) == test::EntitiesOf(drawn.sheet.drawing()));
@@ -145,6 +160,16 @@ class SheetFilesTest : public QObject {
     QTest::newRow("cut short") << good.left(good.indexOf("ENTITIES") + 40) << false << "途中で切れています";
     QTest::newRow("a number that is not one") << QByteArray(good).replace(" 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n100", " 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\nabc")
                                               << false << "数値「abc」を読めません";
+    // A figure saved as a block, its block section cut short or its block's end lost.
+    const QByteArray blocks = Bytes([] {
+      const auto figure = FindFigure("fix-window-plan");
+      return DxfText(cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, DefaultFieldTexts(*figure->dialog)).drawing,
+                     DxfVersion::R12, true);
+    }());
+    const qsizetype end = blocks.indexOf("  0\nENDBLK\n", blocks.lastIndexOf("  0\nBLOCK\n"));
+    QTest::newRow("block cut short") << blocks.left(end) << false << "からのブロック「FIX窓_W600_D180」が ENDBLK で終わらないまま）";
+    QTest::newRow("block without its end") << QByteArray(blocks).remove(end, 12) << false
+                                           << "行目からのブロック「FIX窓_W600_D180」が ENDBLK で終わらないまま、セクションが終わっています。";
     QTest::newRow("entities the sheet does not know")
         << QByteArray(good).replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
                                     "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nHATCH\n  8\n0\n  0\nLWPOLYLINE\n  8\n0\n"
@@ -207,6 +232,25 @@ class SheetFilesTest : public QObject {
     next.sheet.show();
     next.sheet.close();
     QVERIFY(!QFileInfo::exists(recovery));
+  }
+
+  // R12 is Shift-JIS: a text it cannot carry exactly is refused with the text and the character,
+  // nothing is written and the drawing stays unsaved.
+  void anR12SaveRefusesATextShiftJisCannotCarry() {
+    QTemporaryDir dir;
+    test::AnsweredSheet s;
+    s.sheet.TypeLine("TEXT 0,0 100 0 価格 ¥100");
+    s.savePath = dir.filePath("plan");
+    QVERIFY(!s.sheet.SaveAsDxf(DxfVersion::R12));
+    QCOMPARE(s.told.size(), 1);
+    QCOMPARE(s.told.first(), QString("「%1」を保存できませんでした。\n\n理由: 文字列「価格 ¥100」の “¥” (U+00A5) は Shift-JIS（R12 の DXF、"
+                                     "Shift-JIS のスクリプト）で正しく書けません。\n\nその文字を書き換えるか、R2018 の DXF で保存してください。\n"
+                                     "何も書き込んでいません。元のファイルは変更されていません。")
+                                 .arg(QDir::toNativeSeparators(dir.filePath("plan.dxf"))));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(s.sheet.modified());
+    QVERIFY(s.sheet.SaveAsDxf(DxfVersion::R2018));
+    QVERIFY(!s.sheet.modified());
   }
 
   void aFailedSaveSaysWhyInJapanese() {

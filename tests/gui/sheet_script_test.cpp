@@ -25,7 +25,7 @@ class SheetScriptTest : public QObject {
     }
     QCOMPARE(names, QStringList({"newDrawing 新規図面(&N)", "openDrawing 開く(&O)...", "save 上書き保存(&S)",
                                  "saveDxf2018 DXF 保存 R2018(&D)...", "saveDxf12 DXF 保存 R12(&R)...",
-                                 "saveSvg SVG 保存(&G)...", "saveScr スクリプト保存(&T)...", "print 印刷(&P)...",
+                                 "saveBlocks 図形をブロックとして保存(&B)", "saveSvg SVG 保存(&G)...", "saveScr スクリプト保存(&T)...", "print 印刷(&P)...",
                                  "exportPdf PDF に書き出す(&E)...", "closeSheet 閉じる(&C)"}));
   }
 
@@ -46,6 +46,27 @@ class SheetScriptTest : public QObject {
     QVERIFY(!sheet.SaveScr(dir.filePath("missing/c.scr"), ScrEncoding::Utf8, error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.scr", "b.scr"}));
+
+    // The File menu's script is the command line's default: UTF-16 LE with its byte order mark.
+    sheet.questions().savePath = [&](const QString&, const QString&, const QString&) { return dir.filePath("menu"); };
+    sheet.findChild<QAction*>("saveScr")->trigger();
+    const std::string menu = read(dir.filePath("menu.scr"));
+    QCOMPARE(menu, ScrText(sheet.drawing(), ScrEncoding::Utf16, ScrDialect::AutoCad));
+    QCOMPARE(menu.substr(0, 2), std::string("\xFF\xFE"));
+  }
+
+  // A text Shift-JIS cannot carry: the Shift-JIS script is refused with the text and the
+  // character named, and nothing is written.
+  void aShiftJisScriptRefusesATextItCannotCarry() {
+    gui::DrawingSheet sheet;
+    sheet.NewDrawing();
+    sheet.drawing().Add({0, cad::Text{{5, 5}, {5, 5}, 150, 0, cad::TextAlign::Left, "価格 ¥100"}});
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(!sheet.SaveScr(dir.filePath("a.scr"), ScrEncoding::ShiftJis, error));
+    QVERIFY2(error.contains("文字列「価格 ¥100」の “¥” (U+00A5) は Shift-JIS"), qPrintable(error));
+    QVERIFY(error.contains("a.scr"));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
   }
 };
 

@@ -1,6 +1,7 @@
 // Takes pictures of every window of the desktop program into a folder: the main window and its
 // menus, the version dialog, every drawing dialog, the help, the drawing sheet after a few
-// figures (which are also saved as DXF and SVG there), its save prompt and print preview, and
+// figures (which are also saved as DXF and SVG there, and the R12 file opened again), its save
+// prompt and print preview, and
 // the sheet waiting for a base point with each object snap marked, and "建具表…": its options
 // dialog, the sample list's schedule on the sheet (also saved as SVG) and a refused list.
 #include <QAction>
@@ -137,7 +138,7 @@ void SheetWithSnaps(App& app, DrawingSheet& sheet) {
 // What the dialogs add below their client areas: the stair's verdicts with a riser over its
 // limit, the warnings of fields that do not read wholly as numbers, and a preset chosen.
 void DialogAdditions(App& app) {
-  auto open = [&app](const char* form, std::vector<std::pair<const char*, const char*>> typed) {
+  auto open = [&app](const char* form, const std::vector<std::pair<const char*, const char*>>& typed) {
     app.OpenDialog(form);
     Settle();
     FieldTexts texts = DefaultFieldTexts(*FindDialog(form));
@@ -274,6 +275,10 @@ int main(int argc, char** argv) {
   sheet.SaveDxf(out.filePath("sheet.dxf"), DxfVersion::R2018, error);
   sheet.SaveDxf(out.filePath("sheet_r12.dxf"), DxfVersion::R12, error);
   sheet.SaveSvg(out.filePath("sheet.svg"), error);
+  // The R12 file (its figures as blocks) opened again: the same picture as "sheet".
+  sheet.OpenFile(out.filePath("sheet_r12.dxf"));
+  sheet.FitView();
+  Save(&sheet, "sheet_opened");
   SheetWithSnaps(app, sheet);
   ScheduleShots(app, sheet);
   std::printf("%d pictures\n", saved);

@@ -18,7 +18,8 @@ using Converter = std::unique_ptr<void, IconvCloser>;
 iconv_t Open(Converter& converter, const char* to, const char* from) {
   if (!converter) {
     iconv_t handle = iconv_open(to, from);
-    if (handle == reinterpret_cast<iconv_t>(-1)) {
+    // iconv_open's failure value is (iconv_t)-1: the cast is the interface's, not ours.
+    if (handle == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
       throw EncodingUnavailable(std::string("iconv_open(\"") + to + "\", \"" + from + "\"): " + std::strerror(errno));
     }
     converter.reset(handle);

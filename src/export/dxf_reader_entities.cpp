@@ -1,0 +1,95 @@
+#include "export/dxf_reader_entities.h"
+
+#include "cad/text_align.h"
+
+namespace kobaru::dxf_read {
+namespace {
+
+// The groups of a LINE, ARC, CIRCLE or TEXT that the sheet keeps.
+struct EntityGroups {
+  cad::Point first, second;
+  bool hasSecond = false;
+  double radius = 0, start = 0, end = 0, height = 0, rotation = 0;
+  long horizontal = 0, vertical = 0;
+  std::string value;
+};
+
+cad::Text TextOf(EntityGroups& g) {
+  cad::Text text;
+  text.align = cad::TextAlignOfDxf(static_cast<int>(g.horizontal), static_cast<int>(g.vertical)).value_or(cad::TextAlign::Left);
+  const bool aligned = cad::IsTwoPointAlign(text.align);
+  // A justified text hangs off its alignment point (11); its first point (10) is where the
+  // baseline starts, which the writer of the file estimated.
+  const bool justified = text.align != cad::TextAlign::Left && !aligned;
+  text.point = justified && g.hasSecond ? g.second : g.first;
+  text.second = aligned && g.hasSecond ? g.second : text.point;
+  text.height = g.height;
+  text.rotation = g.rotation;
+  text.value = std::move(g.value);
+  return text;
+}
+
+InsertRead ReadInsert(const std::vector<Group>& groups, std::size_t begin, std::size_t end, DxfVersion version) {
+  InsertRead insert;
+  for (std::size_t k = begin + 1; k < end; ++k) {
+    const Group& group = groups[k];
+    switch (group.code) {
+      case 2: insert.block = TextValue(group.value, version); break;
+      case 10: insert.at.x = Real(group); break;
+      case 20: insert.at.y = Real(group); break;
+      case 41: insert.scaleX = Real(group); break;
+      case 42: insert.scaleY = Real(group); break;
+      case 43: insert.scaleZ = Real(group); break;
+      case 50: insert.rotation = Real(group); break;
+      case 66: insert.attributes = Int(group) != 0; break;
+      case 70:
+      case 71: insert.array = insert.array || Int(group) > 1; break;
+      default: break;
+    }
+  }
+  return insert;
+}
+
+}  // namespace
+
+EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::size_t end, DxfVersion version) {
+  EntityRead entity;
+  entity.type = groups[begin].value;
+  const bool isText = entity.type == "TEXT";
+  EntityGroups g;
+  for (std::size_t k = begin + 1; k < end; ++k) {
+    const Group& group = groups[k];
+    switch (group.code) {
+      case 8: entity.layer = TextValue(group.value, version); break;
+      case 48: entity.linetypeFactor = Real(group); break;
+      case 10: g.first.x = Real(group); break;
+      case 20: g.first.y = Real(group); break;
+      case 11:
+        g.second.x = Real(group);
+        g.hasSecond = true;
+        break;
+      case 21: g.second.y = Real(group); break;
+      case 40: (isText ? g.height : g.radius) = Real(group); break;
+      case 50: (isText ? g.rotation : g.start) = Real(group); break;
+      case 51: g.end = Real(group); break;
+      case 1: g.value = TextValue(group.value, version); break;
+      case 72: g.horizontal = Int(group); break;
+      case 73: g.vertical = Int(group); break;
+      default: break;
+    }
+  }
+  if (entity.type == "LINE") {
+    entity.shape = cad::Line{g.first, g.second};
+  } else if (entity.type == "ARC") {
+    entity.shape = cad::Arc{g.first, g.radius, g.start, g.end};
+  } else if (entity.type == "CIRCLE") {
+    entity.shape = cad::Circle{g.first, g.radius};
+  } else if (isText) {
+    entity.shape = TextOf(g);
+  } else if (entity.type == "INSERT") {
+    entity.insert = ReadInsert(groups, begin, end, version);
+  }
+  return entity;
+}
+
+}  // namespace kobaru::dxf_read

@@ -1,0 +1,123 @@
+#include "export/dxf_reader_groups.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "core/utf8.h"
+#include "platform/text_encoding.h"
+
+namespace kobaru::dxf_read {
+namespace {
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks) {
+  while (!text.empty() && blanks.find(text.front()) != std::string_view::npos) text.remove_prefix(1);
+  while (!text.empty() && blanks.find(text.back()) != std::string_view::npos) text.remove_suffix(1);
+  return text;
+}
+
+// Shift-JIS (code page 932) to UTF-8, with the "\U+XXXX" form of characters the code page lacks
+// turned back into those characters.
+std::string FromShiftJis(std::string_view text) {
+  std::string out;
+  std::size_t plain = 0;  // the start of the run not yet converted
+  for (std::size_t i = 0; i + 7 <= text.size(); ++i) {
+    if (text[i] != '\\' || text.substr(i + 1, 2) != "U+") continue;
+    unsigned code = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i + 3, text.data() + i + 7, code, 16);
+    if (ec != std::errc() || end != text.data() + i + 7) continue;
+    out += platform::FromCodePage932(text.substr(plain, i - plain));
+    std::string character;
+    AppendUtf8(character, static_cast<char32_t>(code));
+    out += ValidUtf8(character);
+    i += 6;
+    plain = i + 1;
+  }
+  return out + platform::FromCodePage932(text.substr(plain));
+}
+
+// The character a caret and the character after it stand for, if they are a caret pair.
+std::optional<char> CaretCharacter(char next) {
+  if (next == ' ') return '^';
+  if (next == '?') return '\x7F';
+  if (next >= '@' && next <= '_') return static_cast<char>(next - 64);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string LineText(std::size_t line) { return std::to_string(line) + " 行目"; }
+
+std::vector<Group> Groups(std::string_view text) {
+  std::vector<Group> groups;
+  std::size_t pos = 0, line = 0;
+  auto nextLine = [&](std::string_view& out) {
+    if (pos >= text.size()) return false;
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    out = text.substr(pos, end - pos);
+    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
+    pos = end + 1;
+    ++line;
+    return true;
+  };
+  // A byte-order mark before the first code is passed over.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
+  std::string_view codeLine, valueLine;
+  while (nextLine(codeLine)) {
+    const std::size_t codeLineNumber = line;
+    codeLine = Trimmed(codeLine, " \t");
+    if (codeLine.empty() && pos >= text.size()) break;  // a last empty line
+    int code = 0;
+    const auto [end, ec] = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+    if (ec != std::errc() || end != codeLine.data() + codeLine.size()) {
+      throw Refused{LineText(codeLineNumber) + ": グループコード「" + std::string(codeLine.substr(0, 40)) +
+                    "」が数値ではありません。DXF ファイルではないか、壊れています。"};
+    }
+    if (!nextLine(valueLine)) {
+      throw Refused{LineText(codeLineNumber) + ": グループコードの後に値がありません。ファイルが途中で切れています。"};
+    }
+    groups.push_back({code, valueLine, line});
+  }
+  return groups;
+}
+
+double Real(const Group& group) {
+  std::string_view v = Trimmed(group.value, " ");
+  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(value)) {
+    throw Refused{LineText(group.line) + ": 数値「" + std::string(group.value.substr(0, 40)) + "」を読めません。"};
+  }
+  return value;
+}
+
+long Int(const Group& group) {
+  const std::string_view v = Trimmed(group.value, " ");
+  long value = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (ec != std::errc() || end != v.data() + v.size()) {
+    throw Refused{LineText(group.line) + ": 整数「" + std::string(group.value.substr(0, 40)) + "」を読めません。"};
+  }
+  return value;
+}
+
+std::string TextValue(std::string_view raw, DxfVersion version) {
+  const std::string decoded = version == DxfVersion::R12 ? FromShiftJis(raw) : ValidUtf8(raw);
+  std::string out;
+  out.reserve(decoded.size());
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    const std::optional<char> character =
+        decoded[i] == '^' && i + 1 < decoded.size() ? CaretCharacter(decoded[i + 1]) : std::nullopt;
+    if (character) {
+      out.push_back(*character);
+      ++i;
+    } else {
+      out.push_back(decoded[i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace kobaru::dxf_read

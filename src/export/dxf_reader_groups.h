@@ -1,0 +1,40 @@
+#pragma once
+// The DXF reader's pieces: a file's groups and their values read as numbers and texts.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "export/dxf_writer.h"
+
+namespace kobaru::dxf_read {
+
+// One group: its code, its value and the line of the value (from 1).
+struct Group {
+  int code = 0;
+  std::string_view value;
+  std::size_t line = 0;
+};
+
+// A refusal while reading, its message naming the line it concerns.
+struct Refused {
+  std::string message;
+};
+
+// "12 行目".
+std::string LineText(std::size_t line);
+
+// The groups of a DXF text. A code line holds a number (blanks around it allowed); a value line
+// is taken as it stands, less a carriage return at its end. A code that is not a number or a
+// code without its value is refused.
+std::vector<Group> Groups(std::string_view text);
+
+// A group's value as a finite number or an integer; refused, naming the line, when it is not one.
+double Real(const Group& group);
+long Int(const Group& group);
+
+// A text value as the file holds it, back to the drawing's UTF-8: caret notation of control
+// characters undone ("^J" a line feed, "^ " a caret), R12's Shift-JIS decoded.
+std::string TextValue(std::string_view raw, DxfVersion version);
+
+}  // namespace kobaru::dxf_read
