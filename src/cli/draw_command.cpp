@@ -56,8 +56,8 @@ int Unencodable(const FigureRef& figure, const FieldTexts& fields, const Unencod
   return kExitRefused;
 }
 
-// The figure's texts: its defaults, a preset's texts over them, then --set (so that --set changes
-// a preset's texts). Gives kExitDone, or the status the DRAW stops with.
+// Over the figure's texts: a preset's texts first, then --set (so that --set changes a preset's
+// texts). Gives kExitDone, or the status the DRAW stops with.
 int ChooseFieldTexts(const FigureRef& figure, const CommandOptions& options, FieldTexts& fields, std::ostream& err) {
   if (const std::string* preset = options.Named("--preset"); preset != nullptr) {
     if (const int status = ApplyPreset(*figure.dialog, *preset, fields, err, "kobaru draw: "); status != kExitDone) return status;
