@@ -9,6 +9,38 @@ namespace kobaru::cad {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+// Moves i past an optional sign.
+void SkipSign(std::string_view text, std::size_t& i) {
+  if (i < text.size() && IsSign(text[i])) ++i;
+}
+
+// Moves i past the digits that stand there; gives how many there were.
+std::size_t SkipDigits(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i - start;
+}
+
+// Whether the whole text is a number as the command line takes it:
+// [sign]digits[.digits][E[sign]digits], with a digit on at least one side of the point.
+bool IsCadNumberText(std::string_view text) {
+  std::size_t i = 0;
+  SkipSign(text, i);
+  std::size_t digits = SkipDigits(text, i);
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    digits += SkipDigits(text, i);
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    SkipSign(text, i);
+    if (SkipDigits(text, i) == 0) return false;
+  }
+  return i == text.size();
+}
 
 bool Finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -38,31 +70,15 @@ double DirectionDegrees(const Point& from, const Point& to) {
 }
 
 std::optional<double> ParseCadNumber(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t mantissa = i;
-  std::size_t digits = 0;
-  while (i < n && IsDigit(text[i])) ++i, ++digits;
-  if (i < n && text[i] == '.') {
-    ++i;
-    while (i < n && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t exponentDigits = 0;
-    while (i < n && IsDigit(text[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return std::nullopt;
-  }
-  if (i != n) return std::nullopt;
+  if (!IsCadNumberText(text)) return std::nullopt;
   // from_chars takes no "+"; the sign is applied here.
   const bool negative = text[0] == '-';
+  const std::size_t mantissa = IsSign(text[0]) ? 1 : 0;
   double value = 0;
   const char* first = text.data() + mantissa;
-  auto [end, error] = std::from_chars(first, text.data() + n, value);
-  if (error != std::errc() || end != text.data() + n || !std::isfinite(value)) return std::nullopt;
+  const char* last = text.data() + text.size();
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
   return negative ? -value : value;
 }
 

@@ -56,6 +56,79 @@ int Unencodable(const FigureRef& figure, const FieldTexts& fields, const Unencod
   return kExitRefused;
 }
 
+// Over the figure's texts: a preset's texts first, then --set (so that --set changes a preset's
+// texts). Gives kExitDone, or the status the DRAW stops with.
+int ChooseFieldTexts(const FigureRef& figure, const CommandOptions& options, FieldTexts& fields, std::ostream& err) {
+  if (const std::string* preset = options.Named("--preset"); preset != nullptr) {
+    if (const int status = ApplyPreset(*figure.dialog, *preset, fields, err, "kobaru draw: "); status != kExitDone) return status;
+  }
+  std::string error;
+  if (!ApplySets(*figure.dialog, options, fields, error)) {
+    err << "kobaru draw: " << error << '\n';
+    return kExitUsage;
+  }
+  return kExitDone;
+}
+
+// The format named by --format (the first one where none is named), or null after saying why.
+const DrawFormat* ChooseFormat(const CommandOptions& options, std::ostream& err) {
+  const std::string* named = options.Named("--format");
+  const DrawFormat* format = FindDrawFormat(named != nullptr ? *named : DrawFormats().front().name);
+  if (format == nullptr) {
+    err << "kobaru draw: unknown format \"" << Printable(*named) << "\" (" << DrawFormatNames(", ") << ")\n";
+  }
+  return format;
+}
+
+// The link calls of one DRAW in the format's words. A refusal leaves only ActivateCad, which goes
+// to standard output as the calls of that DRAW, but into no file.
+int WriteCalls(const FigureRef& figure, const FieldTexts& fields, const DrawFormat& format, bool toFile,
+               std::string& content, std::ostream& out, std::ostream& err) {
+  RecordingLink link;
+  // Numbers are read in the user's regional format (see SeparatorsOfLocale).
+  const DrawOutcome outcome = RunDraw(*figure.dialog, figure.index, fields, link, UserNumericSeparators());
+  content = format.writeCalls(link.calls());
+  if (!outcome.refusal) return kExitDone;
+  if (!toFile) out << content;
+  return Refused(figure, *outcome.refusal, err);
+}
+
+// Without its layer script the drawing would lose its layers' colours and linetypes.
+int LayerScriptMissing(std::ostream& err) {
+  const std::string script = platform::LayerScriptFile();
+  err << "kobaru draw: cannot read the layer script " << Printable(script) << " ("
+      << (std::filesystem::exists(platform::PathFromUtf8(script)) ? "it cannot be read" : "no such file")
+      << "; KOBARU_RESOURCES names the folder that holds it)\n";
+  return kExitFailure;
+}
+
+// The figure drawn on a new drawing at --at, in the format's words.
+int WriteDrawing(const FigureRef& figure, const FieldTexts& fields, const DrawFormat& format,
+                 const CommandOptions& options, std::string& content, std::ostream& err) {
+  const std::string* atText = options.Named("--at");
+  const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
+  if (!(std::fabs(at.x) < kPreciseCoordinateLimit && std::fabs(at.y) < kPreciseCoordinateLimit)) {
+    err << "kobaru draw: --at " << Printable(*atText) << " places the drawing too far from the origin: its numbers "
+        << "keep 15 significant digits, which hold a drawing's shape only within " << NumberText(kPreciseCoordinateLimit)
+        << " mm of it\n";
+    return kExitRefused;
+  }
+  // Numbers are read in the user's regional format (see SeparatorsOfLocale).
+  const cad::FigureDrawing result =
+      cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at, true, UserNumericSeparators());
+  if (result.outcome.refusal) return Refused(figure, *result.outcome.refusal, err);
+  if (!result.layerScriptLoaded) return LayerScriptMissing(err);
+  try {
+    content = format.writeDrawing(result.drawing, options);
+  } catch (const UnencodableText& refusal) {
+    return Unencodable(figure, fields, refusal, err);
+  } catch (const platform::EncodingUnavailable& problem) {
+    err << "kobaru draw: " << Printable(problem.what()) << '\n';
+    return kExitFailure;
+  }
+  return kExitDone;
+}
+
 }  // namespace
 
 int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
@@ -76,68 +149,18 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     return kExitUsage;
   }
   FieldTexts fields = DefaultFieldTexts(*figure->dialog);
-  // A preset's texts first, so that --set changes them.
-  if (const std::string* preset = options->Named("--preset"); preset != nullptr) {
-    if (const int status = ApplyPreset(*figure->dialog, *preset, fields, err, "kobaru draw: "); status != kExitDone) return status;
-  }
-  if (!ApplySets(*figure->dialog, *options, fields, error)) {
-    err << "kobaru draw: " << error << '\n';
-    return kExitUsage;
-  }
-  const std::string* named = options->Named("--format");
-  const DrawFormat* format = FindDrawFormat(named != nullptr ? *named : DrawFormats().front().name);
-  if (format == nullptr) {
-    err << "kobaru draw: unknown format \"" << Printable(*named) << "\" (" << DrawFormatNames(", ") << ")\n";
-    return kExitUsage;
-  }
+  if (const int status = ChooseFieldTexts(*figure, *options, fields, err); status != kExitDone) return status;
+  const DrawFormat* format = ChooseFormat(*options, err);
+  if (format == nullptr) return kExitUsage;
   if (!OptionsFitFormat("kobaru draw", *options, *format, err)) return kExitUsage;
 
   // The output: the file named by -o, whole or not at all, or standard output.
   const std::string* path = options->Named("-o");
   const bool toFile = path != nullptr && *path != "-";
-  // Numbers are read in the user's regional format (see SeparatorsOfLocale).
-  const NumericSeparators separators = UserNumericSeparators();
   std::string content;
-  if (format->writeCalls != nullptr) {
-    // The link calls of one DRAW; a refusal leaves only ActivateCad, which goes to standard
-    // output as the calls of that DRAW, but into no file.
-    RecordingLink link;
-    DrawOutcome outcome = RunDraw(*figure->dialog, figure->index, fields, link, separators);
-    content = format->writeCalls(link.calls());
-    if (outcome.refusal) {
-      if (!toFile) out << content;
-      return Refused(*figure, *outcome.refusal, err);
-    }
-  } else {
-    const std::string* atText = options->Named("--at");
-    const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
-    if (!(std::fabs(at.x) < kPreciseCoordinateLimit && std::fabs(at.y) < kPreciseCoordinateLimit)) {
-      err << "kobaru draw: --at " << Printable(*atText) << " places the drawing too far from the origin: its numbers "
-          << "keep 15 significant digits, which hold a drawing's shape only within " << NumberText(kPreciseCoordinateLimit)
-          << " mm of it\n";
-      return kExitRefused;
-    }
-    cad::FigureDrawing result =
-        cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, at, true, separators);
-    if (result.outcome.refusal) return Refused(*figure, *result.outcome.refusal, err);
-    // Without its layer script the drawing would lose its layers' colours and linetypes.
-    if (!result.layerScriptLoaded) {
-      const std::string script = platform::LayerScriptFile();
-      err << "kobaru draw: cannot read the layer script " << Printable(script) << " ("
-          << (std::filesystem::exists(platform::PathFromUtf8(script)) ? "it cannot be read" : "no such file")
-          << "; KOBARU_RESOURCES names the folder that holds it)\n";
-      return kExitFailure;
-    }
-    try {
-      content = format->writeDrawing(result.drawing, *options);
-    } catch (const UnencodableText& refusal) {
-      return Unencodable(*figure, fields, refusal, err);
-    } catch (const platform::EncodingUnavailable& problem) {
-      err << "kobaru draw: " << Printable(problem.what()) << '\n';
-      return kExitFailure;
-    }
-  }
-
+  const int status = format->writeCalls != nullptr ? WriteCalls(*figure, fields, *format, toFile, content, out, err)
+                                                   : WriteDrawing(*figure, fields, *format, *options, content, err);
+  if (status != kExitDone) return status;
   if (!toFile) {
     out << content;
     return kExitDone;

@@ -14,6 +14,60 @@ const std::string* CommandOptions::Named(const std::string& name) const {
   return found;
 }
 
+namespace {
+
+// An option word: the name, and the value where the word gives it as --name=value (--set keeps its
+// "=", which stands inside its own CONTROL=TEXT).
+struct OptionWord {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+OptionWord SplitOptionWord(const std::string& word) {
+  if (auto eq = word.find('='); eq != std::string::npos && word.rfind("--", 0) == 0 && word.rfind("--set", 0) != 0) {
+    return {word.substr(0, eq), word.substr(eq + 1)};
+  }
+  return {word, std::nullopt};
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The value of the option at words[i]: "yes" for a flag, which takes none; else the one after "="
+// or the next word (then i moves on to it).
+std::optional<std::string> OptionValue(const OptionWord& option, bool flag, const std::vector<std::string>& words,
+                                       std::size_t& i, std::string& error) {
+  if (flag) {
+    if (!option.value) return "yes";
+    error = "option " + option.name + " takes no value";
+    return std::nullopt;
+  }
+  if (option.value) return option.value;
+  if (i + 1 >= words.size()) {
+    error = "option " + option.name + " needs a value";
+    return std::nullopt;
+  }
+  return words[++i];
+}
+
+// Keeps an option's value: --set as a CONTROL=TEXT pair, any other under its name.
+bool KeepOption(const std::string& name, const std::string& value, CommandOptions& options, std::string& error) {
+  if (name != "--set") {
+    options.named.emplace_back(name, value);
+    return true;
+  }
+  auto eq = value.find('=');
+  if (eq == std::string::npos || eq == 0) {
+    error = "--set takes CONTROL=TEXT, not \"" + Printable(value) + "\"";
+    return false;
+  }
+  options.sets.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+  return true;
+}
+
+}  // namespace
+
 std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>& words,
                                                   const std::vector<std::string>& allowedOptions, std::string& error,
                                                   const std::vector<std::string>& flags) {
@@ -24,43 +78,14 @@ std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>
       options.positional.push_back(word);
       continue;
     }
-    std::string name = word, value;
-    bool hasValue = false;
-    if (auto eq = word.find('='); eq != std::string::npos && word.rfind("--", 0) == 0 && word.rfind("--set", 0) != 0) {
-      name = word.substr(0, eq);
-      value = word.substr(eq + 1);
-      hasValue = true;
-    }
-    const bool flag = std::find(flags.begin(), flags.end(), name) != flags.end();
-    const bool known =
-        flag || name == "--set" || std::find(allowedOptions.begin(), allowedOptions.end(), name) != allowedOptions.end();
-    if (!known) {
-      error = "unknown option " + Printable(name);
+    const OptionWord option = SplitOptionWord(word);
+    const bool flag = Contains(flags, option.name);
+    if (!flag && option.name != "--set" && !Contains(allowedOptions, option.name)) {
+      error = "unknown option " + Printable(option.name);
       return std::nullopt;
     }
-    if (flag) {
-      if (hasValue) {
-        error = "option " + name + " takes no value";
-        return std::nullopt;
-      }
-      value = "yes";
-    } else if (!hasValue) {
-      if (i + 1 >= words.size()) {
-        error = "option " + name + " needs a value";
-        return std::nullopt;
-      }
-      value = words[++i];
-    }
-    if (name == "--set") {
-      auto eq = value.find('=');
-      if (eq == std::string::npos || eq == 0) {
-        error = "--set takes CONTROL=TEXT, not \"" + Printable(value) + "\"";
-        return std::nullopt;
-      }
-      options.sets.emplace_back(value.substr(0, eq), value.substr(eq + 1));
-    } else {
-      options.named.emplace_back(name, value);
-    }
+    const std::optional<std::string> value = OptionValue(option, flag, words, i, error);
+    if (!value || !KeepOption(option.name, *value, options, error)) return std::nullopt;
   }
   return options;
 }

@@ -13,6 +13,28 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The decimal exponent after the E of a checked number ([sign]digits), held within a billion so
+// that no digit count can overflow it.
+long long DecimalExponent(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+  long long exponent = 0;
+  for (char d : text) exponent = std::min<long long>(exponent * 10 + (d - '0'), 1'000'000'000LL);
+  return negative ? -exponent : exponent;
+}
+
+// Where the first significant digit of an unsigned mantissa digits[.digits] stands: the count of
+// whole digits from it on, or, for a mantissa below one, minus the count of zeros after the point.
+long long MantissaMagnitude(std::string_view mantissa) {
+  const std::size_t point = mantissa.find('.');
+  const std::string_view whole = mantissa.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+  const std::size_t firstWhole = whole.find_first_not_of('0');
+  if (firstWhole != std::string_view::npos) return static_cast<long long>(whole.size() - firstWhole);
+  const std::size_t firstFraction = fraction.find_first_not_of('0');
+  return -static_cast<long long>(firstFraction == std::string_view::npos ? fraction.size() : firstFraction);
+}
+
 // Reads an ASCII number of the form [-]digits[.digits][E[sign]digits] (already checked) as a
 // double; a value beyond the double range gives an infinity, one below it zero.
 double ToDouble(const std::string& ascii) {
@@ -24,31 +46,14 @@ double ToDouble(const std::string& ascii) {
   if (ec != std::errc::result_out_of_range) return value;
   // Out of range: decide between overflow and underflow from the decimal exponent.
   const bool negative = ascii[0] == '-';
-  long long integerDigits = 0;
-  bool seenNonZero = false, inFraction = false, allZero = true;
-  long long leadingFractionZeros = 0;
-  long long exponent = 0;
-  for (std::size_t i = negative ? 1 : 0; i < ascii.size(); ++i) {
-    char c = ascii[i];
-    if (c == '.') { inFraction = true; continue; }
-    if (c == 'e' || c == 'E') {
-      std::string_view rest(ascii.data() + i + 1, ascii.size() - i - 1);
-      bool negExp = !rest.empty() && rest[0] == '-';
-      if (!rest.empty() && (rest[0] == '-' || rest[0] == '+')) rest.remove_prefix(1);
-      for (char d : rest) exponent = std::min<long long>(exponent * 10 + (d - '0'), 1'000'000'000LL);
-      if (negExp) exponent = -exponent;
-      break;
-    }
-    if (c != '0') allZero = false;
-    if (!inFraction) {
-      if (c != '0' || seenNonZero) { seenNonZero = true; ++integerDigits; }
-    } else if (!seenNonZero) {
-      if (c == '0') ++leadingFractionZeros; else seenNonZero = true;
-    }
-  }
-  if (allZero) return negative ? -0.0 : 0.0;
-  long long magnitude = (integerDigits > 0 ? integerDigits : -leadingFractionZeros) + exponent;
-  double result = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  std::string_view number(ascii);
+  if (negative) number.remove_prefix(1);
+  const std::size_t e = number.find_first_of("eE");
+  const std::string_view mantissa = number.substr(0, e);
+  if (mantissa.find_first_not_of("0.") == std::string_view::npos) return negative ? -0.0 : 0.0;
+  const long long exponent = e == std::string_view::npos ? 0 : DecimalExponent(number.substr(e + 1));
+  const long long magnitude = MantissaMagnitude(mantissa) + exponent;
+  const double result = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   return negative ? -result : result;
 }
 
@@ -92,7 +97,7 @@ std::string FoldFullWidth(std::string_view text) {
   out.reserve(text.size());
   // Only whole, valid characters fold: a broken sequence keeps its bytes.
   ForEachUtf8Char(text, [&](const Utf8Char& c, std::string_view bytes) {
-    const char folded = c.valid ? AsciiFold(c.code) : 0;
+    const char folded = c.valid ? AsciiFold(c.code) : '\0';
     if (folded != 0) {
       out.push_back(folded);
     } else {

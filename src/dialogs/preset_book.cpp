@@ -67,6 +67,63 @@ std::string Quoted(std::string_view line) {
   return "「" + shown + "」";
 }
 
+// The next line of the text, without its line break (LF or CR LF); the text moves past it.
+std::string_view TakeLine(std::string_view& text) {
+  const std::size_t end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+struct Header {
+  std::string form;
+  std::string name;
+};
+
+// A header line "[FORM] NAME", or empty with the reason it is none.
+std::optional<Header> ReadHeader(std::string_view line, std::string& reason) {
+  const std::size_t close = line.find(']');
+  const bool shaped = close != std::string_view::npos && close + 1 < line.size() && line[close + 1] == ' ';
+  if (!shaped || !IsIdentifier(line.substr(1, close - 1), false)) {
+    reason = "見出し" + Quoted(line) + "は「[フォーム名] 登録名」の形ではありません。";
+    return std::nullopt;
+  }
+  const auto name = Unescaped(line.substr(close + 2));
+  if (!name) {
+    reason = "登録名" + Quoted(line.substr(close + 2)) + "の \\ の使い方が正しくありません（\\\\ か \\xHH）。";
+    return std::nullopt;
+  }
+  reason = PresetNameProblem(*name);
+  if (!reason.empty()) return std::nullopt;
+  return Header{std::string(line.substr(1, close - 1)), *name};
+}
+
+struct ControlText {
+  std::string control;
+  std::string text;
+};
+
+// A line "CONTROL=TEXT" under a header, or empty with the reason it is none.
+std::optional<ControlText> ReadControlText(std::string_view line, bool underHeader, std::string& reason) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos || !IsIdentifier(line.substr(0, equals), true)) {
+    reason = Quoted(line) + "は見出しでも「コントロール名=値」でもありません。";
+    return std::nullopt;
+  }
+  if (!underHeader) {
+    reason = Quoted(line) + "の前に「[フォーム名] 登録名」の見出しがありません。";
+    return std::nullopt;
+  }
+  const std::string control(line.substr(0, equals));
+  const auto value = Unescaped(line.substr(equals + 1));
+  if (!value) {
+    reason = control + " の値の \\ の使い方が正しくありません（\\\\ か \\xHH）。";
+    return std::nullopt;
+  }
+  return ControlText{control, *value};
+}
+
 }  // namespace
 
 std::string EscapedPresetText(std::string_view text) {
@@ -95,42 +152,31 @@ std::optional<PresetBook> PresetBook::Parse(std::string_view text, const std::st
   PresetBook book;
   Preset* current = nullptr;
   int number = 0;
-  auto fail = [&](std::string reason) {
-    error = {path, number, std::move(reason)};
+  std::string reason;
+  auto fail = [&](std::string why) {
+    error = {path, number, std::move(why)};
     return std::nullopt;
   };
   while (!text.empty()) {
     ++number;
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view line = TakeLine(text);
     if (line.empty() || line.front() == '#') continue;
     if (line.front() == '[') {
-      const std::size_t close = line.find(']');
-      const bool shaped = close != std::string_view::npos && close + 1 < line.size() && line[close + 1] == ' ';
-      if (!shaped || !IsIdentifier(line.substr(1, close - 1), false)) {
-        return fail("見出し" + Quoted(line) + "は「[フォーム名] 登録名」の形ではありません。");
+      const auto header = ReadHeader(line, reason);
+      if (!header) return fail(reason);
+      if (book.Find(header->form, header->name) != nullptr) {
+        return fail(header->form + " の登録「" + header->name + "」が二度あります。");
       }
-      const std::string form(line.substr(1, close - 1));
-      const auto name = Unescaped(line.substr(close + 2));
-      if (!name) return fail("登録名" + Quoted(line.substr(close + 2)) + "の \\ の使い方が正しくありません（\\\\ か \\xHH）。");
-      if (const std::string problem = PresetNameProblem(*name); !problem.empty()) return fail(problem);
-      if (book.Find(form, *name) != nullptr) return fail(form + " の登録「" + *name + "」が二度あります。");
-      book.presets_.push_back({form, *name, {}, number});
+      book.presets_.push_back({header->form, header->name, {}, number});
       current = &book.presets_.back();
       continue;
     }
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos || !IsIdentifier(line.substr(0, equals), true)) {
-      return fail(Quoted(line) + "は見出しでも「コントロール名=値」でもありません。");
+    const auto entry = ReadControlText(line, current != nullptr, reason);
+    if (!entry) return fail(reason);
+    if (current->texts.Has(entry->control)) {
+      return fail("登録「" + current->name + "」に " + entry->control + " が二度あります。");
     }
-    if (current == nullptr) return fail(Quoted(line) + "の前に「[フォーム名] 登録名」の見出しがありません。");
-    const std::string control(line.substr(0, equals));
-    const auto value = Unescaped(line.substr(equals + 1));
-    if (!value) return fail(control + " の値の \\ の使い方が正しくありません（\\\\ か \\xHH）。");
-    if (current->texts.Has(control)) return fail("登録「" + current->name + "」に " + control + " が二度あります。");
-    current->texts.Set(control, *value);
+    current->texts.Set(entry->control, entry->text);
   }
   return book;
 }

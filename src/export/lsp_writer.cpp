@@ -1,5 +1,6 @@
 #include "export/lsp_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -93,6 +94,72 @@ std::string EntityGroups(const cad::Entity& entity, const cad::Drawing& drawing,
   return groups;
 }
 
+// The linetype of every layer in use that has a dash pattern, each made once.
+void MakeLinetypes(const cad::Drawing& drawing, const std::vector<bool>& used, LspOut& lsp) {
+  std::vector<std::string> linetypes;
+  for (std::size_t index = 0; index < used.size(); ++index) {
+    if (!used[index]) continue;
+    const cad::Linetype* linetype = drawing.FindLinetype(drawing.layers()[index].linetype);
+    if (linetype == nullptr || linetype->pattern.empty()) continue;
+    if (std::find(linetypes.begin(), linetypes.end(), linetype->name) != linetypes.end()) continue;
+    linetypes.push_back(linetype->name);
+    double total = 0;
+    for (double length : linetype->pattern) total += std::fabs(length);
+    std::string groups = TableRecord("LTYPE", "AcDbLinetypeTableRecord", linetype->name) + " " +
+                         LspOut::Pair(3, Quoted(linetype->description)) + " (72 . 65) " +
+                         LspOut::Pair(73, std::to_string(linetype->pattern.size())) + " " +
+                         LspOut::Pair(40, lsp.Real(total, 9));
+    for (double length : linetype->pattern) groups += " " + LspOut::Pair(49, lsp.Real(length, 9)) + " (74 . 0)";
+    lsp.Make(groups, "LTYPE", linetype->name);
+  }
+}
+
+// Every layer in use, with its colour and linetype.
+void MakeLayers(const cad::Drawing& drawing, const std::vector<bool>& used, LspOut& lsp) {
+  for (std::size_t index = 0; index < used.size(); ++index) {
+    if (!used[index]) continue;
+    const cad::Layer& layer = drawing.layers()[index];
+    const std::string linetype = AsciiUpper(layer.linetype) == "CONTINUOUS" ? "Continuous" : layer.linetype;
+    lsp.Make(TableRecord("LAYER", "AcDbLayerTableRecord", layer.name) + " " + LspOut::Pair(62, std::to_string(layer.color)) +
+                 " " + LspOut::Pair(6, Quoted(linetype)),
+             "LAYER", layer.name);
+  }
+}
+
+// The text style that the drawing's texts use.
+void MakeTextStyle(LspOut& lsp) {
+  lsp.Make(TableRecord("STYLE", "AcDbTextStyleTableRecord", kScriptTextStyle) +
+               " (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) (42 . 2.5) " + LspOut::Pair(3, Quoted(kScriptTextFont)) +
+               " (4 . \"\")",
+           "STYLE", kScriptTextStyle);
+}
+
+// Each block of the plan, made only where the drawing has none of its name.
+void MakeBlocks(const cad::Drawing& drawing, const FigureBlocks& plan, LspOut& lsp) {
+  for (const FigureBlock& block : plan.blocks) {
+    lsp.Line("(if (not (tblsearch \"BLOCK\" " + Quoted(block.name) + ")) (progn");
+    lsp.Make("(0 . \"BLOCK\") " + LspOut::Pair(2, Quoted(block.name)) + " (70 . 0) (10 0.0 0.0 0.0)");
+    for (std::size_t i = 0; i < block.entities.size(); ++i) lsp.Make(EntityGroups(block.entities[i], drawing, block.scales[i], lsp));
+    lsp.Make("(0 . \"ENDBLK\")");
+    lsp.Line("))");
+  }
+}
+
+// The entities: each loose one itself, and one insert of its block per placement in a block.
+void MakeEntities(const cad::Drawing& drawing, const FigureBlocks& plan, const std::vector<double>& scales, LspOut& lsp) {
+  for (std::size_t i = 0; i < drawing.entities().size(); ++i) {
+    const std::size_t at = plan.atEntity.empty() ? FigureBlocks::kLoose : plan.atEntity[i];
+    if (at == FigureBlocks::kLoose) {
+      lsp.Make(EntityGroups(drawing.entities()[i], drawing, scales[i], lsp));
+    } else if (at != FigureBlocks::kInBlock) {
+      const cad::Placement& placement = drawing.placements()[at];
+      lsp.Make("(0 . \"INSERT\") " + LspOut::Pair(8, Quoted(drawing.CurrentLayerName())) + " " +
+               LspOut::Pair(2, Quoted(plan.blocks[plan.blockOfPlacement[at]].name)) + " " + lsp.Point(10, placement.base) +
+               " " + LspOut::Pair(50, lsp.Radians(cad::NormalizedDegrees(placement.rotation))));
+    }
+  }
+}
+
 }  // namespace
 
 std::string LspLines(const cad::Drawing& drawing, bool blocks) {
@@ -105,59 +172,14 @@ std::string LspLines(const cad::Drawing& drawing, bool blocks) {
     used[entity.layer] = true;
     hasText = hasText || std::holds_alternative<cad::Text>(entity.shape);
   }
-  std::vector<std::string> linetypes;
-  for (std::size_t index = 0; index < used.size(); ++index) {
-    if (!used[index]) continue;
-    const cad::Linetype* linetype = drawing.FindLinetype(drawing.layers()[index].linetype);
-    if (linetype == nullptr || linetype->pattern.empty()) continue;
-    bool seen = false;
-    for (const std::string& name : linetypes) seen = seen || name == linetype->name;
-    if (seen) continue;
-    linetypes.push_back(linetype->name);
-    double total = 0;
-    for (double length : linetype->pattern) total += std::fabs(length);
-    std::string groups = TableRecord("LTYPE", "AcDbLinetypeTableRecord", linetype->name) + " " +
-                         LspOut::Pair(3, Quoted(linetype->description)) + " (72 . 65) " +
-                         LspOut::Pair(73, std::to_string(linetype->pattern.size())) + " " +
-                         LspOut::Pair(40, lsp.Real(total, 9));
-    for (double length : linetype->pattern) groups += " " + LspOut::Pair(49, lsp.Real(length, 9)) + " (74 . 0)";
-    lsp.Make(groups, "LTYPE", linetype->name);
-  }
-  for (std::size_t index = 0; index < used.size(); ++index) {
-    if (!used[index]) continue;
-    const cad::Layer& layer = drawing.layers()[index];
-    const std::string linetype = AsciiUpper(layer.linetype) == "CONTINUOUS" ? "Continuous" : layer.linetype;
-    lsp.Make(TableRecord("LAYER", "AcDbLayerTableRecord", layer.name) + " " + LspOut::Pair(62, std::to_string(layer.color)) +
-                 " " + LspOut::Pair(6, Quoted(linetype)),
-             "LAYER", layer.name);
-  }
-  if (hasText) {
-    lsp.Make(TableRecord("STYLE", "AcDbTextStyleTableRecord", kScriptTextStyle) +
-                 " (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) (42 . 2.5) " + LspOut::Pair(3, Quoted(kScriptTextFont)) +
-                 " (4 . \"\")",
-             "STYLE", kScriptTextStyle);
-  }
+  MakeLinetypes(drawing, used, lsp);
+  MakeLayers(drawing, used, lsp);
+  if (hasText) MakeTextStyle(lsp);
 
   const std::vector<double> scales = cad::EntityLinetypeScales(drawing);
   const FigureBlocks plan = blocks ? PlanFigureBlocks(drawing, scales) : FigureBlocks{};
-  for (const FigureBlock& block : plan.blocks) {
-    lsp.Line("(if (not (tblsearch \"BLOCK\" " + Quoted(block.name) + ")) (progn");
-    lsp.Make("(0 . \"BLOCK\") " + LspOut::Pair(2, Quoted(block.name)) + " (70 . 0) (10 0.0 0.0 0.0)");
-    for (std::size_t i = 0; i < block.entities.size(); ++i) lsp.Make(EntityGroups(block.entities[i], drawing, block.scales[i], lsp));
-    lsp.Make("(0 . \"ENDBLK\")");
-    lsp.Line("))");
-  }
-  for (std::size_t i = 0; i < drawing.entities().size(); ++i) {
-    const std::size_t at = plan.atEntity.empty() ? FigureBlocks::kLoose : plan.atEntity[i];
-    if (at == FigureBlocks::kLoose) {
-      lsp.Make(EntityGroups(drawing.entities()[i], drawing, scales[i], lsp));
-    } else if (at != FigureBlocks::kInBlock) {
-      const cad::Placement& placement = drawing.placements()[at];
-      lsp.Make("(0 . \"INSERT\") " + LspOut::Pair(8, Quoted(drawing.CurrentLayerName())) + " " +
-               LspOut::Pair(2, Quoted(plan.blocks[plan.blockOfPlacement[at]].name)) + " " + lsp.Point(10, placement.base) +
-               " " + LspOut::Pair(50, lsp.Radians(cad::NormalizedDegrees(placement.rotation))));
-    }
-  }
+  MakeBlocks(drawing, plan, lsp);
+  MakeEntities(drawing, plan, scales, lsp);
   lsp.Line("(princ)");
   return out;
 }

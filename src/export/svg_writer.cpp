@@ -119,6 +119,56 @@ void WriteShape(SvgOut& out, const cad::Shape& shape, std::string_view extra = {
   }
 }
 
+// How lines are stroked: their width, the dash scale of the layers' patterns, and each entity's
+// own linetype scale.
+struct Strokes {
+  double width = 0;
+  double dashScale = 1;
+  const std::vector<double>& scales;
+};
+
+// The layer's entities in drawing order; each run of texts stands in a group that fills them with
+// the layer's colour.
+void WriteLayerEntities(SvgOut& out, const Drawing& drawing, std::size_t index, const cad::Linetype* linetype,
+                        const std::string& color, const Strokes& strokes) {
+  bool textStyle = false;
+  for (std::size_t e = 0; e < drawing.entities().size(); ++e) {
+    const cad::Entity& entity = drawing.entities()[e];
+    if (entity.layer != index) continue;
+    const bool isText = std::holds_alternative<cad::Text>(entity.shape);
+    if (!textStyle && isText) {
+      out << "<g fill=\"" << color << "\" stroke=\"none\" stroke-dasharray=\"none\" xml:space=\"preserve\" "
+          << "font-family=\"IPAGothic, 'MS Gothic', sans-serif\">\n";
+      textStyle = true;
+    }
+    if (textStyle && !isText) {
+      out << "</g>\n";
+      textStyle = false;
+    }
+    const bool ownDashes = linetype != nullptr && strokes.scales[e] != strokes.dashScale;
+    WriteShape(out, entity.shape,
+               ownDashes ? " stroke-dasharray=\"" + DashArray(*linetype, strokes.scales[e], strokes.width) + "\""
+                         : std::string());
+  }
+  if (textStyle) out << "</g>\n";
+}
+
+// One layer as a group: its name, colour and dash pattern, then its entities.
+void WriteLayer(SvgOut& out, const Drawing& drawing, std::size_t index, const Strokes& strokes) {
+  const cad::Layer& layer = drawing.layers()[index];
+  const std::string color = ColorOf(layer.color);
+  out << "<g id=\"layer" << std::to_string(index) << "\" data-layer=\"" << Escaped(layer.name) << "\" stroke=\""
+      << color << "\" fill=\"none\" stroke-width=\"" << strokes.width << "\" stroke-linecap=\"round\"";
+  const cad::Linetype* linetype = drawing.FindLinetype(layer.linetype);
+  if (linetype != nullptr && linetype->pattern.empty()) linetype = nullptr;
+  if (linetype != nullptr) {
+    out << " stroke-dasharray=\"" << DashArray(*linetype, strokes.dashScale, strokes.width) << "\"";
+  }
+  out << ">\n<title>" << Escaped(layer.name) << "</title>\n";
+  WriteLayerEntities(out, drawing, index, linetype, color, strokes);
+  out << "</g>\n";
+}
+
 }  // namespace
 
 std::string SvgText(const Drawing& drawing) {
@@ -126,10 +176,9 @@ std::string SvgText(const Drawing& drawing) {
   if (extents.empty) extents.Add({0, 0});
   const double size = std::max({extents.max.x - extents.min.x, extents.max.y - extents.min.y, 1.0});
   const double margin = size * 0.05;
-  const double stroke = size / 600;
   // Dashes at each figure's linetype scale, as the DXF gives them.
   const std::vector<double> scales = cad::EntityLinetypeScales(drawing);
-  const double dashScale = cad::CommonLinetypeScale(scales);
+  const Strokes strokes{.width = size / 600, .dashScale = cad::CommonLinetypeScale(scales), .scales = scales};
   const double width = extents.max.x - extents.min.x + 2 * margin;
   const double height = extents.max.y - extents.min.y + 2 * margin;
 
@@ -145,34 +194,7 @@ std::string SvgText(const Drawing& drawing) {
   std::vector<bool> used(drawing.layers().size(), false);
   for (const cad::Entity& entity : drawing.entities()) used[entity.layer] = true;
   for (std::size_t index = 0; index < drawing.layers().size(); ++index) {
-    if (!used[index]) continue;
-    const cad::Layer& layer = drawing.layers()[index];
-    const std::string color = ColorOf(layer.color);
-    out << "<g id=\"layer" << std::to_string(index) << "\" data-layer=\"" << Escaped(layer.name) << "\" stroke=\""
-        << color << "\" fill=\"none\" stroke-width=\"" << stroke << "\" stroke-linecap=\"round\"";
-    const cad::Linetype* linetype = drawing.FindLinetype(layer.linetype);
-    if (linetype != nullptr && linetype->pattern.empty()) linetype = nullptr;
-    if (linetype != nullptr) out << " stroke-dasharray=\"" << DashArray(*linetype, dashScale, stroke) << "\"";
-    out << ">\n<title>" << Escaped(layer.name) << "</title>\n";
-    bool textStyle = false;
-    for (std::size_t e = 0; e < drawing.entities().size(); ++e) {
-      const cad::Entity& entity = drawing.entities()[e];
-      if (entity.layer != index) continue;
-      if (!textStyle && std::holds_alternative<cad::Text>(entity.shape)) {
-        out << "<g fill=\"" << color << "\" stroke=\"none\" stroke-dasharray=\"none\" xml:space=\"preserve\" "
-            << "font-family=\"IPAGothic, 'MS Gothic', sans-serif\">\n";
-        textStyle = true;
-      }
-      if (textStyle && !std::holds_alternative<cad::Text>(entity.shape)) {
-        out << "</g>\n";
-        textStyle = false;
-      }
-      const bool ownDashes = linetype != nullptr && scales[e] != dashScale;
-      WriteShape(out, entity.shape,
-                 ownDashes ? " stroke-dasharray=\"" + DashArray(*linetype, scales[e], stroke) + "\"" : std::string());
-    }
-    if (textStyle) out << "</g>\n";
-    out << "</g>\n";
+    if (used[index]) WriteLayer(out, drawing, index, strokes);
   }
   out << "</svg>\n";
   return text;

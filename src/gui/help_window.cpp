@@ -1,5 +1,7 @@
 #include "gui/help_window.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,8 +18,8 @@ namespace {
 
 QString H(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
-// The table of a dialog's fields and the list of its option groups.
-QString DialogSection(const DialogSpec& dialog) {
+// The table of a dialog's fields.
+QString FieldTable(const DialogSpec& dialog) {
   QString html = QStringLiteral("<h3>入力欄</h3><table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"
                                 "<tr><th>欄</th><th>内容</th><th>初期値</th></tr>");
   for (const FieldSpec& field : dialog.fields) {
@@ -26,24 +28,39 @@ QString DialogSection(const DialogSpec& dialog) {
                 .arg(label, H(field.tooltip), H(field.defaultText));
   }
   html += QStringLiteral("</table>");
-  if (!dialog.groups.empty()) {
-    html += QStringLiteral("<h3>選択肢</h3><ul>");
-    for (const OptionGroupSpec& group : dialog.groups) {
-      QString options;
-      for (std::size_t i = 0; i < group.options.size(); ++i) {
-        const OptionSpec& option = group.options[i];
-        QString caption = option.caption.empty() ? QStringLiteral("（記号の%1）").arg(i == 0 ? "上" : i == 1 ? "左" : i == 2 ? "右" : "下")
-                                                 : H(option.caption);
-        if (i == group.start) caption += QStringLiteral("（初期値）");
-        if (!option.tooltip.empty()) caption += QStringLiteral("：") + H(option.tooltip);
-        options += QStringLiteral("<li>%1</li>").arg(caption);
-      }
-      const QString title = group.caption.empty() ? QStringLiteral("基点の位置") : H(group.caption);
-      const QString tip = group.tooltip.empty() ? QString() : QStringLiteral("（%1）").arg(H(group.tooltip));
-      html += QStringLiteral("<li><b>%1</b>%2<ul>%3</ul></li>").arg(title, tip, options);
-    }
-    html += QStringLiteral("</ul>");
+  return html;
+}
+
+// An option as its group's list shows it: its caption (or, for a base point's option without one,
+// the side of the symbol it stands for), the mark of the initial choice and its tooltip.
+QString OptionItem(const OptionGroupSpec& group, std::size_t i) {
+  static constexpr const char* kSymbolSides[] = {"上", "左", "右", "下"};
+  const OptionSpec& option = group.options[i];
+  QString caption = option.caption.empty() ? QStringLiteral("（記号の%1）").arg(kSymbolSides[std::min<std::size_t>(i, 3)])
+                                           : H(option.caption);
+  if (i == group.start) caption += QStringLiteral("（初期値）");
+  if (!option.tooltip.empty()) caption += QStringLiteral("：") + H(option.tooltip);
+  return QStringLiteral("<li>%1</li>").arg(caption);
+}
+
+// The list of a dialog's option groups, each with its options; empty where it has none.
+QString OptionGroupList(const DialogSpec& dialog) {
+  if (dialog.groups.empty()) return {};
+  QString html = QStringLiteral("<h3>選択肢</h3><ul>");
+  for (const OptionGroupSpec& group : dialog.groups) {
+    QString options;
+    for (std::size_t i = 0; i < group.options.size(); ++i) options += OptionItem(group, i);
+    const QString title = group.caption.empty() ? QStringLiteral("基点の位置") : H(group.caption);
+    const QString tip = group.tooltip.empty() ? QString() : QStringLiteral("（%1）").arg(H(group.tooltip));
+    html += QStringLiteral("<li><b>%1</b>%2<ul>%3</ul></li>").arg(title, tip, options);
   }
+  html += QStringLiteral("</ul>");
+  return html;
+}
+
+// The table of a dialog's fields, the list of its option groups and the list of its buttons.
+QString DialogSection(const DialogSpec& dialog) {
+  QString html = FieldTable(dialog) + OptionGroupList(dialog);
   html += QStringLiteral("<h3>ボタン</h3><ul>");
   for (const ButtonSpec& button : dialog.buttons) {
     html += QStringLiteral("<li><b>%1</b>：%2</li>").arg(H(button.caption), H(button.tooltip));

@@ -74,6 +74,11 @@ const OptionGroupSpec* HingeGroup(const FigureRef& figure) {
   return nullptr;
 }
 
+// Whether an option group's state is written to the control.
+bool IsStateControl(const OptionGroupSpec& group, std::string_view control) {
+  return std::find(group.stateControls.begin(), group.stateControls.end(), control) != group.stateControls.end();
+}
+
 // Clicks the option of a group whose caption starts with `captionStart`; false when none does.
 bool ClickOption(const OptionGroupSpec& group, std::string_view captionStart, FieldTexts& fields) {
   for (const OptionSpec& option : group.options) {
@@ -191,6 +196,9 @@ class RowCheck {
   void CheckQuantity();
   void CheckTexts();
   void CheckFigureFields();
+  void CheckHinge();
+  std::optional<Column> ColumnGiving(const std::string& control) const;
+  void CheckControlCell(std::size_t i);
   std::optional<double> Dimension(Column column, std::string_view symbol);
   void Compose();
   void AddRefusal(const Refusal& refusal);
@@ -314,39 +322,46 @@ void RowCheck::CheckFigureFields() {
   ChooseDesignatedLayers(dialog, fitting_.fields);
   fitting_.width = Dimension(Column::Width, "W");
   fitting_.height = Dimension(Column::Height, "H");
+  CheckHinge();
+  for (std::size_t i = 0; i < header_.columns.size(); ++i) {
+    if (header_.columns[i].column == Column::Control && !badCells_.count(i)) CheckControlCell(i);
+  }
+}
 
+// The hinge side (左 or 右, or 左側 or 右側) clicks the option of the figure's hinge group.
+void RowCheck::CheckHinge() {
   const std::string hinge = CellOf(Column::Hinge);
   const auto hingeIndex = header_.IndexOf(Column::Hinge);
+  if (hinge.empty() || (hingeIndex && badCells_.count(*hingeIndex))) return;
   const OptionGroupSpec* group = HingeGroup(fitting_.figure);
-  if (!hinge.empty() && !(hingeIndex && badCells_.count(*hingeIndex))) {
-    if (group == nullptr) {
-      Add(Column::Hinge, ProblemKind::NotForFigure, hinge, FigureName(fitting_.figure));
-    } else if (hinge != "左" && hinge != "右" && hinge != "左側" && hinge != "右側") {
-      Add(Column::Hinge, ProblemKind::BadHingeSide, hinge);
-    } else {
-      ClickOption(*group, hinge.substr(0, 3), fitting_.fields);
-    }
+  if (group == nullptr) {
+    Add(Column::Hinge, ProblemKind::NotForFigure, hinge, FigureName(fitting_.figure));
+  } else if (hinge != "左" && hinge != "右" && hinge != "左側" && hinge != "右側") {
+    Add(Column::Hinge, ProblemKind::BadHingeSide, hinge);
+  } else {
+    ClickOption(*group, hinge.substr(0, 3), fitting_.fields);
   }
+}
 
-  for (std::size_t i = 0; i < header_.columns.size(); ++i) {
-    const HeaderColumn& column = header_.columns[i];
-    if (column.column != Column::Control || badCells_.count(i)) continue;
-    const std::string text = Trimmed(Cell(i));
-    if (text.empty()) continue;
-    if (!fitting_.fields.Has(column.control)) {
-      AddAt(i, column.heading, ProblemKind::NotForFigure, text, FigureName(fitting_.figure));
-      continue;
-    }
-    const bool sameAsWidth = widthControl_ == column.control && !CellOf(Column::Width).empty();
-    const bool sameAsHeight = heightControl_ == column.control && !CellOf(Column::Height).empty();
-    const bool sameAsHinge = group != nullptr && !hinge.empty() &&
-                             std::find(group->stateControls.begin(), group->stateControls.end(), column.control) !=
-                                 group->stateControls.end();
-    if (sameAsWidth || sameAsHeight || sameAsHinge) {
-      const Column other = sameAsWidth ? Column::Width : sameAsHeight ? Column::Height : Column::Hinge;
-      AddAt(i, column.heading, ProblemKind::GivenTwice, text, HeadingOf(other));
-      continue;
-    }
+// The column of W, H or the hinge side that already gives a control, if one does.
+std::optional<Column> RowCheck::ColumnGiving(const std::string& control) const {
+  if (widthControl_ == control && !CellOf(Column::Width).empty()) return Column::Width;
+  if (heightControl_ == control && !CellOf(Column::Height).empty()) return Column::Height;
+  const OptionGroupSpec* group = HingeGroup(fitting_.figure);
+  if (group != nullptr && !CellOf(Column::Hinge).empty() && IsStateControl(*group, control)) return Column::Hinge;
+  return std::nullopt;
+}
+
+// The cell of a column named by a control: its text on that control of the figure.
+void RowCheck::CheckControlCell(std::size_t i) {
+  const HeaderColumn& column = header_.columns[i];
+  const std::string text = Trimmed(Cell(i));
+  if (text.empty()) return;
+  if (!fitting_.fields.Has(column.control)) {
+    AddAt(i, column.heading, ProblemKind::NotForFigure, text, FigureName(fitting_.figure));
+  } else if (const std::optional<Column> other = ColumnGiving(column.control)) {
+    AddAt(i, column.heading, ProblemKind::GivenTwice, text, HeadingOf(*other));
+  } else {
     fitting_.fields.Set(column.control, text);
   }
 }
@@ -373,8 +388,7 @@ void RowCheck::AddRefusal(const Refusal& refusal) {
   if (!control.empty() && control == widthControl_) column = Column::Width;
   if (!control.empty() && control == heightControl_) column = Column::Height;
   if (const OptionGroupSpec* group = HingeGroup(fitting_.figure);
-      group != nullptr && !control.empty() &&
-      std::find(group->stateControls.begin(), group->stateControls.end(), control) != group->stateControls.end()) {
+      group != nullptr && !control.empty() && IsStateControl(*group, control)) {
     column = Column::Hinge;
   }
   if (column) return Add(*column, kind, refusal.text, refusal.what());

@@ -48,7 +48,13 @@ bool FollowLinks(const std::string& path, std::string& target, struct stat& info
       return false;
     }
     link.resize(static_cast<std::size_t>(length));
-    target = link[0] == '/' ? link : SplitPath(target).first + "/" + link;
+    if (link[0] == '/') {
+      target = link;
+    } else {
+      target = SplitPath(target).first;
+      target += '/';
+      target += link;
+    }
   }
   error = Reason("cannot follow the link", path, ELOOP);
   return false;
@@ -181,6 +187,55 @@ bool CheckTarget(const std::string& path, const std::string& target, const struc
   return true;
 }
 
+// Creates the temporary file beside the target under a new random name (of a hundred tried);
+// gives its descriptor, or -1 with errno telling why.
+int CreateTemporary(const std::string& folder, const std::string& name, std::string& temporary) {
+  static std::mt19937_64 random(std::random_device{}());
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = TemporaryName(folder, name, random);
+    // Created with 0666: the kernel applies the umask, as for any new file.
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  return fd;
+}
+
+// Writes the content to the temporary file, on disk, and closes it; where it replaces a file
+// (`replaced`), with that file's owner, group and permissions. False with the error's code where
+// a step fails.
+bool FillTemporary(int fd, const struct stat* replaced, std::string_view content, int& code) {
+  bool ok = true;
+  if (replaced != nullptr) {
+    // The owner only where allowed (the owner first, since a change of owner clears the
+    // set-user-ID bit).
+    if (fchown(fd, replaced->st_uid, replaced->st_gid) != 0) (void)!fchown(fd, static_cast<uid_t>(-1), replaced->st_gid);
+    if (fchmod(fd, replaced->st_mode & 07777) != 0) {
+      code = errno;
+      ok = false;
+    }
+  }
+  if (ok) ok = WriteAll(fd, content, code);
+  if (ok && fsync(fd) != 0) {
+    code = errno;
+    ok = false;
+  }
+  if (close(fd) != 0 && ok) {
+    code = errno;
+    ok = false;
+  }
+  return ok;
+}
+
+// The folder's new entry on disk too.
+void SyncFolder(const std::string& folder) {
+  const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    fsync(folderFd);
+    close(folderFd);
+  }
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
@@ -202,57 +257,26 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
   // One write at a time in this program, so that the signal handler knows its one temporary file.
   static std::mutex writing;
   const std::lock_guard<std::mutex> lock(writing);
-  static std::mt19937_64 random(std::random_device{}());
   CleanupOnSignal cleanup;
   std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = TemporaryName(folder, name, random);
-    // Created with 0666: the kernel applies the umask, as for any new file.
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
+  const int fd = CreateTemporary(folder, name, temporary);
   if (fd < 0) {
     error = Reason("cannot create a file beside", path, errno);
     return false;
   }
   cleanup.Arm(temporary);
   int code = 0;
-  bool ok = true;
-  if (exists) {
-    // The replaced file's owner, group and permissions; the owner only where allowed (the owner
-    // first, since a change of owner clears the set-user-ID bit).
-    if (fchown(fd, info.st_uid, info.st_gid) != 0) (void)!fchown(fd, static_cast<uid_t>(-1), info.st_gid);
-    if (fchmod(fd, info.st_mode & 07777) != 0) {
-      code = errno;
-      ok = false;
-    }
-  }
-  if (ok) ok = WriteAll(fd, content, code);
-  if (ok && fsync(fd) != 0) {
-    code = errno;
-    ok = false;
-  }
-  if (close(fd) != 0 && ok) {
-    code = errno;
-    ok = false;
-  }
-  if (!ok) {
+  if (!FillTemporary(fd, exists ? &info : nullptr, content, code)) {
     error = Reason("cannot write", path, code);
-  } else if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = Reason("cannot replace", path, errno);
-    ok = false;
-  }
-  if (!ok) {
     unlink(temporary.c_str());
     return false;
   }
-  // The new name on disk too.
-  const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    fsync(folderFd);
-    close(folderFd);
+  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    error = Reason("cannot replace", path, errno);
+    unlink(temporary.c_str());
+    return false;
   }
+  SyncFolder(folder);
   return true;
 }
 
