@@ -26,7 +26,9 @@ if [ ! -f "$build/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install "$build/gtest-build" >/dev/null
 fi
 
+# Optimised lightly (-O1, no debug information): the build is most of this step's time.
 cmake -S . -B "$build/kobaru" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
   -DKOBARU_GUI=OFF -DKOBARU_TESTS=ON -DGTest_DIR="$build/gtest/lib/cmake/GTest" "${launcher[@]}" >/dev/null
 areas=(platform core dialogs figures cad export cli)
 targets=(kobaru)

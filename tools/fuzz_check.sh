@@ -10,7 +10,9 @@ build=${2:-build-clang}
 bash tools/setup.sh clang
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+# -O1, as libFuzzer's documentation suggests with the sanitizers; it also builds quicker.
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DKOBARU_FUZZ=ON -DKOBARU_SANITIZE=ON -DKOBARU_GUI=OFF -DKOBARU_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j2
 work=$(mktemp -d)
