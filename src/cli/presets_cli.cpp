@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/options.h"
+#include "core/utf8.h"
 #include "dialogs/preset_book.h"
 #include "figures/registry.h"
 
@@ -20,7 +21,7 @@ const DialogSpec* DialogNamed(const std::string& name) {
 
 const DialogSpec* NamedOrReport(const std::string& name, std::ostream& err) {
   const DialogSpec* dialog = DialogNamed(name);
-  if (dialog == nullptr) err << kPrefix << "unknown figure \"" << name << "\" (see \"kobaru figures\")\n";
+  if (dialog == nullptr) err << kPrefix << "unknown figure \"" << Printable(name) << "\" (see \"kobaru figures\")\n";
   return dialog;
 }
 
@@ -65,7 +66,7 @@ int ApplyPreset(const DialogSpec& dialog, const std::string& name, FieldTexts& f
   if (!book) return kExitFailure;
   const Preset* preset = book->Find(dialog.form, name);
   if (preset == nullptr) {
-    err << prefix << "no preset \"" << name << "\" for " << dialog.form << " (see \"kobaru preset list " << dialog.form << "\")\n";
+    err << prefix << "no preset \"" << Printable(name) << "\" for " << dialog.form << " (see \"kobaru preset list " << dialog.form << "\")\n";
     return kExitUsage;
   }
   for (const auto& [control, text] : preset->texts.All()) {
@@ -117,7 +118,7 @@ int PresetCommand(const std::vector<std::string>& words, std::ostream& out, std:
   if (save) {
     book->Put({dialog->form, name, std::move(texts), 0});
   } else if (!book->Remove(dialog->form, name)) {
-    err << kPrefix << "no preset \"" << name << "\" for " << dialog->form << '\n';
+    err << kPrefix << "no preset \"" << Printable(name) << "\" for " << dialog->form << '\n';
     return kExitUsage;
   }
   return Save(*book, err) ? kExitDone : kExitFailure;

@@ -119,6 +119,28 @@ TEST_F(PresetCommand, UsageErrorsExitTwoAndWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(platform::PathFromUtf8(File())));
 }
 
+// A name typed by the user comes back in a message with its control characters escaped and
+// bytes that are not UTF-8 replaced, never raw to the terminal.
+TEST_F(PresetCommand, NamesInMessagesAreShownEscaped) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"draw", "fitting-mark", "--preset", "a\x1b]2;x\a\xff" "b"},
+       "kobaru draw: no preset \"a\\x1b]2;x\\x07\uFFFDb\" for frmK1 (see \"kobaru preset list frmK1\")\n"},
+      {{"preset", "delete", "fitting-mark", "\xff"}, "kobaru preset: no preset \"\uFFFD\" for frmK1\n"},
+      {{"preset", "list", "x\x1by"}, "kobaru preset: unknown figure \"x\\x1by\" (see \"kobaru figures\")\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const CliRun run = Kobaru(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 TEST(CalcUse, PrintsOneLinePerRuleAndExitsFourOnAViolatedLegalLimit) {
   CliRun over = Kobaru({"calc", "from-riser-tread", "--use", "住宅", "--set", "Text1=231"});
   EXPECT_EQ(over.status, 4);
