@@ -8,8 +8,8 @@
 namespace kobaru::cad {
 
 std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
-  const FigureSpec& spec = dialog.figures.at(figure);
-  std::string name = spec.heading.empty() ? dialog.menu.caption : spec.heading;
+  const FigureSpec& drawn = dialog.figures.at(figure);
+  std::string name = drawn.heading.empty() ? dialog.menu.caption : drawn.heading;
   // The plan symbols are 1/100 by nature; another scale stays in the name, after the figure.
   if (name.rfind("1/", 0) == 0) {
     const std::size_t space = name.find(' ');
@@ -19,7 +19,7 @@ std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const 
   }
   // Each control the figure reads, by its letter where it has one (W600), else by its text.
   std::vector<std::pair<std::string, std::string>> dimensions;
-  for (const std::string& control : spec.reads) {
+  for (const std::string& control : drawn.reads) {
     std::string symbol;
     for (const FieldSpec& field : dialog.fields) {
       if (field.control == control && field.role != FieldRole::Angle) symbol = field.symbol;
@@ -45,12 +45,12 @@ double FigureScale(const DialogSpec& dialog, std::size_t, const FieldTexts& fiel
 
 void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                      const Point& base, std::size_t firstEntity) {
-  const FigureSpec& spec = dialog.figures.at(figure);
+  const FigureSpec& drawn = dialog.figures.at(figure);
   const FieldLabels labels = LabelsOf(dialog);
   // The angle as the DRAW read it; a drawn figure's angle field was readable. (The angle is read
   // leniently, with no separators but ".".)
   const double rotation =
-      DrawFrame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), spec.frame, kJapaneseSeparators)
+      DrawFrame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), drawn.frame, kJapaneseSeparators)
           .angle();
   drawing.AddPlacement(FigureBlockName(dialog, figure, fields), base, rotation, firstEntity,
                        FigureScale(dialog, figure, fields));
