@@ -1,17 +1,17 @@
 #include "platform/program_location.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/environment.h"
 #include "platform/file_path.h"
 #include "platform/program_file.h"
 
 namespace kobaru::platform {
 
 std::string ProgramDataFolder() {
-  const char* configured = std::getenv("KOBARU_RESOURCES");
-  if (configured != nullptr && *configured != '\0') return configured;
+  std::string configured = EnvironmentVariable("KOBARU_RESOURCES");
+  if (!configured.empty()) return configured;
   if (auto program = ProgramFile()) {
     std::error_code error;
     const std::filesystem::path folder = program->parent_path();
