@@ -6,10 +6,10 @@
 
 namespace kobaru::test {
 
+// The build names the tests' folder (KOBARU_TESTS_DIR); __FILE__ is not used, since a compiler
+// cache or a relative build may make it a relative path.
 inline std::string RepositoryPath(const std::string& relative) {
-  std::string here = __FILE__;  // …/tests/schedule/sample_list.h
-  for (int i = 0; i < 3; ++i) here = here.substr(0, here.rfind('/'));
-  return here + "/" + relative;
+  return std::string(KOBARU_TESTS_DIR) + "/../" + relative;
 }
 
 inline std::string ReadBytes(const std::string& path) {
