@@ -36,9 +36,9 @@ void CircleSize(const Input& in) {
 }
 
 constexpr StepRow kSteps[] = {
-    {Step::CircleCenter, "3P/2P/TTR/<Center point>:", CircleCenter},
-    {Step::CircleRadius, "Diameter/<Radius>:", CircleSize},
-    {Step::CircleDiameter, "Diameter:", CircleSize},
+    {Step::CircleCenter, "3P/2P/TTR/<Center point>:", CircleCenter, PromptInput::Point},
+    {Step::CircleRadius, "Diameter/<Radius>:", CircleSize, PromptInput::Number},
+    {Step::CircleDiameter, "Diameter:", CircleSize, PromptInput::Number},
 };
 
 }  // namespace

@@ -99,7 +99,7 @@ void CommandPrompt(const Input& in) {
 const std::array<StepRow, static_cast<std::size_t>(Step::Count)>& StepTable() {
   static const auto table = [] {
     std::array<StepRow, static_cast<std::size_t>(Step::Count)> rows{};
-    rows[0] = {Step::Command, "Command:", CommandPrompt};
+    rows[0] = {Step::Command, "Command:", CommandPrompt, PromptInput::Keyword};
     for (auto family : {LineAndArcSteps, CircleSteps, TextSteps, StyleAndExpertSteps, UcsAndOsnapSteps, LayerSteps,
                         LinetypeSteps}) {
       for (const StepRow& row : family()) rows[static_cast<std::size_t>(row.step)] = row;
@@ -156,6 +156,8 @@ void CommandLine::Type(std::string_view text) {
 void CommandLine::SetTextEntry(TextEntry entry) { state_->textEntry = entry; }
 
 std::string CommandLine::Prompt() const { return commands::RowOf(state_->step).prompt; }
+
+PromptInput CommandLine::Expects() const { return commands::RowOf(state_->step).takes; }
 
 void CommandLine::Enter(std::string_view input) {
   // An option keyword may carry the "_" that asks for the CAD's English keyword ("_W").

@@ -12,6 +12,11 @@ namespace kobaru::cad {
 // each further line goes one and a half heights below the one before).
 enum class TextEntry { OneLine, UntilEmptyLine };
 
+// What the prompt the command line waits at takes: a command name or an option keyword, a point
+// (which a click can give), a number (a distance, an angle, a height), a name (a layer, a
+// linetype, a style, a file or a variable) or a text string.
+enum class PromptInput { Keyword, Point, Number, Name, Text };
+
 // The command line of the embedded CAD. It reads a text stream as the CAD's command line reads
 // typed keys and builds the drawing:
 // - every space, carriage return or line feed is one Enter (a carriage return followed by a
@@ -43,6 +48,8 @@ class CommandLine {
   bool Idle() const;
   // The prompt the command line is waiting at ("Command:" when idle).
   std::string Prompt() const;
+  // What that prompt takes.
+  PromptInput Expects() const;
 
   // How TEXT takes its string (one line by default).
   void SetTextEntry(TextEntry entry);

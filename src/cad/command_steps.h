@@ -95,11 +95,13 @@ struct Input {
   void EndCommand() const { state.step = Step::Command; }
 };
 
-// One prompt of a command: the step, its prompt text and what an input there does.
+// One prompt of a command: the step, its prompt text, what an input there does and what kind of
+// input the prompt takes (a point prompt may also take keywords; it is the click that it takes).
 struct StepRow {
   Step step;
   const char* prompt;
   void (*enter)(const Input& input);
+  PromptInput takes = PromptInput::Keyword;
 };
 
 // The steps of each command family.

@@ -114,15 +114,16 @@ void LayerNames(const Input& in) {
 }
 
 constexpr StepRow kSteps[] = {
-    {Step::LayerOption, "?/Make/Set/New/ON/OFF/Color/Ltype/Freeze/Thaw/LOck/Unlock:", LayerOption},
-    {Step::LayerMake, "New current layer:", LayerMakeOrSet},
-    {Step::LayerSet, "New current layer:", LayerMakeOrSet},
-    {Step::LayerNew, "New layer name(s):", LayerNew},
-    {Step::LayerColor, "Color:", LayerColor},
-    {Step::LayerColorNames, "Layer name(s) for color:", LayerNames},
-    {Step::LayerLinetype, "Linetype (or ?) <CONTINUOUS>:", LayerLinetype},
-    {Step::LayerLinetypeNames, "Layer name(s) for linetype:", LayerNames},
-    {Step::LayerStateNames, "Layer name(s):", LayerNames},
+    {Step::LayerOption, "?/Make/Set/New/ON/OFF/Color/Ltype/Freeze/Thaw/LOck/Unlock:", LayerOption,
+     PromptInput::Keyword},
+    {Step::LayerMake, "New current layer:", LayerMakeOrSet, PromptInput::Name},
+    {Step::LayerSet, "New current layer:", LayerMakeOrSet, PromptInput::Name},
+    {Step::LayerNew, "New layer name(s):", LayerNew, PromptInput::Name},
+    {Step::LayerColor, "Color:", LayerColor, PromptInput::Number},
+    {Step::LayerColorNames, "Layer name(s) for color:", LayerNames, PromptInput::Name},
+    {Step::LayerLinetype, "Linetype (or ?) <CONTINUOUS>:", LayerLinetype, PromptInput::Name},
+    {Step::LayerLinetypeNames, "Layer name(s) for linetype:", LayerNames, PromptInput::Name},
+    {Step::LayerStateNames, "Layer name(s):", LayerNames, PromptInput::Name},
 };
 
 }  // namespace

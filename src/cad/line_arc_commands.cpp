@@ -143,18 +143,18 @@ void ArcCenterEnd(const Input& in) {
 }
 
 constexpr StepRow kSteps[] = {
-    {Step::LineFirst, "From point:", LineFirst},
-    {Step::LineNext, "To point:", LineNext},
-    {Step::ArcStart, "Center/<Start point>:", ArcStart},
-    {Step::ArcSecond, "Center/End/<Second point>:", ArcSecond},
-    {Step::ArcEnd, "End point:", ArcEnd},
-    {Step::ArcThird, "End point:", ArcThird},
-    {Step::ArcEndOption, "Angle/Direction/Radius/<Center point>:", ArcEndOption},
-    {Step::ArcRadius, "Radius:", ArcRadius},
-    {Step::ArcAngle, "Included angle:", ArcAngle},
-    {Step::ArcCenter, "Center point:", ArcCenter},
-    {Step::ArcCenterStart, "Start point:", ArcCenterStart},
-    {Step::ArcCenterEnd, "Angle/Length of chord/<End point>:", ArcCenterEnd},
+    {Step::LineFirst, "From point:", LineFirst, PromptInput::Point},
+    {Step::LineNext, "To point:", LineNext, PromptInput::Point},
+    {Step::ArcStart, "Center/<Start point>:", ArcStart, PromptInput::Point},
+    {Step::ArcSecond, "Center/End/<Second point>:", ArcSecond, PromptInput::Point},
+    {Step::ArcEnd, "End point:", ArcEnd, PromptInput::Point},
+    {Step::ArcThird, "End point:", ArcThird, PromptInput::Point},
+    {Step::ArcEndOption, "Angle/Direction/Radius/<Center point>:", ArcEndOption, PromptInput::Point},
+    {Step::ArcRadius, "Radius:", ArcRadius, PromptInput::Number},
+    {Step::ArcAngle, "Included angle:", ArcAngle, PromptInput::Number},
+    {Step::ArcCenter, "Center point:", ArcCenter, PromptInput::Point},
+    {Step::ArcCenterStart, "Start point:", ArcCenterStart, PromptInput::Point},
+    {Step::ArcCenterEnd, "Angle/Length of chord/<End point>:", ArcCenterEnd, PromptInput::Point},
 };
 
 }  // namespace

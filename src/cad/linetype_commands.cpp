@@ -62,11 +62,11 @@ void LinetypeSet(const Input& in) {
 }
 
 constexpr StepRow kSteps[] = {
-    {Step::LinetypeOption, "?/Create/Load/Set:", LinetypeOption},
-    {Step::LinetypeLoadNames, "Linetype(s) to load:", LinetypeLoadNames},
-    {Step::LinetypeFile, "File to search <acadiso.lin>:", LinetypeFile},
-    {Step::LinetypeReload, "Linetype is already loaded. Reload it? <Y>", LinetypeReload},
-    {Step::LinetypeSet, "New entity linetype (or ?) <BYLAYER>:", LinetypeSet},
+    {Step::LinetypeOption, "?/Create/Load/Set:", LinetypeOption, PromptInput::Keyword},
+    {Step::LinetypeLoadNames, "Linetype(s) to load:", LinetypeLoadNames, PromptInput::Name},
+    {Step::LinetypeFile, "File to search <acadiso.lin>:", LinetypeFile, PromptInput::Name},
+    {Step::LinetypeReload, "Linetype is already loaded. Reload it? <Y>", LinetypeReload, PromptInput::Keyword},
+    {Step::LinetypeSet, "New entity linetype (or ?) <BYLAYER>:", LinetypeSet, PromptInput::Name},
 };
 
 }  // namespace

@@ -61,16 +61,16 @@ void ExpertValue(const Input& in) {
 }
 
 constexpr StepRow kSteps[] = {
-    {Step::StyleName, "Enter name of text style or [?] <Standard>:", StyleName},
-    {Step::StyleFont, "Specify full font name or font filename (TTF or SHX) <txt>:", StyleFont},
-    {Step::StyleHeight, "Specify height of text or [Annotative] <0>:", StyleHeight},
-    {Step::StyleWidth, "Specify width factor <1>:", StyleWidth},
-    {Step::StyleOblique, "Specify obliquing angle <0>:", StyleOblique},
-    {Step::StyleBackwards, "Display text backwards? [Yes/No] <No>:", StyleYesNo},
-    {Step::StyleUpsideDown, "Display text upside-down? [Yes/No] <No>:", StyleYesNo},
-    {Step::StyleVertical, "Vertically? [Yes/No] <No>:", StyleYesNo},
-    {Step::SetvarName, "Enter variable name or [?]:", SetvarName},
-    {Step::ExpertValue, "Enter new value for EXPERT <0>:", ExpertValue},
+    {Step::StyleName, "Enter name of text style or [?] <Standard>:", StyleName, PromptInput::Name},
+    {Step::StyleFont, "Specify full font name or font filename (TTF or SHX) <txt>:", StyleFont, PromptInput::Name},
+    {Step::StyleHeight, "Specify height of text or [Annotative] <0>:", StyleHeight, PromptInput::Number},
+    {Step::StyleWidth, "Specify width factor <1>:", StyleWidth, PromptInput::Number},
+    {Step::StyleOblique, "Specify obliquing angle <0>:", StyleOblique, PromptInput::Number},
+    {Step::StyleBackwards, "Display text backwards? [Yes/No] <No>:", StyleYesNo, PromptInput::Keyword},
+    {Step::StyleUpsideDown, "Display text upside-down? [Yes/No] <No>:", StyleYesNo, PromptInput::Keyword},
+    {Step::StyleVertical, "Vertically? [Yes/No] <No>:", StyleYesNo, PromptInput::Keyword},
+    {Step::SetvarName, "Enter variable name or [?]:", SetvarName, PromptInput::Name},
+    {Step::ExpertValue, "Enter new value for EXPERT <0>:", ExpertValue, PromptInput::Number},
 };
 
 }  // namespace

@@ -126,15 +126,15 @@ void TextMore(const Input& in) {
 }
 
 constexpr StepRow kSteps[] = {
-    {Step::TextStart, "Justify/Style/<Start point>:", TextStart},
-    {Step::TextJustify, "Align/Fit/Center/Middle/Right/TL/TC/TR/ML/MC/MR/BL/BC/BR:", TextJustify},
-    {Step::TextStyle, "Style name (or ?) <STANDARD>:", TextStyle},
-    {Step::TextPoint, "Point:", TextPoint},
-    {Step::TextSecond, "Second point:", TextSecond},
-    {Step::TextHeight, "Height:", TextHeight},
-    {Step::TextRotation, "Rotation angle:", TextRotation},
-    {Step::TextString, "Text:", TextString},
-    {Step::TextMore, "Text:", TextMore},
+    {Step::TextStart, "Justify/Style/<Start point>:", TextStart, PromptInput::Point},
+    {Step::TextJustify, "Align/Fit/Center/Middle/Right/TL/TC/TR/ML/MC/MR/BL/BC/BR:", TextJustify, PromptInput::Keyword},
+    {Step::TextStyle, "Style name (or ?) <STANDARD>:", TextStyle, PromptInput::Name},
+    {Step::TextPoint, "Point:", TextPoint, PromptInput::Point},
+    {Step::TextSecond, "Second point:", TextSecond, PromptInput::Point},
+    {Step::TextHeight, "Height:", TextHeight, PromptInput::Number},
+    {Step::TextRotation, "Rotation angle:", TextRotation, PromptInput::Number},
+    {Step::TextString, "Text:", TextString, PromptInput::Text},
+    {Step::TextMore, "Text:", TextMore, PromptInput::Text},
 };
 
 }  // namespace

@@ -82,10 +82,11 @@ void OsnapModes(const Input& in) {
 }
 
 constexpr StepRow kSteps[] = {
-    {Step::UcsOption, "Origin/ZAxis/3point/OBject/View/X/Y/Z/Prev/Restore/Save/Del/?/<World>:", UcsOption},
-    {Step::UcsZ, "Rotation angle about Z axis <90>:", UcsZ},
-    {Step::UcsOrigin, "Origin point <0,0,0>:", UcsOrigin},
-    {Step::OsnapModes, "Object snap modes:", OsnapModes},
+    {Step::UcsOption, "Origin/ZAxis/3point/OBject/View/X/Y/Z/Prev/Restore/Save/Del/?/<World>:", UcsOption,
+     PromptInput::Keyword},
+    {Step::UcsZ, "Rotation angle about Z axis <90>:", UcsZ, PromptInput::Number},
+    {Step::UcsOrigin, "Origin point <0,0,0>:", UcsOrigin, PromptInput::Point},
+    {Step::OsnapModes, "Object snap modes:", OsnapModes, PromptInput::Keyword},
 };
 
 }  // namespace

@@ -152,7 +152,7 @@ void DrawingSheet::UpdateCanvasMode() {
 
 // Whether a typed command waits at a point prompt, so a click can answer it.
 bool DrawingSheet::CommandAsksForPoint() const {
-  return !cad_->commandLine().Idle() && AsciiUpper(cad_->commandLine().Prompt()).find("POINT") != std::string::npos;
+  return !cad_->commandLine().Idle() && cad_->commandLine().Expects() == cad::PromptInput::Point;
 }
 
 }  // namespace kobaru::gui

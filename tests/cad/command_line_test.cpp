@@ -136,6 +136,26 @@ TEST(CommandLine, WordAtAPointPromptKeepsThePrompt) {
   EXPECT_FALSE(line.Idle());
 }
 
+// What each prompt takes is said by the prompt's step, not read from its text: UCS's option
+// prompt names "3point" and still takes only keywords.
+TEST(CommandLine, EachPromptSaysWhatItTakes) {
+  struct Case { const char* typed; PromptInput takes; };
+  const Case cases[] = {
+      {"", PromptInput::Keyword},          {"LINE ", PromptInput::Point},      {"LINE 0,0 ", PromptInput::Point},
+      {"ARC ", PromptInput::Point},        {"ARC C ", PromptInput::Point},     {"CIRCLE ", PromptInput::Point},
+      {"CIRCLE 0,0 ", PromptInput::Number}, {"UCS ", PromptInput::Keyword},    {"UCS O ", PromptInput::Point},
+      {"UCS Z ", PromptInput::Number},     {"-LAYER ", PromptInput::Keyword},  {"-LAYER M ", PromptInput::Name},
+      {"TEXT ", PromptInput::Point},       {"TEXT 0,0 ", PromptInput::Number}, {"TEXT 0,0 2.5 0 ", PromptInput::Text},
+      {"TEXT J ", PromptInput::Keyword},   {"-OSNAP ", PromptInput::Keyword},  {"-STYLE ", PromptInput::Name},
+  };
+  for (const Case& c : cases) {
+    Drawing drawing;
+    CommandLine line(drawing);
+    line.Type(c.typed);
+    EXPECT_EQ(line.Expects(), c.takes) << c.typed << " at " << line.Prompt();
+  }
+}
+
 TEST(CommandLine, SnapModes) {
   struct Case { const char* typed; std::vector<std::string> snaps; std::size_t notes; };
   const std::vector<Case> cases = {

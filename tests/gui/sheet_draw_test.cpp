@@ -124,6 +124,32 @@ class SheetDrawTest : public QObject {
     QVERIFY(s.sheet.HistoryLines().contains("  ! 元に戻す操作がありません。"));
   }
 
+  // A click answers a point prompt of a typed command and nothing else: UCS's option prompt
+  // (which names "3point") takes no click; its origin prompt does.
+  void aClickAnswersOnlyAPointPrompt() {
+    test::AnsweredSheet s;
+    const auto refusals = [&] {
+      QStringList lines;
+      for (const QString& line : s.sheet.HistoryLines())
+        if (line.startsWith("  !")) lines << line;
+      return lines;
+    };
+    s.sheet.TypeLine("UCS");
+    const QString optionPrompt = s.sheet.PromptText();
+    QTest::mouseClick(s.sheet.canvas(), Qt::LeftButton, {}, QPoint(100, 200));
+    QCOMPARE(s.sheet.PromptText(), optionPrompt);
+    QCOMPARE(refusals(), QStringList());
+    s.sheet.TypeLine("O");
+    QTest::mouseClick(s.sheet.canvas(), Qt::LeftButton, {}, QPoint(100, 200));
+    QCOMPARE(s.sheet.PromptText(), QString("コマンド:"));
+    QCOMPARE(refusals(), QStringList());
+    s.sheet.TypeLine("LINE");
+    const QString fromPrompt = s.sheet.PromptText();
+    QTest::mouseClick(s.sheet.canvas(), Qt::LeftButton, {}, QPoint(100, 200));
+    QVERIFY(s.sheet.PromptText() != fromPrompt);
+    QCOMPARE(refusals(), QStringList());
+  }
+
   // Qt's own dialogs (file dialogs, message box buttons) from Debian's Japanese translations.
   void qtsOwnDialogsSpeakJapanese() {
     if (!InstallJapaneseTranslations(*QCoreApplication::instance())) QSKIP("qt6-translations-l10n is not installed");
