@@ -1,5 +1,7 @@
 #include "dialogs/field_reading.h"
 
+#include <cmath>
+
 #include "core/number_read.h"
 #include "core/number_text.h"
 
@@ -34,6 +36,11 @@ FieldReading ReadingOf(std::string_view text) {
   } else if (!CoerceNumber(compact, NumericSeparators{".", ""})) {
     reading.kind = ReadingKind::Partly;
   }
+  // The lenient reading of an over-long number is infinite, and a finite one this large cannot
+  // be placed exactly: either is marked instead of being drawn or labelled.
+  if (reading.kind != ReadingKind::None && !(std::fabs(reading.value) <= kPreciseCoordinateLimit)) {
+    reading.kind = ReadingKind::TooLarge;
+  }
   return reading;
 }
 
@@ -45,6 +52,8 @@ std::string ReadingWarning(const FieldSpec& field, std::string_view text) {
     case ReadingKind::Whole: return {};
     case ReadingKind::Partly:
       return name + "の「" + std::string(text) + "」は " + NumberText(reading.value) + " と読みます（後ろの文字は読みません）。";
+    case ReadingKind::TooLarge:
+      return name + "の値が大きすぎます（絶対値 " + NumberText(kPreciseCoordinateLimit) + " mm まで）。";
     case ReadingKind::None:
       return text.empty() ? name + "が空欄のため 0 と読みます。"
                           : name + "の「" + std::string(text) + "」は数値として読めないため 0 と読みます。";

@@ -132,7 +132,14 @@ void PaintMark(QPainter& painter, QPointF low, QPointF high, const QString& labe
 
 }  // namespace
 
-QString MarkValueText(double value) { return QString::fromStdString(NumberText(std::round(value * 10) / 10)); }
+QString MarkValueText(double value) {
+  // Rounding a value near the largest double overflows; an infinite one (a very long number)
+  // has no text at all and is marked in its field instead.
+  const double rounded = std::round(value * 10) / 10;
+  if (IsWritableNumber(rounded)) return QString::fromStdString(NumberText(rounded));
+  if (IsWritableNumber(value)) return QString::fromStdString(NumberText(value));
+  return QStringLiteral("?");
+}
 
 SketchView::SketchView(const DialogSpec& dialog, std::size_t figure, QSize size, QWidget* parent)
     : QWidget(parent), dialog_(dialog), figure_(figure) {

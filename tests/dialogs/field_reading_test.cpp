@@ -20,7 +20,8 @@ const Case kCases[] = {
     {"+.5x", ReadingKind::Partly, 0.5},     {"0abc", ReadingKind::Partly, 0},
     {"abc", ReadingKind::None, 0},          {"", ReadingKind::None, 0},
     {"-", ReadingKind::None, 0},            {".", ReadingKind::None, 0},
-    {"　", ReadingKind::None, 0},
+    {"　", ReadingKind::None, 0},           {"1e300", ReadingKind::TooLarge, 1e300},
+    {"-2e12mm", ReadingKind::TooLarge, -2e12}, {"1e12", ReadingKind::Whole, 1e12},
 };
 
 TEST(FieldReading, WholePartlyOrNotAtAllAndTheValueDrawUses) {
@@ -38,6 +39,10 @@ TEST(FieldReading, TheWarningNamesTheFieldAndTheNumberRead) {
   EXPECT_EQ(ReadingWarning(width, "800mm"), "「Ｗ：有効幅」の「800mm」は 800 と読みます（後ろの文字は読みません）。");
   EXPECT_EQ(ReadingWarning(width, "abc"), "「Ｗ：有効幅」の「abc」は数値として読めないため 0 と読みます。");
   EXPECT_EQ(ReadingWarning(width, ""), "「Ｗ：有効幅」が空欄のため 0 と読みます。");
+  // A number too large to draw, however long its text, is named without repeating it.
+  const std::string tooLarge = "「Ｗ：有効幅」の値が大きすぎます（絶対値 1000000000000 mm まで）。";
+  EXPECT_EQ(ReadingWarning(width, "1.8e308"), tooLarge);
+  EXPECT_EQ(ReadingWarning(width, std::string(400, '9')), tooLarge);
   // A field without a label is named by its tooltip; a text field is never warned about.
   const FieldSpec unlabelled{.control = "Text8", .tooltip = "手摺厚"};
   EXPECT_EQ(ReadingWarning(unlabelled, "x"), "「手摺厚」の「x」は数値として読めないため 0 と読みます。");

@@ -329,6 +329,22 @@ class DialogStripTest : public QObject {
     QVERIFY(view->warnings().isEmpty());
   }
 
+  // A number too large to draw or label (near the largest double, or hundreds of digits) is
+  // marked in its field like any unreadable number; the sketch never fails on it.
+  void aNumberTooLargeIsMarkedNotACrash() {
+    Start();
+    DrawingDialogView* view = Open("frmW2_10");
+    auto* width = view->findChild<QLineEdit*>("Text1");
+    for (const QString& typed : {QString("1.8e308"), QString(400, '9'), QString("1e300")}) {
+      TypeOver(width, typed);
+      QCOMPARE(view->warnings(), QStringList{"⚠ 「Ｗ：有効幅」の値が大きすぎます（絶対値 1000000000000 mm まで）。"});
+      QVERIFY(width->styleSheet().contains("#ffc878"));
+    }
+    TypeOver(width, "800");
+    QVERIFY(view->warnings().isEmpty());
+    QCOMPARE(view->sketches().at(0)->marks().at(0).label, QString("W=800"));
+  }
+
   void sketchesLabelTheInputsWithTheirValues_data() { DialogRows(); }
   void sketchesLabelTheInputsWithTheirValues() {
     QFETCH(QString, form);
