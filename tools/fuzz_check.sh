@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything but the desktop program in Release with clang, warnings as errors, with the
 # libFuzzer targets (AddressSanitizer + UBSan), and runs each fuzz target for SECONDS (default 60)
-# on a copy of its seed corpus (fuzz/corpus/NAME), with its dictionary where it has one.
-#   tools/fuzz_check.sh [SECONDS] [BUILD_FOLDER]
+# on a copy of its seed corpus (fuzz/corpus/NAME), with its dictionary where it has one. An input
+# that takes longer than TIMEOUT seconds (default 10: a hang) fails the run, as a crash does.
+#   [FUZZ_TIMEOUT=SECONDS] tools/fuzz_check.sh [SECONDS] [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+timeout=${FUZZ_TIMEOUT:-10}
 build=${2:-build-clang}
 bash tools/setup.sh clang
 launcher=()
@@ -22,7 +24,7 @@ run_one() {
   mkdir -p "$work/$name"
   [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
   [ -f "fuzz/$name.dict" ] && args+=("-dict=fuzz/$name.dict")
-  "$build/fuzz/$name" "$work/$name" "${args[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+  "$build/fuzz/$name" "$work/$name" "${args[@]}" -max_total_time="$seconds" -timeout="$timeout" -print_final_stats=1 \
     > "$work/$name.log" 2>&1 || { echo "== $name FAILED"; tail -n 40 "$work/$name.log"; return 1; }
   echo "== $name: $(grep -E '^stat::number_of_executed_units' "$work/$name.log" | awk '{print $2}') runs," \
        "$(grep -oE 'cov: [0-9]+' "$work/$name.log" | tail -1)"

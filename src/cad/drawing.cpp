@@ -7,50 +7,32 @@
 #include "core/utf8.h"
 
 namespace kobaru::cad {
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
-}
-
-}  // namespace
 
 Drawing::Drawing() {
-  layers_.push_back({"0", 7, "CONTINUOUS"});
-  linetypes_.push_back({"CONTINUOUS", "Solid line", {}});
+  LayerIndex("0");
+  AddLinetype({"CONTINUOUS", "Solid line", {}});
 }
 
 const Layer* Drawing::FindLayer(std::string_view name) const {
-  for (const Layer& layer : layers_) {
-    if (SameName(layer.name, name)) return &layer;
-  }
-  return nullptr;
+  const auto found = layerByName_.find(AsciiUpper(name));
+  return found == layerByName_.end() ? nullptr : &layers_[found->second];
 }
 
 std::size_t Drawing::LayerIndex(std::string_view name) {
-  for (std::size_t i = 0; i < layers_.size(); ++i) {
-    if (SameName(layers_[i].name, name)) return i;
-  }
-  layers_.push_back({std::string(name), 7, "CONTINUOUS"});
-  return layers_.size() - 1;
+  const auto [found, added] = layerByName_.try_emplace(AsciiUpper(name), layers_.size());
+  if (added) layers_.push_back({std::string(name), 7, "CONTINUOUS"});
+  return found->second;
 }
 
 const Linetype* Drawing::FindLinetype(std::string_view name) const {
-  for (const Linetype& linetype : linetypes_) {
-    if (SameName(linetype.name, name)) return &linetype;
-  }
-  return nullptr;
+  const auto found = linetypeByName_.find(AsciiUpper(name));
+  return found == linetypeByName_.end() ? nullptr : &linetypes_[found->second];
 }
 
 void Drawing::AddLinetype(Linetype linetype) {
-  for (Linetype& existing : linetypes_) {
-    if (SameName(existing.name, linetype.name)) {
-      existing = std::move(linetype);
-      return;
-    }
-  }
-  linetypes_.push_back(std::move(linetype));
+  const auto [found, added] = linetypeByName_.try_emplace(AsciiUpper(linetype.name), linetypes_.size());
+  if (added) linetypes_.push_back(std::move(linetype));
+  else linetypes_[found->second] = std::move(linetype);
 }
 
 void Drawing::RemoveEntitiesFrom(std::size_t first) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -143,10 +144,11 @@ class Drawing {
   const std::vector<Note>& notes() const { return notes_; }
   const std::vector<Placement>& placements() const { return placements_; }
 
-  // Layers are found by name without regard to ASCII letter case, as the CAD does.
+  // Layers are found by name without regard to ASCII letter case, as the CAD does, through an
+  // index of their names (a drawing may hold tens of thousands). A layer keeps its name.
   const Layer* FindLayer(std::string_view name) const;
   std::size_t LayerIndex(std::string_view name);  // creates the layer when missing
-  Layer& layer(std::size_t index) { return layers_.at(index); }
+  Layer& layer(std::size_t index) { return layers_.at(index); }  // its colour and linetype to change
   const Layer& LayerOf(const Entity& entity) const { return layers_.at(entity.layer); }
 
   const Linetype* FindLinetype(std::string_view name) const;
@@ -189,6 +191,8 @@ class Drawing {
   std::vector<Entity> entities_;
   std::vector<Layer> layers_;
   std::vector<Linetype> linetypes_;
+  std::unordered_map<std::string, std::size_t> layerByName_;     // by the name in upper case
+  std::unordered_map<std::string, std::size_t> linetypeByName_;  // likewise
   std::vector<Note> notes_;
   std::vector<Placement> placements_;
   std::size_t currentLayer_ = 0;

@@ -1,10 +1,10 @@
 #include "cad/embedded_cad_link.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 
 #include "core/layers.h"
 #include "core/utf8.h"
+#include "platform/regular_file.h"
 
 namespace kobaru::cad {
 
@@ -54,14 +54,15 @@ void EmbeddedCadLink::RunScript(const std::string& path) {
     commandLine_.Type(script_);
     return;
   }
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  if (file) content << file.rdbuf();
-  if (!file) {
+  // Only a regular file, of a size a script of layers can have (a FIFO or a device given as the
+  // script is neither waited on nor read).
+  constexpr std::uint64_t kLargestScript = std::uint64_t{16} << 20;
+  platform::FileContent content = platform::ReadRegularFile(path, kLargestScript);
+  if (!content.ok()) {
     drawing().AddNote(path, "Cannot open the script file.");
     return;
   }
-  commandLine_.Type(ScriptFileText(std::move(content).str()));
+  commandLine_.Type(ScriptFileText(std::move(content.bytes)));
 }
 
 std::string ScriptFileText(std::string bytes) {

@@ -69,11 +69,12 @@ void AddEntityExtents(Extents& extents, const Entity& entity) {
   } else if (auto* arc = std::get_if<Arc>(&entity.shape)) {
     extents.Add(ArcStartPoint(*arc));
     extents.Add(ArcEndPoint(*arc));
-    double sweep = arc->endAngle - arc->startAngle;
+    // By remainders, so that angles of any size (a file's 1e308) take the same few steps.
+    double sweep = std::fmod(arc->endAngle - arc->startAngle, 360.0);
     if (sweep <= 0) sweep += 360;
     for (int quarter = 0; quarter < 4; ++quarter) {
-      double offset = quarter * 90.0 - arc->startAngle;
-      while (offset < 0) offset += 360;
+      double offset = std::fmod(quarter * 90.0 - arc->startAngle, 360.0);
+      if (offset < 0) offset += 360;
       if (offset <= sweep) extents.Add(PointOnCircle(arc->center, arc->radius, quarter * 90.0));
     }
   } else if (auto* circle = std::get_if<Circle>(&entity.shape)) {

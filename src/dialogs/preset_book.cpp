@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/config_folder.h"
 #include "platform/file_path.h"
+#include "platform/regular_file.h"
 
 namespace kobaru {
 
@@ -254,20 +255,16 @@ std::optional<PresetBook> LoadPresets(const std::string& path, PresetFileError& 
     error = {path, 0, kNoConfigFolder};
     return std::nullopt;
   }
-  std::error_code code;
-  if (!std::filesystem::exists(platform::PathFromUtf8(path), code) && !code) return PresetBook{};
-  std::ifstream file(platform::PathFromUtf8(path), std::ios::binary);
-  if (!file) {
-    error = {path, 0, std::string("読み込めません（") + std::strerror(errno) + "）。"};
+  // Only a regular file of a size presets can have: a FIFO or a device in its place is refused
+  // at once, not waited on or read without end.
+  constexpr std::uint64_t kLargestPresetFile = std::uint64_t{64} << 20;
+  const platform::FileContent content = platform::ReadRegularFile(path, kLargestPresetFile);
+  if (content.failure == platform::ReadFailure::kMissing) return PresetBook{};
+  if (!content.ok()) {
+    error = {path, 0, platform::ReadFailureText(content, kLargestPresetFile)};
     return std::nullopt;
   }
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) {
-    error = {path, 0, "読み込み中に失敗しました。"};
-    return std::nullopt;
-  }
-  return PresetBook::Parse(content.str(), path, error);
+  return PresetBook::Parse(content.bytes, path, error);
 }
 
 bool SavePresets(const std::string& path, const PresetBook& book, PresetFileError& error) {

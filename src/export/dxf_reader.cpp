@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -36,6 +35,8 @@ constexpr std::string_view kSelfContaining = "自分自身を含むブロック�
 constexpr std::string_view kTooMany = "展開すると図形が多すぎるブロックの挿入";
 // Blocks within blocks multiply: no more entities than this are put down from blocks.
 constexpr std::size_t kMostFromBlocks = 4'000'000;
+// Blocks within blocks are put down to this depth (far beyond any drawing's need).
+constexpr std::size_t kDeepestNesting = 100;
 
 // The drawing scale of a figure placement whose entities have the linetype scale `scale` (a
 // tenth of the figure's scale, cad::EntityLinetypeScales): the double that gives it back exactly.
@@ -53,15 +54,16 @@ double FigureScaleOf(double scale) {
 
 class Reader {
  public:
-  Reader(std::vector<Group> groups, DxfReadResult& result) : g_(std::move(groups)), result_(result) {}
+  Reader(std::string_view text, DxfReadResult& result) : stream_(text), result_(result) {}
 
   void Read() {
-    if (g_.empty() || g_[0].code != 0 || g_[0].value != "SECTION") {
+    Advance();
+    if (atEnd_ || current_.code != 0 || current_.value != "SECTION") {
       throw Refused{"DXF ファイルではありません（先頭が SECTION ではありません）。"};
     }
     bool ended = false;
-    while (i_ < g_.size() && !ended) {
-      const Group& g = g_[i_];
+    while (!atEnd_ && !ended) {
+      const Group g = current_;
       if (g.code == 0 && g.value == "EOF") {
         ended = true;
       } else if (g.code == 0 && g.value == "SECTION") {
@@ -81,10 +83,15 @@ class Reader {
   }
 
  private:
+  // The file's groups are read one at a time: `current_` is the group at hand (none at the end).
+  void Advance() { atEnd_ = !stream_.Next(current_); }
+  bool AtEndOfSection() const { return atEnd_ || (current_.code == 0 && current_.value == "ENDSEC"); }
+
   void Section(std::size_t line) {
-    ++i_;
-    if (i_ >= g_.size() || g_[i_].code != 2) throw Refused{LineText(line) + ": SECTION に名前がありません。"};
-    const std::string_view name = g_[i_++].value;
+    Advance();
+    if (atEnd_ || current_.code != 2) throw Refused{LineText(line) + ": SECTION に名前がありません。"};
+    const std::string_view name = current_.value;
+    Advance();
     // Each section reads its objects up to its ENDSEC.
     void (Reader::*object)(std::size_t, std::size_t) = nullptr;
     if (name == "HEADER") {
@@ -97,26 +104,31 @@ class Reader {
       sawEntities_ = true;
       object = &Reader::TopEntity;
     }
-    while (i_ < g_.size() && !(g_[i_].code == 0 && g_[i_].value == "ENDSEC")) {
-      if (object == nullptr || g_[i_].code != 0) {
-        ++i_;
+    // Each object's groups, its 0 group and those up to the next 0 group, are gathered in
+    // `object_` and handed on.
+    while (!AtEndOfSection()) {
+      if (object == nullptr || current_.code != 0) {
+        Advance();
         continue;
       }
-      const std::size_t begin = i_++;
-      while (i_ < g_.size() && g_[i_].code != 0) ++i_;
-      (this->*object)(begin, i_);
+      object_.clear();
+      do {
+        object_.push_back(current_);
+        Advance();
+      } while (!atEnd_ && current_.code != 0);
+      (this->*object)(0, object_.size());
     }
-    if (i_ >= g_.size()) {
+    if (atEnd_) {
       throw Refused{"ファイルが途中で切れています（" + (defining_ != nullptr ? BlockNotEnded() : LineText(line) + "からのセクションが終わっていません") + "）。"};
     }
-    if (defining_ != nullptr) throw Refused{LineText(g_[i_].line) + ": " + BlockNotEnded() + "、セクションが終わっています。"};
-    ++i_;  // ENDSEC
+    if (defining_ != nullptr) throw Refused{LineText(current_.line) + ": " + BlockNotEnded() + "、セクションが終わっています。"};
+    Advance();  // ENDSEC
   }
 
   void Header() {
     std::string_view variable;
-    for (; i_ < g_.size() && !(g_[i_].code == 0 && g_[i_].value == "ENDSEC"); ++i_) {
-      const Group& g = g_[i_];
+    for (; !AtEndOfSection(); Advance()) {
+      const Group& g = current_;
       if (g.code == 9) {
         variable = g.value;
       } else if (variable == "$ACADVER" && g.code == 1) {
@@ -143,14 +155,14 @@ class Reader {
   }
 
   void TableObject(std::size_t b, std::size_t e) {
-    if (g_[b].value == "LTYPE") Linetype(b, e);
-    if (g_[b].value == "LAYER") Layer(b, e);
+    if (object_[b].value == "LTYPE") Linetype(b, e);
+    if (object_[b].value == "LAYER") Layer(b, e);
   }
 
   void Linetype(std::size_t b, std::size_t e) {
     cad::Linetype linetype;
     for (std::size_t k = b + 1; k < e; ++k) {
-      const Group& g = g_[k];
+      const Group& g = object_[k];
       if (g.code == 2) linetype.name = TextValue(g.value, result_.version);
       else if (g.code == 3) linetype.description = TextValue(g.value, result_.version);
       else if (g.code == 49) linetype.pattern.push_back(dxf_read::Real(g));
@@ -165,7 +177,7 @@ class Reader {
     std::string name, linetype = "CONTINUOUS";
     long color = 7;
     for (std::size_t k = b + 1; k < e; ++k) {
-      const Group& g = g_[k];
+      const Group& g = object_[k];
       if (g.code == 2) name = TextValue(g.value, result_.version);
       else if (g.code == 62) color = dxf_read::Int(g);
       else if (g.code == 6) linetype = TextValue(g.value, result_.version);
@@ -185,32 +197,32 @@ class Reader {
 
   // BLOCK starts a definition, its entities follow, ENDBLK ends it.
   void BlockObject(std::size_t b, std::size_t e) {
-    const std::string_view type = g_[b].value;
+    const std::string_view type = object_[b].value;
     if (type == "BLOCK") {
-      if (defining_ != nullptr) throw Refused{LineText(g_[b].line) + ": " + BlockNotEnded() + "、次のブロックが始まっています。"};
+      if (defining_ != nullptr) throw Refused{LineText(object_[b].line) + ": " + BlockNotEnded() + "、次のブロックが始まっています。"};
       BlockDefinition block;
       for (std::size_t k = b + 1; k < e; ++k) {
-        const Group& g = g_[k];
+        const Group& g = object_[k];
         if (g.code == 2) block.name = TextValue(g.value, result_.version);
         else if (g.code == 10) block.base.x = dxf_read::Real(g);
         else if (g.code == 20) block.base.y = dxf_read::Real(g);
       }
-      if (block.name.empty()) throw Refused{LineText(g_[b].line) + ": ブロックに名前がありません。"};
+      if (block.name.empty()) throw Refused{LineText(object_[b].line) + ": ブロックに名前がありません。"};
       defining_ = &blocks_[AsciiUpper(block.name)];
       *defining_ = std::move(block);
-      definingLine_ = g_[b].line;
+      definingLine_ = object_[b].line;
     } else if (type == "ENDBLK") {
       defining_ = nullptr;
     } else if (defining_ != nullptr && type != "VERTEX" && type != "SEQEND") {
-      defining_->entities.push_back(dxf_read::ReadEntity(g_, b, e, result_.version));
+      defining_->entities.push_back(dxf_read::ReadEntity(object_, b, e, result_.version));
     }
   }
 
   void TopEntity(std::size_t b, std::size_t e) {
-    const std::string_view type = g_[b].value;
+    const std::string_view type = object_[b].value;
     // The vertices and the end of a polyline or of attributes belong to the object before them.
     if (type == "VERTEX" || type == "SEQEND") return;
-    EntityRead entity = dxf_read::ReadEntity(g_, b, e, result_.version);
+    EntityRead entity = dxf_read::ReadEntity(object_, b, e, result_.version);
     if (entity.insert) {
       Insert(*entity.insert);
       return;
@@ -228,8 +240,16 @@ class Reader {
     return result_.version == DxfVersion::R12 ? ltscale_ : ltscale_ * entity.linetypeFactor;
   }
 
+  // The layer of an entity by its name. A layer has a name in a CAD: an entity whose name is
+  // empty is put on layer 0 (and listed), so that no nameless layer is written back.
+  std::size_t EntityLayer(const std::string& name) {
+    if (!name.empty()) return drawing_.LayerIndex(name);
+    ++skipped_[{"画層名のない図形", "画層 0 に置きました"}];
+    return drawing_.LayerIndex("0");
+  }
+
   void AddEntity(const std::string& layer, cad::Shape shape, double scale) {
-    drawing_.Add(cad::Entity{drawing_.LayerIndex(layer), std::move(shape)});
+    drawing_.Add(cad::Entity{EntityLayer(layer), std::move(shape)});
     looseScales_.push_back(scale);
   }
 
@@ -260,7 +280,7 @@ class Reader {
     const bool nested = std::any_of(block->entities.begin(), block->entities.end(),
                                     [](const EntityRead& entity) { return entity.insert.has_value(); });
     if (nested || !dxf_read::InsertsFigure(*block, insert)) {
-      PutDown(*block, insert, [](cad::Shape shape) { return shape; });
+      PutDown(*block, insert);
       return;
     }
     if (!block->shapes) {
@@ -277,29 +297,56 @@ class Reader {
         continue;
       }
       if (placement.entityCount == 0) placement.scale = FigureScaleOf(EntityScale(entity));
-      drawing_.Add(cad::Entity{drawing_.LayerIndex(entity.layer), dxf_read::InsertedShape(*entity.shape, block->base, insert)});
+      drawing_.Add(cad::Entity{EntityLayer(entity.layer), dxf_read::InsertedShape(*entity.shape, block->base, insert)});
       looseScales_.push_back(std::numeric_limits<double>::quiet_NaN());  // the placement's
       ++placement.entityCount;
     }
     if (placement.entityCount > 0) placements_.push_back(std::move(placement));
   }
 
+  // One block being put down: the block, the INSERT that puts it down, and its next entity.
+  struct Opened {
+    const BlockDefinition* block;
+    InsertRead insert;
+    std::size_t next = 0;
+  };
+
   // A block's entities as loose ones where an INSERT puts them, then where the INSERTs around it
-  // put them (`outer`).
-  template <typename Outer>
-  void PutDown(const BlockDefinition& block, const InsertRead& insert, const Outer& outer) {
-    const auto here = [&](const cad::Shape& shape) { return outer(dxf_read::InsertedShape(shape, block.base, insert)); };
+  // put them. Blocks within blocks are walked with a list of the blocks open, not by recursion,
+  // so that a file of many levels cannot exhaust the stack; an INSERT deeper than
+  // kDeepestNesting levels is left out and listed.
+  void PutDown(const BlockDefinition& block, const InsertRead& insert) {
+    std::vector<Opened> open{{&block, insert}};
     open_.push_back(&block);
-    for (const EntityRead& entity : block.entities) {
+    while (!open.empty()) {
+      Opened& top = open.back();
+      if (top.next == top.block->entities.size()) {
+        open.pop_back();
+        open_.pop_back();
+        continue;
+      }
+      const EntityRead& entity = top.block->entities[top.next++];
       if (entity.shape) {
-        AddEntity(entity.layer, here(*entity.shape), EntityScale(entity));
+        AddEntity(entity.layer, PlacedThrough(open, *entity.shape), EntityScale(entity));
       } else if (!entity.insert) {
         ++skipped_[{std::string(entity.type), std::string(kUnknownKind)}];
+      } else if (open.size() >= kDeepestNesting) {
+        ++skipped_[{"INSERT", TooDeepText()}];
       } else if (const BlockDefinition* inner = Placeable(*entity.insert)) {
-        PutDown(*inner, *entity.insert, std::function<cad::Shape(const cad::Shape&)>(here));
+        open_.push_back(inner);
+        open.push_back({inner, *entity.insert});
       }
     }
-    open_.pop_back();
+  }
+
+  // A shape of the innermost open block where the INSERTs of the open blocks put it.
+  static cad::Shape PlacedThrough(const std::vector<Opened>& open, cad::Shape shape) {
+    for (auto it = open.rbegin(); it != open.rend(); ++it) shape = dxf_read::InsertedShape(shape, it->block->base, it->insert);
+    return shape;
+  }
+
+  static std::string TooDeepText() {
+    return "入れ子が " + std::to_string(kDeepestNesting) + " 段を超えるブロックの挿入";
   }
 
   // Loose entities of a linetype scale other than 1 keep it as placements of no figure (an empty
@@ -321,9 +368,11 @@ class Reader {
     drawing_.SetPlacements(std::move(placements_));
   }
 
-  std::vector<Group> g_;
+  dxf_read::GroupStream stream_;
   DxfReadResult& result_;
-  std::size_t i_ = 0;
+  Group current_;
+  bool atEnd_ = false;
+  std::vector<Group> object_;  // the groups of the object at hand
   cad::Drawing drawing_;
   std::string clayerRaw_;
   double ltscale_ = 1;
@@ -342,8 +391,12 @@ class Reader {
 
 DxfReadResult ReadDxf(std::string_view text) {
   DxfReadResult result;
+  if (text.size() > kLargestDxfFile) {
+    result.error = "ファイルが大きすぎます（" + std::to_string(kLargestDxfFile >> 20) + " MB まで）。";
+    return result;
+  }
   try {
-    Reader(dxf_read::Groups(text), result).Read();
+    Reader(text, result).Read();
   } catch (const Refused& refused) {
     result.drawing.reset();
     result.skipped.clear();

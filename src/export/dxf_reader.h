@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,15 @@ struct DxfReadResult {
 // kept as placements of no figure. INSERTs of other blocks, scaled alike along x and y, are put
 // down as loose entities, blocks within them too. Entities of other kinds, and INSERTs the sheet
 // cannot put down (of undefined blocks, scaled unevenly, arrays, with attributes, of a block that
-// holds itself), are left out and listed. A text that is not DXF, is cut short (no EOF, a block
+// holds itself, nested more than 100 levels deep), are left out and listed. Arc angles are taken
+// between 0 and 360 whatever their size; an entity on a layer without a name is put on layer 0
+// and listed. A text that is not DXF, is cut short (no EOF, a block
 // without its ENDBLK) or has a group code or number that cannot be read is refused.
+// A text longer than kLargestDxfFile is refused, naming the limit.
 DxfReadResult ReadDxf(std::string_view text);
+
+// The largest DXF file read: far beyond a drawing's (a building's plans are a few megabytes), and
+// what a desktop machine holds while reading it (the drawing read takes about as much again).
+inline constexpr std::uint64_t kLargestDxfFile = std::uint64_t{256} << 20;
 
 }  // namespace kobaru

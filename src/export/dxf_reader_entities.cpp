@@ -1,5 +1,6 @@
 #include "export/dxf_reader_entities.h"
 
+#include "cad/cad_geometry.h"
 #include "cad/text_align.h"
 
 namespace kobaru::dxf_read {
@@ -81,7 +82,8 @@ EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::
   if (entity.type == "LINE") {
     entity.shape = cad::Line{g.first, g.second};
   } else if (entity.type == "ARC") {
-    entity.shape = cad::Arc{g.first, g.radius, g.start, g.end};
+    // Angles kept between 0 and 360, as the drawing holds them, whatever size the file gives.
+    entity.shape = cad::Arc{g.first, g.radius, cad::NormalizedDegrees(g.start), cad::NormalizedDegrees(g.end)};
   } else if (entity.type == "CIRCLE") {
     entity.shape = cad::Circle{g.first, g.radius};
   } else if (isText) {

@@ -48,38 +48,39 @@ std::optional<char> CaretCharacter(char next) {
 
 std::string LineText(std::size_t line) { return std::to_string(line) + " 行目"; }
 
-std::vector<Group> Groups(std::string_view text) {
-  std::vector<Group> groups;
-  std::size_t pos = 0, line = 0;
-  auto nextLine = [&](std::string_view& out) {
-    if (pos >= text.size()) return false;
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    out = text.substr(pos, end - pos);
-    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-    pos = end + 1;
-    ++line;
-    return true;
-  };
+GroupStream::GroupStream(std::string_view text) : text_(text) {
   // A byte-order mark before the first code is passed over.
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+}
+
+bool GroupStream::NextLine(std::string_view& out) {
+  if (pos_ >= text_.size()) return false;
+  std::size_t end = text_.find('\n', pos_);
+  if (end == std::string_view::npos) end = text_.size();
+  out = text_.substr(pos_, end - pos_);
+  if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
+  pos_ = end + 1;
+  ++line_;
+  return true;
+}
+
+bool GroupStream::Next(Group& group) {
   std::string_view codeLine, valueLine;
-  while (nextLine(codeLine)) {
-    const std::size_t codeLineNumber = line;
-    codeLine = Trimmed(codeLine, " \t");
-    if (codeLine.empty() && pos >= text.size()) break;  // a last empty line
-    int code = 0;
-    const auto [end, ec] = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
-    if (ec != std::errc() || end != codeLine.data() + codeLine.size()) {
-      throw Refused{LineText(codeLineNumber) + ": グループコード「" + std::string(codeLine.substr(0, 40)) +
-                    "」が数値ではありません。DXF ファイルではないか、壊れています。"};
-    }
-    if (!nextLine(valueLine)) {
-      throw Refused{LineText(codeLineNumber) + ": グループコードの後に値がありません。ファイルが途中で切れています。"};
-    }
-    groups.push_back({code, valueLine, line});
+  if (!NextLine(codeLine)) return false;
+  const std::size_t codeLineNumber = line_;
+  codeLine = Trimmed(codeLine, " \t");
+  if (codeLine.empty() && pos_ >= text_.size()) return false;  // a last empty line
+  int code = 0;
+  const auto [end, ec] = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+  if (ec != std::errc() || end != codeLine.data() + codeLine.size()) {
+    throw Refused{LineText(codeLineNumber) + ": グループコード「" + std::string(codeLine.substr(0, 40)) +
+                  "」が数値ではありません。DXF ファイルではないか、壊れています。"};
   }
-  return groups;
+  if (!NextLine(valueLine)) {
+    throw Refused{LineText(codeLineNumber) + ": グループコードの後に値がありません。ファイルが途中で切れています。"};
+  }
+  group = {code, valueLine, line_};
+  return true;
 }
 
 double Real(const Group& group) {

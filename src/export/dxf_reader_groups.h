@@ -24,10 +24,22 @@ struct Refused {
 // "12 行目".
 std::string LineText(std::size_t line);
 
-// The groups of a DXF text. A code line holds a number (blanks around it allowed); a value line
-// is taken as it stands, less a carriage return at its end. A code that is not a number or a
-// code without its value is refused.
-std::vector<Group> Groups(std::string_view text);
+// The groups of a DXF text, one at a time, so that a file is read without a copy of its groups
+// (which took three times the file's size). A code line holds a number (blanks around it
+// allowed); a value line is taken as it stands, less a carriage return at its end. A code that is
+// not a number or a code without its value is refused when it is reached.
+class GroupStream {
+ public:
+  explicit GroupStream(std::string_view text);
+  // The next group; false at the end of the text.
+  bool Next(Group& group);
+
+ private:
+  bool NextLine(std::string_view& out);
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t line_ = 0;
+};
 
 // A group's value as a finite number or an integer; refused, naming the line, when it is not one.
 double Real(const Group& group);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 #include "cad/extents.h"
 #include "cad/linetype_scale.h"
@@ -96,13 +97,12 @@ std::string EntityGroups(const cad::Entity& entity, const cad::Drawing& drawing,
 
 // The linetype of every layer in use that has a dash pattern, each made once.
 void MakeLinetypes(const cad::Drawing& drawing, const std::vector<bool>& used, LspOut& lsp) {
-  std::vector<std::string> linetypes;
+  std::unordered_set<const cad::Linetype*> made;
   for (std::size_t index = 0; index < used.size(); ++index) {
     if (!used[index]) continue;
     const cad::Linetype* linetype = drawing.FindLinetype(drawing.layers()[index].linetype);
     if (linetype == nullptr || linetype->pattern.empty()) continue;
-    if (std::find(linetypes.begin(), linetypes.end(), linetype->name) != linetypes.end()) continue;
-    linetypes.push_back(linetype->name);
+    if (!made.insert(linetype).second) continue;
     double total = 0;
     for (double length : linetype->pattern) total += std::fabs(length);
     std::string groups = TableRecord("LTYPE", "AcDbLinetypeTableRecord", linetype->name) + " " +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <unordered_set>
 
 #include "cad/cad_geometry.h"
 #include "cad/text_align.h"
@@ -30,14 +31,22 @@ std::string SafeTextString(std::string_view value) {
   return ValidUtf8(text);
 }
 
-// A layer or linetype name as one input: a space or control character would end the input
-// there, so each becomes an ideographic space (the full-width form of a space).
+// A layer or linetype name as one input that the prompt takes literally: a space or control
+// character would end the input there, so each becomes an ideographic space (the full-width form
+// of a space); a "(" or "!" at its start would have the CAD evaluate the rest as AutoLISP, and a
+// "," splits the name lists of -LAYER and -LINETYPE, so each becomes its full-width form; an empty
+// name (which would end -LAYER early and leave the lines after it to run as commands) is written
+// as one ideographic space.
 std::string SafeName(std::string_view name) {
   std::string out;
   for (char c : name) {
     if (c == ' ' || IsControl(c)) out += "\u3000";
+    else if (c == ',') out += "\uFF0C";
+    else if (out.empty() && c == '(') out += "\uFF08";
+    else if (out.empty() && c == '!') out += "\uFF01";
     else out.push_back(c);
   }
+  if (out.empty()) out = "\u3000";
   return ValidUtf8(out);
 }
 
@@ -62,12 +71,11 @@ class ScrOut {
 
 void WriteLinetypes(const std::vector<ScriptLayer>& layers, ScrOut& scr) {
   std::vector<std::string> names;
+  std::unordered_set<std::string> seen;  // in upper case
   for (const ScriptLayer& layer : layers) {
     const std::string name = SafeName(layer.linetype);
     if (AsciiUpper(name) == "CONTINUOUS") continue;
-    bool seen = false;
-    for (const std::string& n : names) seen = seen || AsciiUpper(n) == AsciiUpper(name);
-    if (!seen) names.push_back(name);
+    if (seen.insert(AsciiUpper(name)).second) names.push_back(name);
   }
   if (names.empty()) return;
   std::string list;
@@ -176,20 +184,22 @@ std::optional<ScrDialect> ParseScrDialect(std::string_view text) {
 }
 
 std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
+  // The entities of each layer, in drawing order: one pass, however many layers there are.
+  std::vector<std::vector<std::size_t>> onLayer(drawing.layers().size());
+  bool hasText = false;
+  for (std::size_t e = 0; e < drawing.entities().size(); ++e) {
+    const cad::Entity& entity = drawing.entities()[e];
+    onLayer.at(entity.layer).push_back(e);
+    hasText = hasText || std::holds_alternative<cad::Text>(entity.shape);
+  }
   std::vector<std::size_t> used;
   std::vector<ScriptLayer> layers;
-  bool hasText = false;
-  for (std::size_t index = 0; index < drawing.layers().size(); ++index) {
-    for (const cad::Entity& entity : drawing.entities()) {
-      if (entity.layer == index) {
-        used.push_back(index);
-        const cad::Layer& layer = drawing.layers()[index];
-        layers.push_back({layer.name, layer.color, layer.linetype});
-        break;
-      }
-    }
+  for (std::size_t index = 0; index < onLayer.size(); ++index) {
+    if (onLayer[index].empty()) continue;
+    used.push_back(index);
+    const cad::Layer& layer = drawing.layers()[index];
+    layers.push_back({layer.name, layer.color, layer.linetype});
   }
-  for (const cad::Entity& entity : drawing.entities()) hasText = hasText || std::holds_alternative<cad::Text>(entity.shape);
 
   std::string out;
   out.reserve(1024 + drawing.entities().size() * 80);
@@ -206,9 +216,7 @@ std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
     scr.Input("_S");
     scr.Input(SafeName(drawing.layers().at(index).name));
     scr.Input("");
-    for (const cad::Entity& entity : drawing.entities()) {
-      if (entity.layer == index) std::visit(shapes, entity.shape);
-    }
+    for (std::size_t e : onLayer[index]) std::visit(shapes, drawing.entities()[e].shape);
   }
   std::string snaps;
   for (const std::string& mode : cad::StandardSnaps()) snaps += (snaps.empty() ? "_" : ",_") + mode;

@@ -96,7 +96,7 @@ void WriteShape(SvgOut& out, const cad::Shape& shape, std::string_view extra = {
     out.At("x1", "y1", line->start).At("x2", "y2", line->end) << extra << "/>\n";
   } else if (auto* arc = std::get_if<cad::Arc>(&shape)) {
     const cad::Point a = cad::ArcStartPoint(*arc), b = cad::ArcEndPoint(*arc);
-    double sweep = arc->endAngle - arc->startAngle;
+    double sweep = std::fmod(arc->endAngle - arc->startAngle, 360.0);
     if (sweep <= 0) sweep += 360;
     // Counter-clockwise in the drawing is the negative-angle direction of the picture.
     out << "<path d=\"M" << a.x << "," << -a.y << " A" << arc->radius << "," << arc->radius << " 0 "
@@ -129,12 +129,11 @@ struct Strokes {
 
 // The layer's entities in drawing order; each run of texts stands in a group that fills them with
 // the layer's colour.
-void WriteLayerEntities(SvgOut& out, const Drawing& drawing, std::size_t index, const cad::Linetype* linetype,
-                        const std::string& color, const Strokes& strokes) {
+void WriteLayerEntities(SvgOut& out, const Drawing& drawing, const std::vector<std::size_t>& onLayer,
+                        const cad::Linetype* linetype, const std::string& color, const Strokes& strokes) {
   bool textStyle = false;
-  for (std::size_t e = 0; e < drawing.entities().size(); ++e) {
+  for (std::size_t e : onLayer) {
     const cad::Entity& entity = drawing.entities()[e];
-    if (entity.layer != index) continue;
     const bool isText = std::holds_alternative<cad::Text>(entity.shape);
     if (!textStyle && isText) {
       out << "<g fill=\"" << color << "\" stroke=\"none\" stroke-dasharray=\"none\" xml:space=\"preserve\" "
@@ -153,8 +152,10 @@ void WriteLayerEntities(SvgOut& out, const Drawing& drawing, std::size_t index, 
   if (textStyle) out << "</g>\n";
 }
 
-// One layer as a group: its name, colour and dash pattern, then its entities.
-void WriteLayer(SvgOut& out, const Drawing& drawing, std::size_t index, const Strokes& strokes) {
+// One layer as a group: its name, colour and dash pattern, then its entities (`onLayer`, their
+// indices in drawing order).
+void WriteLayer(SvgOut& out, const Drawing& drawing, std::size_t index, const std::vector<std::size_t>& onLayer,
+                const Strokes& strokes) {
   const cad::Layer& layer = drawing.layers()[index];
   const std::string color = ColorOf(layer.color);
   out << "<g id=\"layer" << std::to_string(index) << "\" data-layer=\"" << Escaped(layer.name) << "\" stroke=\""
@@ -165,7 +166,7 @@ void WriteLayer(SvgOut& out, const Drawing& drawing, std::size_t index, const St
     out << " stroke-dasharray=\"" << DashArray(*linetype, strokes.dashScale, strokes.width) << "\"";
   }
   out << ">\n<title>" << Escaped(layer.name) << "</title>\n";
-  WriteLayerEntities(out, drawing, index, linetype, color, strokes);
+  WriteLayerEntities(out, drawing, onLayer, linetype, color, strokes);
   out << "</g>\n";
 }
 
@@ -191,10 +192,11 @@ std::string SvgText(const Drawing& drawing) {
       << std::round(800.0 * height / width) << "\">\n"
       << "<rect x=\"" << extents.min.x - margin << "\" y=\"" << -extents.max.y - margin << "\" width=\"" << width
       << "\" height=\"" << height << "\" fill=\"#000000\"/>\n";
-  std::vector<bool> used(drawing.layers().size(), false);
-  for (const cad::Entity& entity : drawing.entities()) used[entity.layer] = true;
-  for (std::size_t index = 0; index < drawing.layers().size(); ++index) {
-    if (used[index]) WriteLayer(out, drawing, index, strokes);
+  // The entities of each layer, gathered in one pass however many layers there are.
+  std::vector<std::vector<std::size_t>> onLayer(drawing.layers().size());
+  for (std::size_t e = 0; e < drawing.entities().size(); ++e) onLayer.at(drawing.entities()[e].layer).push_back(e);
+  for (std::size_t index = 0; index < onLayer.size(); ++index) {
+    if (!onLayer[index].empty()) WriteLayer(out, drawing, index, onLayer[index], strokes);
   }
   out << "</svg>\n";
   return text;

@@ -20,6 +20,7 @@
 #include "gui/look.h"
 #include "gui/sheet_canvas.h"
 #include "gui/sheet_recovery.h"
+#include "gui/sheet_recovery_writer.h"
 #include "gui/sheet_words.h"
 
 namespace kobaru::gui {
@@ -175,7 +176,7 @@ void DrawingSheet::UpdateTitle() {
 void DrawingSheet::SetClean(const QString& path) {
   filePath_ = path;
   modified_ = false;
-  if (recovery_) recovery_->Remove();
+  if (recoveryWriter_) recoveryWriter_->Remove();
   UpdateTitle();
 }
 
@@ -183,12 +184,7 @@ void DrawingSheet::SetClean(const QString& path) {
 void DrawingSheet::Changed() {
   modified_ = true;
   UpdateTitle();
-  if (recovery_) {
-    QString error;
-    if (!recovery_->Write(drawing_, error)) {
-      Log(QStringLiteral("! 復旧用ファイル「%1」を書けませんでした。").arg(recovery_->path()));
-    }
-  }
+  if (recoveryWriter_) recoveryWriter_->Changed();
   canvas_->DrawingChanged();
   if (undoAction_ != nullptr) {
     undoAction_->setEnabled(history_.CanUndo());
@@ -196,7 +192,15 @@ void DrawingSheet::Changed() {
   }
 }
 
-void DrawingSheet::SetRecoveryFile(std::unique_ptr<RecoveryFile> recovery) { recovery_ = std::move(recovery); }
+void DrawingSheet::SetRecoveryFile(std::unique_ptr<RecoveryFile> recovery, int interval) {
+  recoveryWriter_.reset();
+  recovery_ = std::move(recovery);
+  if (!recovery_) return;
+  recoveryWriter_ = std::make_unique<RecoveryWriter>(
+      *recovery_, [this]() -> const cad::Drawing& { return drawing_; },
+      [this](const QString&) { Log(QStringLiteral("! 復旧用ファイル「%1」を書けませんでした。").arg(recovery_->path())); },
+      interval);
+}
 
 void DrawingSheet::Raise() {
   if (!isVisible()) {
@@ -297,7 +301,7 @@ void DrawingSheet::closeEvent(QCloseEvent* event) {
     return;
   }
   EndRepeat();
-  if (recovery_) recovery_->Remove();
+  if (recoveryWriter_) recoveryWriter_->Remove();
   QMainWindow::closeEvent(event);
   emit closed();
 }

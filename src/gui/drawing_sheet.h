@@ -25,6 +25,7 @@ namespace kobaru::gui {
 
 class SheetCanvas;
 class RecoveryFile;
+class RecoveryWriter;
 struct PrintSettings;
 
 // The questions the sheet asks the user; tests answer them instead.
@@ -136,8 +137,10 @@ class DrawingSheet : public QMainWindow {
   void ShowPrintDialog(bool forPdf);
 
   // The recovery file written after every change; none by default (the program sets it).
-  void SetRecoveryFile(std::unique_ptr<RecoveryFile> recovery);
+  // It is written off the sheet's thread, at most once an interval (milliseconds).
+  void SetRecoveryFile(std::unique_ptr<RecoveryFile> recovery, int interval = 3000);
   RecoveryFile* recoveryFile() const { return recovery_.get(); }
+  const RecoveryWriter* recoveryWriter() const { return recoveryWriter_.get(); }
 
  signals:
   void drawingChanged();
@@ -208,6 +211,7 @@ class DrawingSheet : public QMainWindow {
   bool saveBlocks_ = true;
   bool modified_ = false;
   std::unique_ptr<RecoveryFile> recovery_;
+  std::unique_ptr<RecoveryWriter> recoveryWriter_;  // writes recovery_, which outlives it
   SheetQuestions questions_;
 
   SheetCanvas* canvas_ = nullptr;

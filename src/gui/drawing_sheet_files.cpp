@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 #include "export/dxf_reader.h"
 #include "export/text_encoding.h"
 #include "export/svg_writer.h"
@@ -12,15 +13,9 @@
 #include "gui/sheet_canvas.h"
 #include "gui/sheet_print.h"
 #include "gui/sheet_recovery.h"
+#include "gui/sheet_recovery_writer.h"
 
 namespace kobaru::gui {
-namespace {
-
-// Files larger than this are not DXF files of a drawing the sheet can hold.
-constexpr qint64 kLargestDxf = qint64{1} << 30;
-
-}  // namespace
-
 bool DrawingSheet::MayPutAway() {
   if (!modified_) return true;
   switch (questions_.saveChanges(DrawingName())) {
@@ -123,21 +118,13 @@ bool DrawingSheet::SavePdf(const QString& path, const PrintSettings& settings, Q
 }
 
 bool DrawingSheet::OpenFile(const QString& path) {
-  QFile file(path);
-  const QFileInfo info(path);
-  QString reason;
+  // Only a regular file within the reader's limit: a folder, a device or a FIFO is refused at
+  // once, never read or waited on.
+  const platform::FileContent file = platform::ReadRegularFile(path.toStdString(), kLargestDxfFile);
+  QString reason = QString::fromStdString(platform::ReadFailureText(file, kLargestDxfFile));
   DxfReadResult read;
-  if (!info.exists()) {
-    reason = QStringLiteral("ファイルがありません。");
-  } else if (info.isDir()) {
-    reason = QStringLiteral("フォルダです。DXF ファイルを選んでください。");
-  } else if (info.size() > kLargestDxf) {
-    reason = QStringLiteral("ファイルが大きすぎます（1 GB まで）。");
-  } else if (!file.open(QIODevice::ReadOnly)) {
-    reason = QStringLiteral("ファイルを読む許可がないか、ほかのプログラムが使っています。");
-  } else {
-    const QByteArray bytes = file.readAll();
-    read = ReadDxf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (file.ok()) {
+    read = ReadDxf(file.bytes);
     if (!read.drawing) reason = QString::fromStdString(read.error);
   }
   if (!reason.isEmpty()) {
@@ -169,10 +156,17 @@ bool DrawingSheet::OpenFile(const QString& path) {
 }
 
 bool DrawingSheet::RestoreRecovery(const QString& path) {
-  if (!OpenFile(path)) return false;
+  // The recovery file is kept while its drawing is opened (opening a file would remove it as the
+  // mark of a clean drawing), and until a later change is written in its place, atomically: the
+  // program ending meanwhile loses nothing.
+  std::unique_ptr<RecoveryWriter> writer = std::move(recoveryWriter_);
+  const bool opened = OpenFile(path);
+  recoveryWriter_ = std::move(writer);
+  if (!opened) return false;
   filePath_.clear();
+  modified_ = true;
+  UpdateTitle();
   Log(QStringLiteral("― 前回保存されなかった図面を復元しました ―"));
-  Changed();
   return true;
 }
 

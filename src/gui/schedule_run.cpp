@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <cmath>
+#include <optional>
 
 #include "cad/extents.h"
 #include "gui/drawing_sheet.h"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr int kProblemsShown = 20;       // the problems in the message itself; all are in its details
 constexpr double kGapToDrawing = 20;     // paper millimetres between the drawing and the schedule
+// Beyond this distance from the origin (millimetres: 1,000 km) the schedule's lines, a few
+// thousandths of a millimetre apart at their closest, would no longer keep their places in the
+// numbers of the drawing: lines would fall together and be lost.
+constexpr double kFarthestOrigin = 1e9;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -33,11 +39,14 @@ void ShowRefusal(QWidget* parent, const QString& text, const QString& details) {
   box.exec();
 }
 
-// The first frame's corner: the origin on an empty drawing, otherwise right of what it holds.
-cad::Point ScheduleOrigin(const cad::Drawing& drawing, int scale) {
+// The first frame's corner: the origin on an empty drawing, otherwise right of what it holds;
+// none when that lies too far from the origin to draw at.
+std::optional<cad::Point> ScheduleOrigin(const cad::Drawing& drawing, int scale) {
   const cad::Extents extents = cad::DrawingExtents(drawing);
-  if (extents.empty) return {};
-  return {extents.max.x + kGapToDrawing * scale, extents.min.y};
+  if (extents.empty) return cad::Point{};
+  const cad::Point origin{extents.max.x + kGapToDrawing * scale, extents.min.y};
+  if (!(std::fabs(origin.x) <= kFarthestOrigin && std::fabs(origin.y) <= kFarthestOrigin)) return std::nullopt;
+  return origin;
 }
 
 // The message of a refused list: the bad lines (the first ones, when there are many).
@@ -69,7 +78,15 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
     return false;
   }
   const QByteArray bytes = file.readAll();
-  options->origin = ScheduleOrigin(sheet.drawing(), options->scale);
+  const std::optional<cad::Point> origin = ScheduleOrigin(sheet.drawing(), options->scale);
+  if (!origin) {
+    questions.refused(parent,
+                      QStringLiteral("図面の図形が原点から遠すぎる（1,000 km を超える）ため、その右に建具表を正しく作図できません。"
+                                     "図形を原点の近くに移すか、新しい図面に作図してください。"),
+                      {});
+    return false;
+  }
+  options->origin = *origin;
 
   // The progress dialog shows itself once the work has taken half a second and looks longer.
   QProgressDialog progress(QStringLiteral("建具表を作図しています…"), QStringLiteral("中止"), 0, 1, parent);

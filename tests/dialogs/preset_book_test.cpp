@@ -8,6 +8,10 @@
 #include "export/scratch_folder.h"
 #include "platform/file_path.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace kobaru {
 namespace {
 
@@ -109,6 +113,26 @@ TEST(PresetBook, LoadingAMissingFileGivesAnEmptyBookAndSavingCreatesTheFolder) {
   std::ofstream(platform::PathFromUtf8(path), std::ios::app) << "garbage\n";
   EXPECT_FALSE(LoadPresets(path, error));
   EXPECT_EQ(error.line, 6);
+}
+
+// A presets file that is a folder, a device or a FIFO is refused at once (a FIFO was waited on
+// for good, /dev/zero read until memory ran out), naming the file and what it is.
+TEST(PresetBook, LoadingWhatIsNotARegularFileIsRefusedAtOnce) {
+  const test::ScratchFolder folder("presets");
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {folder.path().string(), "フォルダです。ファイルを選んでください。"}};
+#ifndef _WIN32
+  const std::string fifo = folder.File("fifo.txt"), zero = folder.File("zero.txt");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  cases.push_back({fifo, "通常のファイルではありません（デバイス、FIFO またはソケット）。"});
+  cases.push_back({zero, "通常のファイルではありません（デバイス、FIFO またはソケット）。"});
+#endif
+  for (const auto& [path, says] : cases) {
+    PresetFileError error;
+    EXPECT_FALSE(LoadPresets(path, error)) << path;
+    EXPECT_EQ(error.Message(), path + ": " + says);
+  }
 }
 
 }  // namespace

@@ -209,6 +209,37 @@ TEST(ScrWriter, ALayerNameStaysOneInput) {
                                       "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}));
 }
 
+// Names from a hostile file, each kept one literal input: a "(" or "!" at the start (a CAD
+// evaluates the input as AutoLISP), a "," (it splits -LAYER's and -LINETYPE's name lists), an
+// empty name (it would end -LAYER early, and the lines after it would run as commands).
+TEST(ScrWriter, HostileLayerAndLinetypeNamesStayLiteralInputs) {
+  struct Case {
+    std::string layer, linetype;
+    std::string layerWritten, linetypeWritten;
+  };
+  const std::vector<Case> cases = {
+      {"(command \"_.ERASE\" \"_ALL\" \"\")", "DASHED", "\uFF08command\u3000\"_.ERASE\"\u3000\"_ALL\"\u3000\"\")", "DASHED"},
+      {"!x", "!DASH", "\uFF01x", "\uFF01DASH"},
+      {"", "(a),(b)", "\u3000", "\uFF08a)\uFF0C(b)"},
+      {"a,b", "c(d", "a\uFF0Cb", "c(d"},
+  };
+  for (const Case& c : cases) {
+    Drawing drawing;
+    const std::size_t layer = drawing.LayerIndex(c.layer);
+    drawing.layer(layer).linetype = c.linetype;
+    drawing.Add({layer, Line{{0, 0}, {1, 0}}});
+    const std::string& l = c.layerWritten;
+    EXPECT_EQ(ScrLines(drawing), Lines({"_.UCS", "_W", "_.-OSNAP", "_OFF",
+                                        "_.SETVAR", "EXPERT", "3", "_.-LINETYPE", "_L", c.linetypeWritten, "", "",
+                                        "_.SETVAR", "EXPERT", "0",
+                                        "_.-LAYER", "_M", l, "_C", "7", l, "_L", c.linetypeWritten, l, "",
+                                        "_.-LAYER", "_S", l, "",
+                                        "_.LINE", "0,0", "1,0", "",
+                                        "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}))
+        << c.layer;
+  }
+}
+
 TEST(ScrWriter, EncodesInUtf16ByDefaultUtf8OrShiftJis) {
   Drawing drawing;
   drawing.Add({drawing.LayerIndex("建具"), Text{{0, 0}, {0, 0}, 3, 0, TextAlign::Middle, "１階𠮷"}});
@@ -289,6 +320,8 @@ TEST(ScriptTraps, FindsEachTrap) {
       {{";comment"}, "a comment line"},
       {{"_.CIRCLE", "0,0", "1E-05"}, "a number in exponent form"},
       {{"_.TEXT", "_J", "_L", "0,0", "1", "0", "T"}, "TEXT before a text style"},
+      {{"_.-LAYER", "_M", "(princ)"}, "AutoLISP at a prompt"},
+      {{"_.-LAYER", "_M", "!x"}, "AutoLISP at a prompt"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> traps = test::ScriptTraps(Lines(c.inputs), ScrDialect::AutoCad);

@@ -41,6 +41,7 @@ inline cad::TextEntry EntryOf(ScrDialect dialect) {
 // - a command not written "_.NAME", an option keyword (letters only) without "_", a snap mode
 //   without "_";
 // - a line starting with ";" (the script reader skips it as a comment);
+// - an input starting with "(" or "!" but a text string (AutoLISP to a CAD);
 // - a number in exponent form;
 // - TEXT before a text style was made, or a TEXT height left unanswered;
 // - a line without CR LF, or the script not back at the command prompt at its end.
@@ -59,6 +60,8 @@ inline std::vector<std::string> ScriptTraps(const std::string& lines, ScrDialect
     const std::string prompt = line.Prompt();
     auto trap = [&](const std::string& what) { traps.push_back(what + ": \"" + input + "\" at " + prompt); };
     if (!input.empty() && input[0] == ';') trap("a comment line");
+    // A CAD evaluates an input starting with "(" or "!" as AutoLISP at every prompt but a text's.
+    if (prompt != "Text:" && !input.empty() && (input[0] == '(' || input[0] == '!')) trap("AutoLISP at a prompt");
     bool letters = !input.empty();
     for (char c : input) letters = letters && std::isalpha(static_cast<unsigned char>(c));
     const bool textString = prompt == "Text:";

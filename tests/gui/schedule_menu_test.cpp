@@ -122,6 +122,28 @@ class ScheduleMenuTest : public QObject {
     QVERIFY(a.refusals.isEmpty());
   }
 
+  // Right of an entity at x = 1e20 the schedule's lines fall together in the numbers (144 of 395
+  // were lost, reported as success): refused, the drawing left as it was.
+  void aScheduleTooFarFromTheOriginIsRefused() {
+    for (const cad::Point far : {cad::Point{1e20, 0}, cad::Point{0, -1e12}, cad::Point{2e9, 0}}) {
+      ScheduleApp a;
+      QVERIFY(a.s.sheet.ApplyStep("far", [&](cad::Drawing& drawing) { drawing.Add(cad::Line{far, {far.x, far.y + 10}}); }));
+      const auto before = test::EntitiesOf(a.s.sheet.drawing());
+      a.app.DrawSchedule();
+      QCOMPARE(a.refusals.size(), 1);
+      QVERIFY2(a.refusals.front().contains(QStringLiteral("原点から遠すぎる")), qPrintable(a.refusals.front()));
+      QVERIFY(test::EntitiesOf(a.s.sheet.drawing()) == before);
+    }
+    // Near enough, it is drawn whole: as many entities as at the origin.
+    ScheduleApp a;
+    QVERIFY(a.s.sheet.ApplyStep("near", [](cad::Drawing& drawing) { drawing.Add(cad::Line{{5e8, 0}, {5e8, 10}}); }));
+    a.app.DrawSchedule();
+    QVERIFY(a.refusals.isEmpty());
+    const auto atOrigin = schedule::MakeSchedule(test::ReadBytes(test::SampleListPath()), Options());
+    QVERIFY(atOrigin.drawing.has_value());
+    QCOMPARE(a.s.sheet.drawing().entities().size(), 1 + atOrigin.drawing->entities().size());
+  }
+
   void aListThatCannotBeReadIsNamed() {
     ScheduleApp a;
     a.listPath = QStringLiteral("/nonexistent/list.csv");

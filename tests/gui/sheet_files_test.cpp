@@ -8,9 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "export/dxf_reader.h"
 #include "export/dxf_writer.h"
 #include "export/figure_drawing.h"
 #include "gui/sheet_recovery.h"
+#include "gui/sheet_recovery_writer.h"
 #include "sheet_fixture.h"
 
 using namespace kobaru;
@@ -199,39 +205,99 @@ class SheetFilesTest : public QObject {
     }
   }
 
+  // A FIFO (once waited on for good), a link to /dev/zero (once read until memory ran out) or a
+  // folder given as the drawing: refused at once, saying what it is; the drawing stays.
+  void openingWhatIsNotARegularFileIsRefusedAtOnce() {
+    QTemporaryDir dir;
+    std::vector<std::pair<QString, QString>> cases = {{dir.path(), "フォルダです。"}};
+#ifndef _WIN32
+    const QString fifo = dir.filePath("fifo.dxf"), zero = dir.filePath("zero.dxf");
+    QCOMPARE(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", zero));
+    cases.emplace_back(fifo, "通常のファイルではありません");
+    cases.emplace_back(zero, "通常のファイルではありません");
+#endif
+    for (const auto& [path, says] : cases) {
+      test::AnsweredSheet s;
+      s.Draw("swing-door-plan");
+      const auto before = test::EntitiesOf(s.sheet.drawing());
+      QVERIFY(!s.sheet.OpenFile(path));
+      QCOMPARE(s.told.size(), 1);
+      QVERIFY2(s.told.first().contains(says), qPrintable(s.told.first()));
+      QVERIFY(test::EntitiesOf(s.sheet.drawing()) == before);
+    }
+  }
+
   void recoveryAfterASimulatedCrash() {
     QTemporaryDir dir;
     const QString recovery = RecoveryFile(dir.path()).path();
     cad::Drawing lost;
     {
-      // The program dies without closing its sheet: no question, no clean-up.
+      // The program dies without closing its sheet: no question, no clean-up. The recovery file
+      // is written off the sheet's thread, so it is waited for here.
       auto s = std::make_unique<test::AnsweredSheet>();
-      s->sheet.SetRecoveryFile(std::make_unique<RecoveryFile>(dir.path()));
+      s->sheet.SetRecoveryFile(std::make_unique<RecoveryFile>(dir.path()), 100);
       s->Draw("fix-window-plan", cad::Point{0, 0});
-      QVERIFY(QFileInfo::exists(recovery));
+      QTRY_VERIFY(QFileInfo::exists(recovery));
       s->Draw("swing-door-plan", cad::Point{3000, 0});
       s->sheet.TypeLine("U");
       s->sheet.TypeLine("CIRCLE 0,0 300");
       lost = s->sheet.drawing();
+      QTRY_VERIFY(s->sheet.recoveryWriter()->UpToDate());
     }
     QVERIFY(QFileInfo::exists(recovery));
+    const QByteArray kept = test::ReadAll(recovery);
     test::AnsweredSheet next;
-    next.sheet.SetRecoveryFile(std::make_unique<RecoveryFile>(dir.path()));
+    next.sheet.SetRecoveryFile(std::make_unique<RecoveryFile>(dir.path()), 100);
     QVERIFY(next.sheet.RestoreRecovery(recovery));
     QVERIFY(test::EntitiesOf(next.sheet.drawing()) == test::EntitiesOf(lost));
     QVERIFY(next.sheet.modified());
     QVERIFY(next.sheet.filePath().isEmpty());
+    // Restoring keeps the recovery file as it was (it was once removed first and written again
+    // after, and a program killed in between lost it), and writes nothing until a change.
+    QCOMPARE(test::ReadAll(recovery), kept);
+    QCOMPARE(next.sheet.recoveryWriter()->writesStarted(), 0);
     // Saved, the drawing needs no recovery any more.
     QString error;
     QVERIFY(next.sheet.SaveDxf(dir.filePath("saved.dxf"), DxfVersion::R2018, error));
     QVERIFY(!QFileInfo::exists(recovery));
     next.sheet.TypeLine("LINE 0,0 10,10 ");
-    QVERIFY(QFileInfo::exists(recovery));
+    QTRY_VERIFY(QFileInfo::exists(recovery));
     // Put away on purpose, it goes too.
     next.answer = SaveAnswer::Discard;
     next.sheet.show();
     next.sheet.close();
     QVERIFY(!QFileInfo::exists(recovery));
+  }
+
+  // The recovery file is written off the sheet's thread, not more often than once an interval: a
+  // change after a quiet interval at once, the changes within one together at its end (a large
+  // drawing was written whole on every change, on the sheet's thread, freezing it seconds each).
+  void recoveryIsWrittenAtMostOnceAnInterval() {
+    QTemporaryDir dir;
+    const QString recovery = RecoveryFile(dir.path()).path();
+    test::AnsweredSheet s;
+    s.sheet.SetRecoveryFile(std::make_unique<RecoveryFile>(dir.path()), 60'000);
+    s.sheet.TypeLine("LINE 0,0 10,0 ");
+    for (int i = 1; i <= 5; ++i) s.sheet.TypeLine(QStringLiteral("CIRCLE 0,0 %1").arg(i * 100));
+    QCOMPARE(s.sheet.recoveryWriter()->writesStarted(), 1);
+    QTRY_VERIFY(QFileInfo::exists(recovery));
+    QVERIFY(!s.sheet.recoveryWriter()->UpToDate());  // the circles wait for the interval's end
+    // Saved meanwhile: nothing more is written, and the file is gone.
+    QString error;
+    QVERIFY(s.sheet.SaveDxf(dir.filePath("saved.dxf"), DxfVersion::R2018, error));
+    QVERIFY(s.sheet.recoveryWriter()->UpToDate());
+    QVERIFY(!QFileInfo::exists(recovery));
+
+    test::AnsweredSheet quick;
+    quick.sheet.SetRecoveryFile(std::make_unique<RecoveryFile>(dir.path()), 200);
+    quick.sheet.TypeLine("LINE 0,0 10,0 ");
+    for (int i = 1; i <= 5; ++i) quick.sheet.TypeLine(QStringLiteral("CIRCLE 0,0 %1").arg(i * 100));
+    QTRY_VERIFY(quick.sheet.recoveryWriter()->UpToDate());
+    QCOMPARE(quick.sheet.recoveryWriter()->writesStarted(), 2);
+    const DxfReadResult written = ReadDxf(test::ReadAll(recovery).toStdString());
+    QVERIFY(written.drawing.has_value());
+    QVERIFY(test::EntitiesOf(*written.drawing) == test::EntitiesOf(quick.sheet.drawing()));
   }
 
   // R12 is Shift-JIS: a text it cannot carry exactly is refused with the text and the character,
