@@ -1,6 +1,7 @@
-// A fitting schedule of N rows to DXF (R2018 and R12): the list read and checked, each fitting drawn through the
-// embedded CAD, the frames laid out, the DXF written (the goal: 1,000 rows within 0.5 s). The
-// time must grow linearly with the rows: the complexity fit over 10 … 10,000 rows says so.
+// A fitting schedule of N rows to DXF, R2018 and R12: the list read and checked, each fitting
+// drawn through the embedded CAD, the frames laid out, the DXF written (the goal: 1,000 rows
+// within 0.25 s in either version). The time must grow linearly with the rows: the complexity
+// fit over 10 … 10,000 rows says so.
 #include <benchmark/benchmark.h>
 
 // GCC 12 at -O2 warns, wrongly, that a moved std::variant of shapes may be uninitialized when
