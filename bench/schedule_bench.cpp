@@ -1,6 +1,7 @@
-// A fitting schedule of N rows to DXF: the list read and checked, each fitting drawn through the
-// embedded CAD, the frames laid out, the DXF written (the goal: 1,000 rows within 0.5 s). The
-// time must grow linearly with the rows: the complexity fit over 10 … 10,000 rows says so.
+// A fitting schedule of N rows to DXF, R2018 and R12: the list read and checked, each fitting
+// drawn through the embedded CAD, the frames laid out, the DXF written (the goal: 1,000 rows
+// within 0.25 s in either version). The time must grow linearly with the rows: the complexity
+// fit over 10 … 10,000 rows says so.
 #include <benchmark/benchmark.h>
 
 // GCC 12 at -O2 warns, wrongly, that a moved std::variant of shapes may be uninitialized when
@@ -57,7 +58,7 @@ void ScheduleDrawing(benchmark::State& state) {
 }
 BENCHMARK(ScheduleDrawing)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-void ScheduleToDxf(benchmark::State& state) {
+void ScheduleToDxf(benchmark::State& state, DxfVersion version) {
   const std::string list = List(static_cast<int>(state.range(0)));
   schedule::ScheduleOptions options;
   options.date = "2024.06.01";
@@ -68,7 +69,7 @@ void ScheduleToDxf(benchmark::State& state) {
       state.SkipWithError(schedule::ProblemList(result.problems).c_str());
       return;
     }
-    const std::string dxf = DxfText(*result.drawing);
+    const std::string dxf = DxfText(*result.drawing, version);
     bytes = dxf.size();
     benchmark::DoNotOptimize(dxf.data());
   }
@@ -76,6 +77,9 @@ void ScheduleToDxf(benchmark::State& state) {
   state.counters["dxf_bytes"] = static_cast<double>(bytes);
   state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(ScheduleToDxf)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(ScheduleToDxf, R2018, DxfVersion::R2018)
+    ->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(ScheduleToDxf, R12, DxfVersion::R12)
+    ->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

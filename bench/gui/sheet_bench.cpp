@@ -129,6 +129,16 @@ BENCHMARK(BM_SheetPanFrameZoomed5m)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetPointerFrameFitted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetPointerFrameZoomed5m)->Unit(benchmark::kMillisecond);
 
+// The yardstick of a frame: the canvas's whole picture filled with the ground colour.
+void BM_CanvasFill(benchmark::State& state) {
+  QImage image(kWindow, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    image.fill(Qt::black);
+    benchmark::DoNotOptimize(image.bits());
+  }
+}
+BENCHMARK(BM_CanvasFill)->Unit(benchmark::kMillisecond);
+
 // The spatial index built anew after a change to the drawing.
 void BM_SheetSceneRebuild(benchmark::State& state) {
   SheetScene scene;

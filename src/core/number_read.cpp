@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
+#include "core/user_separators.h"
 #include "core/utf8.h"
 #include "platform/numeric_locale.h"
 
@@ -176,6 +178,23 @@ NumericSeparators SeparatorsOfLocale(const std::optional<platform::LocaleNumberF
   return {locale->decimal, locale->grouping};
 }
 
-NumericSeparators UserNumericSeparators() { return SeparatorsOfLocale(platform::UserNumberFormat()); }
+namespace {
+
+// The user's separators as last read; empty until the first DRAW asks for them.
+std::mutex userSeparatorsGuard;
+std::optional<NumericSeparators> userSeparators;
+
+}  // namespace
+
+NumericSeparators UserNumericSeparators() {
+  const std::lock_guard lock(userSeparatorsGuard);
+  if (!userSeparators) userSeparators = SeparatorsOfLocale(platform::UserNumberFormat());
+  return *userSeparators;
+}
+
+void ReadUserNumericSeparatorsAgain() {
+  const std::lock_guard lock(userSeparatorsGuard);
+  userSeparators.reset();
+}
 
 }  // namespace kobaru

@@ -23,8 +23,8 @@ inline const NumericSeparators kJapaneseSeparators{".", ","};
 // separator is not "." keeps that separator, with no grouping.
 NumericSeparators SeparatorsOfLocale(const std::optional<platform::LocaleNumberFormat>& locale);
 
-// SeparatorsOfLocale of the user's numeric locale, read anew at each call. A DRAW receives its
-// separators from its caller; nothing in the readers looks at the locale.
+// SeparatorsOfLocale of the user's numeric locale, read once per process (see core/user_separators.h).
+// A DRAW receives its separators from its caller; nothing in the readers looks at the locale.
 NumericSeparators UserNumericSeparators();
 
 // Lenient read of a dimension field: blanks anywhere are ignored, then an optional sign, digits,

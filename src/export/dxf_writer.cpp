@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "cad/cad_geometry.h"
@@ -12,6 +13,7 @@
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
 #include "export/figure_blocks.h"
+#include "export/shortest_decimal.h"
 #include "export/text_encoding.h"
 
 namespace kobaru {
@@ -48,8 +50,13 @@ class DxfOut {
 
   void Code(int code) {
     // Group codes stand right-aligned in three columns, as CAD programs write them.
-    if (code < 10) out_.append("  ");
-    else if (code < 100) out_.push_back(' ');
+    if (code >= 0 && code < 1000) {
+      const char line[4] = {code < 100 ? ' ' : static_cast<char>('0' + code / 100),
+                            code < 10 ? ' ' : static_cast<char>('0' + code / 10 % 10),
+                            static_cast<char>('0' + code % 10), '\n'};
+      out_.append(line, sizeof line);
+      return;
+    }
     AppendNumber(code);
     out_.push_back('\n');
   }
@@ -60,7 +67,11 @@ class DxfOut {
   }
   // A text the user or the drawing supplied: valid characters, control characters in caret
   // notation, in the file's encoding.
-  void Text(int code, std::string_view value) { Raw(code, Encode(value)); }
+  void Text(int code, std::string_view value) {
+    Code(code);
+    AppendEncoded(out_, value);
+    out_.push_back('\n');
+  }
   void Int(int code, long value) {
     Code(code);
     AppendNumber(value);
@@ -94,36 +105,62 @@ class DxfOut {
 
   std::string Encode(std::string_view value) const {
     std::string text;
-    text.reserve(value.size());
-    for (char c : value) {
-      const unsigned char u = static_cast<unsigned char>(c);
-      if (u < 0x20 || u == 0x7F) {
-        text.push_back('^');
-        text.push_back(static_cast<char>(u == 0x7F ? '?' : u + 64));
-      } else {
-        text.push_back(c);
-        if (c == '^') text.push_back(' ');  // a caret of its own is followed by a space
-      }
-    }
-    return modern() ? ValidUtf8(text) : ShiftJisText(text);
+    AppendEncoded(text, value);
+    return text;
   }
 
  private:
+  // Printable ASCII without a caret: the same text in every encoding, with nothing to escape.
+  static bool Plain(std::string_view value) {
+    for (char c : value) {
+      if (c < 0x20 || c > 0x7E || c == '^') return false;
+    }
+    return true;
+  }
+
+  // One character of a valid text: a control character in caret notation, a caret of its own
+  // followed by a space, any other character as it is.
+  static void AppendCaretChar(std::string& out, std::string_view character) {
+    const unsigned char u = static_cast<unsigned char>(character.front());
+    if (u < 0x20 || u == 0x7F) {
+      out.push_back('^');
+      out.push_back(static_cast<char>(u == 0x7F ? '?' : u + 64));
+      return;
+    }
+    out.append(character);
+    if (u == '^') out.push_back(' ');
+  }
+
+  // Appends a text in the file's encoding: each broken UTF-8 byte as U+FFFD, control characters
+  // in caret notation; in Shift-JIS for R12, which throws UnencodableText for a character the
+  // code page lacks (naming the whole text in caret notation).
+  void AppendEncoded(std::string& out, std::string_view value) const {
+    if (Plain(value)) {
+      out.append(value);
+      return;
+    }
+    std::string valid;
+    valid.reserve(value.size());
+    ForEachUtf8Char(value, [&](const Utf8Char& c, std::string_view bytes) {
+      AppendCaretChar(valid, c.valid ? bytes : std::string_view("\xEF\xBF\xBD"));
+    });
+    out.append(modern() ? valid : ShiftJisText(valid));
+  }
+
   void AppendReal(double value) {
     if (value == 0 || !std::isfinite(value)) {
       out_.append("0.0");
       return;
     }
-    AppendNumber(value);
+    char buffer[kShortestDecimalRoom];
+    out_.append(buffer, WriteShortestDecimal(buffer, value));
   }
 
   // Converts a number straight into the end of the buffer (shortest exact form for a double).
   template <typename Number, typename... Base>
   void AppendNumber(Number value, Base... base) {
-    const std::size_t size = out_.size();
-    out_.resize(size + 32);
-    char* end = std::to_chars(out_.data() + size, out_.data() + size + 32, value, base...).ptr;
-    out_.resize(static_cast<std::size_t>(end - out_.data()));
+    char buffer[32];
+    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, base...).ptr);
   }
 
   std::string& out_;
@@ -441,11 +478,14 @@ class DxfWriter {
 
   // R12 has no linetype scale of its own for each entity: the header's is the one most of the
   // figures' entities share.
+  // Of scales shared by as many entities, the first in drawing order wins.
   double R12LinetypeScale() const {
+    std::unordered_map<double, std::size_t> counts;
+    for (double scale : scales_) ++counts[scale];
     double best = 1;
     std::size_t bestCount = 0;
     for (double scale : scales_) {
-      const auto count = static_cast<std::size_t>(std::count(scales_.begin(), scales_.end(), scale));
+      const std::size_t count = counts[scale];
       if (count > bestCount) best = scale, bestCount = count;
     }
     return best;

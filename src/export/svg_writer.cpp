@@ -11,6 +11,7 @@
 #include "cad/extents.h"
 #include "cad/linetype_scale.h"
 #include "cad/text_align.h"
+#include "export/shortest_decimal.h"
 #include "export/text_encoding.h"
 
 namespace kobaru {
@@ -35,10 +36,19 @@ class SvgOut {
   }
   SvgOut& operator<<(double value) {
     if (value == 0 || !std::isfinite(value)) value = 0;
-    char buffer[32];
+    char buffer[kShortestDecimalRoom];
     // Six decimals are far below what a picture shows, and keep the file small.
     // (A value so large that the rounding would overflow has no decimals to lose.)
-    const double rounded = std::fabs(value) < 1e300 ? std::round(value * 1e6) / 1e6 : value;
+    double rounded = value;
+    if (std::fabs(value) < 1e300) {
+      const double millionths = std::round(value * 1e6);
+      if (std::fabs(millionths) < 1e15) {
+        // The rounded value is the double nearest to a decimal of at most 15 digits.
+        out_.append(buffer, WriteShortestDecimalOf(buffer, static_cast<std::int64_t>(millionths), 6));
+        return *this;
+      }
+      rounded = millionths / 1e6;
+    }
     out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded).ptr);
     return *this;
   }
@@ -62,6 +72,11 @@ bool XmlAllows(char32_t code) {
 // A text as XML character data or attribute value: the markup characters escaped, every
 // character XML forbids (and every broken UTF-8 sequence) replaced by U+FFFD.
 std::string Escaped(std::string_view text) {
+  // Printable ASCII without markup characters stands as it is.
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return c >= 0x20 && c <= 0x7E && c != '&' && c != '<' && c != '>' && c != '"'; })) {
+    return std::string(text);
+  }
   std::string out;
   ForEachUtf8Char(ValidUtf8(text), [&](const Utf8Char& c, std::string_view bytes) {
     const char32_t code = c.code;

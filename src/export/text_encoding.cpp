@@ -1,17 +1,20 @@
 #include "export/text_encoding.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include "platform/text_encoding.h"
+#include "export/shift_jis_table.h"
 
 namespace kobaru {
 namespace {
 
-// The Shift-JIS bytes of one character that reads back as itself, or none.
-std::optional<std::string> ExactShiftJis(std::string_view character) {
-  auto bytes = platform::ToCodePage932(character);
-  if (!bytes || platform::FromCodePage932(*bytes) != character) return std::nullopt;
-  return bytes;
+// Appends the Shift-JIS bytes of a character from U+0080 on; false when the code page lacks it.
+bool AppendShiftJis(std::string& out, char32_t code) {
+  const std::optional<unsigned> bytes = ShiftJisCode(code);
+  if (!bytes) return false;
+  if (*bytes > 0xFF) out.push_back(static_cast<char>(*bytes >> 8));
+  out.push_back(static_cast<char>(*bytes & 0xFF));
+  return true;
 }
 
 }  // namespace
@@ -23,13 +26,17 @@ UnencodableText::UnencodableText(std::string text_, char32_t code_)
 
 std::optional<char32_t> FirstCharNotInShiftJis(std::string_view utf8) {
   std::optional<char32_t> missing;
-  ForEachUtf8Char(ValidUtf8(utf8), [&](const Utf8Char& c, std::string_view bytes) {
-    if (!missing && c.code >= 0x80 && !ExactShiftJis(bytes)) missing = c.code;
+  ForEachUtf8Char(ValidUtf8(utf8), [&](const Utf8Char& c, std::string_view) {
+    if (!missing && c.code >= 0x80 && !ShiftJisCode(c.code)) missing = c.code;
   });
   return missing;
 }
 
 std::string ShiftJisText(std::string_view utf8) {
+  // ASCII is the same in both encodings.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return std::string(utf8);
+  }
   std::string out;
   out.reserve(utf8.size());
   const std::string valid = ValidUtf8(utf8);
@@ -40,14 +47,12 @@ std::string ShiftJisText(std::string_view utf8) {
       out.push_back(static_cast<char>(c.code));
       return;
     }
-    auto encoded = ExactShiftJis(bytes);
-    if (!encoded) {
+    if (!AppendShiftJis(out, c.code)) {
       // The line that holds the character.
       const std::size_t start = valid.find_last_of("\r\n", at - bytes.size()) + 1;
       const std::size_t end = valid.find_first_of("\r\n", at);
       throw UnencodableText(valid.substr(start, end == std::string::npos ? std::string::npos : end - start), c.code);
     }
-    out += *encoded;
   });
   return out;
 }

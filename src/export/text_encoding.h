@@ -17,12 +17,12 @@ struct UnencodableText : std::runtime_error {
 
 // The first character of a UTF-8 text that Shift-JIS (Windows code page 932) cannot carry so
 // that it reads back as the same character ("−" would come back as "－", "¥" as "\\"); none when
-// every character can. Throws platform::EncodingUnavailable.
+// every character can.
 std::optional<char32_t> FirstCharNotInShiftJis(std::string_view utf8);
 
-// A UTF-8 text in Shift-JIS (Windows code page 932). Throws UnencodableText for a character the
-// code page cannot carry exactly, and platform::EncodingUnavailable when the system cannot
-// convert to the code page, so that no file is written with characters lost.
+// A UTF-8 text in Shift-JIS (Windows code page 932), by the program's own table of the code page
+// (export/shift_jis_table.h). Throws UnencodableText for a character the code page cannot carry
+// exactly, so that no file is written with characters lost.
 std::string ShiftJisText(std::string_view utf8);
 
 // A UTF-8 text as UTF-16 little-endian, with its byte order mark first.

@@ -1,10 +1,13 @@
 #include "gui/app.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "core/user_separators.h"
 #include "figures/registry.h"
 #include "gui/about_dialog.h"
 #include "gui/drawing_dialog_view.h"
@@ -28,7 +31,14 @@ void Discard(QPointer<W>& window) {
 }  // namespace
 
 App::App(LinkFactory links, DrawingSheet* sheet, QObject* parent)
-    : QObject(parent), links_(std::move(links)), starter_(StartDetached), sheet_(sheet) {}
+    : QObject(parent), links_(std::move(links)), starter_(StartDetached), sheet_(sheet) {
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadUserNumericSeparatorsAgain();
+  return QObject::eventFilter(watched, event);
+}
 
 App::~App() {
   delete main_.data();

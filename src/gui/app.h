@@ -68,6 +68,10 @@ class App : public QObject {
   // Every window of the program is gone; the program ends unless the drawing sheet is open.
   void quitRequested();
 
+ protected:
+  // A change of the system's regional settings: DRAWs read the user's numeric format again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   bool OpenBesides(const QWidget* window) const;
 

@@ -3,6 +3,9 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace kobaru::platform {
 namespace {
 
@@ -24,9 +27,31 @@ std::string Separator(const char* text) {
   return bytes;
 }
 
+// The name of the locale the environment gives numbers: LC_ALL, else LC_NUMERIC, else LANG (an
+// empty variable counts as unset), else the C locale.
+std::string_view NumericLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "C";
+}
+
+// The C locale and its UTF-8 form, whose number format the C library defines without a file
+// (decimal ".", no grouping): opening the locale's files for them costs more than a DRAW.
+bool IsCLocale(std::string_view name) {
+  for (std::string_view c : {"C", "POSIX", "C.UTF-8", "C.utf8", "C.UTF8", "C.utf-8"}) {
+    if (name == c) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::optional<LocaleNumberFormat> UserNumberFormat() { return NumberFormatOf(""); }
+std::optional<LocaleNumberFormat> UserNumberFormat() {
+  if (IsCLocale(NumericLocaleName())) return LocaleNumberFormat{".", ""};
+  return NumberFormatOf("");
+}
 
 std::optional<LocaleNumberFormat> NumberFormatOf(const std::string& localeName) {
   // The empty name is the user's locale, from the environment.
