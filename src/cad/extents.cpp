@@ -69,11 +69,13 @@ void AddEntityExtents(Extents& extents, const Entity& entity) {
   } else if (auto* arc = std::get_if<Arc>(&entity.shape)) {
     extents.Add(ArcStartPoint(*arc));
     extents.Add(ArcEndPoint(*arc));
-    // By remainders, so that angles of any size (a file's 1e308) take the same few steps.
-    double sweep = std::fmod(arc->endAngle - arc->startAngle, 360.0);
+    // From the angles taken between 0 and 360 (by remainders), so that angles of any size (a
+    // file's 1e308) take the same few steps and give the arc they stand for.
+    const double start = NormalizedDegrees(arc->startAngle);
+    double sweep = NormalizedDegrees(arc->endAngle) - start;
     if (sweep <= 0) sweep += 360;
     for (int quarter = 0; quarter < 4; ++quarter) {
-      double offset = std::fmod(quarter * 90.0 - arc->startAngle, 360.0);
+      double offset = quarter * 90.0 - start;
       if (offset < 0) offset += 360;
       if (offset <= sweep) extents.Add(PointOnCircle(arc->center, arc->radius, quarter * 90.0));
     }

@@ -111,7 +111,7 @@ void WriteShape(SvgOut& out, const cad::Shape& shape, std::string_view extra = {
     out.At("x1", "y1", line->start).At("x2", "y2", line->end) << extra << "/>\n";
   } else if (auto* arc = std::get_if<cad::Arc>(&shape)) {
     const cad::Point a = cad::ArcStartPoint(*arc), b = cad::ArcEndPoint(*arc);
-    double sweep = std::fmod(arc->endAngle - arc->startAngle, 360.0);
+    double sweep = cad::NormalizedDegrees(arc->endAngle) - cad::NormalizedDegrees(arc->startAngle);
     if (sweep <= 0) sweep += 360;
     // Counter-clockwise in the drawing is the negative-angle direction of the picture.
     out << "<path d=\"M" << a.x << "," << -a.y << " A" << arc->radius << "," << arc->radius << " 0 "
