@@ -166,8 +166,10 @@ int JwCommand(const std::vector<std::string>& words, std::ostream& err) {
   for (std::size_t i = 0; i < options->positional.size(); ++i) {
     const std::string& word = options->positional[i];
     auto set = i > 0 && i + 1 < options->positional.size() ? BatSet(word) : std::nullopt;
-    if (set) batSets.push_back(*set);
-    else names.push_back(word);
+    if (set)
+      batSets.push_back(*set);
+    else
+      names.push_back(word);
   }
   if (names.size() != 2) {
     err << kCommand << ": name one figure and the exchange file (kobaru jw FIGURE [OPTIONS] FILE)\n";
@@ -223,7 +225,8 @@ int JwCommand(const std::vector<std::string>& words, std::ostream& err) {
     for (const auto& [control, text] : fields.All()) {
       if (FirstCharNotInShiftJis(text) == refusal.code) {
         auto label = labels.find(control);
-        where = label != labels.end() && !label->second.empty() ? "「" + label->second + "」(" + control + ")" : control;
+        where =
+            label != labels.end() && !label->second.empty() ? "「" + label->second + "」(" + control + ")" : control;
         break;
       }
     }

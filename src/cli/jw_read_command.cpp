@@ -32,9 +32,8 @@ int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std:
     return kExitUsage;
   }
   const std::string* formatName = options->Named("--format");
-  const DrawFormat* format = formatName != nullptr && (*formatName == "dxf" || *formatName == "svg")
-                                 ? FindDrawFormat(*formatName)
-                                 : nullptr;
+  const DrawFormat* format =
+      formatName != nullptr && (*formatName == "dxf" || *formatName == "svg") ? FindDrawFormat(*formatName) : nullptr;
   if (format == nullptr) {
     err << kCommand << ": --format takes dxf or svg"
         << (formatName != nullptr ? ", not \"" + Printable(*formatName) + "\"" : std::string()) << '\n';

@@ -11,7 +11,8 @@ constexpr std::size_t kDirectiveReach = 10;
 bool IsRemLine(std::string_view line) {
   if (!line.empty() && line.front() == '@') line.remove_prefix(1);
   while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-  return line.size() >= 3 && AsciiUpper(line.substr(0, 3)) == "REM" && (line.size() == 3 || line[3] == ' ' || line[3] == '\t');
+  return line.size() >= 3 && AsciiUpper(line.substr(0, 3)) == "REM" &&
+         (line.size() == 3 || line[3] == ' ' || line[3] == '\t');
 }
 
 }  // namespace
@@ -38,8 +39,10 @@ BatReading ReadBatDirectives(std::string_view cp932) {
       }
       continue;
     }
-    if (!line.empty() && line.front() == ':') reading.labels.push_back(platform::FromCodePage932(line));
-    else if (!line.empty()) reading.commands.push_back(platform::FromCodePage932(line));
+    if (!line.empty() && line.front() == ':')
+      reading.labels.push_back(platform::FromCodePage932(line));
+    else if (!line.empty())
+      reading.commands.push_back(platform::FromCodePage932(line));
   }
   return reading;
 }

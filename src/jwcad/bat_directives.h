@@ -10,16 +10,16 @@
 namespace kobaru::jw {
 
 struct BatDirective {
-  int line = 0;       // 1-based
-  std::string text;   // after the "#", UTF-8 ("jww", "c 幅 W（無指定:800）: /_/Text1:")
+  int line = 0;      // 1-based
+  std::string text;  // after the "#", UTF-8 ("jww", "c 幅 W（無指定:800）: /_/Text1:")
 };
 
 struct BatReading {
-  std::string title;                      // the first line's REM text (Jw_cad's file list)
-  std::vector<BatDirective> directives;   // in the order of the lines
-  std::vector<std::string> commands;      // the lines that are neither REM lines nor labels
-  std::vector<std::string> labels;        // ":EXE", ":EXE-1" …
-  bool crlf = true;                       // every line ends with CR LF
+  std::string title;                     // the first line's REM text (Jw_cad's file list)
+  std::vector<BatDirective> directives;  // in the order of the lines
+  std::vector<std::string> commands;     // the lines that are neither REM lines nor labels
+  std::vector<std::string> labels;       // ":EXE", ":EXE-1" …
+  bool crlf = true;                      // every line ends with CR LF
 };
 
 // Reads a BAT's code page 932 bytes. Throws platform::EncodingUnavailable.

@@ -14,7 +14,6 @@ namespace {
 constexpr std::array<double, 10> kTextKindHeights = {2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr std::array<int, 10> kTextKindPens = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
 
-
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
@@ -68,7 +67,8 @@ std::optional<int> HexDigitAfter(std::string_view word, std::string_view key) {
 }
 
 bool IsTextKey(std::string_view word) {
-  static constexpr std::array<std::string_view, 10> kKeys = {"ch", "cv", "cs", "cr", "co", "cp", "ct", "ck", "cz", "c2"};
+  static constexpr std::array<std::string_view, 10> kKeys = {"ch", "cv", "cs", "cr", "co",
+                                                             "cp", "ct", "ck", "cz", "c2"};
   for (std::string_view key : kKeys) {
     if (word == key) return true;
   }
@@ -191,11 +191,14 @@ class Reader {
   std::optional<ExchangeProblem> ReadTextKinds(const std::vector<std::string_view>& words, int number) {
     auto values = Numbers(words, 1, kTextKindHeights.size());
     if (!values) {
-      return Bad(number, std::string(words[0]) + ": not 10 numbers", std::string(words[0]) + ": 10 個の数値ではありません");
+      return Bad(number, std::string(words[0]) + ": not 10 numbers",
+                 std::string(words[0]) + ": 10 個の数値ではありません");
     }
     for (std::size_t i = 0; i < kTextKindHeights.size(); ++i) {
-      if (words[0] == "hch") kindHeights_[i] = (*values)[i];
-      else kindPens_[i] = static_cast<int>((*values)[i]);
+      if (words[0] == "hch")
+        kindHeights_[i] = (*values)[i];
+      else
+        kindPens_[i] = static_cast<int>((*values)[i]);
     }
     return std::nullopt;
   }
@@ -272,8 +275,10 @@ class Reader {
     }
     const cad::Point center{(*v)[0], (*v)[1]};
     if (v->size() == 3 || std::fabs((*v)[4] - (*v)[3]) >= 360) {
-      if (v->size() == 3 || (*v)[5] == 1) Add(cad::Circle{center, (*v)[2]});
-      else file_.skippedLines.push_back(number);  // an ellipse
+      if (v->size() == 3 || (*v)[5] == 1)
+        Add(cad::Circle{center, (*v)[2]});
+      else
+        file_.skippedLines.push_back(number);  // an ellipse
       return std::nullopt;
     }
     if ((*v)[5] != 1) {

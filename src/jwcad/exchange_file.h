@@ -35,16 +35,16 @@ struct ExchangeEntity {
 };
 
 struct ExchangeFile {
-  bool pending = false;  // `hq`: Jw_cad wrote it and no program has answered yet
+  bool pending = false;                                        // `hq`: Jw_cad wrote it and no program has answered yet
   std::optional<std::array<double, kLayerGroupCount>> scales;  // `hs`, denominators
-  std::optional<int> group;  // the first `lg` before any entity: the current layer group
-  std::optional<int> layer;  // the first `ly` before any entity: the current layer
+  std::optional<int> group;          // the first `lg` before any entity: the current layer group
+  std::optional<int> layer;          // the first `ly` before any entity: the current layer
   std::map<int, cad::Point> points;  // `hpN x y` by N (the origin, point 0, is never written)
   std::vector<ExchangeEntity> entities;
   std::map<std::pair<int, int>, std::string> layerNames;  // `lyn` by (group, layer)
-  std::optional<std::string> error;  // `he`: a program's refusal
-  std::vector<std::string> notices;  // `h#`
-  std::vector<int> skippedLines;     // items this reader does not draw (blocks, solids, curves …)
+  std::optional<std::string> error;                       // `he`: a program's refusal
+  std::vector<std::string> notices;                       // `h#`
+  std::vector<int> skippedLines;  // items this reader does not draw (blocks, solids, curves …)
 
   // The scale of a layer group (100 for 1/100); 1 where the file gives none.
   double ScaleOf(int group) const;

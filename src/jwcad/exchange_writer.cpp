@@ -28,12 +28,17 @@ constexpr std::array<cad::TextAlign, 9> kBasePoints = {
 // Left and the bottom row sit on the text's foot; Middle, Aligned and Fit take their nearest.
 int BasePointOf(cad::TextAlign align) {
   switch (align) {
-    case cad::TextAlign::Left: case cad::TextAlign::BottomLeft: case cad::TextAlign::Aligned: case cad::TextAlign::Fit:
-      return 0;
-    case cad::TextAlign::Center: case cad::TextAlign::BottomCenter: return 1;
-    case cad::TextAlign::Right: case cad::TextAlign::BottomRight: return 2;
+    case cad::TextAlign::Left:
+    case cad::TextAlign::BottomLeft:
+    case cad::TextAlign::Aligned:
+    case cad::TextAlign::Fit: return 0;
+    case cad::TextAlign::Center:
+    case cad::TextAlign::BottomCenter: return 1;
+    case cad::TextAlign::Right:
+    case cad::TextAlign::BottomRight: return 2;
     case cad::TextAlign::MiddleLeft: return 3;
-    case cad::TextAlign::Middle: case cad::TextAlign::MiddleCenter: return 4;
+    case cad::TextAlign::Middle:
+    case cad::TextAlign::MiddleCenter: return 4;
     case cad::TextAlign::MiddleRight: return 5;
     case cad::TextAlign::TopLeft: return 6;
     case cad::TextAlign::TopCenter: return 7;
@@ -114,7 +119,8 @@ class Writer {
 
   void WriteText(const cad::Text& text, int pen) {
     const double paperHeight = text.height / Scale();
-    const std::string size = "cn0 " + NumberText(paperHeight) + ' ' + NumberText(paperHeight) + " 0 " + std::to_string(pen);
+    const std::string size =
+        "cn0 " + NumberText(paperHeight) + ' ' + NumberText(paperHeight) + " 0 " + std::to_string(pen);
     if (size != textSize_) out_ += size + '\n';
     textSize_ = size;
     State("cc", BasePointOf(text.align), basePoint_);
@@ -189,8 +195,12 @@ std::string ExchangeBytes(std::string_view utf8Lines) {
 std::string RefusalBytes(std::string_view japaneseMessage) {
   std::string bytes = "he";
   ForEachUtf8Char(japaneseMessage, [&](const Utf8Char& c, std::string_view utf8) {
+    if (c.valid && (c.code < 0x20 || c.code == 0x7F)) {
+      bytes += ' ';  // the message stays one line
+      return;
+    }
     std::optional<std::string> encoded;
-    if (c.valid && c.code >= 0x20 && c.code != 0x7F) encoded = platform::ToCodePage932(utf8);
+    if (c.valid) encoded = platform::ToCodePage932(utf8);
     if (encoded && FirstCharNotInShiftJis(utf8) == std::nullopt) {
       bytes += *encoded;
     } else {

@@ -43,7 +43,8 @@ cad::TextAlign AlignOfBasePoint(int basePoint);
 std::string ExchangeBytes(std::string_view utf8Lines);
 
 // The answer of a refusal: one `he` line with the message. Characters the code page cannot carry
-// are written as their code ("U+20BB7"), so that the message always reaches Jw_cad.
+// are written as their code ("U+20BB7") and control characters as spaces, so that the message
+// always reaches Jw_cad on one line.
 std::string RefusalBytes(std::string_view japaneseMessage);
 
 }  // namespace kobaru::jw

@@ -11,12 +11,26 @@ namespace {
 // AutoCAD Color Index → Jw_cad line colour, by the colour each shows on screen; the ACI greys
 // and orange go to the thin cyan and pink pens Jw_cad drafters use for secondary lines.
 constexpr std::array<std::pair<int, int>, 9> kColors = {{
-    {1, 8}, {2, 4}, {3, 3}, {4, 1}, {5, 6}, {6, 5}, {7, 2}, {8, 1}, {30, 5},
+    {1, 8},
+    {2, 4},
+    {3, 3},
+    {4, 1},
+    {5, 6},
+    {6, 5},
+    {7, 2},
+    {8, 1},
+    {30, 5},
 }};
 
 // Linetype name → Jw_cad line type, by pattern.
 constexpr std::array<std::pair<std::string_view, int>, 7> kLinetypes = {{
-    {"CONTINUOUS", 1}, {"DOT", 2}, {"DASHED", 3}, {"HIDDEN", 4}, {"DASHDOT", 5}, {"CENTER", 6}, {"PHANTOM", 7},
+    {"CONTINUOUS", 1},
+    {"DOT", 2},
+    {"DASHED", 3},
+    {"HIDDEN", 4},
+    {"DASHDOT", 5},
+    {"CENTER", 6},
+    {"PHANTOM", 7},
 }};
 
 }  // namespace

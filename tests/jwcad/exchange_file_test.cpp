@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "cad/shape_match.h"
-#include "jwcad/exchange_file.h"
 #include "jw_files.h"
+#include "jwcad/exchange_file.h"
+#include "jwcad/exchange_writer.h"
 
 namespace kobaru::jw {
 namespace {
@@ -102,6 +103,11 @@ TEST(ExchangeFile, NamesTheLineThatIsNoExchangeItem) {
     EXPECT_EQ(std::get<ExchangeProblem>(read).line, c.line);
     EXPECT_EQ(std::get<ExchangeProblem>(read).english, c.english);
   }
+}
+
+// A refusal always reaches Jw_cad as one line of code page 932.
+TEST(ExchangeFile, ARefusalIsOneLineJwCadCanShow) {
+  EXPECT_EQ(RefusalBytes("幅\n𠮷\x1b A"), std::string("he\x95\x9D U+20BB7  A\r\n"));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(JwAnswers, AreTheKeptBytes) {
     const test::JwRun run = test::RunJw(fixture, args);
     EXPECT_EQ(run.status, answer.rfind("refused-", 0) == 0 ? 3 : 0) << run.err;
     EXPECT_TRUE(run.bytes == test::ScratchFolder::Read(folder + answer))
-        << "the answer differs from tests/jwcad/answers/" << answer << ":\n" << run.bytes;
+        << "the answer differs from tests/jwcad/answers/" << answer << ":\n"
+        << run.bytes;
     ++compared;
   }
   EXPECT_EQ(compared, 7);

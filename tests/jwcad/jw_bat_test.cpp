@@ -7,10 +7,10 @@
 #include "export/scratch_folder.h"
 #include "figures/registry.h"
 #include "jw_files.h"
-#include "support/scoped_environment.h"
 #include "jwcad/bat_directives.h"
 #include "jwcad/exchange_writer.h"
 #include "jwcad/external_bat.h"
+#include "support/scoped_environment.h"
 
 namespace kobaru {
 namespace {
@@ -93,10 +93,10 @@ TEST(JwBat, APresetMenuOffersThePresetsThatFitIt) {
   expected.insert(expected.end(), point.begin(), point.end());
   EXPECT_EQ(DirectiveTexts(reading), expected);
   EXPECT_EQ(reading.labels, (std::vector<std::string>{":EXE-1", ":EXE-2", ":END"}));
-  EXPECT_EQ(reading.commands, (std::vector<std::string>{
-                                  "@echo off", "GOTO EXE-%1",
-                                  "kobaru.exe jw fix-window-plan --preset \"事務所標準\" JWC_TEMP.TXT", "GOTO END",
-                                  "kobaru.exe jw fix-window-plan --preset \"幅 1800\" JWC_TEMP.TXT", "GOTO END"}));
+  EXPECT_EQ(reading.commands,
+            (std::vector<std::string>{"@echo off", "GOTO EXE-%1",
+                                      "kobaru.exe jw fix-window-plan --preset \"事務所標準\" JWC_TEMP.TXT", "GOTO END",
+                                      "kobaru.exe jw fix-window-plan --preset \"幅 1800\" JWC_TEMP.TXT", "GOTO END"}));
   EXPECT_FALSE(jw::PresetMenuBat(figure, {&bar}).has_value());
 }
 

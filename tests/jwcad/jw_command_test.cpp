@@ -92,11 +92,12 @@ TEST(JwCommand, AnswersWithTheFiguresEntitiesAndTheirState) {
   // The text in code page 932 bytes, after its quote.
   EXPECT_NE(run.bytes.find(std::string(" \x91\x8B\x81\x5B\x82\x50\r\n")), std::string::npos);
   std::string unix;
-  for (char c : text) if (c != '\r') unix += c;
+  for (char c : text)
+    if (c != '\r') unix += c;
   EXPECT_EQ(unix.substr(0, unix.find('\n') + 1), "#Kobaru level-symbol 建築記号 レベル記号\n");
   EXPECT_TRUE(HasLine(unix, "#hs 100 100 50 100 100 100 100 100 100 100 100 100 100 100 100 100"));
   EXPECT_TRUE(HasLine(unix, "#lg2"));
-  EXPECT_EQ(unix.find("\nly"), std::string::npos);  // everything on the current layer
+  EXPECT_EQ(unix.find("\nly"), std::string::npos);     // everything on the current layer
   EXPECT_EQ(unix.find("\nlg2\n"), std::string::npos);  // the group is not chosen again
 
   const jw::ExchangeFile answer = test::ReadAnswer(run.bytes);
@@ -114,8 +115,8 @@ TEST(JwCommand, AnswersWithTheFiguresEntitiesAndTheirState) {
   EXPECT_EQ(answer.entities.size(), expected.size());
 }
 
-// With --jw-layers (and the figure on its own layers, 指定画層) each of Kobaru's layers goes on a layer of the current group named after it,
-// and the current layer is chosen again at the end.
+// With --jw-layers (and the figure on its own layers, 指定画層) each of Kobaru's layers goes on a layer of the current
+// group named after it, and the current layer is chosen again at the end.
 TEST(JwCommand, SpreadsTheFigureOverNamedLayersWhenAsked) {
   const test::JwRun run = RunJw("group1-100-hp1.txt", {"--jw-layers", "swing-door-plan", "--set", "Text5=1"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -139,18 +140,38 @@ struct RefusalCase {
 // Every refusal reaches Jw_cad as the file's one `he` line, and the pending mark is gone.
 TEST(JwCommand, RefusalsAnswerWithOneErrorLine) {
   const RefusalCase cases[] = {
-      {"a dimension that is no number", "group1-100-hp1.txt", {"swing-door-plan", "/Text1:12a"}, 3,
-       "he1/100 片開き扉: 「Ｗ：有効幅」(Text1) の「12a」は数値として読めません。数値を入力してください。何も作図していません"},
-      {"a text Shift-JIS lacks", "group2-50.txt", {"level-symbol", "--set", "Text2=𠮷"}, 3,
-       "he建築記号 レベル記号: 「ﾚﾍﾞﾙを記入」(Text2) の文字 U+20BB7 は Jw_cad の文字コード（シフトJIS）で書けません。何も作図していません"},
-      {"an unknown figure", "group2-50.txt", {"no-such-figure"}, 2,
+      {"a dimension that is no number",
+       "group1-100-hp1.txt",
+       {"swing-door-plan", "/Text1:12a"},
+       3,
+       "he1/100 片開き扉: 「Ｗ：有効幅」(Text1) "
+       "の「12a」は数値として読めません。数値を入力してください。何も作図していません"},
+      {"a text Shift-JIS lacks",
+       "group2-50.txt",
+       {"level-symbol", "--set", "Text2=𠮷"},
+       3,
+       "he建築記号 レベル記号: 「ﾚﾍﾞﾙを記入」(Text2) の文字 U+20BB7 は Jw_cad "
+       "の文字コード（シフトJIS）で書けません。何も作図していません"},
+      {"an unknown figure",
+       "group2-50.txt",
+       {"no-such-figure"},
+       2,
        "he図形「no-such-figure」はありません（kobaru figures で一覧）"},
       {"an unknown control", "group2-50.txt", {"fix-window-plan", "/Text99:1"}, 2, nullptr},
-      {"the direction on the base point", "hp1-origin.txt", {"swing-door-plan"}, 3,
+      {"the direction on the base point",
+       "hp1-origin.txt",
+       {"swing-door-plan"},
+       3,
        "hehp1: 向きの点が基準点と同じです。基準点と別の点を指示してください"},
-      {"no scales", "no-scales.txt", {"fix-window-plan"}, 3,
+      {"no scales",
+       "no-scales.txt",
+       {"fix-window-plan"},
+       3,
        "heJWC_TEMP.TXT に縮尺の行（hs）がありません。外部変形の BAT から実行してください"},
-      {"a point that is no point", "bad-point.txt", {"fix-window-plan"}, 3,
+      {"a point that is no point",
+       "bad-point.txt",
+       {"fix-window-plan"},
+       3,
        "heJWC_TEMP.TXT 3 行目: hp1: 指示点の形（hpN X Y、N は 1～99）ではありません"},
   };
   for (const RefusalCase& c : cases) {
