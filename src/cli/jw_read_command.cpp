@@ -7,6 +7,7 @@
 #include "cli/draw_formats.h"
 #include "cli/options.h"
 #include "cli/whole_file.h"
+#include "core/number_text.h"
 #include "core/utf8.h"
 #include "jwcad/exchange_drawing.h"
 #include "jwcad/exchange_file.h"
@@ -65,6 +66,9 @@ int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std:
           << file.skippedLines.front() << '\n';
     }
     content = format->writeDrawing(jw::DrawingOf(file), *options);
+  } catch (const NonFiniteNumber&) {
+    err << kCommand << ": " << Printable(path) << ": the drawing holds numbers too large to write\n";
+    return kExitRefused;
   } catch (const platform::EncodingUnavailable& problem) {
     err << kCommand << ": " << Printable(problem.what()) << '\n';
     return kExitFailure;

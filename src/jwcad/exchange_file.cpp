@@ -195,10 +195,14 @@ class Reader {
                  std::string(words[0]) + ": 10 個の数値ではありません");
     }
     for (std::size_t i = 0; i < kTextKindHeights.size(); ++i) {
-      if (words[0] == "hch")
-        kindHeights_[i] = (*values)[i];
-      else
+      if (words[0] == "hcc") {
         kindPens_[i] = static_cast<int>((*values)[i]);
+      } else if ((*values)[i] > 0) {
+        kindHeights_[i] = (*values)[i];
+      } else {
+        return Bad(number, "hch: the height of text kind " + std::to_string(i + 1) + " is not above 0",
+                   "hch: 文字種 " + std::to_string(i + 1) + " の高さが 0 より大きくありません");
+      }
     }
     return std::nullopt;
   }
@@ -256,6 +260,10 @@ class Reader {
     text.point = {(*v)[0], (*v)[1]};
     text.second = text.point;  // a one-point justification keeps its point in both
     text.height = textHeight_ * file_.ScaleOf(group_);
+    if (!std::isfinite(text.height) || !(text.height > 0)) {
+      return Bad(number, std::string(words[0]) + ": the text's height at its layer group's scale is out of range",
+                 std::string(words[0]) + ": レイヤグループの縮尺での文字の高さが扱える範囲を超えています");
+    }
     const bool still = (*v)[2] == 0 && (*v)[3] == 0;
     text.rotation = still ? 0 : cad::DirectionDegrees({0, 0}, {(*v)[2], (*v)[3]});
     text.align = align_;

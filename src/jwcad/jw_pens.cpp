@@ -47,10 +47,10 @@ JwPen PenOfLayer(const cad::Layer& layer) {
 }
 
 int ColorIndexOfPen(int color) {
-  // The first colour index of each pen in the table above; 線色7 (black like 線色2) and the
-  // auxiliary colour 9 have none there.
-  if (color == 7) return 7;
-  if (color == 9) return 8;
+  // The pens the table above does not reach, by their screen colours: 7 dark cyan, 9 the
+  // auxiliary lines' colour.
+  if (color == 7) return 136;
+  if (color == 9) return 13;
   for (const auto& [aci, pen] : kColors) {
     if (pen == color) return aci;
   }
@@ -58,7 +58,8 @@ int ColorIndexOfPen(int color) {
 }
 
 std::string_view LinetypeOfPen(int linetype) {
-  if (linetype == 8) return "PHANTOM";
+  if (linetype == 8) return "PHANTOM";  // 二点鎖2, as 二点鎖1
+  if (linetype == 9) return "DOT";      // 補助線, which Jw_cad does not print
   for (const auto& [name, pen] : kLinetypes) {
     if (pen == linetype) return name;
   }

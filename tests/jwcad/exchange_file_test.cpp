@@ -95,6 +95,10 @@ TEST(ExchangeFile, NamesTheLineThatIsNoExchangeItem) {
       {"cn0 2 0 0 1\n", 1, "cn0: not WIDTH HEIGHT SPACING PEN with a height above 0"},
       {"ch 1 2 3 \"A\n", 1, "ch: not X Y DX DY \"TEXT"},
       {"lcX\n", 1, "lcX: not a pen number"},
+      {"hch 2 2.5 3 4 5 0 7 8 9 10\n", 1, "hch: the height of text kind 6 is not above 0"},
+      {"hs 1e300 1e300 1e300 1e300 1e300 1e300 1e300 1e300 1e300 1e300 1e300 1e300 1e300 1e300 1e300 1e300\n"
+       "cn0 1e10 1e10 0 1\nch 0 0 1 0 \"A\n",
+       3, "ch: the text's height at its layer group's scale is out of range"},
   };
   for (const ProblemCase& c : cases) {
     SCOPED_TRACE(c.text);
