@@ -30,7 +30,7 @@ fi
 cmake -S . -B "$build/kobaru" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
   -DKOBARU_GUI=OFF -DKOBARU_TESTS=ON -DGTest_DIR="$build/gtest/lib/cmake/GTest" "${launcher[@]}" >/dev/null
-areas=(platform core dialogs figures cad export cli)
+areas=(platform core dialogs figures cad export jwcad cli)
 targets=(kobaru)
 for area in "${areas[@]}"; do targets+=("test_$area"); done
 cmake --build "$build/kobaru" -j2 --target "${targets[@]}"
@@ -52,3 +52,6 @@ for area in "${areas[@]}"; do
 done
 echo "Windows cross test: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
+
+# The Windows package, checked under wine against the Linux build's answers.
+bash tools/package_windows.sh "$build"

@@ -17,6 +17,9 @@ std::string Usage() {
          "  kobaru draw FIGURE [--preset NAME] [--set CONTROL=TEXT]... [--format " + DrawFormatNames("|") + "] [-o FILE] [--at X,Y]\n"
          "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]... [--use 住宅|1|2|3|4]\n"
          "  kobaru preset save FIGURE NAME [--set CONTROL=TEXT]... | list [FIGURE] | delete FIGURE NAME\n"
+         "  kobaru jw FIGURE [--preset NAME] [--set CONTROL=TEXT]... [/CONTROL:TEXT]... [--jw-layers] FILE\n"
+         "  kobaru jw-read FILE --format dxf|svg [-o FILE]\n"
+         "  kobaru jw-bat FOLDER\n"
          "  kobaru schedule FILE.csv [--format " + ScheduleFormatNames("|") + "] [-o FILE] [--paper A3|A2|A1] [--scale 1/50|1/100]\n"
          "                  [--project TEXT] [--title TEXT] [--date TEXT]\n";
 }
@@ -42,6 +45,9 @@ int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (verb == "draw") return DrawCommand(words, out, err);
   if (verb == "calc") return CalcCommand(words, out, err);
   if (verb == "preset") return PresetCommand(words, out, err);
+  if (verb == "jw") return JwCommand(words, err);
+  if (verb == "jw-read") return JwReadCommand(words, out, err);
+  if (verb == "jw-bat") return JwBatCommand(words, out, err);
   if (verb == "schedule") return ScheduleCommand(words, out, err);
   const bool help = verb == "--help" || verb == "-h" || verb == "help";
   if (!help && verb != "figures") {

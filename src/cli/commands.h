@@ -9,6 +9,11 @@ namespace kobaru {
 int FiguresCommand(std::ostream& out);
 int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+// Jw_cad's external transformations: a figure into an exchange file, an exchange file as a
+// drawing, and the BAT files that call the first.
+int JwCommand(const std::vector<std::string>& words, std::ostream& err);
+int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int JwBatCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 // The formats a schedule is written in (those of `kobaru draw` that write a drawing), joined.
 std::string ScheduleFormatNames(std::string_view separator);

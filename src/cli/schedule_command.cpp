@@ -13,21 +13,12 @@
 #include "platform/text_encoding.h"
 #include "schedule/cell_text.h"
 #include "schedule/schedule.h"
+#include "cli/whole_file.h"
 
 namespace kobaru {
 namespace {
 
 constexpr std::string_view kCommand = "kobaru schedule";
-
-bool ReadWholeFile(const std::string& path, std::string& content) {
-  std::ifstream file(platform::PathFromUtf8(path), std::ios::binary);
-  if (!file) return false;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) return false;
-  content = std::move(bytes).str();
-  return true;
-}
 
 // Every option of the command: its own, and those of the formats that write a drawing, the
 // placing (--at) aside: a schedule's frames start at the origin.

@@ -1,0 +1,88 @@
+// kobaru jw-read FILE --format dxf|svg [-o FILE]: an exchange file of Jw_cad's external
+// transformations (one Jw_cad wrote, or the answer of `kobaru jw`) as a drawing.
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/draw_formats.h"
+#include "cli/options.h"
+#include "cli/whole_file.h"
+#include "core/number_text.h"
+#include "core/utf8.h"
+#include "jwcad/exchange_drawing.h"
+#include "jwcad/exchange_file.h"
+#include "platform/atomic_file.h"
+#include "platform/text_encoding.h"
+
+namespace kobaru {
+namespace {
+
+constexpr std::string_view kCommand = "kobaru jw-read";
+
+}  // namespace
+
+int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto options = ParseCommandOptions(words, {"--format", "-o", "--dxf-version"}, error);
+  if (!options) {
+    err << kCommand << ": " << error << '\n';
+    return kExitUsage;
+  }
+  if (options->positional.size() != 1) {
+    err << kCommand << ": name one exchange file (kobaru jw-read FILE --format dxf|svg [-o FILE])\n";
+    return kExitUsage;
+  }
+  const std::string* formatName = options->Named("--format");
+  const DrawFormat* format =
+      formatName != nullptr && (*formatName == "dxf" || *formatName == "svg") ? FindDrawFormat(*formatName) : nullptr;
+  if (format == nullptr) {
+    err << kCommand << ": --format takes dxf or svg"
+        << (formatName != nullptr ? ", not \"" + Printable(*formatName) + "\"" : std::string()) << '\n';
+    return kExitUsage;
+  }
+  if (!OptionsFitFormat(kCommand, *options, *format, err)) return kExitUsage;
+
+  const std::string& path = options->positional[0];
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    err << kCommand << ": cannot read " << Printable(path) << '\n';
+    return kExitFailure;
+  }
+  std::string content;
+  try {
+    auto read = jw::ReadExchangeText(platform::FromCodePage932(bytes));
+    if (const auto* problem = std::get_if<jw::ExchangeProblem>(&read)) {
+      err << kCommand << ": " << Printable(path) << ":" << problem->line << ": " << problem->english << '\n';
+      return kExitRefused;
+    }
+    const jw::ExchangeFile& file = std::get<jw::ExchangeFile>(read);
+    if (file.error) {
+      err << kCommand << ": " << Printable(path) << ": the program refused (he): " << Printable(*file.error) << '\n';
+      return kExitRefused;
+    }
+    if (!file.skippedLines.empty()) {
+      err << kCommand << ": " << Printable(path) << ": " << file.skippedLines.size()
+          << " items not drawn (blocks, curves, solids, points, ellipses), the first at line "
+          << file.skippedLines.front() << '\n';
+    }
+    content = format->writeDrawing(jw::DrawingOf(file), *options);
+  } catch (const NonFiniteNumber&) {
+    err << kCommand << ": " << Printable(path) << ": the drawing holds numbers too large to write\n";
+    return kExitRefused;
+  } catch (const platform::EncodingUnavailable& problem) {
+    err << kCommand << ": " << Printable(problem.what()) << '\n';
+    return kExitFailure;
+  }
+  const std::string* output = options->Named("-o");
+  if (output == nullptr || *output == "-") {
+    out << content;
+    return kExitDone;
+  }
+  if (!platform::WriteFileAtomically(*output, content, error)) {
+    err << kCommand << ": " << Printable(error) << '\n';
+    return kExitFailure;
+  }
+  return kExitDone;
+}
+
+}  // namespace kobaru
