@@ -91,15 +91,10 @@ bool TitleTextsFitShiftJis(const CommandOptions& words, std::ostream& err) {
   for (const char* name : {"--project", "--title", "--date"}) {
     const std::string* value = words.Named(name);
     if (value == nullptr) continue;
-    std::string missing;
-    std::vector<char32_t> seen;
-    ForEachUtf8Char(*value, [&](const Utf8Char& c, std::string_view bytes) {
-      if (c.code < 0x80 || std::find(seen.begin(), seen.end(), c.code) != seen.end()) return;
-      seen.push_back(c.code);
-      if (FirstCharNotInShiftJis(bytes)) missing += (missing.empty() ? "" : ", ") + DescribeCharacter(c.code);
-    });
+    const std::vector<char32_t> missing = CharsNotInShiftJis(*value);
     if (missing.empty()) continue;
-    err << kCommand << ": " << name << ": " << missing << " cannot be written in Shift-JIS exactly; nothing written\n";
+    err << kCommand << ": " << name << ": " << DescribeCharacters(missing)
+        << " cannot be written in Shift-JIS exactly; nothing written\n";
     fit = false;
   }
   return fit;

@@ -1,6 +1,8 @@
 #include "export/text_encoding.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/text_encoding.h"
 
@@ -25,6 +27,18 @@ std::optional<char32_t> FirstCharNotInShiftJis(std::string_view utf8) {
   std::optional<char32_t> missing;
   ForEachUtf8Char(ValidUtf8(utf8), [&](const Utf8Char& c, std::string_view bytes) {
     if (!missing && c.code >= 0x80 && !ExactShiftJis(bytes)) missing = c.code;
+  });
+  return missing;
+}
+
+std::vector<char32_t> CharsNotInShiftJis(std::string_view utf8) {
+  thread_local std::unordered_map<char32_t, bool> carried;
+  std::vector<char32_t> missing;
+  ForEachUtf8Char(ValidUtf8(utf8), [&](const Utf8Char& c, std::string_view bytes) {
+    if (c.code < 0x80) return;
+    auto known = carried.find(c.code);
+    if (known == carried.end()) known = carried.emplace(c.code, ExactShiftJis(bytes).has_value()).first;
+    if (!known->second && std::find(missing.begin(), missing.end(), c.code) == missing.end()) missing.push_back(c.code);
   });
   return missing;
 }
@@ -78,6 +92,12 @@ std::string DescribeCharacter(char32_t code) {
   char number[16];
   std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
   return character.empty() ? std::string(number) : "\u201C" + character + "\u201D (" + number + ")";
+}
+
+std::string DescribeCharacters(const std::vector<char32_t>& codes) {
+  std::string text;
+  for (char32_t code : codes) text += (text.empty() ? "" : ", ") + DescribeCharacter(code);
+  return text;
 }
 
 }  // namespace kobaru

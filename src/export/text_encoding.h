@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/utf8.h"
 
@@ -20,6 +21,11 @@ struct UnencodableText : std::runtime_error {
 // every character can. Throws platform::EncodingUnavailable.
 std::optional<char32_t> FirstCharNotInShiftJis(std::string_view utf8);
 
+// Every character of a UTF-8 text that Shift-JIS cannot carry exactly, each once, in the order
+// they first appear (the code page is asked once per character and thread). Throws
+// platform::EncodingUnavailable.
+std::vector<char32_t> CharsNotInShiftJis(std::string_view utf8);
+
 // A UTF-8 text in Shift-JIS (Windows code page 932). Throws UnencodableText for a character the
 // code page cannot carry exactly, and platform::EncodingUnavailable when the system cannot
 // convert to the code page, so that no file is written with characters lost.
@@ -30,5 +36,8 @@ std::string Utf16LeWithBom(std::string_view utf8);
 
 // A character for a message: the character itself and its code, as "“𠮷” (U+20BB7)".
 std::string DescribeCharacter(char32_t code);
+
+// Characters for a message, each described, joined by ", ".
+std::string DescribeCharacters(const std::vector<char32_t>& codes);
 
 }  // namespace kobaru
