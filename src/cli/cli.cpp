@@ -51,11 +51,11 @@ int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (verb == "schedule") return ScheduleCommand(words, out, err);
   const bool help = verb == "--help" || verb == "-h" || verb == "help";
   if (!help && verb != "figures") {
-    err << "kobaru: unknown command \"" << Printable(verb) << "\"\n" << Usage();
+    err << "kobaru: unknown command \"" << PrintableCut(verb) << "\"\n" << Usage();
     return kExitUsage;
   }
   if (!words.empty()) {
-    err << "kobaru " << verb << ": takes no further words, not \"" << Printable(words[0]) << "\"\n";
+    err << "kobaru " << verb << ": takes no further words, not \"" << PrintableCut(words[0]) << "\"\n";
     return kExitUsage;
   }
   if (help) {

@@ -15,6 +15,9 @@ int JwCommand(const std::vector<std::string>& words, std::ostream& err);
 int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 int JwBatCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+// Why the program's layer script did not load, naming the file: "cannot read the layer script
+// PATH (no such file; KOBARU_RESOURCES names the folder that holds it)".
+std::string LayerScriptTrouble();
 // The formats a schedule is written in (those of `kobaru draw` that write a drawing), joined.
 std::string ScheduleFormatNames(std::string_view separator);
 

@@ -42,7 +42,7 @@ std::vector<std::string> DrawOptionNames(bool flags) {
 // (or the text itself), as a refused DRAW.
 int Unencodable(const FigureRef& figure, const FieldTexts& fields, const UnencodableText& refusal, std::ostream& err) {
   const std::string character = DescribeCharacter(refusal.code);
-  std::string where = "\"" + Printable(refusal.text) + "\"";
+  std::string where = "\"" + PrintableCut(refusal.text) + "\"";
   const FieldLabels labels = LabelsOf(*figure.dialog);
   for (const auto& [control, text] : fields.All()) {
     if (FirstCharNotInShiftJis(text) == refusal.code) {
@@ -75,7 +75,7 @@ const DrawFormat* ChooseFormat(const CommandOptions& options, std::ostream& err)
   const std::string* named = options.Named("--format");
   const DrawFormat* format = FindDrawFormat(named != nullptr ? *named : DrawFormats().front().name);
   if (format == nullptr) {
-    err << "kobaru draw: unknown format \"" << Printable(*named) << "\" (" << DrawFormatNames(", ") << ")\n";
+    err << "kobaru draw: unknown format \"" << PrintableCut(*named) << "\" (" << DrawFormatNames(", ") << ")\n";
   }
   return format;
 }
@@ -95,10 +95,7 @@ int WriteCalls(const FigureRef& figure, const FieldTexts& fields, const DrawForm
 
 // Without its layer script the drawing would lose its layers' colours and linetypes.
 int LayerScriptMissing(std::ostream& err) {
-  const std::string script = platform::LayerScriptFile();
-  err << "kobaru draw: cannot read the layer script " << Printable(script) << " ("
-      << (std::filesystem::exists(platform::PathFromUtf8(script)) ? "it cannot be read" : "no such file")
-      << "; KOBARU_RESOURCES names the folder that holds it)\n";
+  err << "kobaru draw: " << LayerScriptTrouble() << '\n';
   return kExitFailure;
 }
 
@@ -108,7 +105,7 @@ int WriteDrawing(const FigureRef& figure, const FieldTexts& fields, const DrawFo
   const std::string* atText = options.Named("--at");
   const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
   if (!(std::fabs(at.x) < kPreciseCoordinateLimit && std::fabs(at.y) < kPreciseCoordinateLimit)) {
-    err << "kobaru draw: --at " << Printable(*atText) << " places the drawing too far from the origin: its numbers "
+    err << "kobaru draw: --at " << PrintableCut(*atText) << " places the drawing too far from the origin: its numbers "
         << "keep 15 significant digits, which hold a drawing's shape only within " << NumberText(kPreciseCoordinateLimit)
         << " mm of it\n";
     return kExitRefused;
@@ -145,7 +142,7 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
   const std::string& name = options->positional[0];
   auto figure = FindFigure(name);
   if (!figure) {
-    err << "kobaru draw: unknown figure \"" << Printable(name) << "\" (see \"kobaru figures\")\n";
+    err << "kobaru draw: unknown figure \"" << PrintableCut(name) << "\" (see \"kobaru figures\")\n";
     return kExitUsage;
   }
   FieldTexts fields = DefaultFieldTexts(*figure->dialog);

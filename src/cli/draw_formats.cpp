@@ -121,7 +121,7 @@ bool OptionsFitFormat(std::string_view command, const CommandOptions& options, c
   for (const FormatOption& option : FormatOptions()) {
     const std::string* value = options.Named(std::string(option.name));
     if (value != nullptr && !option.valid(*value)) {
-      err << command << ": " << option.name << " takes " << option.values << ", not \"" << Printable(*value) << "\"\n";
+      err << command << ": " << option.name << " takes " << option.values << ", not \"" << PrintableCut(*value) << "\"\n";
       return false;
     }
   }

@@ -59,7 +59,7 @@ bool KeepOption(const std::string& name, const std::string& value, CommandOption
   }
   auto eq = value.find('=');
   if (eq == std::string::npos || eq == 0) {
-    error = "--set takes CONTROL=TEXT, not \"" + Printable(value) + "\"";
+    error = "--set takes CONTROL=TEXT, not \"" + PrintableCut(value) + "\"";
     return false;
   }
   options.sets.emplace_back(value.substr(0, eq), value.substr(eq + 1));
@@ -81,7 +81,7 @@ std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>
     const OptionWord option = SplitOptionWord(word);
     const bool flag = Contains(flags, option.name);
     if (!flag && option.name != "--set" && !Contains(allowedOptions, option.name)) {
-      error = "unknown option " + Printable(option.name);
+      error = "unknown option " + PrintableCut(option.name);
       return std::nullopt;
     }
     const std::optional<std::string> value = OptionValue(option, flag, words, i, error);
@@ -98,7 +98,7 @@ bool ApplySets(const DialogSpec& dialog, const CommandOptions& options, FieldTex
         if (!known.empty()) known += ", ";
         known += entry.first;
       }
-      error = "unknown control " + Printable(control) + " for " + dialog.form + " (controls: " + known + ")";
+      error = "unknown control " + PrintableCut(control) + " for " + dialog.form + " (controls: " + known + ")";
       return false;
     }
     fields.Set(control, text);

@@ -1,5 +1,6 @@
 #include "cli/presets_cli.h"
 
+#include <map>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -21,7 +22,7 @@ const DialogSpec* DialogNamed(const std::string& name) {
 
 const DialogSpec* NamedOrReport(const std::string& name, std::ostream& err) {
   const DialogSpec* dialog = DialogNamed(name);
-  if (dialog == nullptr) err << kPrefix << "unknown figure \"" << Printable(name) << "\" (see \"kobaru figures\")\n";
+  if (dialog == nullptr) err << kPrefix << "unknown figure \"" << PrintableCut(name) << "\" (see \"kobaru figures\")\n";
   return dialog;
 }
 
@@ -32,19 +33,17 @@ std::optional<PresetBook> Load(std::ostream& err, const std::string& prefix) {
   return book;
 }
 
-bool Save(const PresetBook& book, std::ostream& err) {
-  PresetFileError error;
-  if (SavePresets(PresetFilePath(), book, error)) return true;
-  err << kPrefix << error.Message() << '\n';
-  return false;
-}
-
 // One line per preset: the form, the name and the texts that differ from the dialog's defaults.
 void List(const PresetBook& book, const DialogSpec* only, std::ostream& out) {
+  std::map<std::string, FieldTexts, std::less<>> defaultsOf;  // each form's defaults, made once
   for (const Preset& preset : book.all()) {
     if (only != nullptr && preset.form != only->form) continue;
-    const DialogSpec* dialog = FindDialog(preset.form);
-    const FieldTexts defaults = dialog != nullptr ? DefaultFieldTexts(*dialog) : FieldTexts{};
+    auto known = defaultsOf.find(preset.form);
+    if (known == defaultsOf.end()) {
+      const DialogSpec* dialog = FindDialog(preset.form);
+      known = defaultsOf.emplace(preset.form, dialog != nullptr ? DefaultFieldTexts(*dialog) : FieldTexts{}).first;
+    }
+    const FieldTexts& defaults = known->second;
     out << preset.form << '\t' << EscapedPresetText(preset.name);
     for (const auto& [control, text] : preset.texts.All()) {
       if (!defaults.Has(control) || defaults.Get(control) != text) out << '\t' << control << '=' << EscapedPresetText(text);
@@ -66,7 +65,7 @@ int ApplyPreset(const DialogSpec& dialog, const std::string& name, FieldTexts& f
   if (!book) return kExitFailure;
   const Preset* preset = book->Find(dialog.form, name);
   if (preset == nullptr) {
-    err << prefix << "no preset \"" << Printable(name) << "\" for " << dialog.form << " (see \"kobaru preset list " << dialog.form << "\")\n";
+    err << prefix << "no preset \"" << PrintableCut(name) << "\" for " << dialog.form << " (see \"kobaru preset list " << dialog.form << "\")\n";
     return kExitUsage;
   }
   for (const auto& [control, text] : preset->texts.All()) {
@@ -112,16 +111,30 @@ int PresetCommand(const std::vector<std::string>& words, std::ostream& out, std:
     err << kPrefix << error << '\n';
     return kExitUsage;
   }
-  // A damaged file is reported and left as it is: nothing is written over it.
-  auto book = Load(err, kPrefix);
-  if (!book) return kExitFailure;
-  if (save) {
-    book->Put({dialog->form, name, std::move(texts), 0});
-  } else if (!book->Remove(dialog->form, name)) {
-    err << kPrefix << "no preset \"" << Printable(name) << "\" for " << dialog->form << '\n';
+  // Read, changed and written back under the presets file's lock, so that commands saving at the
+  // same time keep each other's presets. A damaged file is reported and left as it is.
+  bool unknownName = false;
+  PresetFileError fileError;
+  const bool done = UpdatePresets(
+      PresetFilePath(),
+      [&](PresetBook& book, PresetFileError&) {
+        if (save) {
+          book.Put({dialog->form, name, std::move(texts), 0});
+          return true;
+        }
+        unknownName = !book.Remove(dialog->form, name);
+        return !unknownName;
+      },
+      fileError);
+  if (unknownName) {
+    err << kPrefix << "no preset \"" << PrintableCut(name) << "\" for " << dialog->form << '\n';
     return kExitUsage;
   }
-  return Save(*book, err) ? kExitDone : kExitFailure;
+  if (!done) {
+    err << kPrefix << fileError.Message() << '\n';
+    return kExitFailure;
+  }
+  return kExitDone;
 }
 
 }  // namespace kobaru

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -7,27 +10,94 @@
 #include "cli/draw_formats.h"
 #include "cli/options.h"
 #include "core/utf8.h"
+#include "export/dxf_writer.h"
+#include "export/scr_writer.h"
+#include "export/text_encoding.h"
 #include "platform/atomic_file.h"
 #include "platform/file_path.h"
 #include "platform/program_location.h"
 #include "platform/text_encoding.h"
 #include "schedule/cell_text.h"
+#include "schedule/list_limits.h"
 #include "schedule/schedule.h"
-#include "cli/whole_file.h"
 
 namespace kobaru {
 namespace {
 
 constexpr std::string_view kCommand = "kobaru schedule";
 
+// The list file's bytes. Only a regular file is read, and only when it is no larger than a list
+// may be; otherwise the message says why and the exit status is given.
+std::optional<int> ReadList(const std::string& path, std::string& content, std::ostream& err) {
+  std::error_code code;
+  const std::filesystem::path file = platform::PathFromUtf8(path);
+  const std::filesystem::file_status status = std::filesystem::status(file, code);
+  if (std::filesystem::is_directory(status)) {
+    err << kCommand << ": " << Printable(path) << " is a folder, not a CSV list\n";
+    return kExitUsage;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    err << kCommand << ": " << Printable(path) << " is not a regular file (a device, a FIFO or a socket)\n";
+    return kExitUsage;
+  }
+  if (const std::uintmax_t size = std::filesystem::file_size(file, code); !code && size > schedule::kMaxListBytes) {
+    err << kCommand << ": " << Printable(path) << ": "
+        << schedule::ProblemMessage({.kind = schedule::ProblemKind::ListTooLarge,
+                                     .detail = std::to_string(schedule::kMaxListBytes)})
+        << '\n';
+    return kExitRefused;
+  }
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream bytes;
+  if (stream) bytes << stream.rdbuf();
+  if (!stream || stream.bad()) {
+    err << kCommand << ": cannot read " << Printable(path) << '\n';
+    return kExitUsage;
+  }
+  content = std::move(bytes).str();
+  return std::nullopt;
+}
+
 // Every option of the command: its own, and those of the formats that write a drawing, the
-// placing (--at) aside: a schedule's frames start at the origin.
+// placing (--at) and blocks aside: a schedule's frames start at the origin, and its fittings are
+// drawn in place rather than as blocks.
 std::vector<std::string> ScheduleOptionNames() {
   std::vector<std::string> names = {"--format", "-o", "--paper", "--scale", "--project", "--title", "--date"};
   for (const FormatOption& option : FormatOptions()) {
-    if (option.name != "--at") names.emplace_back(option.name);
+    if (option.name != "--at" && !option.flag) names.emplace_back(option.name);
   }
   return names;
+}
+
+// --blocks, which `kobaru draw` takes, refused by name with its reason rather than read as an
+// option with a value (which took the next word) or as an unknown one.
+bool AsksForBlocks(const std::vector<std::string>& words) {
+  return std::any_of(words.begin(), words.end(),
+                     [](const std::string& word) { return word == "--blocks" || word.rfind("--blocks=", 0) == 0; });
+}
+
+// Whether the format writes the drawing in Shift-JIS (DXF R12, a script in shift-jis).
+bool WritesShiftJis(const CommandOptions& options) {
+  const std::string* version = options.Named("--dxf-version");
+  const std::string* encoding = options.Named("--scr-encoding");
+  return (version != nullptr && ParseDxfVersion(*version) == DxfVersion::R12) ||
+         (encoding != nullptr && ParseScrEncoding(*encoding) == ScrEncoding::ShiftJis);
+}
+
+// The title block's texts of a schedule written in Shift-JIS: each character the file could not
+// carry named with its option; false (with the messages written) when there is one.
+bool TitleTextsFitShiftJis(const CommandOptions& words, std::ostream& err) {
+  bool fit = true;
+  for (const char* name : {"--project", "--title", "--date"}) {
+    const std::string* value = words.Named(name);
+    if (value == nullptr) continue;
+    const std::vector<char32_t> missing = CharsNotInShiftJis(*value);
+    if (missing.empty()) continue;
+    err << kCommand << ": " << name << ": " << DescribeCharacters(missing)
+        << " cannot be written in Shift-JIS exactly; nothing written\n";
+    fit = false;
+  }
+  return fit;
 }
 
 // The schedule's options from the command's words; false (with the message written) on a
@@ -36,7 +106,7 @@ bool ReadOptions(const CommandOptions& words, schedule::ScheduleOptions& options
   if (const std::string* paper = words.Named("--paper")) {
     const auto parsed = schedule::ParsePaper(*paper);
     if (!parsed) {
-      err << kCommand << ": --paper takes A3, A2 or A1, not \"" << Printable(*paper) << "\"\n";
+      err << kCommand << ": --paper takes A3, A2 or A1, not \"" << PrintableCut(*paper) << "\"\n";
       return false;
     }
     options.paper = *parsed;
@@ -44,7 +114,7 @@ bool ReadOptions(const CommandOptions& words, schedule::ScheduleOptions& options
   if (const std::string* scale = words.Named("--scale")) {
     const auto parsed = schedule::ParseScheduleScale(*scale);
     if (!parsed) {
-      err << kCommand << ": --scale takes 1/50 or 1/100, not \"" << Printable(*scale) << "\"\n";
+      err << kCommand << ": --scale takes 1/50 or 1/100, not \"" << PrintableCut(*scale) << "\"\n";
       return false;
     }
     options.scale = *parsed;
@@ -55,6 +125,12 @@ bool ReadOptions(const CommandOptions& words, schedule::ScheduleOptions& options
     if (value == nullptr) continue;
     if (schedule::HasControlCharacter(*value)) {
       err << kCommand << ": " << name << " holds a control character\n";
+      return false;
+    }
+    std::size_t characters = 0;
+    ForEachUtf8Char(*value, [&](const Utf8Char&, std::string_view) { ++characters; });
+    if (characters > schedule::kMaxTitleCharacters) {
+      err << kCommand << ": " << name << " is longer than " << schedule::kMaxTitleCharacters << " characters\n";
       return false;
     }
     *text = *value;
@@ -76,6 +152,10 @@ std::string ScheduleFormatNames(std::string_view separator) {
 
 int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   std::string error;
+  if (AsksForBlocks(words)) {
+    err << kCommand << ": --blocks is not an option of schedule (its fittings are drawn in place, not as blocks)\n";
+    return kExitUsage;
+  }
   auto options = ParseCommandOptions(words, ScheduleOptionNames(), error);
   if (!options) {
     err << kCommand << ": " << error << '\n';
@@ -88,20 +168,28 @@ int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, st
   const std::string* named = options->Named("--format");
   const DrawFormat* format = FindDrawFormat(named != nullptr ? *named : "dxf");
   if (format == nullptr || format->writeDrawing == nullptr) {
-    err << kCommand << ": unknown format \"" << Printable(*named) << "\" (" << ScheduleFormatNames(", ") << ")\n";
+    err << kCommand << ": unknown format \"" << PrintableCut(*named) << "\" (" << ScheduleFormatNames(", ") << ")\n";
     return kExitUsage;
   }
   if (!OptionsFitFormat(kCommand, *options, *format, err)) return kExitUsage;
   schedule::ScheduleOptions settings;
   if (!ReadOptions(*options, settings, err)) return kExitUsage;
+  settings.shiftJis = WritesShiftJis(*options);
 
   const std::string& listPath = options->positional[0];
   std::string list;
-  if (!ReadWholeFile(listPath, list)) {
-    err << kCommand << ": cannot read " << Printable(listPath) << '\n';
-    return kExitUsage;
+  if (const std::optional<int> status = ReadList(listPath, list, err)) return *status;
+  // Every text a Shift-JIS file could not carry is named at once: the options', then the list's.
+  bool titlesFit = true;
+  schedule::ScheduleResult result;
+  try {
+    titlesFit = !settings.shiftJis || TitleTextsFitShiftJis(*options, err);
+    result = schedule::MakeSchedule(list, settings);
+  } catch (const platform::EncodingUnavailable& problem) {
+    err << kCommand << ": " << Printable(problem.what()) << '\n';
+    return kExitFailure;
   }
-  const schedule::ScheduleResult result = schedule::MakeSchedule(list, settings);
+  if (!titlesFit && result.drawing) return kExitRefused;
   if (!result.drawing) {
     for (const schedule::Problem& problem : result.problems) {
       err << kCommand << ": " << Printable(listPath) << ": " << schedule::ProblemMessage(problem) << '\n';
@@ -110,13 +198,17 @@ int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, st
   }
   // Without its layer script the drawing would lose its layers' colours and linetypes.
   if (!result.layerScriptLoaded) {
-    err << kCommand << ": cannot read the layer script " << Printable(platform::LayerScriptFile())
-        << " (KOBARU_RESOURCES names the folder that holds it)\n";
+    err << kCommand << ": " << LayerScriptTrouble() << '\n';
     return kExitFailure;
   }
   std::string content;
   try {
     content = format->writeDrawing(*result.drawing, *options);
+  } catch (const UnencodableText& refusal) {
+    // The list's and the options' texts were checked; what is left is a text of the schedule's own.
+    err << kCommand << ": \"" << PrintableCut(refusal.text) << "\": " << DescribeCharacter(refusal.code)
+        << " cannot be written in Shift-JIS exactly; nothing written\n";
+    return kExitRefused;
   } catch (const platform::EncodingUnavailable& problem) {
     err << kCommand << ": " << Printable(problem.what()) << '\n';
     return kExitFailure;

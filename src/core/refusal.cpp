@@ -15,7 +15,7 @@ std::string Message(RefusalReason reason, const std::string& control, const std:
                     const std::string& typed, const std::string& allowed) {
   std::string field = FieldName(control, label);
   // The user's text as the message shows it: control characters and broken bytes escaped.
-  const std::string text = Printable(typed);
+  const std::string text = PrintableCut(typed);
   switch (reason) {
     case RefusalReason::NotANumber:
       return field + " の「" + text + "」は数値として読めません。数値を入力してください。";

@@ -80,4 +80,18 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
+std::string PrintableCut(std::string_view text, std::size_t most) {
+  std::size_t characters = 0;
+  std::size_t cut = text.size();
+  for (std::size_t i = 0; i < text.size();) {
+    if (characters++ == most) {
+      cut = i;
+      break;
+    }
+    i += ReadUtf8Char(text.substr(i)).length;
+  }
+  if (cut == text.size()) return Printable(text);
+  return Printable(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace kobaru

@@ -40,4 +40,8 @@ std::string ValidUtf8(std::string_view text);
 // (C0, DEL and C1) written as an escape ("\x1b", "\u009b"), each broken byte as U+FFFD.
 std::string Printable(std::string_view text);
 
+// Printable of a value a message quotes, cut after `most` characters where it is longer and then
+// followed by "… (N bytes)", so that a huge value gives a message of bounded length.
+std::string PrintableCut(std::string_view text, std::size_t most = 80);
+
 }  // namespace kobaru

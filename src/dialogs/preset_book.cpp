@@ -4,10 +4,15 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <utility>
 
+#include "core/utf8.h"
 #include "platform/atomic_file.h"
+#include "platform/file_lock.h"
 #include "platform/config_folder.h"
 #include "platform/file_path.h"
 #include "platform/regular_file.h"
@@ -146,7 +151,9 @@ std::string EscapedPresetText(std::string_view text) {
 }
 
 std::string PresetFileError::Message() const {
-  return path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason;
+  // The path and the texts quoted from the file as a terminal may show them: control characters
+  // escaped, broken bytes as U+FFFD.
+  return Printable(path) + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + Printable(reason);
 }
 
 std::optional<PresetBook> PresetBook::Parse(std::string_view text, const std::string& path, PresetFileError& error) {
@@ -154,6 +161,9 @@ std::optional<PresetBook> PresetBook::Parse(std::string_view text, const std::st
   Preset* current = nullptr;
   int number = 0;
   std::string reason;
+  std::set<std::pair<std::string, std::string>> seen;  // form and name of each preset so far
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";       // an editor's byte-order mark
+  if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) text.remove_prefix(kUtf8Mark.size());
   auto fail = [&](std::string why) {
     error = {path, number, std::move(why)};
     return std::nullopt;
@@ -165,11 +175,11 @@ std::optional<PresetBook> PresetBook::Parse(std::string_view text, const std::st
     if (line.front() == '[') {
       const auto header = ReadHeader(line, reason);
       if (!header) return fail(reason);
-      if (book.Find(header->form, header->name) != nullptr) {
-        return fail(header->form + " の登録「" + header->name + "」が二度あります。");
-      }
       book.presets_.push_back({header->form, header->name, {}, number});
       current = &book.presets_.back();
+      if (!seen.emplace(current->form, current->name).second) {
+        return fail(header->form + " の登録「" + header->name + "」が二度あります。");
+      }
       continue;
     }
     const auto entry = ReadControlText(line, current != nullptr, reason);
@@ -265,6 +275,28 @@ std::optional<PresetBook> LoadPresets(const std::string& path, PresetFileError& 
     return std::nullopt;
   }
   return PresetBook::Parse(content.bytes, path, error);
+}
+
+bool UpdatePresets(const std::string& path, const std::function<bool(PresetBook&, PresetFileError&)>& change,
+                   PresetFileError& error) {
+  if (path.empty()) {
+    error = {path, 0, kNoConfigFolder};
+    return false;
+  }
+  std::error_code code;
+  const std::filesystem::path folder = platform::PathFromUtf8(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, code);
+  if (code) {
+    error = {platform::Utf8FromPath(folder), 0, "フォルダを作れません（" + code.message() + "）。"};
+    return false;
+  }
+  const platform::FileLock lock(path + ".lock");
+  if (!lock.locked()) {
+    error = {path + ".lock", 0, "ロックできません（" + lock.error() + "）。"};
+    return false;
+  }
+  std::optional<PresetBook> book = LoadPresets(path, error);
+  return book && change(*book, error) && SavePresets(path, *book, error);
 }
 
 bool SavePresets(const std::string& path, const PresetBook& book, PresetFileError& error) {

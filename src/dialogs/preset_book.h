@@ -2,7 +2,7 @@
 // Presets: named sets of a dialog's field texts, kept in one file in the user's configuration
 // folder that the command line and the desktop program share.
 //
-// The file is text (UTF-8), one preset after another:
+// The file is text (UTF-8, a byte-order mark at its start allowed), one preset after another:
 //
 //   # comment
 //   [frmW2_10] 事務所標準
@@ -12,6 +12,7 @@
 // A header names the dialog's form and the preset; each line after it gives one control's text.
 // A backslash escapes itself (\\) and any control character (\xHH), so that every text a field
 // can hold comes back unchanged.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,5 +72,12 @@ std::optional<PresetBook> LoadPresets(const std::string& path, PresetFileError& 
 
 // Writes the book to `path` whole or not at all, creating its folder where needed.
 bool SavePresets(const std::string& path, const PresetBook& book, PresetFileError& error);
+
+// Reads the presets file, changes the book and writes it back, holding the lock file beside it
+// ("presets.txt.lock") throughout, so that saves at the same time (from several commands and the
+// desktop program) each keep the others' presets. `change` returns false, with its error, to
+// write nothing. False with the error when the file cannot be locked, read, changed or written.
+bool UpdatePresets(const std::string& path, const std::function<bool(PresetBook&, PresetFileError&)>& change,
+                   PresetFileError& error);
 
 }  // namespace kobaru

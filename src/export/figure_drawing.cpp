@@ -1,8 +1,11 @@
 #include "export/figure_drawing.h"
 
+#include <filesystem>
+
 #include "cad/cad_geometry.h"
 #include "cad/embedded_cad_link.h"
 #include "core/draw_frame.h"
+#include "platform/file_path.h"
 #include "platform/program_location.h"
 
 namespace kobaru::cad {
@@ -57,10 +60,17 @@ void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t fig
 }
 
 bool LoadLayerScript(Drawing& drawing) {
+  const std::string path = platform::LayerScriptFile();
+  std::error_code code;
+  const std::filesystem::file_status status = std::filesystem::status(platform::PathFromUtf8(path), code);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;  // a folder, a device
   const std::size_t notesBefore = drawing.notes().size();
+  const std::size_t layersBefore = drawing.layers().size();
   EmbeddedCadLink link(drawing, FixedPoint({}));
-  link.RunScript(platform::LayerScriptFile());
-  return drawing.notes().size() == notesBefore || drawing.notes()[notesBefore].input != platform::LayerScriptFile();
+  link.RunScript(path);
+  // A script that cannot be read, is empty or is not a script makes no layer, or leaves a note of
+  // what the CAD could not do.
+  return drawing.notes().size() == notesBefore && drawing.layers().size() > layersBefore;
 }
 
 FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,

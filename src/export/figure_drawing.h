@@ -8,7 +8,9 @@
 namespace kobaru::cad {
 
 // Runs the program's layer script (platform::LayerScriptFile()) on a drawing through its command
-// line. False (with a note in the drawing's log) when the file cannot be read.
+// line. False when the file cannot be read (with a note in the drawing's log), is a folder or a
+// device (then it is not read), or makes no layer or leaves notes of lines the CAD could not
+// take (an empty file, or one that is not a script).
 bool LoadLayerScript(Drawing& drawing);
 
 // The block name of a figure drawn from these field texts: the figure's name (its heading, or

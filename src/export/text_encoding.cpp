@@ -32,6 +32,15 @@ std::optional<char32_t> FirstCharNotInShiftJis(std::string_view utf8) {
   return missing;
 }
 
+std::vector<char32_t> CharsNotInShiftJis(std::string_view utf8) {
+  std::vector<char32_t> missing;
+  ForEachUtf8Char(ValidUtf8(utf8), [&](const Utf8Char& c, std::string_view) {
+    if (c.code < 0x80 || ShiftJisCode(c.code)) return;
+    if (std::find(missing.begin(), missing.end(), c.code) == missing.end()) missing.push_back(c.code);
+  });
+  return missing;
+}
+
 std::string ShiftJisText(std::string_view utf8) {
   // ASCII is the same in both encodings.
   if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
@@ -83,6 +92,12 @@ std::string DescribeCharacter(char32_t code) {
   char number[16];
   std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
   return character.empty() ? std::string(number) : "\u201C" + character + "\u201D (" + number + ")";
+}
+
+std::string DescribeCharacters(const std::vector<char32_t>& codes) {
+  std::string text;
+  for (char32_t code : codes) text += (text.empty() ? "" : ", ") + DescribeCharacter(code);
+  return text;
 }
 
 }  // namespace kobaru

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/utf8.h"
 
@@ -20,6 +21,10 @@ struct UnencodableText : std::runtime_error {
 // every character can.
 std::optional<char32_t> FirstCharNotInShiftJis(std::string_view utf8);
 
+// Every character of a UTF-8 text that Shift-JIS cannot carry exactly, each once, in the order
+// they first appear.
+std::vector<char32_t> CharsNotInShiftJis(std::string_view utf8);
+
 // A UTF-8 text in Shift-JIS (Windows code page 932), by the program's own table of the code page
 // (export/shift_jis_table.h). Throws UnencodableText for a character the code page cannot carry
 // exactly, so that no file is written with characters lost.
@@ -30,5 +35,8 @@ std::string Utf16LeWithBom(std::string_view utf8);
 
 // A character for a message: the character itself and its code, as "“𠮷” (U+20BB7)".
 std::string DescribeCharacter(char32_t code);
+
+// Characters for a message, each described, joined by ", ".
+std::string DescribeCharacters(const std::vector<char32_t>& codes);
 
 }  // namespace kobaru

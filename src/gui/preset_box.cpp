@@ -119,16 +119,21 @@ bool PresetBox::SaveAs(const QString& name) {
     ShowProblem(Q(problem));
     return false;
   }
-  // Read again, so that what the command line saved meanwhile stays; a damaged file stays too.
+  // Read again under the presets file's lock, so that what the command line saves meanwhile
+  // stays; a damaged file stays too.
   PresetFileError error;
-  auto book = LoadPresets(PresetFilePath(), error);
-  if (!book) {
-    ShowProblem(QStringLiteral("登録ファイルを読めないため保存しません：%1").arg(Q(error.Message())));
-    return false;
-  }
-  book->Put({dialog_.form, text, current_(), 0});
-  if (!SavePresets(PresetFilePath(), *book, error)) {
-    ShowProblem(QStringLiteral("保存できません：%1").arg(Q(error.Message())));
+  bool read = false;
+  const bool saved = UpdatePresets(
+      PresetFilePath(),
+      [&](PresetBook& book, PresetFileError&) {
+        read = true;
+        book.Put({dialog_.form, text, current_(), 0});
+        return true;
+      },
+      error);
+  if (!saved) {
+    ShowProblem((read ? QStringLiteral("保存できません：%1") : QStringLiteral("登録ファイルを読めないため保存しません：%1"))
+                    .arg(Q(error.Message())));
     return false;
   }
   Reload();
@@ -141,14 +146,18 @@ bool PresetBox::DeleteChosen() {
   if (list_->currentIndex() <= 0) return false;
   const QString name = list_->currentText();
   PresetFileError error;
-  auto book = LoadPresets(PresetFilePath(), error);
-  if (!book) {
-    ShowProblem(QStringLiteral("登録ファイルを読めないため削除しません：%1").arg(Q(error.Message())));
-    return false;
-  }
-  book->Remove(dialog_.form, name.toStdString());
-  if (!SavePresets(PresetFilePath(), *book, error)) {
-    ShowProblem(QStringLiteral("削除できません：%1").arg(Q(error.Message())));
+  bool read = false;
+  const bool deleted = UpdatePresets(
+      PresetFilePath(),
+      [&](PresetBook& book, PresetFileError&) {
+        read = true;
+        book.Remove(dialog_.form, name.toStdString());
+        return true;
+      },
+      error);
+  if (!deleted) {
+    ShowProblem((read ? QStringLiteral("削除できません：%1") : QStringLiteral("登録ファイルを読めないため削除しません：%1"))
+                    .arg(Q(error.Message())));
     return false;
   }
   list_->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <cmath>
@@ -12,12 +13,14 @@
 #include "gui/schedule_options_dialog.h"
 #include "gui/sheet_files.h"
 #include "schedule/drawing_merge.h"
+#include "schedule/list_limits.h"
 #include "schedule/schedule.h"
 
 namespace kobaru::gui {
 namespace {
 
-constexpr int kProblemsShown = 20;       // the problems in the message itself; all are in its details
+constexpr int kProblemsShown = 20;       // the problems in the message itself
+constexpr std::size_t kProblemsInDetails = 100;  // in its details, then how many more there are
 constexpr double kGapToDrawing = 20;     // paper millimetres between the drawing and the schedule
 // Beyond this distance from the origin (millimetres: 1,000 km) the schedule's lines, a few
 // thousandths of a millimetre apart at their closest, would no longer keep their places in the
@@ -58,7 +61,7 @@ QString RefusalText(const QString& path, const std::vector<schedule::Problem>& p
     text += "\n" + Q(schedule::ProblemMessageJapanese(problems[i]));
   }
   if (problems.size() > static_cast<std::size_t>(kProblemsShown)) {
-    text += QStringLiteral("\n…ほか %1 件（「詳細」に全件があります）").arg(problems.size() - kProblemsShown);
+    text += QStringLiteral("\n…ほか %1 件（「詳細」に最初の %2 件があります）").arg(problems.size() - kProblemsShown).arg(kProblemsInDetails);
   }
   return text;
 }
@@ -72,6 +75,18 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
   if (path.isEmpty()) return false;
   std::optional<schedule::ScheduleOptions> options = questions.options(parent);
   if (!options) return false;
+  // Only a regular file is read, and only one no larger than a list may be.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    questions.refused(parent, QStringLiteral("「%1」は建具表のリスト（CSV ファイル）ではありません（フォルダか特殊なファイルです）。")
+                                  .arg(QDir::toNativeSeparators(path)), {});
+    return false;
+  }
+  if (info.size() > static_cast<qint64>(schedule::kMaxListBytes)) {
+    questions.refused(parent, RefusalText(path, {{.kind = schedule::ProblemKind::ListTooLarge,
+                                                  .detail = std::to_string(schedule::kMaxListBytes)}}), {});
+    return false;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     questions.refused(parent, QStringLiteral("「%1」を読めませんでした（%2）。").arg(QDir::toNativeSeparators(path), file.errorString()), {});
@@ -107,7 +122,8 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
   progress.close();
   if (result.cancelled) return false;
   if (!result.drawing) {
-    questions.refused(parent, RefusalText(path, result.problems), Q(schedule::ProblemListJapanese(result.problems)));
+    questions.refused(parent, RefusalText(path, result.problems),
+                      Q(schedule::ProblemListJapanese(result.problems, kProblemsInDetails)));
     return false;
   }
   const QString label = QStringLiteral("建具表（%1件・%2枚）").arg(result.fittings).arg(result.frames);

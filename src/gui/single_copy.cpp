@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "dialogs/main_window_model.h"
+#include "platform/config_folder.h"
 
 namespace kobaru::gui {
 
@@ -16,10 +17,20 @@ QString SingleCopyGuard::DefaultKey() {
   return QStringLiteral("kobaru-%1").arg(user);
 }
 
-SingleCopyGuard::SingleCopyGuard(const QString& key) : key_(key) {
-  // The user's runtime folder where the session has one, else the temporary folder.
+QString SingleCopyGuard::LockFolder() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const QString folder = !runtime.isEmpty() && QDir(runtime).exists() ? runtime : QDir::tempPath();
+  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
+  const QString config = QString::fromStdString(platform::ConfigFolder());
+  if (config.isEmpty() || !QDir().mkpath(config)) return {};
+  return config;
+}
+
+SingleCopyGuard::SingleCopyGuard(const QString& key) : key_(key) {
+  const QString folder = LockFolder();
+  if (folder.isEmpty()) {
+    first_ = true;  // nowhere of the user's own to keep the lock: this copy runs unguarded
+    return;
+  }
   lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(key + QStringLiteral(".lock")));
   lock_->setStaleLockTime(0);
   first_ = lock_->tryLock(0);
@@ -28,7 +39,7 @@ SingleCopyGuard::SingleCopyGuard(const QString& key) : key_(key) {
 SingleCopyGuard::~SingleCopyGuard() = default;
 
 void SingleCopyGuard::Release() {
-  if (first_) lock_->unlock();
+  if (first_ && lock_) lock_->unlock();
   first_ = false;
   server_.reset();
 }

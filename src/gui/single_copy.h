@@ -20,6 +20,10 @@ class SingleCopyGuard {
   // Gives the place up, so that a new copy may start.
   void Release();
   static QString DefaultKey();
+  // Where the lock file lies: the user's runtime folder where the session has one, else the
+  // user's configuration folder (made where missing), never a folder other users share such as
+  // /tmp, where another user could take the lock first. Empty when the user has neither.
+  static QString LockFolder();
 
   // While this copy holds the place, a later start may ask it to come to the front, and to open
   // a file (empty: none). The requests arrive on the event loop.

@@ -19,7 +19,9 @@ namespace kobaru::platform {
 // - anything else (a folder, a device, a FIFO, a socket): refused, and left untouched.
 // An interrupt or termination signal (SIGINT, SIGTERM, SIGHUP) during the write removes the
 // temporary file before the program ends. The temporary name fits the file system's limit on
-// name length whatever the target's name.
+// name length whatever the target's name, and says what it is (".NAME.kobaru-partial-XXXXXXXXXXXX").
+// On POSIX systems, one that a write ended by force (kill -9) left is removed by the next write of
+// the same target (a live write keeps its temporary file locked).
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error);
 
 }  // namespace kobaru::platform

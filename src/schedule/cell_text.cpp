@@ -1,5 +1,7 @@
 #include "schedule/cell_text.h"
 
+#include <algorithm>
+
 #include "cad/extents.h"
 #include "schedule/sheet_layout.h"
 
@@ -59,27 +61,34 @@ std::vector<std::string> CellLines(std::string_view text) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string line = Trimmed(text.substr(start, end - start));
+    // The width of the part so far grows by each character's, added in the same order as the
+    // width of the whole part would be, so that the wrapping stays linear in the text.
     std::string part;
+    double partWidth = 0;
     for (std::size_t i = 0; i < line.size();) {
       std::size_t length = 1;
       const unsigned char lead = static_cast<unsigned char>(line[i]);
       if (lead >= 0xF0) length = 4;
       else if (lead >= 0xE0) length = 3;
       else if (lead >= 0xC0) length = 2;
-      const std::string next = part + line.substr(i, length);
-      if (!part.empty() && LineWidth(next) > kCellTextWidth) {
-        lines.push_back(part);
-        part = line.substr(i, length);
+      const std::string_view character = std::string_view(line).substr(i, length);
+      const double width = LineWidth(character);
+      if (!part.empty() && partWidth + width > kCellTextWidth) {
+        lines.push_back(std::move(part));
+        part = std::string(character);
+        partWidth = width;
       } else {
-        part = next;
+        part += character;
+        partWidth += width;
       }
       i += length;
     }
-    lines.push_back(part);
+    lines.push_back(std::move(part));
     start = end + 1;
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  while (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
+  const auto firstFilled = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+  lines.erase(lines.begin(), firstFilled);
   return lines;
 }
 

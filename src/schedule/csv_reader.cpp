@@ -1,5 +1,6 @@
 #include "schedule/csv_reader.h"
 
+#include <string>
 #include <utility>
 
 namespace kobaru::schedule {
@@ -88,19 +89,27 @@ class CsvCursor {
 
 }  // namespace
 
-CsvTable ReadCsv(std::string_view text) {
+CsvTable ReadCsv(std::string_view text, const CsvLimits& limits) {
   CsvTable table;
   CsvCursor cursor(text);
+  std::size_t cells = 0;
+  auto fail = [&](Problem problem) {
+    table.problem = std::move(problem);
+    table.records.clear();
+    return std::move(table);
+  };
   while (!cursor.AtEnd()) {
+    if (table.records.size() == limits.records) {
+      return fail({.line = cursor.line(), .kind = ProblemKind::TooManyRows, .detail = std::to_string(limits.records)});
+    }
     CsvRecord record{.line = cursor.line(), .cells = {}};
     // One cell per pass; the record ends at a line break outside quotes or at the end.
     do {
-      std::string cell;
-      if (std::optional<Problem> problem = cursor.ReadCell(record.cells.size() + 1, cell)) {
-        table.problem = std::move(problem);
-        table.records.clear();
-        return table;
+      if (cells++ == limits.cells) {
+        return fail({.line = cursor.line(), .kind = ProblemKind::TooManyCells, .detail = std::to_string(limits.cells)});
       }
+      std::string cell;
+      if (std::optional<Problem> problem = cursor.ReadCell(record.cells.size() + 1, cell)) return fail(std::move(*problem));
       record.cells.push_back(std::move(cell));
     } while (cursor.NextCell());
     table.records.push_back(std::move(record));

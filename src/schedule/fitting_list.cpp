@@ -7,8 +7,11 @@
 
 #include "core/number_read.h"
 #include "core/number_text.h"
+#include "core/utf8.h"
 #include "dialogs/drawing_dialog.h"
 #include "schedule/cell_text.h"
+#include "schedule/list_limits.h"
+#include "schedule/mark_key.h"
 
 namespace kobaru::schedule {
 namespace {
@@ -247,6 +250,11 @@ void RowCheck::CheckMark() {
   if (index && badCells_.count(*index)) return;
   const std::string mark = CellOf(Column::Mark);
   if (mark.empty()) return Add(Column::Mark, ProblemKind::Missing);
+  std::size_t characters = 0;
+  ForEachUtf8Char(mark, [&](const Utf8Char&, std::string_view) { ++characters; });
+  if (characters > kMaxMarkCharacters) {
+    return Add(Column::Mark, ProblemKind::MarkTooLong, mark, std::to_string(kMaxMarkCharacters));
+  }
   std::size_t hyphen = mark.find('-');
   std::size_t hyphenLength = 1;
   if (const std::size_t wide = mark.find("\uFF0D"); wide < hyphen) {
@@ -267,9 +275,13 @@ void RowCheck::CheckQuantity() {
   if (index && badCells_.count(*index)) return;
   const std::string text = CellOf(Column::Quantity);
   if (text.empty()) return Add(Column::Quantity, ProblemKind::Missing);
-  const std::string digits = FoldFullWidth(text);
-  const bool whole = digits.size() <= 5 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const long quantity = whole ? std::stol(digits) : 0;
+  // Leading zeros say nothing: "000001" is 1 as "00001" is.
+  const std::string folded = FoldFullWidth(text);
+  std::string_view digits = folded;
+  const bool allDigits = std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  const bool whole = allDigits && digits.size() <= 5;
+  const std::int64_t quantity = whole ? std::stoll(std::string(digits)) : 0;
   if (quantity < 1) return Add(Column::Quantity, ProblemKind::BadQuantity, text);
   fitting_.quantity = quantity;
 }
@@ -301,7 +313,7 @@ std::optional<double> RowCheck::Dimension(Column column, std::string_view symbol
     Add(column, ProblemKind::Missing);
     return std::nullopt;
   }
-  const std::optional<double> value = CoerceNumber(text, NumericSeparators{});
+  const std::optional<double> value = CoerceNumber(text, kJapaneseSeparators);
   if (!value) {
     Add(column, ProblemKind::NotANumber, text);
   } else if (!std::isfinite(*value)) {
@@ -395,10 +407,13 @@ void RowCheck::AddRefusal(const Refusal& refusal) {
   AddAt(header_.columns.size(), control, kind, refusal.text, refusal.what());
 }
 
-// The elevation and the fitting mark, composed as their dialogs compose them.
+// The elevation and the fitting mark, composed as their dialogs compose them. A list reads the
+// same on every machine: the figure reads its texts (W and H as the list read them, and the cells
+// of control columns) in the Japanese format, never in the user's locale.
 void RowCheck::Compose() {
   try {
-    fitting_.figureCalls = ComposeFigure(*fitting_.figure.dialog, fitting_.figure.index, fitting_.fields);
+    fitting_.figureCalls =
+        ComposeFigure(*fitting_.figure.dialog, fitting_.figure.index, fitting_.fields, kJapaneseSeparators);
   } catch (const Refusal& refusal) {
     AddRefusal(refusal);
   }
@@ -410,7 +425,7 @@ void RowCheck::Compose() {
   mark.Set("Text4", fitting_.number);
   mark.Set("Text5", std::to_string(scale_));
   try {
-    fitting_.markCalls = ComposeFigure(*markFigure->dialog, markFigure->index, mark);
+    fitting_.markCalls = ComposeFigure(*markFigure->dialog, markFigure->index, mark, kJapaneseSeparators);
   } catch (const Refusal& refusal) {
     Add(Column::Mark, ProblemKind::FigureRefused, fitting_.mark, refusal.what());
   }
@@ -438,11 +453,13 @@ bool RowCheck::Run() {
   return problems_.empty();
 }
 
-// The row's identity for repeated marks: every cell as the list gives it.
-std::string Contents(const CsvRecord& record, std::size_t columns) {
+// The row's identity for repeated marks: every cell as the list gives it, the mark in the form
+// marks are compared in.
+std::string Contents(const CsvRecord& record, std::size_t columns, std::size_t markColumn) {
   std::string contents;
   for (std::size_t i = 0; i < columns; ++i) {
-    contents += i < record.cells.size() ? Trimmed(record.cells[i]) : std::string();
+    const std::string cell = i < record.cells.size() ? Trimmed(record.cells[i]) : std::string();
+    contents += i == markColumn ? MarkKey(cell) : cell;
     contents += '\x1F';
   }
   return contents;
@@ -480,7 +497,7 @@ std::optional<FigureRef> FigureNamed(std::string_view name) {
   return std::nullopt;
 }
 
-FittingList CheckFittingList(const std::vector<CsvRecord>& records, int scale) {
+FittingList CheckFittingList(const std::vector<CsvRecord>& records, int scale, const CheckProgress& progress) {
   FittingList list;
   auto first = std::find_if(records.begin(), records.end(), [](const CsvRecord& r) { return !IsBlank(r); });
   if (first == records.end()) {
@@ -498,6 +515,11 @@ FittingList CheckFittingList(const std::vector<CsvRecord>& records, int scale) {
   };
   std::map<std::string, FirstRow> marks;
   for (auto record = first + 1; record != records.end(); ++record) {
+    if (progress && !progress(static_cast<std::size_t>(record - records.begin()), records.size())) {
+      list = {};
+      list.cancelled = true;
+      return list;
+    }
     if (IsBlank(*record)) continue;
     RowCheck check(header, *record, scale);
     const bool good = check.Run();
@@ -505,8 +527,8 @@ FittingList CheckFittingList(const std::vector<CsvRecord>& records, int scale) {
     const Fitting& fitting = check.fitting();
     bool repeated = false;
     if (!fitting.mark.empty()) {
-      const std::string contents = Contents(*record, header.columns.size());
-      auto [at, inserted] = marks.emplace(fitting.mark, FirstRow{record->line, contents});
+      const std::string contents = Contents(*record, header.columns.size(), *header.IndexOf(Column::Mark));
+      auto [at, inserted] = marks.emplace(MarkKey(fitting.mark), FirstRow{record->line, contents});
       if (!inserted && at->second.contents != contents) {
         const auto markIndex = header.IndexOf(Column::Mark);
         problems.insert(problems.begin(), {.line = record->line, .column = header.columns[*markIndex].heading,

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,22 +45,28 @@ struct Fitting {
   FieldTexts fields;
   std::optional<double> width;
   std::optional<double> height;
-  long quantity = 0;
+  std::int64_t quantity = 0;
   std::array<std::vector<std::string>, kPropertyRowCount> cells;
   std::vector<LinkCall> figureCalls;
   std::vector<LinkCall> markCalls;
 };
 
-// A checked list: the fittings in list order, or every problem found (then no fittings).
+// A checked list: the fittings in list order, or every problem found (then no fittings); nothing
+// when the check was cancelled.
 struct FittingList {
   std::vector<Fitting> fittings;
   std::vector<Problem> problems;
+  bool cancelled = false;
 };
 
+// Told how many records of how many are checked; returns false to cancel the check.
+using CheckProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
 // Checks every row of a list (the first non-empty record is the header) and composes each
-// fitting's elevation and its fitting mark for a schedule at 1/`scale`. A row repeated with the
-// same mark and the same contents is one fitting; the same mark with other contents is refused.
-FittingList CheckFittingList(const std::vector<CsvRecord>& records, int scale);
+// fitting's elevation and its fitting mark for a schedule at 1/`scale`. Marks are compared in the
+// form MarkKey gives: a row repeated with the same mark and the same contents is one fitting; the
+// same mark with other contents is refused, naming both rows' lines.
+FittingList CheckFittingList(const std::vector<CsvRecord>& records, int scale, const CheckProgress& progress = {});
 
 // The figure a 図種 cell names: a slug of `kobaru figures`, a dialog's form name, a Draw menu
 // caption or a figure's heading, spaces (ASCII or ideographic) aside.

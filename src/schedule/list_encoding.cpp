@@ -1,5 +1,7 @@
 #include "schedule/list_encoding.h"
 
+#include <algorithm>
+
 #include "core/utf8.h"
 #include "platform/text_encoding.h"
 
@@ -20,19 +22,6 @@ std::size_t FirstNonUtf8(std::string_view text) {
   return std::string_view::npos;
 }
 
-// The text of Shift-JIS bytes; none when a byte sequence is not Shift-JIS (the code page has no
-// U+FFFD of its own, so one in the decoded text stands for bytes it does not define) or the
-// system cannot decode the code page.
-std::optional<std::string> FromShiftJis(std::string_view bytes) {
-  try {
-    std::string text = platform::FromCodePage932(bytes);
-    if (text.find(kReplacement) != std::string::npos) return std::nullopt;
-    return text;
-  } catch (const platform::EncodingUnavailable&) {
-    return std::nullopt;
-  }
-}
-
 // The line (from 1) of a byte offset; CR LF, LF and CR each end a line.
 std::size_t LineOf(std::string_view text, std::size_t offset) {
   std::size_t line = 1;
@@ -40,6 +29,25 @@ std::size_t LineOf(std::string_view text, std::size_t offset) {
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
   }
   return line;
+}
+
+// Bytes read as Shift-JIS: the text, or the line of the first byte sequence the code page does not
+// define (it has no U+FFFD of its own, so one in the decoded text stands for such bytes, and the
+// decoded text keeps the line breaks where the bytes have them); neither when the system cannot
+// decode the code page.
+struct ShiftJisReading {
+  std::optional<std::string> text;
+  std::size_t badLine = 0;
+};
+
+ShiftJisReading FromShiftJis(std::string_view bytes) {
+  try {
+    std::string text = platform::FromCodePage932(bytes);
+    if (const std::size_t bad = text.find(kReplacement); bad != std::string::npos) return {{}, LineOf(text, bad)};
+    return {std::move(text), 0};
+  } catch (const platform::EncodingUnavailable&) {
+    return {};
+  }
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -69,12 +77,15 @@ DecodedList DecodeList(std::string_view bytes) {
     list.text = std::string(bytes);
     return list;
   }
-  if (auto decoded = FromShiftJis(bytes)) {
-    list.text = std::move(*decoded);
+  ShiftJisReading shiftJis = FromShiftJis(bytes);
+  if (shiftJis.text) {
+    list.text = std::move(*shiftJis.text);
     list.encoding = ListEncoding::ShiftJis;
     return list;
   }
-  list.problem = Problem{.line = LineOf(bytes, bad), .kind = ProblemKind::NeitherEncoding};
+  // The line where the reading that gets further breaks: a Shift-JIS list with one bad byte on
+  // line 9 is named by line 9, not by the line of its first Japanese character.
+  list.problem = Problem{.line = std::max(LineOf(bytes, bad), shiftJis.badLine), .kind = ProblemKind::NeitherEncoding};
   return list;
 }
 

@@ -20,7 +20,8 @@ struct DecodedList {
 // Reads a list file's bytes: UTF-8 after a byte-order mark; UTF-8 when every byte sequence is
 // UTF-8; otherwise Shift-JIS when every byte sequence is Shift-JIS. Refused: a file with NUL
 // bytes or a UTF-16/UTF-32 byte-order mark (not text of these kinds), a file that is neither
-// encoding (the problem names the line of the first byte that is not UTF-8), and a file that
+// encoding (the problem names the line where the reading that gets further breaks: the first byte
+// that is not UTF-8, or the first that is not Shift-JIS), and a file that
 // starts with the UTF-8 mark but is not UTF-8.
 DecodedList DecodeList(std::string_view bytes);
 

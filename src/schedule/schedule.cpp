@@ -1,12 +1,15 @@
 #include "schedule/schedule.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "export/figure_drawing.h"
 #include "schedule/csv_reader.h"
 #include "schedule/fitting_list.h"
 #include "schedule/fitting_picture.h"
+#include "schedule/list_limits.h"
 #include "schedule/schedule_sheet.h"
+#include "schedule/shift_jis_cells.h"
 
 namespace kobaru::schedule {
 namespace {
@@ -32,18 +35,38 @@ std::string TodayText() {
 
 ScheduleResult MakeSchedule(std::string_view listBytes, const ScheduleOptions& options, const ScheduleProgress& progress) {
   ScheduleResult result;
+  if (listBytes.size() > kMaxListBytes) {
+    result.problems.push_back({.kind = ProblemKind::ListTooLarge, .detail = std::to_string(kMaxListBytes)});
+    return result;
+  }
   DecodedList decoded = DecodeList(listBytes);
   result.encoding = decoded.encoding;
   if (decoded.problem) {
     result.problems.push_back(*decoded.problem);
     return result;
   }
-  const CsvTable table = ReadCsv(decoded.text);
+  const CsvTable table = ReadCsv(decoded.text, {.records = kMaxListRows, .cells = kMaxListCells});
   if (table.problem) {
     result.problems.push_back(*table.problem);
     return result;
   }
-  FittingList list = CheckFittingList(table.records, options.scale);
+  // The steps: every record checked, then every fitting drawn (counted as the records, until the
+  // fittings are known).
+  const std::size_t records = table.records.size();
+  FittingList list = CheckFittingList(table.records, options.scale, [&](std::size_t done, std::size_t) {
+    return !progress || progress(done, 2 * records);
+  });
+  if (list.cancelled) {
+    result.cancelled = true;
+    return result;
+  }
+  if (options.shiftJis) {
+    // Every text of the list that the file could not carry, with the other problems in line order.
+    std::vector<Problem> unwritable = CellsNotInShiftJis(table.records);
+    list.problems.insert(list.problems.end(), unwritable.begin(), unwritable.end());
+    std::stable_sort(list.problems.begin(), list.problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+  }
   if (!list.problems.empty()) {
     result.problems = std::move(list.problems);
     return result;
@@ -67,7 +90,7 @@ ScheduleResult MakeSchedule(std::string_view listBytes, const ScheduleOptions& o
       result.problems.push_back({.line = fitting.line, .kind = ProblemKind::TooLarge,
                                  .detail = "1/" + std::to_string(scales.back())});
     }
-    if (progress && !progress(pictures.size(), list.fittings.size())) {
+    if (progress && !progress(records + pictures.size(), records + list.fittings.size())) {
       result.cancelled = true;
       return result;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -21,15 +22,18 @@ struct ScheduleResult {
   ListEncoding encoding = ListEncoding::Utf8;
   std::size_t fittings = 0;
   std::size_t frames = 0;
-  long quantity = 0;
+  std::int64_t quantity = 0;
   bool layerScriptLoaded = false;  // the figures' layers have their colours and linetypes
 };
 
-// Told how many fittings of how many are drawn; returns false to cancel the work.
+// Told how much of the work of how much is done (each row of the list checked, then each fitting
+// drawn: as many steps as the list has records and fittings); returns false to cancel the work.
 using ScheduleProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // A fitting schedule from the bytes of a CSV list: the list is read and every row checked
-// first; a list with any problem is refused whole. Then each fitting is drawn by its figure's
+// first (a list larger than the limits of list_limits.h is refused unread; with
+// `options.shiftJis`, every cell must be one Shift-JIS carries); a list with any problem is
+// refused whole. Then each fitting is drawn by its figure's
 // generator and the fitting mark's through the embedded CAD (the drawing starts with the
 // program's layer script), and the frames are drawn around them.
 ScheduleResult MakeSchedule(std::string_view listBytes, const ScheduleOptions& options,

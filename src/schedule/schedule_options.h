@@ -16,6 +16,7 @@ struct ScheduleOptions {
   std::string title = "建具表";
   std::string date;
   cad::Point origin;
+  bool shiftJis = false;  // the drawing is written in Shift-JIS: every text must be one it carries
 };
 
 // Today's date as the title block writes it: "2024.05.31".

@@ -37,6 +37,9 @@ std::string EnglishReason(const Problem& p) {
     case ProblemKind::UnclosedQuote: return "a quoted cell is not closed before the end of the file";
     case ProblemKind::TextAfterQuote: return Quoted(p.text) + " follows the closing quote of the cell";
     case ProblemKind::NoFittings: return "the list holds no fittings (a header row and at least one row are needed)";
+    case ProblemKind::ListTooLarge: return "the file is larger than a list may be (" + p.detail + " bytes)";
+    case ProblemKind::TooManyRows: return "the list has more rows than a schedule takes (" + p.detail + ", the header included)";
+    case ProblemKind::TooManyCells: return "the list has more cells than a schedule takes (" + p.detail + ")";
     case ProblemKind::UnknownColumn:
       return "unknown column (the columns are 符号, 図種, W, H, 吊り元, 数量, 室名, 形式, 材質, 仕上, ガラス, 金物, 備考 "
              "and the figures' controls such as Text4)";
@@ -56,6 +59,8 @@ std::string EnglishReason(const Problem& p) {
     case ProblemKind::MarkWithoutLetters: return "the mark " + Quoted(p.text) + " has no letters before the hyphen (as AW-1)";
     case ProblemKind::MarkTwice:
       return "the mark " + Quoted(p.text) + " is given on line " + p.detail + " with other contents";
+    case ProblemKind::MarkTooLong: return "the mark " + Quoted(p.text) + " is longer than " + p.detail + " characters";
+    case ProblemKind::NotInShiftJis: return p.detail + " cannot be written in Shift-JIS exactly";
     case ProblemKind::ControlCharacter: return Quoted(p.text) + " holds a control character";
     case ProblemKind::BadHingeSide: return Quoted(p.text) + " is neither 左 nor 右";
     case ProblemKind::NotForFigure: return "the figure " + p.detail + " has no such field (the cell holds " + Quoted(p.text) + ")";
@@ -77,6 +82,9 @@ std::string JapaneseReason(const Problem& p) {
     case ProblemKind::UnclosedQuote: return "引用符で始まるセルが、ファイルの終わりまでに閉じられていません。";
     case ProblemKind::TextAfterQuote: return "セルを閉じる引用符の後に" + Bracketed(p.text) + "があります。";
     case ProblemKind::NoFittings: return "建具が一つもありません（見出しの行と、建具の行が一つ以上必要です）。";
+    case ProblemKind::ListTooLarge: return "ファイルが大きすぎます（リストは" + p.detail + "バイトまでです）。";
+    case ProblemKind::TooManyRows: return "行が多すぎます（建具表のリストは見出しを含めて" + p.detail + "行までです）。";
+    case ProblemKind::TooManyCells: return "セルが多すぎます（建具表のリストは" + p.detail + "セルまでです）。";
     case ProblemKind::UnknownColumn:
       return "この列名は使えません（列名は 符号、図種、W、H、吊り元、数量、室名、形式、材質、仕上、ガラス、金物、備考 と、"
              "Text4 などの各図の項目名です）。";
@@ -94,6 +102,8 @@ std::string JapaneseReason(const Problem& p) {
     case ProblemKind::MarkWithoutNumber: return "符号" + Bracketed(p.text) + "にハイフンの後の番号がありません（例：AW-1）。";
     case ProblemKind::MarkWithoutLetters: return "符号" + Bracketed(p.text) + "にハイフンの前の記号がありません（例：AW-1）。";
     case ProblemKind::MarkTwice: return "符号" + Bracketed(p.text) + "は" + p.detail + "行目にも内容の違う行があります。";
+    case ProblemKind::MarkTooLong: return "符号" + Bracketed(p.text) + "が長すぎます（" + p.detail + "文字まで）。";
+    case ProblemKind::NotInShiftJis: return p.detail + "はShift-JISで正確に書けません。";
     case ProblemKind::ControlCharacter: return Bracketed(p.text) + "に制御文字が含まれています。";
     case ProblemKind::BadHingeSide: return Bracketed(p.text) + "は左か右で書いてください。";
     case ProblemKind::NotForFigure: return "図種「" + p.detail + "」にはこの項目がありません（" + Bracketed(p.text) + "）。";
@@ -128,8 +138,13 @@ std::string ProblemList(const std::vector<Problem>& problems) {
 }
 
 std::string ProblemListJapanese(const std::vector<Problem>& problems) {
+  return ProblemListJapanese(problems, problems.size());
+}
+
+std::string ProblemListJapanese(const std::vector<Problem>& problems, std::size_t most) {
   std::string out;
-  for (const Problem& problem : problems) out += ProblemMessageJapanese(problem) + "\n";
+  for (std::size_t i = 0; i < problems.size() && i < most; ++i) out += ProblemMessageJapanese(problems[i]) + "\n";
+  if (problems.size() > most) out += "…ほか " + std::to_string(problems.size() - most) + " 件\n";
   return out;
 }
 

@@ -13,6 +13,9 @@ enum class ProblemKind {
   UnclosedQuote,      // a quoted field runs to the end of the file
   TextAfterQuote,     // characters between a closing quote and the next comma
   NoFittings,         // no header row, or no row after it
+  ListTooLarge,       // detail: the most bytes a list may have
+  TooManyRows,        // detail: the most rows (records) a list may have
+  TooManyCells,       // detail: the most cells a list may have
   // The header row.
   UnknownColumn,
   RepeatedColumn,     // detail: the column's first position ("2")
@@ -29,6 +32,8 @@ enum class ProblemKind {
   MarkWithoutNumber,
   MarkWithoutLetters,
   MarkTwice,          // detail: the line of the mark's first row
+  MarkTooLong,        // detail: the most characters a mark may have
+  NotInShiftJis,      // detail: every character of the cell the output's Shift-JIS cannot carry
   ControlCharacter,
   BadHingeSide,
   NotForFigure,       // detail: the figure's name
@@ -58,5 +63,9 @@ std::string ProblemMessageJapanese(const Problem& problem);
 // Every problem, one message a line, in file order.
 std::string ProblemList(const std::vector<Problem>& problems);
 std::string ProblemListJapanese(const std::vector<Problem>& problems);
+
+// The first `most` problems, one message a line, and after them how many more there are
+// ("…ほか 12 件"), so that a list refused for millions of problems is shown at once.
+std::string ProblemListJapanese(const std::vector<Problem>& problems, std::size_t most);
 
 }  // namespace kobaru::schedule

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/number_text.h"
 #include "schedule/dimension_lines.h"
@@ -120,7 +121,7 @@ void DrawTitleBlock(FramePen& pen, const SheetLayout& layout, const ScheduleOpti
   }
 }
 
-void DrawTotals(FramePen& pen, const SheetLayout& layout, long frameTotal, long total) {
+void DrawTotals(FramePen& pen, const SheetLayout& layout, std::int64_t frameTotal, std::int64_t total) {
   DrawLabelBox(pen, layout.totalsBox, kTotalsLabels, std::size(kTotalsLabels), kTotalsValues, std::size(kTotalsValues));
   pen.Centred(Offset(kTotalsValues[0], layout.totalsBox), std::to_string(frameTotal), kTextHeight);
   pen.Centred(Offset(kTotalsValues[1], layout.totalsBox), std::to_string(total), kTextHeight);
@@ -213,7 +214,7 @@ void DrawScheduleFrames(cad::Drawing& drawing, const ScheduleLayers& layers, con
                         const std::vector<FittingPicture>& pictures, const cad::Drawing& scratch) {
   DrawingMerge merge(scratch, drawing);
   const std::size_t frames = FrameCount(layout, fittings.size());
-  long total = 0;
+  std::int64_t total = 0;
   for (const Fitting& fitting : fittings) total += fitting.quantity;
   const double S = options.scale;
   for (std::size_t frame = 0; frame < frames; ++frame) {
@@ -223,7 +224,7 @@ void DrawScheduleFrames(cad::Drawing& drawing, const ScheduleLayers& layers, con
     DrawTitleBlock(pen, layout, options, frame, frames);
     const std::size_t first = frame * layout.perFrame();
     const std::size_t end = std::min(fittings.size(), first + layout.perFrame());
-    long frameTotal = 0;
+    std::int64_t frameTotal = 0;
     for (std::size_t i = first; i < end; ++i) frameTotal += fittings[i].quantity;
     DrawTotals(pen, layout, frameTotal, total);
     for (std::size_t tier = 0; tier < layout.tiers; ++tier) {

@@ -68,6 +68,28 @@ TEST(KobaruLimits, HostileTextsAreEscapedInMessagesAndReplacedInOutput) {
   });
 }
 
+// A 120 KB value quoted by a message: its first 80 characters and its size, not the whole value.
+TEST(KobaruLimits, AHugeValueGivesAMessageOfBoundedLength) {
+  const std::string huge(120 * 1024, 'x');
+  const std::string shown = std::string(80, 'x') + "… (122880 bytes)";
+  Check({
+      {"a huge field text", {"draw", "casement-window-plan", "--set", "Text1=" + huge}, kExitRefused, kActivate,
+       "kobaru draw: casement-window-plan: 「Ｗ：有効幅」(Text1) の「" + shown + "」は数値として読めません。"
+       "数値を入力してください。\n"},
+      {"a huge format", {"draw", "fix-window-plan", "--format", huge}, kExitUsage, "",
+       "kobaru draw: unknown format \"" + shown + "\" (calls, dxf, svg, scr, lsp)\n"},
+      {"a huge option value", {"draw", "fix-window-plan", "--format", "dxf", "--dxf-version", huge}, kExitUsage, "",
+       "kobaru draw: --dxf-version takes R2018 or R12, not \"" + shown + "\"\n"},
+      {"a huge figure name", {"draw", huge}, kExitUsage, "",
+       "kobaru draw: unknown figure \"" + shown + "\" (see \"kobaru figures\")\n"},
+      {"a huge paper", {"schedule", "list.csv", "--paper", huge}, kExitUsage, "",
+       "kobaru schedule: --paper takes A3, A2 or A1, not \"" + shown + "\"\n"},
+      {"a huge control name", {"draw", "level-symbol", "--set", huge + "=1"}, kExitUsage, "",
+       "kobaru draw: unknown control " + shown + " for frmK1 (controls: Text1, Text2, Text3, Text4, Text5, Text6, "
+       "Text7, Text8, Text9)\n"},
+  });
+}
+
 TEST(KobaruLimits, CallsAreValidUtf8JsonWhateverTheBytes) {
   CliRun run = Kobaru({"draw", "grid-marker", "--set", "Text1=A\xFF\xC0"});
   EXPECT_EQ(run.status, kExitDone);

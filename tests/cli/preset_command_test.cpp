@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "dialogs/preset_book.h"
 #include "export/scratch_folder.h"
 #include "platform/file_path.h"
 #include "support/cli_run.h"
+#include "support/process.h"
 #include "support/scoped_environment.h"
 
 namespace kobaru {
@@ -139,6 +143,72 @@ TEST_F(PresetCommand, NamesInMessagesAreShownEscaped) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+// Twenty saves at once, each its own process: every preset is kept, since each reads, changes and
+// writes the file under its lock.
+TEST_F(PresetCommand, SavesAtTheSameTimeKeepEveryPreset) {
+  const auto program = test::KobaruProgram();
+  if (!program) GTEST_SKIP() << "KOBARU_BIN does not name the kobaru program (run the tests through ctest)";
+  constexpr int kSaves = 20;
+  std::vector<std::thread> saves;
+  std::vector<int> statuses(kSaves, -1);
+  for (int i = 0; i < kSaves; ++i) {
+    saves.emplace_back([&, i] {
+      statuses[i] = test::RunProcess({*program, "preset", "save", "fix-window-plan", "登録" + std::to_string(i),
+                                      "--set", "Text1=" + std::to_string(1000 + i)})
+                        .status;
+    });
+  }
+  for (std::thread& save : saves) save.join();
+  std::string expected;
+  std::vector<std::string> lines;
+  for (int i = 0; i < kSaves; ++i) {
+    EXPECT_EQ(statuses[i], 0) << i;
+    lines.push_back("frmW2_10\t登録" + std::to_string(i) + "\tText1=" + std::to_string(1000 + i));
+  }
+  const CliRun list = Kobaru({"preset", "list"});
+  std::vector<std::string> listed;
+  std::istringstream out(list.out);
+  for (std::string line; std::getline(out, line);) listed.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, lines);
+}
+
+// An editor's byte-order mark at the start of the file is no damage: the file is read, and saving
+// keeps what it held.
+TEST_F(PresetCommand, AFileWithAByteOrderMarkIsRead) {
+  WriteFile("\xEF\xBB\xBF# mine\n[frmW2_10] A\nText1=900\n");
+  const CliRun list = Kobaru({"preset", "list"});
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.out, "frmW2_10\tA\tText1=900\n");
+  EXPECT_EQ(Kobaru({"preset", "save", "fix-window-plan", "B", "--set", "Text1=300"}).status, 0);
+  EXPECT_EQ(Kobaru({"preset", "list"}).out, "frmW2_10\tA\tText1=900\nfrmW2_10\tB\tText1=300\n");
+}
+
+// What the file and the configuration path hold comes back in a message with terminal escapes
+// escaped and bytes that are not UTF-8 replaced, never raw.
+TEST(PresetMessages, TheFileAndItsPathAreShownEscaped) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a folder name cannot hold an escape character on Windows";
+#else
+  test::ScratchFolder home("preset-escape");
+  const std::filesystem::path config = home.path() / "a\x1b]2;x\a\xff";
+  test::ScopedEnvironment environment;
+  environment.UseConfigHome(config);
+  const std::string file = PresetFilePath();
+  std::filesystem::create_directories(platform::PathFromUtf8(file).parent_path());
+  std::ofstream(platform::PathFromUtf8(file), std::ios::binary) << "[frmW2_10] A\n\x1b[31mred\xff=1\n[frmW2_10] \xff\n[frmW2_10] \xff\n";
+  const CliRun list = Kobaru({"preset", "list"});
+  EXPECT_EQ(list.status, 1);
+  EXPECT_EQ(list.err, "kobaru preset: " + (home.path() / "a\\x1b]2;x\\x07\uFFFD").string() +
+                          "/kobaru/presets.txt:2: 「\\x1B[31mred\uFFFD=1」は見出しでも「コントロール名=値」でもありません。\n");
+  std::ofstream(platform::PathFromUtf8(file), std::ios::binary) << "[frmW2_10] \xff\n[frmW2_10] \xff\n";
+  const CliRun twice = Kobaru({"preset", "list"});
+  EXPECT_EQ(twice.err, "kobaru preset: " + (home.path() / "a\\x1b]2;x\\x07\uFFFD").string() +
+                           "/kobaru/presets.txt:2: frmW2_10 の登録「\uFFFD」が二度あります。\n");
+#endif
 }
 
 TEST(CalcUse, PrintsOneLinePerRuleAndExitsFourOnAViolatedLegalLimit) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include "cli/cli.h"
@@ -112,6 +113,43 @@ TEST_F(KobaruProcess, FindsItsLayerScriptOrSaysWhichFileIsMissing) {
   EXPECT_NE(viaInstall.out.find("\n  2\nONLY\n"), std::string::npos);
 }
 
+// A layer script that is a folder, an empty file or not a script makes no layers: every drawing
+// format fails (exit 1) naming it, for a figure and for a schedule alike, rather than writing a
+// drawing without the layers' colours and linetypes.
+TEST_F(KobaruProcess, ALayerScriptThatMakesNoLayersIsNamed) {
+  test::ScratchFolder folder("resources");
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& script);
+    const char* why;
+  } cases[] = {
+      {"a folder", [](const fs::path& script) { fs::create_directories(script); }, "it is a folder"},
+      {"an empty file", [](const fs::path& script) { std::ofstream(script, std::ios::binary); },
+       "it cannot be read, is empty or is not a layer script"},
+      {"not a script", [](const fs::path& script) { std::ofstream(script, std::ios::binary) << "\x7F" "ELF junk\n{}\n"; },
+       "it cannot be read, is empty or is not a layer script"},
+  };
+  const std::string list = folder.File("list.csv");
+  std::ofstream(list, std::ios::binary) << "符号,図種,W,H,数量\nAW-1,FIX窓 姿図,800,900,1\n";
+  for (const auto& c : cases) {
+    const fs::path resources = folder.path() / c.name;
+    fs::create_directories(resources);
+    c.make(resources / "Kobaru.scr");
+    ProcessOptions options;
+    options.environment["KOBARU_RESOURCES"] = resources.string();
+    const std::string message = "cannot read the layer script " + (resources / "Kobaru.scr").string() + " (" + c.why +
+                                "; KOBARU_RESOURCES names the folder that holds it)\n";
+    const ProcessRun draw = Run({"draw", "fix-window-plan", "--format", "dxf"}, options);
+    EXPECT_EQ(draw.status, kExitFailure) << c.name;
+    EXPECT_EQ(draw.out, "") << c.name;
+    EXPECT_EQ(draw.err, "kobaru draw: " + message) << c.name;
+    const ProcessRun schedule = Run({"schedule", list, "--format", "svg"}, options);
+    EXPECT_EQ(schedule.status, kExitFailure) << c.name;
+    EXPECT_EQ(schedule.out, "") << c.name;
+    EXPECT_EQ(schedule.err, "kobaru schedule: " + message) << c.name;
+  }
+}
+
 // "1,200" in a width read strictly: 1200 where the locale defines no grouping of its own (C, or a
 // locale that is not installed), as in the Japanese regional format; a locale with separators
 // of its own (German: "1.200,5") reads it as 1.2.
@@ -140,6 +178,59 @@ TEST_F(KobaruProcess, GroupedNumbersReadTheSameOnEveryMachine) {
   const ProcessRun run = Run(args, german);
   EXPECT_EQ(run.status, kExitDone) << run.err;
   EXPECT_NE(run.out.find("ARC @-0.2,0.2 E @-1,-1.4 R 1 _UCS W "), std::string::npos) << run.out;
+}
+
+#ifndef _WIN32
+// A locale of its own separators, made with localedef into a folder that LOCPATH names where the
+// system does not have it installed: the folder ("-" when installed), or empty when neither can be
+// had.
+std::string LocaleFolder(const std::string& name, const std::string& source) {
+  if (platform::NumberFormatOf(name)) return "-";
+  const fs::path folder = fs::temp_directory_path() / "kobaru-test-locales";
+  const fs::path made = folder / name;
+  if (!fs::exists(made / "LC_NUMERIC")) {
+    fs::create_directories(folder);
+    const std::string command = "localedef -i " + source + " -f UTF-8 " + made.string() + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0 && !fs::exists(made / "LC_NUMERIC")) return {};
+  }
+  return folder.string();
+}
+#endif
+
+// A list reads the same on every machine: under a locale with a decimal comma (de_DE: "1.800,5")
+// or separators of its own (ps_AF), W = 1800.5 draws the fitting 1800.5 wide, as its dimension
+// says, and nothing is refused: the schedule is byte for byte the one made under C.
+TEST_F(KobaruProcess, AScheduleIsTheSameUnderEveryNumberLocale) {
+#ifdef _WIN32
+  GTEST_SKIP() << "LC_ALL does not choose the locale on Windows";
+#else
+  test::ScratchFolder folder("locale-schedule");
+  const std::string list = folder.File("list.csv");
+  std::ofstream(list, std::ios::binary) << "符号,図種,W,H,数量\nAW-1,double-hung-window-elevation,1800.5,1100,1\n"
+                                           "AW-2,projecting-window-elevation,\"1,200.25\",900,1\n"
+                                           "SD-1,swing-door-elevation,800.5,2000,1\nAW-3,FIX窓 姿図,600.5,900,1\n";
+  const std::vector<std::string> args = {"schedule", list, "--format", "svg", "--date", "2024.06.01"};
+  ProcessOptions plain;
+  plain.environment["LC_ALL"] = "C";
+  const ProcessRun expected = Run(args, plain);
+  ASSERT_EQ(expected.status, kExitDone) << expected.err;
+  int tried = 0;
+  for (const auto& [name, source] : {std::pair{"de_DE.UTF-8", "de_DE"}, std::pair{"ps_AF.UTF-8", "ps_AF"}}) {
+    const std::string locales = LocaleFolder(name, source);
+    if (locales.empty()) continue;
+    ProcessOptions local;
+    local.environment["LC_ALL"] = name;
+    if (locales != "-") {
+      local.environment["LOCPATH"] = locales;
+      local.environment["ASAN_OPTIONS"] = "detect_leaks=0";  // glibc keeps LOCPATH's list for good
+    }
+    ++tried;
+    const ProcessRun run = Run(args, local);
+    EXPECT_EQ(run.status, kExitDone) << name << ": " << run.err;
+    EXPECT_TRUE(run.out == expected.out) << name;
+  }
+  if (tried == 0) GTEST_SKIP() << "no locale with separators of its own could be had (localedef)";
+#endif
 }
 
 }  // namespace

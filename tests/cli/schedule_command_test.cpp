@@ -101,6 +101,13 @@ TEST_F(ScheduleCommand, UsageErrorsAndAFileThatCannotBeWritten) {
       {{"schedule", sample, "--scale", "1/30"}, 2, "kobaru schedule: --scale takes 1/50 or 1/100, not \"1/30\"\n"},
       {{"schedule", sample, "--title", "建具表\n2"}, 2, "kobaru schedule: --title holds a control character\n"},
       {{"schedule", sample, "--at", "0,0"}, 2, "kobaru schedule: unknown option --at\n"},
+      {{"schedule", "--blocks", sample}, 2,
+       "kobaru schedule: --blocks is not an option of schedule (its fittings are drawn in place, not as blocks)\n"},
+      {{"schedule", sample, "--blocks=yes"}, 2,
+       "kobaru schedule: --blocks is not an option of schedule (its fittings are drawn in place, not as blocks)\n"},
+      {{"schedule", folder_.path().string()}, 2,
+       "kobaru schedule: " + folder_.path().string() + " is a folder, not a CSV list\n"},
+      {{"schedule", sample, "--project", std::string(101, 'x')}, 2, "kobaru schedule: --project is longer than 100 characters\n"},
       {{"schedule", sample, "--scr-encoding", "shift-jis"}, 2,
        "kobaru schedule: --scr-encoding takes utf-16, utf-8 or shift-jis, with --format scr or lsp\n"},
       {{"schedule", sample, "--dxf-version", "R14"}, 2, "kobaru schedule: --dxf-version takes R2018 or R12, not \"R14\"\n"},
@@ -115,6 +122,41 @@ TEST_F(ScheduleCommand, UsageErrorsAndAFileThatCannotBeWritten) {
     EXPECT_EQ(run.out, "") << c.words.back();
   }
   EXPECT_NE(Kobaru({"schedule", sample, "-o", File("no-folder/schedule.dxf")}).err.find("no-folder"), std::string::npos);
+}
+
+// A schedule written in Shift-JIS (DXF R12, a script in shift-jis) is refused as a DRAW is when a
+// text holds a character the code page cannot carry: exit 3, nothing written, and every such
+// character named with its line and column, or its option.
+TEST_F(ScheduleCommand, TextsShiftJisCannotCarryAreEachNamed) {
+  const std::string list = Write("yen.csv", "符号,図種,W,H,数量,室名,備考\n"
+                                            "AW-1,FIX窓 姿図,800,900,1,居間¥,\n"
+                                            "AW-2,FIX窓 姿図,800,900,1,𠮷野家,\"¥と𠮷と¥\"\n");
+  const std::string target = Write("schedule.dxf", "the old drawing");
+  const std::string yen = "\u201C¥\u201D (U+00A5)", yoshi = "\u201C𠮷\u201D (U+20BB7)";
+  const std::string listErrors = "kobaru schedule: " + list + ": line 2, column 室名: " + yen + " cannot be written in Shift-JIS exactly\n" +
+                                 "kobaru schedule: " + list + ": line 3, column 室名: " + yoshi + " cannot be written in Shift-JIS exactly\n" +
+                                 "kobaru schedule: " + list + ": line 3, column 備考: " + yen + ", " + yoshi +
+                                 " cannot be written in Shift-JIS exactly\n";
+  const auto r12 = Kobaru({"schedule", list, "--dxf-version", "R12", "-o", target});
+  EXPECT_EQ(r12.status, 3);
+  EXPECT_EQ(r12.err, listErrors);
+  EXPECT_EQ(Read(target), "the old drawing");
+
+  const auto script = Kobaru({"schedule", list, "--format", "scr", "--scr-encoding", "shift-jis", "--project", "𠮷田邸",
+                              "--title", "建具表¥", "-o", target});
+  EXPECT_EQ(script.status, 3);
+  EXPECT_EQ(script.err, "kobaru schedule: --project: " + yoshi + " cannot be written in Shift-JIS exactly; nothing written\n" +
+                            "kobaru schedule: --title: " + yen + " cannot be written in Shift-JIS exactly; nothing written\n" +
+                            listErrors);
+  EXPECT_EQ(Read(target), "the old drawing");
+
+  const auto optionOnly = Kobaru({"schedule", test::SampleListPath(), "--dxf-version", "R12", "--project", "𠮷田邸"});
+  EXPECT_EQ(optionOnly.status, 3);
+  EXPECT_EQ(optionOnly.out, "");
+  EXPECT_EQ(optionOnly.err, "kobaru schedule: --project: " + yoshi + " cannot be written in Shift-JIS exactly; nothing written\n");
+
+  // In UTF-8 the same list is written.
+  EXPECT_EQ(Kobaru({"schedule", list, "-o", target}).status, 0);
 }
 
 TEST_F(ScheduleCommand, TheUsageNamesTheCommand) {

@@ -1,6 +1,7 @@
 // The desktop program on the offscreen platform: the main window, the drawing dialogs built
 // from the registry, the version dialog, the drawing sheet and the single-copy rule.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QApplication>
 #include <QGroupBox>
@@ -703,6 +704,29 @@ class GuiTest : public QObject {
     QCOMPARE(title, QString("Kobaru"));
     QCOMPARE(text, QString("このアプリケーションを複数起動することはできません。"));
     QCOMPARE(icon, QMessageBox::Warning);
+  }
+
+  // The lock lies in a folder of the user's own: without a runtime folder, the configuration
+  // folder, not the temporary folder other users share.
+  void theSingleCopyLockIsNeverInASharedFolder() {
+#ifdef _WIN32
+    QSKIP("the runtime and configuration folders are named by XDG variables on POSIX systems only");
+#endif
+    QTemporaryDir home;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    const QString folder = SingleCopyGuard::LockFolder();
+    QVERIFY(folder.startsWith(home.path()));
+    QVERIFY(QDir(folder).exists());
+    {
+      SingleCopyGuard guard(QStringLiteral("kobaru-lock-test"));
+      QVERIFY(guard.first());
+      QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("kobaru-lock-test.lock"))));
+      QVERIFY(!QFile::exists(QDir(QDir::tempPath()).filePath(QStringLiteral("kobaru-lock-test.lock"))));
+    }
+    if (runtime.isNull()) qunsetenv("XDG_RUNTIME_DIR"); else qputenv("XDG_RUNTIME_DIR", runtime);
+    if (config.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config);
   }
 
   void aSecondCopyIsRefusedAndTheFirstIsUntouched() {

@@ -111,6 +111,29 @@ class ScheduleMenuTest : public QObject {
     QVERIFY(a.refusalDetails.front().contains(QStringLiteral("3行目「W」列")));
   }
 
+  // A list refused for very many problems shows at once: the message names the first twenty,
+  // its details the first hundred and how many more there are.
+  void aListOfManyProblemsShowsTheFirstHundredAndACount() {
+    ScheduleApp a;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("many.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray list = "符号,図種,W,H,数量\n";
+    for (int i = 0; i < 150; ++i) list += "AW-" + QByteArray::number(i + 1) + ",窓,1800,900,1\n";
+    file.write(list);
+    file.close();
+    a.listPath = path;
+    a.app.DrawSchedule();
+    QCOMPARE(a.refusalDetails.size(), 1);
+    const QStringList lines = a.refusalDetails.front().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 101);
+    QCOMPARE(lines.front(), QStringLiteral("2行目「図種」列：「窓」という図種はありません（kobaru figures の名前か、作図メニューの名前で書きます）。"));
+    QVERIFY(lines[99].startsWith(QStringLiteral("101行目「図種」列")));
+    QCOMPARE(lines.back(), QStringLiteral("…ほか 50 件"));
+    QVERIFY(a.refusals.front().endsWith(QStringLiteral("…ほか 130 件（「詳細」に最初の 100 件があります）")));
+  }
+
   void cancellingTheFileOrTheOptionsDrawsNothing() {
     ScheduleApp a;
     a.listPath.clear();

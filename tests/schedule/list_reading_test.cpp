@@ -81,6 +81,8 @@ TEST(ListEncoding, RefusesWhatIsNeitherUtf8NorShiftJis) {
        "the file is not a text file (it holds NUL bytes or a UTF-16/UTF-32 byte-order mark); save it as CSV in UTF-8 or Shift-JIS"},
       {"bytes of neither, named by line", "a\nb\n\xFF\xFE\xFD\n", "line 3: the file is neither UTF-8 nor Shift-JIS"},
       {"a Shift-JIS lead byte cut off", "a\r\n\x82", "line 2: the file is neither UTF-8 nor Shift-JIS"},
+      {"Shift-JIS from line 1 that breaks on line 4, named by line 4", "\x95\x84\x8D\x86\na\r\nb\n\x85\x40\n",
+       "line 4: the file is neither UTF-8 nor Shift-JIS"},
       {"mark, then not UTF-8", "\xEF\xBB\xBF" "a\n\x82\xA0\n", "line 2: the file is neither UTF-8 nor Shift-JIS"},
   };
   for (const Case& c : cases) {

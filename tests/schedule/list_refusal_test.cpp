@@ -93,6 +93,14 @@ TEST(ScheduleRefusals, EveryBadRowIsNamedAndNothingIsDrawn) {
        "line 3, column W: \"x\" is not a number\n"
        "line 5, column 図種: unknown figure \"?\" (a name of \"kobaru figures\" or a Draw menu caption)\n"
        "line 5, column 数量: \"0\" is not a whole number from 1 to 99999\n"},
+      {"a mark longer than 16 characters", kHeader + "AW-12345678901234,FIX窓 姿図,800,900,,1,,\n",
+       "line 2, column 符号: the mark \"AW-12345678901234\" is longer than 16 characters\n"},
+      {"more rows than a schedule takes, blank ones included", kHeader + "AW-1,FIX窓 姿図,800,900,,1,,\n" + Repeated("\n", 10000),
+       "line 10002: the list has more rows than a schedule takes (10001, the header included)\n"},
+      {"more cells than a schedule takes", kHeader + "AW-1,FIX窓 姿図,800,900,,1,," + Repeated(",", 500000) + "\n",
+       "line 2: the list has more cells than a schedule takes (500000)\n"},
+      {"a file larger than a list may be", kHeader + std::string(16 * 1024 * 1024, 'x'),
+       "the file is larger than a list may be (16777216 bytes)\n"},
       {"lines counted across a quoted line break",
        kHeader + "AW-1,FIX窓 姿図,800,900,,1,,\"一\n二\"\nAW-2,FIX窓 姿図,800,900,,0,,\n",
        "line 4, column 数量: \"0\" is not a whole number from 1 to 99999\n"},

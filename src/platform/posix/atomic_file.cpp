@@ -1,6 +1,8 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <pthread.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <random>
 
@@ -60,12 +63,16 @@ bool FollowLinks(const std::string& path, std::string& target, struct stat& info
   return false;
 }
 
-// The name of the temporary file: a hidden name made of the target's name, cut so that the whole
-// fits the folder's limit on name length, and a random suffix.
-std::string TemporaryName(const std::string& folder, const std::string& name, std::mt19937_64& random) {
+// The temporary files of one target are named "." + the target's name (cut so that the whole fits
+// the folder's limit on name length) + kTemporaryMark + twelve random letters.
+constexpr std::string_view kTemporaryMark = ".kobaru-partial-";
+constexpr std::size_t kRandomLetters = 12;
+
+// The start of the names of a target's temporary files.
+std::string TemporaryPrefix(const std::string& folder, const std::string& name) {
   long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
   if (limit <= 0) limit = NAME_MAX;
-  constexpr std::size_t kSuffix = 1 + 12;  // "." and twelve letters
+  constexpr std::size_t kSuffix = kTemporaryMark.size() + kRandomLetters;
   std::size_t keep = name.size();
   const std::size_t room = static_cast<std::size_t>(limit) > 1 + kSuffix ? static_cast<std::size_t>(limit) - 1 - kSuffix : 0;
   if (keep > room) {
@@ -73,10 +80,38 @@ std::string TemporaryName(const std::string& folder, const std::string& name, st
     // Cut at a character boundary, so that a UTF-8 name stays readable.
     while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
   }
+  return "." + name.substr(0, keep) + std::string(kTemporaryMark);
+}
+
+std::string TemporaryName(const std::string& folder, const std::string& prefix, std::mt19937_64& random) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string temporary = "." + name.substr(0, keep) + ".";
-  for (std::size_t i = 1; i < kSuffix; ++i) temporary.push_back(kLetters[random() % (sizeof kLetters - 1)]);
+  std::string temporary = prefix;
+  for (std::size_t i = 0; i < kRandomLetters; ++i) temporary.push_back(kLetters[random() % (sizeof kLetters - 1)]);
   return folder + "/" + temporary;
+}
+
+// Removes the temporary files of the target that a write ended by force (kill -9, a crash, a power
+// cut) left behind. A write holds a lock on its temporary file until it has taken the target's
+// name, and the system drops the lock when the writer ends however it ends; so a temporary file
+// that is not locked, and has not changed for a minute (longer than between a file's creation and
+// its locking), is no live write's.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
+  DIR* entries = opendir(folder.c_str());
+  if (entries == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + kRandomLetters || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string path = folder + "/" + std::string(name);
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > 60 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      unlink(path.c_str());
+    }
+    close(fd);
+  }
+  closedir(entries);
 }
 
 // The temporary file that a signal must remove, kept where a signal handler can read it.
@@ -191,17 +226,21 @@ bool CheckTarget(const std::string& path, const std::string& target, const struc
 // gives its descriptor, or -1 with errno telling why.
 int CreateTemporary(const std::string& folder, const std::string& name, std::string& temporary) {
   static std::mt19937_64 random(std::random_device{}());
+  const std::string prefix = TemporaryPrefix(folder, name);
+  RemoveStaleTemporaries(folder, prefix);
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = TemporaryName(folder, name, random);
+    temporary = TemporaryName(folder, prefix, random);
     // Created with 0666: the kernel applies the umask, as for any new file.
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
+  if (fd >= 0) (void)flock(fd, LOCK_EX | LOCK_NB);  // held until the file has the target's name
   return fd;
 }
 
-// Writes the content to the temporary file, on disk, and closes it; where it replaces a file
+// Writes the content to the temporary file, on disk (the file stays open, and locked, until it
+// has the target's name); where it replaces a file
 // (`replaced`), with that file's owner, group and permissions. False with the error's code where
 // a step fails.
 bool FillTemporary(int fd, const struct stat* replaced, std::string_view content, int& code) {
@@ -217,10 +256,6 @@ bool FillTemporary(int fd, const struct stat* replaced, std::string_view content
   }
   if (ok) ok = WriteAll(fd, content, code);
   if (ok && fsync(fd) != 0) {
-    code = errno;
-    ok = false;
-  }
-  if (close(fd) != 0 && ok) {
     code = errno;
     ok = false;
   }
@@ -269,13 +304,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
   if (!FillTemporary(fd, exists ? &info : nullptr, content, code)) {
     error = Reason("cannot write", path, code);
     unlink(temporary.c_str());
+    close(fd);
     return false;
   }
   if (std::rename(temporary.c_str(), target.c_str()) != 0) {
     error = Reason("cannot replace", path, errno);
     unlink(temporary.c_str());
+    close(fd);
     return false;
   }
+  close(fd);  // the content is on disk (fsync): closing can lose nothing now
   SyncFolder(folder);
   return true;
 }

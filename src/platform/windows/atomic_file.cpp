@@ -135,8 +135,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
   static std::mt19937_64 random(std::random_device{}());
   // A hidden name made of the target's, cut to fit the 255 characters a name may have, and 255
   // bytes in UTF-8 too (so that it also fits where the files lie on a POSIX file system, as under
-  // wine).
-  constexpr std::size_t kLimit = 255, kSuffix = 13;
+  // wine), that says what it is: ".NAME.kobaru-partial-" and twelve random letters.
+  static constexpr wchar_t kMark[] = L".kobaru-partial-";
+  constexpr std::size_t kRandomLetters = 12;
+  constexpr std::size_t kLimit = 255, kSuffix = sizeof kMark / sizeof kMark[0] - 1 + kRandomLetters;
   std::size_t keep = 0, bytes = 0;
   while (keep < name.size()) {
     const wchar_t c = name[keep];
@@ -151,8 +153,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
   HANDLE file = INVALID_HANDLE_VALUE;
   std::wstring temporary;
   for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-    temporary = folder + L"." + kept + L".";
-    for (std::size_t i = 1; i < kSuffix; ++i) temporary.push_back(kLetters[random() % (sizeof kLetters / sizeof kLetters[0] - 1)]);
+    temporary = folder + L"." + kept + kMark;
+    for (std::size_t i = 0; i < kRandomLetters; ++i) {
+      temporary.push_back(kLetters[random() % (sizeof kLetters / sizeof kLetters[0] - 1)]);
+    }
     file = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
