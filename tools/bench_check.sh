@@ -71,8 +71,14 @@ CHECKS = [
      "BM_ComposeFixWindowDraw", 1, "BM_ToCharsGeneral15", 4096, 50),
     # 0.55-0.88; counting the scales over all entities for each entity made it 250.
     ("DXF R12 against DXF R2018, per entity", "BM_WriteDxfR12/140000", LARGE, "BM_WriteDxfR2018/140000", LARGE, 1.3),
-    # 0.55-0.91; the general shortest-form search for every number made it 1.5.
+    # 0.55-0.91.
     ("SVG against DXF R2018, per entity", "BM_WriteSvg/140000", LARGE, "BM_WriteDxfR2018/140000", LARGE, 1.4),
+    # 1.16 and 1.06; the general shortest-form search for every number, as before, made them 1.75
+    # and 1.68.
+    ("DXF R2018 against the bare conversion of the drawing's numbers", "BM_WriteDxfR2018/140000", 1,
+     "BM_ToCharsOfDrawingNumbers", 1, 1.5),
+    ("SVG against the bare conversion of the drawing's numbers", "BM_WriteSvg/140000", 1,
+     "BM_ToCharsOfDrawingNumbers", 1, 1.5),
     # 3.8-5; two conversions per character through the system's converter made it 60.
     ("Shift-JIS encoding against UTF-8 checking of the same text", "BM_ShiftJisText", 1, "BM_ValidUtf8", 1, 7.5),
     # 29-61.
