@@ -5,11 +5,12 @@
 # about half again for noise. A ratio past its bound fails, naming the ratio, its bound and the
 # two figures.
 #   tools/bench_check.sh [BUILD_FOLDER]      (default build-bench)
-# KOBARU_BENCH_GUI=OFF leaves out the drawing sheet's figures (no Qt).
+# KOBARU_BENCH_GUI=ON adds the drawing sheet's figures (Qt; their bounds are first guesses from
+# the figures of the sheet's benchmarks, not yet measured beside the others).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
-gui=${KOBARU_BENCH_GUI:-ON}
+gui=${KOBARU_BENCH_GUI:-OFF}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 start=$SECONDS
@@ -95,6 +96,8 @@ for writer, bound in [("BM_WriteDxfR2018", 1.6), ("BM_WriteDxfR12", 1.6), ("BM_W
                       ("BM_WriteLsp", 3)]:
     CHECKS.append((f"{writer} at 140,000 entities against 14,000, per entity",
                    f"{writer}/{LARGE}", LARGE, f"{writer}/{SMALL}", SMALL, bound))
+# First guesses: a frame of 12.7 ms against a fill of about 0.3 ms; an open of 595 ms against a
+# write of 25 ms.
 CHECKS += [
     ("sheet: full repaint of a 5 m window against a fill of the canvas", "BM_SheetFrameZoomed5m", 1, "BM_CanvasFill", 1, 60),
     ("sheet: opening the large DXF against writing it", "BM_SheetOpenDxf", 1, "BM_WriteDxfR2018/140000", 1, 40),
