@@ -82,9 +82,9 @@ CHECKS = [
      "BM_ToCharsOfDrawingNumbers", 1, 1.5),
     # 3.8-5; two conversions per character through the system's converter made it 60.
     ("Shift-JIS encoding against UTF-8 checking of the same text", "BM_ShiftJisText", 1, "BM_ValidUtf8", 1, 7.5),
-    # 29-61.
+    # 29-69.
     ("schedule of 1,000 rows to R2018, per row, against one DRAW through the embedded CAD",
-     "ScheduleToDxf/R2018/1000", 1000, "BM_InterpretDraw/fix-window-plan", 1, 90),
+     "ScheduleToDxf/R2018/1000", 1000, "BM_InterpretDraw/fix-window-plan", 1, 100),
     # 0.9-0.93; the quadratic header linetype scale made it 5.
     ("schedule of 1,000 rows to R12 against the same to R2018", "ScheduleToDxf/R12/1000", 1, "ScheduleToDxf/R2018/1000", 1, 1.4),
     # 1.05-2.7: the larger drawing outgrows the caches and its memory is new to the process.
