@@ -4,6 +4,10 @@
 // size, so that a time growing faster than the drawing shows.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <string>
+#include <vector>
+
 #include "export/dxf_writer.h"
 #include "export/lsp_writer.h"
 #include "export/scr_writer.h"
@@ -37,6 +41,30 @@ void BM_WriteDxfR12(benchmark::State& state) {
 void BM_WriteSvg(benchmark::State& state) { Write(state, [](const cad::Drawing& d) { return SvgText(d); }); }
 void BM_WriteScr(benchmark::State& state) { Write(state, [](const cad::Drawing& d) { return ScrText(d); }); }
 void BM_WriteLsp(benchmark::State& state) { Write(state, [](const cad::Drawing& d) { return LspText(d); }); }
+
+// The yardstick of the writers: the bare standard conversion (shortest form) of the numbers of the
+// large drawing's entities, appended to one text, without the group codes and names around them.
+void BM_ToCharsOfDrawingNumbers(benchmark::State& state) {
+  std::vector<double> numbers;
+  for (const cad::Entity& entity : bench::LargeDrawing().entities()) {
+    if (auto* line = std::get_if<cad::Line>(&entity.shape)) {
+      numbers.insert(numbers.end(), {line->start.x, line->start.y, line->end.x, line->end.y});
+    } else if (auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
+      numbers.insert(numbers.end(), {arc->center.x, arc->center.y, arc->radius, arc->startAngle, arc->endAngle});
+    } else if (auto* text = std::get_if<cad::Text>(&entity.shape)) {
+      numbers.insert(numbers.end(), {text->point.x, text->point.y, text->height, text->second.x, text->second.y});
+    }
+  }
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    char buffer[32];
+    for (double number : numbers) text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::LargeDrawing().entities().size()));
+}
+BENCHMARK(BM_ToCharsOfDrawingNumbers)->Unit(benchmark::kMillisecond);
 
 #define KOBARU_WRITER_BENCHMARK(name) \
   BENCHMARK(name)->Arg(bench::kSmallEntities)->Arg(bench::kLargeEntities)->Unit(benchmark::kMillisecond)

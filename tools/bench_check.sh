@@ -5,11 +5,12 @@
 # about half again for noise. A ratio past its bound fails, naming the ratio, its bound and the
 # two figures.
 #   tools/bench_check.sh [BUILD_FOLDER]      (default build-bench)
-# KOBARU_BENCH_GUI=OFF leaves out the drawing sheet's figures (no Qt).
+# KOBARU_BENCH_GUI=ON adds the drawing sheet's figures (Qt; their bounds are first guesses from
+# the figures of the sheet's benchmarks, not yet measured beside the others).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
-gui=${KOBARU_BENCH_GUI:-ON}
+gui=${KOBARU_BENCH_GUI:-OFF}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 start=$SECONDS
@@ -71,13 +72,19 @@ CHECKS = [
      "BM_ComposeFixWindowDraw", 1, "BM_ToCharsGeneral15", 4096, 50),
     # 0.55-0.88; counting the scales over all entities for each entity made it 250.
     ("DXF R12 against DXF R2018, per entity", "BM_WriteDxfR12/140000", LARGE, "BM_WriteDxfR2018/140000", LARGE, 1.3),
-    # 0.55-0.91; the general shortest-form search for every number made it 1.5.
+    # 0.55-0.91.
     ("SVG against DXF R2018, per entity", "BM_WriteSvg/140000", LARGE, "BM_WriteDxfR2018/140000", LARGE, 1.4),
+    # 1.16 and 1.06; the general shortest-form search for every number, as before, made them 1.75
+    # and 1.68.
+    ("DXF R2018 against the bare conversion of the drawing's numbers", "BM_WriteDxfR2018/140000", 1,
+     "BM_ToCharsOfDrawingNumbers", 1, 1.5),
+    ("SVG against the bare conversion of the drawing's numbers", "BM_WriteSvg/140000", 1,
+     "BM_ToCharsOfDrawingNumbers", 1, 1.5),
     # 3.8-5; two conversions per character through the system's converter made it 60.
     ("Shift-JIS encoding against UTF-8 checking of the same text", "BM_ShiftJisText", 1, "BM_ValidUtf8", 1, 7.5),
-    # 29-61.
+    # 29-69.
     ("schedule of 1,000 rows to R2018, per row, against one DRAW through the embedded CAD",
-     "ScheduleToDxf/R2018/1000", 1000, "BM_InterpretDraw/fix-window-plan", 1, 90),
+     "ScheduleToDxf/R2018/1000", 1000, "BM_InterpretDraw/fix-window-plan", 1, 100),
     # 0.9-0.93; the quadratic header linetype scale made it 5.
     ("schedule of 1,000 rows to R12 against the same to R2018", "ScheduleToDxf/R12/1000", 1, "ScheduleToDxf/R2018/1000", 1, 1.4),
     # 1.05-2.7: the larger drawing outgrows the caches and its memory is new to the process.
@@ -89,6 +96,8 @@ for writer, bound in [("BM_WriteDxfR2018", 1.6), ("BM_WriteDxfR12", 1.6), ("BM_W
                       ("BM_WriteLsp", 3)]:
     CHECKS.append((f"{writer} at 140,000 entities against 14,000, per entity",
                    f"{writer}/{LARGE}", LARGE, f"{writer}/{SMALL}", SMALL, bound))
+# First guesses: a frame of 12.7 ms against a fill of about 0.3 ms; an open of 595 ms against a
+# write of 25 ms.
 CHECKS += [
     ("sheet: full repaint of a 5 m window against a fill of the canvas", "BM_SheetFrameZoomed5m", 1, "BM_CanvasFill", 1, 60),
     ("sheet: opening the large DXF against writing it", "BM_SheetOpenDxf", 1, "BM_WriteDxfR2018/140000", 1, 40),

@@ -65,6 +65,11 @@ TEST(ShiftJisTable, HoldsExactlyTheCharactersThatTheConverterCarriesBothWays) {
   const std::map<unsigned, char32_t> table = TableCells();
   std::map<char32_t, unsigned> expected;
   for (unsigned cell : AllCells()) {
+#ifdef _WIN32
+    // Windows' converter alone also maps byte 0x80 to the control character U+0080, which the
+    // table leaves out on every system (C library converters have no such cell).
+    if (cell == 0x80) continue;
+#endif
     const std::optional<char32_t> converter = ConverterCharacter(cell);
     const auto held = table.find(cell);
     if (converter) {
