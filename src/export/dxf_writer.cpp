@@ -167,7 +167,8 @@ class DxfWriter {
  public:
   DxfWriter(const Drawing& drawing, DxfVersion version, bool blocks, std::string& out)
       : d_(drawing), out_(out, version), scales_(cad::EntityLinetypeScales(drawing)) {
-    if (blocks) plan_ = PlanFigureBlocks(d_, scales_);
+    if (blocks) plan_ = PlanFigureBlocks(d_, scales_, out_.modern() ? BlockNameRules::Modern : BlockNameRules::R12);
+    blocks_ = blocks;
     extents_ = blocks ? ExtentsAsWritten(d_, plan_) : cad::DrawingExtents(d_);
     if (extents_.empty) extents_.Add({0, 0});
     // Readers clip at the header's extents: a margin keeps hairlines and text tops inside.
@@ -249,8 +250,9 @@ class DxfWriter {
     out_.Point(10, extents_.max);
     out_.Raw(9, "$LTSCALE");
     out_.Real(40, ltscale_);
+    // A file of figures as blocks has layer 0 current, the layer their INSERTs stand on.
     out_.Raw(9, "$CLAYER");
-    out_.Text(8, d_.CurrentLayerName());
+    out_.Text(8, blocks_ ? std::string("0") : d_.CurrentLayerName());
     out_.Raw(9, "$TEXTSTYLE");
     out_.Raw(7, StyleName());
     if (out_.modern()) {
@@ -425,14 +427,16 @@ class DxfWriter {
     EndSection();
   }
 
-  // The INSERT of a placement, on the current layer.
+  // The INSERT of a placement, on layer 0, the current layer of a file of its own: freezing one
+  // of the figure's layers hides that layer's entities, never the whole figure, and a host that
+  // inserts this file puts the figures on its own current layer.
   void Insert(std::size_t placementIndex, unsigned long handle) {
     const cad::Placement& placement = d_.placements()[placementIndex];
     const FigureBlock& block = plan_.blocks[plan_.blockOfPlacement[placementIndex]];
     out_.Raw(0, "INSERT");
     out_.Owned(handle, kModelBlockRecord);
     out_.Subclass("AcDbEntity");
-    out_.Text(8, d_.CurrentLayerName());
+    out_.Raw(8, "0");
     out_.Subclass("AcDbBlockReference");
     out_.Text(2, block.name);
     out_.Point(10, placement.base);
@@ -575,6 +579,7 @@ class DxfWriter {
   std::vector<double> scales_;
   double ltscale_ = 1;
   std::vector<std::string> layerNames_;
+  bool blocks_ = false;
   FigureBlocks plan_;
   std::vector<BlockHandles> handles_;  // by block of the plan
   unsigned long entitiesStart_ = kFirstFreeHandle;

@@ -20,8 +20,9 @@ std::optional<DxfVersion> ParseDxfVersion(std::string_view text);
 // drawing, and its entities, each with the linetype scale of its figure (R2018, where the
 // figures' scales differ). With `blocks`, each figure placement is one block definition (its
 // entities on their own layers, in the block's coordinates) inserted at its base point with its
-// rotation, on the current layer; one definition serves every placement of the same name and
-// content. Throws UnencodableText when R12's Shift-JIS cannot carry a character exactly.
+// rotation, on layer 0, which is current in such a file; one definition serves every placement
+// of the same name and content. Throws UnencodableText when R12's Shift-JIS cannot carry a
+// character exactly.
 std::string DxfText(const cad::Drawing& drawing, DxfVersion version = DxfVersion::R2018, bool blocks = false);
 void WriteDxf(const cad::Drawing& drawing, DxfVersion version, std::ostream& out);
 

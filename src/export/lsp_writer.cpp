@@ -153,8 +153,8 @@ void MakeEntities(const cad::Drawing& drawing, const FigureBlocks& plan, const s
       lsp.Make(EntityGroups(drawing.entities()[i], drawing, scales[i], lsp));
     } else if (at != FigureBlocks::kInBlock) {
       const cad::Placement& placement = drawing.placements()[at];
-      lsp.Make("(0 . \"INSERT\") " + LspOut::Pair(8, Quoted(drawing.CurrentLayerName())) + " " +
-               LspOut::Pair(2, Quoted(plan.blocks[plan.blockOfPlacement[at]].name)) + " " + lsp.Point(10, placement.base) +
+      // No layer: entmake puts the INSERT on the drawing's current layer.
+      lsp.Make("(0 . \"INSERT\") " + LspOut::Pair(2, Quoted(plan.blocks[plan.blockOfPlacement[at]].name)) + " " + lsp.Point(10, placement.base) +
                " " + LspOut::Pair(50, lsp.Radians(cad::NormalizedDegrees(placement.rotation))));
     }
   }

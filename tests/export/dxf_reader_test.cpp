@@ -163,8 +163,10 @@ TEST(DxfReader, RefusesABrokenBlockNamingTheLine) {
   const cad::Drawing drawn =
       cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, DefaultFieldTexts(*figure->dialog)).drawing;
   const std::string good = DxfText(drawn, DxfVersion::R2018, true);
-  const std::string name = drawn.placements().at(0).block;
   const std::size_t begin = good.rfind("  0\nBLOCK\n");  // the figure's, after the spaces' blocks
+  const std::size_t nameAt = good.find("AcDbBlockBegin\n  2\n", begin) + 19;
+  const std::string name = good.substr(nameAt, good.find('\n', nameAt) - nameAt);
+  ASSERT_EQ(name.rfind(drawn.placements().at(0).block + "_", 0), 0u);
   const std::size_t end = good.find("  0\nENDBLK\n", begin);
   // The line of a value at a position: the lines before it, and one.
   const auto lineAt = [&](std::size_t at) { return std::to_string(std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1) + " 行目"; };

@@ -167,9 +167,11 @@ class SheetFilesTest : public QObject {
                      DxfVersion::R12, true);
     }());
     const qsizetype end = blocks.indexOf("  0\nENDBLK\n", blocks.lastIndexOf("  0\nBLOCK\n"));
-    QTest::newRow("block cut short") << blocks.left(end) << false << "からのブロック「FIX窓_W600_D180」が ENDBLK で終わらないまま）";
+    // The block's name (in Shift-JIS in the file): the figure's readable name and its content's hash.
+    const QString block = "FIX窓_W600_D180_" + QString::fromLatin1(blocks.mid(blocks.indexOf("_W600_D180_") + 11, 8));
+    QTest::newRow("block cut short") << blocks.left(end) << false << "からのブロック「" + block + "」が ENDBLK で終わらないまま）";
     QTest::newRow("block without its end") << QByteArray(blocks).remove(end, 12) << false
-                                           << "行目からのブロック「FIX窓_W600_D180」が ENDBLK で終わらないまま、セクションが終わっています。";
+                                           << "行目からのブロック「" + block + "」が ENDBLK で終わらないまま、セクションが終わっています。";
     QTest::newRow("entities the sheet does not know")
         << QByteArray(good).replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
                                     "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nHATCH\n  8\n0\n  0\nLWPOLYLINE\n  8\n0\n"
