@@ -25,11 +25,14 @@ struct DxfReadResult {
 // placements. An INSERT of a figure's block (unscaled, the block based at the origin) is put down
 // as the block's entities where the INSERT puts them, in the file's order, and kept as the
 // figure's placement with the block's shapes as read; the linetype scales of loose entities are
-// kept as placements of no figure. INSERTs of other blocks, scaled alike along x and y, are put
-// down as loose entities, blocks within them too. Entities of other kinds, and INSERTs the sheet
-// cannot put down (of undefined blocks, scaled unevenly, arrays, with attributes, of a block that
-// holds itself), are left out and listed. A text that is not DXF, is cut short (no EOF, a block
-// without its ENDBLK) or has a group code or number that cannot be read is refused.
+// kept as placements of no figure. A figure's attributes come back with its placement: a visible
+// one (a label) as the text its ATTRIB shows, where its ATTDEF stands among the block's entities,
+// an invisible one by its tag and value. INSERTs of other blocks, scaled alike along x and y, are
+// put down as loose entities, blocks within them too, and their visible attributes as texts.
+// Entities of other kinds, and INSERTs the sheet cannot put down (of undefined blocks, scaled
+// unevenly, arrays, of a block that holds itself), are left out and listed. A text that is not
+// DXF, is cut short (no EOF, a block without its ENDBLK) or has a group code or number that
+// cannot be read is refused.
 DxfReadResult ReadDxf(std::string_view text);
 
 }  // namespace kobaru

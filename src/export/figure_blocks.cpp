@@ -19,6 +19,7 @@ std::string ContentKey(const FigureBlock& block, const cad::Drawing& drawing) {
   for (std::size_t i = 0; i < block.entities.size(); ++i) {
     const cad::Entity& entity = block.entities[i];
     key += AsciiUpper(drawing.layers().at(entity.layer).name) + "\n" + std::to_string(entity.shape.index()) + " ";
+    key += block.attributeTags[i] + "\n";
     number(block.scales[i]);
     std::visit(
         [&](const auto& s) {
@@ -33,6 +34,7 @@ std::string ContentKey(const FigureBlock& block, const cad::Drawing& drawing) {
         },
         entity.shape);
   }
+  for (const std::string& tag : block.hiddenTags) key += "hidden " + tag + "\n";
   return key;
 }
 
@@ -83,13 +85,23 @@ namespace {
 // was read with are kept as they were, so that a file opened and saved again stays the same.
 FigureBlock BlockOfPlacement(const cad::Drawing& drawing, const cad::Placement& placement,
                              const std::vector<double>& entityScales) {
-  FigureBlock block{placement.block, {}, {}};
+  FigureBlock block{placement.block, {}, {}, {}, {}};
   const bool asRead = placement.blockShapes != nullptr && placement.blockShapes->size() == placement.entityCount;
   for (std::size_t i = placement.firstEntity; i < placement.firstEntity + placement.entityCount; ++i) {
     const cad::Entity& entity = drawing.entities()[i];
     block.entities.push_back({entity.layer, asRead ? (*placement.blockShapes)[i - placement.firstEntity]
                                                    : InBlockCoordinates(entity.shape, placement)});
     block.scales.push_back(i < entityScales.size() ? entityScales[i] : 1.0);
+    block.attributeTags.emplace_back();
+  }
+  for (const cad::PlacementAttribute& attribute : placement.attributes) {
+    if (!attribute.text) {
+      block.hiddenTags.push_back(attribute.tag);
+    } else if (*attribute.text < block.entities.size()) {
+      block.attributeTags[*attribute.text] = attribute.tag;
+      // The definition's value is left empty: each INSERT carries its own.
+      if (auto* text = std::get_if<cad::Text>(&block.entities[*attribute.text].shape)) text->value.clear();
+    }
   }
   return block;
 }

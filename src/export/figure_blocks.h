@@ -10,11 +10,15 @@ namespace kobaru {
 
 // A block definition made from figure placements: its name, its entities in its own
 // coordinates (the base point at the origin, the rotation undone) on their own layers, and
-// their linetype scales.
+// their linetype scales. A text that shows a label is the definition of its attribute
+// (`attributeTags`, by entity: its tag, empty for the others; its value left empty, as the
+// INSERTs carry it); `hiddenTags` are the invisible attributes' definitions.
 struct FigureBlock {
   std::string name;
   std::vector<cad::Entity> entities;
   std::vector<double> scales;
+  std::vector<std::string> attributeTags;
+  std::vector<std::string> hiddenTags;
 };
 
 // How a drawing is written with its figures as blocks: the block definitions, and for each

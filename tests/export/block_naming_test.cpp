@@ -50,7 +50,8 @@ std::vector<std::pair<std::string, std::string>> InsertsOf(const std::string& dx
   return inserts;
 }
 
-// The layers of the entities inside block definitions other than the two spaces.
+// The layers of the entities inside block definitions other than the two spaces (attribute
+// definitions aside: the invisible ones stand on layer 0 and show nothing).
 std::set<std::string> BlockEntityLayers(const std::string& dxf) {
   std::set<std::string> layers;
   bool inBlock = false, inEntity = false;
@@ -58,7 +59,7 @@ std::set<std::string> BlockEntityLayers(const std::string& dxf) {
     if (tag.code == 0) {
       if (tag.value == "BLOCK") inBlock = true;
       if (tag.value == "ENDBLK") inBlock = false;
-      inEntity = inBlock && tag.value != "BLOCK";
+      inEntity = inBlock && tag.value != "BLOCK" && tag.value != "ATTDEF";
     } else if (inEntity && tag.code == 8) {
       layers.insert(tag.value);
     }

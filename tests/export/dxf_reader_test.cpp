@@ -151,10 +151,10 @@ TEST(DxfReader, PutsDownBlocksWithinBlocksScaledAndTurned) {
     EXPECT_TRUE(test::SameShape(read.drawing->entities()[i].shape, expected[i].second, 1e-9)) << i;
   }
   EXPECT_TRUE(read.drawing->placements().empty());
-  EXPECT_EQ(read.skipped, (std::vector<std::string>{"HATCH 1 個（この図面シートでは扱えない図形）",
-                                                    "INSERT 1 個（定義のないブロックの挿入）",
-                                                    "INSERT 1 個（縦横の尺度が違うか、配列・属性つきの挿入）",
-                                                    "INSERT 1 個（自分自身を含むブロックの挿入）"}));
+  EXPECT_EQ(read.skipped,
+            (std::vector<std::string>{
+                "HATCH 1 個（この図面シートでは扱えない図形）", "INSERT 1 個（定義のないブロックの挿入）",
+                "INSERT 1 個（縦横の尺度が違うか、配列の挿入）", "INSERT 1 個（自分自身を含むブロックの挿入）"}));
 }
 
 // A figure's block cut short or garbled: refused, naming the line and the block.
