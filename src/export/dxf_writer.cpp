@@ -184,7 +184,9 @@ class DxfWriter {
         std::max({extents_.max.x - extents_.min.x, extents_.max.y - extents_.min.y, 1.0}) * 0.025;
     extents_.Add({extents_.min.x - margin, extents_.min.y - margin});
     extents_.Add({extents_.max.x + margin, extents_.max.y + margin});
-    ltscale_ = out_.modern() ? cad::CommonLinetypeScale(scales_) : R12LinetypeScale();
+    // R2018: $LTSCALE 1 and each entity's own scale (group 48), which a host that inserts the
+    // file keeps (its header is not inserted) and multiplies by its own LTSCALE.
+    ltscale_ = out_.modern() ? 1.0 : R12LinetypeScale();
     for (const cad::Layer& layer : d_.layers()) layerNames_.push_back(out_.Encode(layer.name));
   }
 
@@ -542,13 +544,13 @@ class DxfWriter {
   }
 
   // The start of an entity: type, handle, owner and layer, and its linetype scale where it is
-  // not the header's.
+  // not 1 (R2018; R12 has none of its own).
   void EntityStart(std::string_view type, unsigned long handle, unsigned long owner, std::size_t layer, double scale) {
     out_.Raw(0, type);
     out_.Owned(handle, owner);
     out_.Subclass("AcDbEntity");
     out_.Raw(8, layerNames_[layer]);
-    if (out_.modern() && scale != ltscale_) out_.Real(48, scale / ltscale_);
+    if (out_.modern() && scale != 1) out_.Real(48, scale);
   }
 
   // What an arc shares with a circle: its centre and radius.
