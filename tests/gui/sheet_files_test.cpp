@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "cad/linetype_scale.h"
 #include "export/dxf_writer.h"
+#include "export/figure_blocks.h"
 #include "export/figure_drawing.h"
 #include "gui/sheet_recovery.h"
 #include "sheet_fixture.h"
@@ -133,11 +135,17 @@ class SheetFilesTest : public QObject {
     for (const cad::Placement& placement : opened.sheet.drawing().placements()) {
       if (!placement.block.empty()) figures.push_back(placement.block);
     }
-    QCOMPARE(figures, blocks ? std::vector<std::string>{drawn.sheet.drawing().placements()[0].block} : std::vector<std::string>{});
+    // The figure's block comes back under the name it was written with (its readable name and
+    // its content's hash).
+    const cad::Drawing& original = drawn.sheet.drawing();
+    const BlockNameRules rules = version == DxfVersion::R12 ? BlockNameRules::R12 : BlockNameRules::Modern;
+    const std::string written = PlanFigureBlocks(original, cad::EntityLinetypeScales(original), rules).blocks.at(0).name;
+    QCOMPARE(figures, blocks ? std::vector<std::string>{written} : std::vector<std::string>{});
     QCOMPARE(QFileInfo(opened.sheet.filePath()).fileName(), QString("a.dxf"));
     QCOMPARE(opened.sheet.windowTitle(), QString("a.dxf[*] - 図面シート - Kobaru"));
     QVERIFY(test::EntitiesOf(opened.sheet.drawing()) == test::EntitiesOf(drawn.sheet.drawing()));
-    QCOMPARE(opened.sheet.drawing().CurrentLayerName(), drawn.sheet.drawing().CurrentLayerName());
+    // Layer 0 is current in a file of blocks, the layer their INSERTs stand on.
+    QCOMPARE(opened.sheet.drawing().CurrentLayerName(), blocks ? std::string("0") : drawn.sheet.drawing().CurrentLayerName());
     // Saved again, in the version it was opened in.
     opened.savePath = dir.filePath("b.dxf");
     QVERIFY(opened.sheet.Save());
