@@ -21,7 +21,7 @@ enum class Step {
   CircleCenter, CircleRadius, CircleDiameter,
   TextStart, TextJustify, TextStyle, TextPoint, TextSecond, TextHeight, TextRotation, TextString, TextMore,
   StyleName, StyleFont, StyleHeight, StyleWidth, StyleOblique, StyleBackwards, StyleUpsideDown, StyleVertical,
-  SetvarName, ExpertValue,
+  SetvarName, ExpertValue, CeltscaleValue,
   UcsOption, UcsZ, UcsOrigin,
   OsnapModes,
   LayerOption, LayerMake, LayerSet, LayerNew, LayerColor, LayerColorNames, LayerLinetype, LayerLinetypeNames,
@@ -72,6 +72,10 @@ struct CommandState {
 
   // EXPERT: from 3 on, -LINETYPE reloads a loaded linetype without asking
   int expert = 0;
+
+  // CELTSCALE: the linetype scale of new entities, and the first entity drawn under it
+  double celtscale = 1;
+  std::size_t celtscaleFrom = 0;
 
   // -LINETYPE
   std::vector<std::string> toLoad;

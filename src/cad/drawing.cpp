@@ -45,10 +45,11 @@ void Drawing::RemoveEntitiesFrom(std::size_t first) {
   }
 }
 
-void Drawing::AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity,
-                           double scale) {
+void Drawing::AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity, double scale,
+                           std::vector<PlacementAttribute> attributes) {
   firstEntity = std::min(firstEntity, entities_.size());
-  placements_.push_back({std::move(block), base, rotation, firstEntity, entities_.size() - firstEntity, scale});
+  placements_.push_back({std::move(block), base, rotation, firstEntity, entities_.size() - firstEntity, scale, nullptr,
+                         std::move(attributes)});
 }
 
 std::string BlockName(std::string_view figure, const std::vector<std::pair<std::string, std::string>>& dimensions) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -104,6 +105,18 @@ struct Note {
   std::string message;  // what the command line said
 };
 
+// An attribute of a figure's block: its tag and value. A visible one is a label the figure shows
+// with one of its texts (`text`: that text's position among the placement's entities), which
+// the block holds as the attribute's definition and the INSERT as its value, so that one block
+// serves every label; an invisible one (no `text`) names the figure for the CAD's attribute
+// extraction: its slug, dimensions, hinge side and the dialog's field texts.
+struct PlacementAttribute {
+  std::string tag;
+  std::string value;
+  std::optional<std::size_t> text;
+  bool operator==(const PlacementAttribute&) const = default;
+};
+
 // One DRAW of a figure as a symbol: the block it makes (its name from the figure and its
 // dimensions, see BlockName), the base point and rotation (degrees) it was drawn at, and the
 // entities it drew, entities()[firstEntity, firstEntity + entityCount). The entities stay
@@ -122,6 +135,8 @@ struct Placement {
   // that keep figures whole write these rather than the entities turned back into the block,
   // which rounding would move by a last digit, so that a file opened and saved is the same file.
   std::shared_ptr<const std::vector<Shape>> blockShapes;
+  // The block's attributes, in the order the INSERT carries them.
+  std::vector<PlacementAttribute> attributes;
   bool operator==(const Placement&) const = default;
 };
 
@@ -178,7 +193,8 @@ class Drawing {
   // Puts back placements as they stood (undo and redo of the sheet's steps).
   void SetPlacements(std::vector<Placement> placements) { placements_ = std::move(placements); }
   // Records a DRAW of a figure: its entities are those added since `firstEntity`.
-  void AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity, double scale = 1);
+  void AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity, double scale = 1,
+                    std::vector<PlacementAttribute> attributes = {});
   void AddNote(std::string input, std::string message) { notes_.push_back({std::move(input), std::move(message)}); }
   void ClearNotes() { notes_.clear(); }
   // Removes every entity and placement, keeping layers, linetypes and settings.

@@ -1,5 +1,6 @@
-// -STYLE (a text style made or changed, prompt by prompt, and made current) and EXPERT (the
-// setting that spares the questions about things already there).
+// -STYLE (a text style made or changed, prompt by prompt, and made current), EXPERT (the
+// setting that spares the questions about things already there) and CELTSCALE (the linetype
+// scale of new entities).
 #include <algorithm>
 
 #include "cad/cad_geometry.h"
@@ -45,9 +46,10 @@ void StyleYesNo(const Input& in) {
   in.EndCommand();
 }
 
-// SETVAR: the one setting scripts change, EXPERT.
+// SETVAR: the settings scripts change, EXPERT and CELTSCALE.
 void SetvarName(const Input& in) {
   if (in.Is({"EXPERT"})) return in.GoTo(Step::ExpertValue);
+  if (in.Is({"CELTSCALE"})) return in.GoTo(Step::CeltscaleValue);
   in.EndCommand();
   in.Reject("Unknown variable name.");
 }
@@ -57,6 +59,21 @@ void ExpertValue(const Input& in) {
   auto value = ParseCadNumber(in.text);
   if (!value || *value < 0 || *value > 5 || *value != static_cast<int>(*value)) return in.Reject("Requires an integer between 0 and 5.");
   in.state.expert = static_cast<int>(*value);
+  in.EndCommand();
+}
+
+// The linetype scale of the entities drawn from now on. The entities drawn under a scale other
+// than 1 keep it as a placement of no figure, as a DXF file's read back do.
+void CeltscaleValue(const Input& in) {
+  if (in.text.empty()) return in.EndCommand();
+  auto value = ParseCadNumber(in.text);
+  if (!value || !(*value > 0)) return in.Reject("Requires a positive number.");
+  CommandState& s = in.state;
+  const std::size_t drawn = in.drawing.entities().size();
+  if (s.celtscale != 1 && drawn > s.celtscaleFrom)
+    in.drawing.AddPlacement("", {}, 0, s.celtscaleFrom, s.celtscale * 10);
+  s.celtscale = *value;
+  s.celtscaleFrom = drawn;
   in.EndCommand();
 }
 
@@ -71,6 +88,7 @@ constexpr StepRow kSteps[] = {
     {Step::StyleVertical, "Vertically? [Yes/No] <No>:", StyleYesNo, PromptInput::Keyword},
     {Step::SetvarName, "Enter variable name or [?]:", SetvarName, PromptInput::Name},
     {Step::ExpertValue, "Enter new value for EXPERT <0>:", ExpertValue, PromptInput::Number},
+    {Step::CeltscaleValue, "Enter new value for CELTSCALE <1.0000>:", CeltscaleValue, PromptInput::Number},
 };
 
 }  // namespace

@@ -125,6 +125,14 @@ bool OptionsFitFormat(std::string_view command, const CommandOptions& options, c
       return false;
     }
   }
+  // AutoLISP reads its source files as UTF-8 (LISPSYS 1) or in the Windows code page, never as
+  // UTF-16: such a LISP file would not load.
+  const std::string* encoding = options.Named("--scr-encoding");
+  if (format.name == "lsp" && encoding != nullptr && ParseScrEncoding(*encoding) == ScrEncoding::Utf16) {
+    err << command << ": --scr-encoding utf-16 cannot be used with --format lsp (AutoLISP cannot load a UTF-16 "
+        << "file); use utf-8 (AutoCAD 2021 and later) or shift-jis (AutoCAD 2020 and earlier, LISPSYS 0)\n";
+    return false;
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/ascii_case.h"
@@ -30,7 +31,7 @@ bool IsContinuous(std::string_view name) { return AsciiUpper(name) == "CONTINUOU
 // Why an entity was left out: the sheet does not hold its kind, or an INSERT it cannot put down.
 constexpr std::string_view kUnknownKind = "この図面シートでは扱えない図形";
 constexpr std::string_view kUndefinedBlock = "定義のないブロックの挿入";
-constexpr std::string_view kUnevenInsert = "縦横の尺度が違うか、配列・属性つきの挿入";
+constexpr std::string_view kUnevenInsert = "縦横の尺度が違うか、配列の挿入";
 constexpr std::string_view kSelfContaining = "自分自身を含むブロックの挿入";
 constexpr std::string_view kTooMany = "展開すると図形が多すぎるブロックの挿入";
 // Blocks within blocks multiply: no more entities than this are put down from blocks.
@@ -118,6 +119,7 @@ class Reader {
       } while (!atEnd_ && current_.code != 0);
       (this->*object)(0, object_.size());
     }
+    if (object == &Reader::TopEntity) EndPendingInsert();
     if (atEnd_) {
       throw Refused{"ファイルが途中で切れています（" + (defining_ != nullptr ? BlockNotEnded() : LineText(line) + "からのセクションが終わっていません") + "）。"};
     }
@@ -220,11 +222,21 @@ class Reader {
 
   void TopEntity(std::size_t b, std::size_t e) {
     const std::string_view type = object_[b].value;
+    // The attributes of an INSERT follow it, up to their SEQEND.
+    if (pendingInsert_ && type == "ATTRIB") {
+      pendingAttributes_.push_back(dxf_read::ReadEntity(object_, b, e, result_.version));
+      return;
+    }
+    EndPendingInsert();
     // The vertices and the end of a polyline or of attributes belong to the object before them.
     if (type == "VERTEX" || type == "SEQEND") return;
     EntityRead entity = dxf_read::ReadEntity(object_, b, e, result_.version);
+    if (entity.insert && entity.insert->attributes) {
+      pendingInsert_ = std::move(entity.insert);
+      return;
+    }
     if (entity.insert) {
-      Insert(*entity.insert);
+      Insert(*entity.insert, {});
       return;
     }
     if (!entity.shape) {
@@ -260,7 +272,8 @@ class Reader {
     const auto found = blocks_.find(AsciiUpper(insert.block));
     std::string_view refusal;
     if (found == blocks_.end()) refusal = kUndefinedBlock;
-    else if (insert.array || insert.attributes || insert.scaleX != insert.scaleY || !(insert.scaleX > 0)) refusal = kUnevenInsert;
+    else if (insert.array || insert.scaleX != insert.scaleY || !(insert.scaleX > 0))
+      refusal = kUnevenInsert;
     else if (std::find(open_.begin(), open_.end(), &found->second) != open_.end()) refusal = kSelfContaining;
     else if (fromBlocks_ + found->second.entities.size() > kMostFromBlocks) refusal = kTooMany;
     if (refusal.empty()) {
@@ -271,35 +284,73 @@ class Reader {
     return nullptr;
   }
 
+  // The INSERT whose attributes were being read, with them.
+  void EndPendingInsert() {
+    if (!pendingInsert_) return;
+    const InsertRead insert = std::move(*pendingInsert_);
+    pendingInsert_.reset();
+    Insert(insert, std::exchange(pendingAttributes_, {}));
+  }
+
   // An INSERT as Kobaru writes it (a figure's block: unscaled, based at 0,0, no block within)
-  // is put back as the figure's placement, keeping the block's shapes as the file gave them;
-  // another is put down as loose entities, blocks within it too.
-  void Insert(const InsertRead& insert) {
+  // is put back as the figure's placement, keeping the block's shapes as the file gave them,
+  // with its attributes: a visible one's text where its definition stands among the block's
+  // entities, an invisible one by its tag and value. Another INSERT is put down as loose
+  // entities, blocks within it too, and its visible attributes as loose texts.
+  void Insert(const InsertRead& insert, const std::vector<EntityRead>& attributes) {
     BlockDefinition* block = Placeable(insert);
     if (block == nullptr) return;
     const bool nested = std::any_of(block->entities.begin(), block->entities.end(),
                                     [](const EntityRead& entity) { return entity.insert.has_value(); });
     if (nested || !dxf_read::InsertsFigure(*block, insert)) {
       PutDown(*block, insert);
+      for (const EntityRead& attribute : attributes) {
+        if (attribute.shape && !attribute.invisible)
+          AddEntity(attribute.layer, *attribute.shape, EntityScale(attribute));
+      }
       return;
     }
     if (!block->shapes) {
       std::vector<cad::Shape> shapes;
       for (const EntityRead& entity : block->entities) {
-        if (entity.shape) shapes.push_back(*entity.shape);
+        if (entity.shape && !entity.invisible) shapes.push_back(*entity.shape);
       }
       block->shapes = std::make_shared<const std::vector<cad::Shape>>(std::move(shapes));
     }
     cad::Placement placement{block->name, insert.at, insert.rotation, drawing_.entities().size(), 0, 1, block->shapes};
+    // Where each attribute's text stands among the placement's entities (none: invisible).
+    std::vector<std::optional<std::size_t>> textOf(attributes.size());
+    std::vector<bool> taken(attributes.size(), false);
     for (const EntityRead& entity : block->entities) {
       if (!entity.shape) {
         ++skipped_[{std::string(entity.type), std::string(kUnknownKind)}];
         continue;
       }
+      if (entity.invisible) continue;  // an invisible attribute's definition
       if (placement.entityCount == 0) placement.scale = FigureScaleOf(EntityScale(entity));
-      drawing_.Add(cad::Entity{EntityLayer(entity.layer), dxf_read::InsertedShape(*entity.shape, block->base, insert)});
+      const EntityRead* shown = &entity;
+      std::optional<cad::Shape> shape;
+      if (!entity.attributeTag.empty()) {
+        for (std::size_t a = 0; a < attributes.size(); ++a) {
+          if (taken[a] || !attributes[a].shape ||
+              AsciiUpper(attributes[a].attributeTag) != AsciiUpper(entity.attributeTag))
+            continue;
+          taken[a] = true;
+          textOf[a] = placement.entityCount;
+          shown = &attributes[a];
+          shape = *attributes[a].shape;  // where the INSERT's attribute puts it
+          break;
+        }
+      }
+      if (!shape) shape = dxf_read::InsertedShape(*entity.shape, block->base, insert);
+      drawing_.Add(cad::Entity{EntityLayer(shown->layer), std::move(*shape)});
       looseScales_.push_back(std::numeric_limits<double>::quiet_NaN());  // the placement's
       ++placement.entityCount;
+    }
+    for (std::size_t a = 0; a < attributes.size(); ++a) {
+      const auto* text = attributes[a].shape ? std::get_if<cad::Text>(&*attributes[a].shape) : nullptr;
+      placement.attributes.push_back(
+          {attributes[a].attributeTag, text != nullptr ? text->value : std::string(), textOf[a]});
     }
     if (placement.entityCount > 0) placements_.push_back(std::move(placement));
   }
@@ -326,6 +377,8 @@ class Reader {
         continue;
       }
       const EntityRead& entity = top.block->entities[top.next++];
+      // An attribute's definition shows nothing of its own; an invisible attribute neither.
+      if (entity.type == "ATTDEF" || entity.invisible) continue;
       if (entity.shape) {
         AddEntity(entity.layer, PlacedThrough(open, *entity.shape), EntityScale(entity));
       } else if (!entity.insert) {
@@ -384,6 +437,8 @@ class Reader {
   std::size_t fromBlocks_ = 0;  // the entities blocks have put down
   std::vector<double> looseScales_;  // by entity: its linetype scale, NaN in a figure's placement
   std::vector<cad::Placement> placements_;
+  std::optional<InsertRead> pendingInsert_;                             // an INSERT whose attributes follow
+  std::vector<EntityRead> pendingAttributes_;                           // its attributes read so far
   std::map<std::pair<std::string, std::string>, std::size_t> skipped_;  // by kind and reason
 };
 

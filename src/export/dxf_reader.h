@@ -26,14 +26,16 @@ struct DxfReadResult {
 // placements. An INSERT of a figure's block (unscaled, the block based at the origin) is put down
 // as the block's entities where the INSERT puts them, in the file's order, and kept as the
 // figure's placement with the block's shapes as read; the linetype scales of loose entities are
-// kept as placements of no figure. INSERTs of other blocks, scaled alike along x and y, are put
-// down as loose entities, blocks within them too. Entities of other kinds, and INSERTs the sheet
-// cannot put down (of undefined blocks, scaled unevenly, arrays, with attributes, of a block that
-// holds itself, nested more than 100 levels deep), are left out and listed. Arc angles are taken
-// between 0 and 360 whatever their size; an entity on a layer without a name is put on layer 0
-// and listed. A text that is not DXF, is cut short (no EOF, a block
-// without its ENDBLK) or has a group code or number that cannot be read is refused.
-// A text longer than kLargestDxfFile is refused, naming the limit.
+// kept as placements of no figure. A figure's attributes come back with its placement: a visible
+// one (a label) as the text its ATTRIB shows, where its ATTDEF stands among the block's entities,
+// an invisible one by its tag and value. INSERTs of other blocks, scaled alike along x and y, are
+// put down as loose entities, blocks within them too, and their visible attributes as texts.
+// Entities of other kinds, and INSERTs the sheet cannot put down (of undefined blocks, scaled
+// unevenly, arrays, of a block that holds itself, nested more than 100 levels deep), are left out
+// and listed. Arc angles are taken between 0 and 360 whatever their size; an entity on a layer
+// without a name is put on layer 0 and listed. A text that is not DXF, is cut short (no EOF, a
+// block without its ENDBLK) or has a group code or number that cannot be read is refused. A text
+// longer than kLargestDxfFile is refused, naming the limit.
 DxfReadResult ReadDxf(std::string_view text);
 
 // The largest DXF file read: far beyond a drawing's (a building's plans are a few megabytes), and

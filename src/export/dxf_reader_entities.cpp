@@ -56,7 +56,8 @@ InsertRead ReadInsert(const std::vector<Group>& groups, std::size_t begin, std::
 EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::size_t end, DxfVersion version) {
   EntityRead entity;
   entity.type = groups[begin].value;
-  const bool isText = entity.type == "TEXT";
+  const bool isAttribute = entity.type == "ATTDEF" || entity.type == "ATTRIB";
+  const bool isText = entity.type == "TEXT" || isAttribute;
   EntityGroups g;
   for (std::size_t k = begin + 1; k < end; ++k) {
     const Group& group = groups[k];
@@ -75,7 +76,19 @@ EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::
       case 51: g.end = Real(group); break;
       case 1: g.value = TextValue(group.value, version); break;
       case 72: g.horizontal = Int(group); break;
-      case 73: g.vertical = Int(group); break;
+      // An attribute's vertical justification is 74 (its 73 is a field length).
+      case 73:
+        if (!isAttribute) g.vertical = Int(group);
+        break;
+      case 74:
+        if (isAttribute) g.vertical = Int(group);
+        break;
+      case 2:
+        if (isAttribute) entity.attributeTag = TextValue(group.value, version);
+        break;
+      case 70:
+        if (isAttribute) entity.invisible = (Int(group) & 1) != 0;
+        break;
       default: break;
     }
   }

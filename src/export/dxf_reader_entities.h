@@ -23,14 +23,17 @@ struct InsertRead {
 };
 
 // An entity as the file holds it: its type, its layer's name, its shape when it is a kind the
-// sheet holds (LINE, ARC, CIRCLE, TEXT) or the INSERT it is, and its own linetype scale factor
-// (group 48; 1 when it has none), which multiplies the header's $LTSCALE.
+// sheet holds (LINE, ARC, CIRCLE, TEXT, and the text of an ATTDEF or ATTRIB) or the INSERT it
+// is, and its own linetype scale factor (group 48; 1 when it has none), which multiplies the
+// header's $LTSCALE. An attribute (ATTDEF, ATTRIB) has its tag and whether it is invisible.
 struct EntityRead {
   std::string_view type;
   std::string layer = "0";
   std::optional<cad::Shape> shape;
   std::optional<InsertRead> insert;
   double linetypeFactor = 1;
+  std::string attributeTag;
+  bool invisible = false;
 };
 
 // The entity of groups[begin, end), groups[begin] being its 0 group.

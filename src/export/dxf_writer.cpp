@@ -12,6 +12,7 @@
 #include "cad/linetype_scale.h"
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
+#include "export/figure_attributes.h"
 #include "export/figure_blocks.h"
 #include "export/shortest_decimal.h"
 #include "export/text_encoding.h"
@@ -192,8 +193,15 @@ cad::Extents ExtentsAsWritten(const Drawing& drawing, const FigureBlocks& plan) 
     if (at == FigureBlocks::kLoose) {
       cad::AddEntityExtents(extents, drawing.entities()[i]);
     } else if (at != FigureBlocks::kInBlock) {
-      for (const cad::Entity& entity : plan.blocks[plan.blockOfPlacement[at]].entities) {
-        cad::AddEntityExtents(extents, {entity.layer, InsertedCoordinates(entity.shape, drawing.placements()[at])});
+      const cad::Placement& placement = drawing.placements()[at];
+      const FigureBlock& block = plan.blocks[plan.blockOfPlacement[at]];
+      for (std::size_t k = 0; k < block.entities.size(); ++k) {
+        // A label's text is where its attribute shows it, with its own value.
+        if (!block.attributeTags[k].empty())
+          cad::AddEntityExtents(extents, drawing.entities()[placement.firstEntity + k]);
+        else
+          cad::AddEntityExtents(extents,
+                                {block.entities[k].layer, InsertedCoordinates(block.entities[k].shape, placement)});
       }
     }
   }
@@ -204,7 +212,8 @@ class DxfWriter {
  public:
   DxfWriter(const Drawing& drawing, DxfVersion version, bool blocks, std::string& out)
       : d_(drawing), out_(out, version), scales_(cad::EntityLinetypeScales(drawing)) {
-    if (blocks) plan_ = PlanFigureBlocks(d_, scales_);
+    if (blocks) plan_ = PlanFigureBlocks(d_, scales_, out_.modern() ? BlockNameRules::Modern : BlockNameRules::R12);
+    blocks_ = blocks;
     extents_ = blocks ? ExtentsAsWritten(d_, plan_) : cad::DrawingExtents(d_);
     if (extents_.empty) extents_.Add({0, 0});
     // Readers clip at the header's extents: a margin keeps hairlines and text tops inside.
@@ -212,7 +221,9 @@ class DxfWriter {
         std::max({extents_.max.x - extents_.min.x, extents_.max.y - extents_.min.y, 1.0}) * 0.025;
     extents_.Add({extents_.min.x - margin, extents_.min.y - margin});
     extents_.Add({extents_.max.x + margin, extents_.max.y + margin});
-    ltscale_ = out_.modern() ? cad::CommonLinetypeScale(scales_) : R12LinetypeScale();
+    // R2018: $LTSCALE 1 and each entity's own scale (group 48), which a host that inserts the
+    // file keeps (its header is not inserted) and multiplies by its own LTSCALE.
+    ltscale_ = out_.modern() ? 1.0 : R12LinetypeScale();
     for (const cad::Layer& layer : d_.layers()) layerNames_.push_back(out_.Encode(layer.name));
   }
 
@@ -227,7 +238,16 @@ class DxfWriter {
       h.begin = next++;
       h.end = next++;
       h.firstEntity = next;
-      next += block.entities.size();
+      next += block.entities.size() + block.hiddenTags.size();
+    }
+    // Each INSERT with attributes: one handle for each ATTRIB and one for its SEQEND.
+    attributeHandles_.assign(d_.placements().size(), 0);
+    for (std::size_t at : plan_.atEntity) {
+      if (at == FigureBlocks::kLoose || at == FigureBlocks::kInBlock || d_.placements()[at].attributes.empty())
+        continue;
+      attributeHandles_[at] = next;
+      next += d_.placements()[at].attributes.size() + 1;
+      if (kobaruAppid_ == 0 && cad::HasHiddenAttributes(d_.placements()[at])) kobaruAppid_ = next++;
     }
     Header(next);
     if (out_.modern()) {
@@ -286,8 +306,9 @@ class DxfWriter {
     out_.Point(10, extents_.max);
     out_.Raw(9, "$LTSCALE");
     out_.Real(40, ltscale_);
+    // A file of figures as blocks has layer 0 current, the layer their INSERTs stand on.
     out_.Raw(9, "$CLAYER");
-    out_.Text(8, d_.CurrentLayerName());
+    out_.Text(8, blocks_ ? std::string("0") : d_.CurrentLayerName());
     out_.Raw(9, "$TEXTSTYLE");
     out_.Raw(7, StyleName());
     if (out_.modern()) {
@@ -397,9 +418,11 @@ class DxfWriter {
     EndTable();
   }
 
+  // ACAD's, and KOBARU's where INSERTs carry its XDATA.
   void Appids() {
-    Table("APPID", kAppidTable, 1);
+    Table("APPID", kAppidTable, kobaruAppid_ != 0 ? 2 : 1);
     Record("APPID", kAcadAppid, kAppidTable, "AcDbRegAppTableRecord", "ACAD");
+    if (kobaruAppid_ != 0) Record("APPID", kobaruAppid_, kAppidTable, "AcDbRegAppTableRecord", cad::kKobaruApplication);
     EndTable();
   }
 
@@ -428,20 +451,37 @@ class DxfWriter {
     EndTable();
   }
 
-  // A block's begin, its entities and its end.
+  // A block's begin, its entities (a label's text as its attribute definition, then the
+  // invisible definitions) and its end.
   void Block(unsigned long record, unsigned long begin, unsigned long end, std::string_view encodedName,
-             const std::vector<cad::Entity>& entities, const std::vector<double>& scales, unsigned long firstHandle) {
+             const FigureBlock* block, unsigned long firstHandle) {
+    bool attributes = block != nullptr && !block->hiddenTags.empty();
+    for (std::size_t i = 0; block != nullptr && i < block->entities.size(); ++i)
+      attributes = attributes || !block->attributeTags[i].empty();
     out_.Raw(0, "BLOCK");
     out_.Owned(begin, record);
     out_.Subclass("AcDbEntity");
     out_.Raw(8, "0");
     out_.Subclass("AcDbBlockBegin");
     out_.Raw(2, encodedName);
-    out_.Int(70, 0);
+    out_.Int(70, attributes ? 2 : 0);
     out_.Point(10, {0, 0});
     out_.Raw(3, encodedName);
     out_.Raw(1, "");
-    for (std::size_t i = 0; i < entities.size(); ++i) Entity(entities[i], firstHandle + i, record, scales[i]);
+    if (block != nullptr) {
+      unsigned long handle = firstHandle;
+      for (std::size_t i = 0; i < block->entities.size(); ++i) {
+        const cad::Entity& entity = block->entities[i];
+        const auto* text = std::get_if<cad::Text>(&entity.shape);
+        if (text != nullptr && !block->attributeTags[i].empty()) {
+          Attribute("ATTDEF", handle++, record, entity.layer, block->scales[i], *text, block->attributeTags[i], false);
+        } else {
+          Entity(entity, handle++, record, block->scales[i]);
+        }
+      }
+      for (const std::string& tag : block->hiddenTags)
+        Attribute("ATTDEF", handle++, record, 0, ltscale_, cad::HiddenAttributeText({}, 0, ""), tag, true);
+    }
     out_.Raw(0, "ENDBLK");
     out_.Owned(end, record);
     out_.Subclass("AcDbEntity");
@@ -452,28 +492,80 @@ class DxfWriter {
   void Blocks() {
     Section("BLOCKS");
     if (out_.modern()) {
-      for (const SpaceBlock& space : kSpaces) Block(space.record, space.begin, space.end, space.name, {}, {}, 0);
+      for (const SpaceBlock& space : kSpaces) Block(space.record, space.begin, space.end, space.name, nullptr, 0);
     }
     for (std::size_t b = 0; b < plan_.blocks.size(); ++b) {
       const FigureBlock& block = plan_.blocks[b];
       const BlockHandles& h = handles_[b];
-      Block(h.record, h.begin, h.end, out_.Encode(block.name), block.entities, block.scales, h.firstEntity);
+      Block(h.record, h.begin, h.end, out_.Encode(block.name), &block, h.firstEntity);
     }
     EndSection();
   }
 
-  // The INSERT of a placement, on the current layer.
+  // The INSERT of a placement, on layer 0, the current layer of a file of its own: freezing one
+  // of the figure's layers hides that layer's entities, never the whole figure, and a host that
+  // inserts this file puts the figures on its own current layer.
   void Insert(std::size_t placementIndex, unsigned long handle) {
     const cad::Placement& placement = d_.placements()[placementIndex];
     const FigureBlock& block = plan_.blocks[plan_.blockOfPlacement[placementIndex]];
     out_.Raw(0, "INSERT");
     out_.Owned(handle, kModelBlockRecord);
     out_.Subclass("AcDbEntity");
-    out_.Text(8, d_.CurrentLayerName());
+    out_.Raw(8, "0");
     out_.Subclass("AcDbBlockReference");
+    if (!placement.attributes.empty()) out_.Int(66, 1);
     out_.Text(2, block.name);
     out_.Point(10, placement.base);
     if (cad::NormalizedDegrees(placement.rotation) != 0) out_.Real(50, cad::NormalizedDegrees(placement.rotation));
+    if (placement.attributes.empty()) return;
+    FigureXdata(placement);
+    unsigned long attributeHandle = attributeHandles_[placementIndex];
+    for (const cad::PlacementAttribute& attribute : placement.attributes) {
+      const std::size_t entity = attribute.text ? placement.firstEntity + *attribute.text : d_.entities().size();
+      const auto* text = entity < d_.entities().size() ? std::get_if<cad::Text>(&d_.entities()[entity].shape) : nullptr;
+      if (text != nullptr) {
+        Attribute("ATTRIB", attributeHandle++, handle, d_.entities()[entity].layer, scales_[entity], *text,
+                  attribute.tag, false, attribute.value);
+      } else {
+        Attribute("ATTRIB", attributeHandle++, handle, 0, ltscale_,
+                  cad::HiddenAttributeText(placement.base, cad::NormalizedDegrees(placement.rotation), attribute.value),
+                  attribute.tag, true, attribute.value);
+      }
+    }
+    out_.Raw(0, "SEQEND");
+    out_.Owned(attributeHandle, handle);
+    out_.Subclass("AcDbEntity");
+    out_.Raw(8, "0");
+  }
+
+  // An attribute definition (ATTDEF, its value empty: the INSERTs carry theirs) or an attribute
+  // (ATTRIB) of a text, with its tag, invisible or not.
+  void Attribute(std::string_view type, unsigned long handle, unsigned long owner, std::size_t layer, double scale,
+                 const cad::Text& text, const std::string& tag, bool invisible, std::string_view value = {}) {
+    const bool definition = type == "ATTDEF";
+    EntityStart(type, handle, owner, layer, scale);
+    const int vertical = TextBody(text, value);
+    out_.Subclass(definition ? "AcDbAttributeDefinition" : "AcDbAttribute");
+    if (out_.modern()) out_.Int(280, 0);
+    if (definition) out_.Text(3, tag);
+    out_.Text(2, tag);
+    out_.Int(70, invisible ? 1 : 0);
+    if (vertical != 0) out_.Int(74, vertical);
+    if (out_.modern()) out_.Int(280, 0);
+  }
+
+  // The figure's names under KOBARU: each invisible attribute's tag and value, the value in
+  // pieces that keep within the 255 bytes of an XDATA string.
+  void FigureXdata(const cad::Placement& placement) {
+    if (!cad::HasHiddenAttributes(placement)) return;
+    out_.Raw(1001, cad::kKobaruApplication);
+    for (const cad::PlacementAttribute& attribute : placement.attributes) {
+      if (attribute.text) continue;
+      out_.Raw(1002, "{");
+      out_.Text(1000, attribute.tag);
+      for (std::string_view piece : cad::XdataPieces(attribute.value)) out_.Text(1000, piece);
+      out_.Raw(1002, "}");
+    }
   }
 
   // R12 has no linetype scale of its own for each entity: the header's is the one most of the
@@ -492,13 +584,13 @@ class DxfWriter {
   }
 
   // The start of an entity: type, handle, owner and layer, and its linetype scale where it is
-  // not the header's.
+  // not 1 (R2018; R12 has none of its own).
   void EntityStart(std::string_view type, unsigned long handle, unsigned long owner, std::size_t layer, double scale) {
     out_.Raw(0, type);
     out_.Owned(handle, owner);
     out_.Subclass("AcDbEntity");
     out_.Raw(8, layerNames_[layer]);
-    if (out_.modern() && scale != ltscale_) out_.Real(48, scale / ltscale_);
+    if (out_.modern() && scale != 1) out_.Real(48, scale);
   }
 
   // What an arc shares with a circle: its centre and radius.
@@ -524,24 +616,31 @@ class DxfWriter {
       EntityStart("CIRCLE", handle, owner, entity.layer, scale);
       CircleBody(circle->center, circle->radius);
     } else if (auto* text = std::get_if<cad::Text>(&entity.shape)) {
-      const cad::TextAlignRow& alignment = cad::TextAlignOf(text->align);
-      const bool justified = alignment.dxfHorizontal != 0 || alignment.dxfVertical != 0;
       EntityStart("TEXT", handle, owner, entity.layer, scale);
+      const int vertical = TextBody(*text, text->value);
       out_.Subclass("AcDbText");
-      // A justified text's first point is where its baseline starts, estimated from its width,
-      // for readers that place text by that point alone; the second is the alignment point.
-      double width = 0;
-      const bool twoPoints = cad::IsTwoPointAlign(text->align);
-      out_.Point(10, justified && !twoPoints ? cad::TextBaselineStart(*text, width) : text->point);
-      out_.Real(40, text->height);
-      out_.Text(1, text->value);
-      if (text->rotation != 0) out_.Real(50, text->rotation);
-      out_.Raw(7, StyleName());
-      if (alignment.dxfHorizontal != 0) out_.Int(72, alignment.dxfHorizontal);
-      if (justified) out_.Point(11, text->second);
-      out_.Subclass("AcDbText");
-      if (alignment.dxfVertical != 0) out_.Int(73, alignment.dxfVertical);
+      if (vertical != 0) out_.Int(73, vertical);
     }
+  }
+
+  // What TEXT, ATTDEF and ATTRIB share: the text's points, height, value, rotation, style and
+  // horizontal justification. Returns the vertical justification, which each writes itself.
+  int TextBody(const cad::Text& text, std::string_view value) {
+    const cad::TextAlignRow& alignment = cad::TextAlignOf(text.align);
+    const bool justified = alignment.dxfHorizontal != 0 || alignment.dxfVertical != 0;
+    out_.Subclass("AcDbText");
+    // A justified text's first point is where its baseline starts, estimated from its width,
+    // for readers that place text by that point alone; the second is the alignment point.
+    double width = 0;
+    const bool twoPoints = cad::IsTwoPointAlign(text.align);
+    out_.Point(10, justified && !twoPoints ? cad::TextBaselineStart(text, width) : text.point);
+    out_.Real(40, text.height);
+    out_.Text(1, value);
+    if (text.rotation != 0) out_.Real(50, text.rotation);
+    out_.Raw(7, StyleName());
+    if (alignment.dxfHorizontal != 0) out_.Int(72, alignment.dxfHorizontal);
+    if (justified) out_.Point(11, text.second);
+    return alignment.dxfVertical;
   }
 
   void Dictionary(unsigned long handle, unsigned long owner,
@@ -615,8 +714,11 @@ class DxfWriter {
   std::vector<double> scales_;
   double ltscale_ = 1;
   std::vector<std::string> layerNames_;
+  bool blocks_ = false;
   FigureBlocks plan_;
   std::vector<BlockHandles> handles_;  // by block of the plan
+  std::vector<unsigned long> attributeHandles_;  // by placement: its first ATTRIB's handle
+  unsigned long kobaruAppid_ = 0;                // the KOBARU application's record, 0 when none is written
   unsigned long entitiesStart_ = kFirstFreeHandle;
 };
 

@@ -17,11 +17,14 @@ std::optional<DxfVersion> ParseDxfVersion(std::string_view text);
 
 // The drawing as a DXF file: header ($INSUNITS = 4, millimetres, in R2018; $LTSCALE; extents
 // with a margin), linetype, layer and text style tables with every layer and linetype of the
-// drawing, and its entities, each with the linetype scale of its figure (R2018, where the
-// figures' scales differ). With `blocks`, each figure placement is one block definition (its
+// drawing, and its entities. R2018 has $LTSCALE 1 and gives each entity the linetype scale of its
+// figure (group 48, blocks included), which a CAD keeps when it inserts the file and multiplies
+// by its own LTSCALE; R12, which has no scale for each entity, has the one most entities share
+// in its header. With `blocks`, each figure placement is one block definition (its
 // entities on their own layers, in the block's coordinates) inserted at its base point with its
-// rotation, on the current layer; one definition serves every placement of the same name and
-// content. Throws UnencodableText when R12's Shift-JIS cannot carry a character exactly.
+// rotation, on layer 0, which is current in such a file; one definition serves every placement
+// of the same name and content. Throws UnencodableText when R12's Shift-JIS cannot carry a
+// character exactly.
 std::string DxfText(const cad::Drawing& drawing, DxfVersion version = DxfVersion::R2018, bool blocks = false);
 void WriteDxf(const cad::Drawing& drawing, DxfVersion version, std::ostream& out);
 

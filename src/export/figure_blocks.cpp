@@ -10,14 +10,16 @@
 namespace kobaru {
 namespace {
 
-// What tells two definitions of one name apart: their entities, layers and scales to 1e-9.
-std::string ContentKey(const FigureBlock& block) {
+// What tells two definitions apart: their entities, layers (by name, letters compared without
+// case, as the CAD finds them) and scales to 1e-9.
+std::string ContentKey(const FigureBlock& block, const cad::Drawing& drawing) {
   std::string key;
   auto number = [&](double value) { key += PlainDecimal(value, 9) + " "; };
   auto point = [&](const cad::Point& p) { number(p.x), number(p.y); };
   for (std::size_t i = 0; i < block.entities.size(); ++i) {
     const cad::Entity& entity = block.entities[i];
-    key += std::to_string(entity.layer) + " " + std::to_string(entity.shape.index()) + " ";
+    key += AsciiUpper(drawing.layers().at(entity.layer).name) + "\n" + std::to_string(entity.shape.index()) + " ";
+    key += block.attributeTags[i] + "\n";
     number(block.scales[i]);
     std::visit(
         [&](const auto& s) {
@@ -32,6 +34,7 @@ std::string ContentKey(const FigureBlock& block) {
         },
         entity.shape);
   }
+  for (const std::string& tag : block.hiddenTags) key += "hidden " + tag + "\n";
   return key;
 }
 
@@ -82,21 +85,31 @@ namespace {
 // was read with are kept as they were, so that a file opened and saved again stays the same.
 FigureBlock BlockOfPlacement(const cad::Drawing& drawing, const cad::Placement& placement,
                              const std::vector<double>& entityScales) {
-  FigureBlock block{placement.block, {}, {}};
+  FigureBlock block{placement.block, {}, {}, {}, {}};
   const bool asRead = placement.blockShapes != nullptr && placement.blockShapes->size() == placement.entityCount;
   for (std::size_t i = placement.firstEntity; i < placement.firstEntity + placement.entityCount; ++i) {
     const cad::Entity& entity = drawing.entities()[i];
     block.entities.push_back({entity.layer, asRead ? (*placement.blockShapes)[i - placement.firstEntity]
                                                    : InBlockCoordinates(entity.shape, placement)});
     block.scales.push_back(i < entityScales.size() ? entityScales[i] : 1.0);
+    block.attributeTags.emplace_back();
+  }
+  for (const cad::PlacementAttribute& attribute : placement.attributes) {
+    if (!attribute.text) {
+      block.hiddenTags.push_back(attribute.tag);
+    } else if (*attribute.text < block.entities.size()) {
+      block.attributeTags[*attribute.text] = attribute.tag;
+      // The definition's value is left empty: each INSERT carries its own.
+      if (auto* text = std::get_if<cad::Text>(&block.entities[*attribute.text].shape)) text->value.clear();
+    }
   }
   return block;
 }
 
 // The block a placement uses: one of the same name (letters compared without case) and the same
-// content, else a new block under the first free name of NAME, NAME_2, NAME_3 …
-std::size_t AddOrFindBlock(FigureBlocks& plan, std::vector<std::string>& keys, FigureBlock block) {
-  const std::string key = ContentKey(block);
+// content, else a new block under the first free name of NAME, NAME_2, NAME_3 … (names read from
+// files may meet, written ones only when their hashes do).
+std::size_t AddOrFindBlock(FigureBlocks& plan, std::vector<std::string>& keys, FigureBlock block, std::string key) {
   const std::string base = block.name;
   for (int number = 1;; ++number) {
     if (number > 1) block.name = base + "_" + std::to_string(number);
@@ -116,7 +129,8 @@ std::size_t AddOrFindBlock(FigureBlocks& plan, std::vector<std::string>& keys, F
 
 }  // namespace
 
-FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<double>& entityScales) {
+FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<double>& entityScales,
+                              BlockNameRules rules) {
   FigureBlocks plan;
   plan.atEntity.assign(drawing.entities().size(), FigureBlocks::kLoose);
   plan.blockOfPlacement.assign(drawing.placements().size(), 0);
@@ -127,7 +141,13 @@ FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<dou
     const std::size_t end = placement.firstEntity + placement.entityCount;
     for (std::size_t i = placement.firstEntity; i < end; ++i) plan.atEntity[i] = FigureBlocks::kInBlock;
     plan.atEntity[placement.firstEntity] = p;
-    plan.blockOfPlacement[p] = AddOrFindBlock(plan, keys, BlockOfPlacement(drawing, placement, entityScales));
+    FigureBlock block = BlockOfPlacement(drawing, placement, entityScales);
+    std::string key = ContentKey(block, drawing);
+    // A figure's block is named by its readable name and its content's hash; a block read from a
+    // file keeps the name it had, so that a file opened and saved again is the same file.
+    const bool asRead = placement.blockShapes != nullptr && KeepsBlockNameRules(block.name, rules);
+    if (!asRead) block.name = WrittenBlockName(block.name, ContentHash(key), rules);
+    plan.blockOfPlacement[p] = AddOrFindBlock(plan, keys, std::move(block), std::move(key));
   }
   return plan;
 }

@@ -5,6 +5,7 @@
 #include "cad/cad_geometry.h"
 #include "cad/embedded_cad_link.h"
 #include "core/draw_frame.h"
+#include "export/figure_attributes.h"
 #include "platform/file_path.h"
 #include "platform/program_location.h"
 
@@ -23,6 +24,7 @@ std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const 
   // Each control the figure reads, by its letter where it has one (W600), else by its text.
   std::vector<std::pair<std::string, std::string>> dimensions;
   for (const std::string& control : drawn.reads) {
+    if (IsLabelControl(dialog, control)) continue;  // an attribute of the block, not its content
     std::string symbol;
     for (const FieldSpec& field : dialog.fields) {
       if (field.control == control && field.role != FieldRole::Angle) symbol = field.symbol;
@@ -56,7 +58,8 @@ void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t fig
       DrawFrame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), drawn.frame, kJapaneseSeparators)
           .angle();
   drawing.AddPlacement(FigureBlockName(dialog, figure, fields), base, rotation, firstEntity,
-                       FigureScale(dialog, figure, fields));
+                       FigureScale(dialog, figure, fields),
+                       FigureAttributes(dialog, figure, fields, drawing, firstEntity));
 }
 
 bool LoadLayerScript(Drawing& drawing) {

@@ -15,7 +15,8 @@ bool LoadLayerScript(Drawing& drawing);
 
 // The block name of a figure drawn from these field texts: the figure's name (its heading, or
 // its Draw menu caption without the 1/100 scale of the plan symbols) and each control the figure
-// reads, by its letter where it has one, e.g. "FIX窓_W600_D180".
+// reads, by its letter where it has one, e.g. "FIX窓_W600_D180"; labels, which the block carries
+// as attributes, are left out.
 std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields);
 
 // The drawing scale of a figure (the denominator): 100 for the 1/100 plan symbols, 50 for the
@@ -23,7 +24,8 @@ std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const 
 double FigureScale(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields);
 
 // Records a DRAW of the figure that drew the drawing's entities from `firstEntity` on, at the
-// base point `base`, turned by the figure's angle field (0 for upright figures).
+// base point `base`, turned by the figure's angle field (0 for upright figures), with its
+// attributes (FigureAttributes).
 void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                      const Point& base, std::size_t firstEntity);
 

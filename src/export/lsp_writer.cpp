@@ -5,11 +5,12 @@
 #include <numbers>
 #include <unordered_set>
 
+#include "cad/cad_geometry.h"
 #include "cad/extents.h"
 #include "cad/linetype_scale.h"
-#include "cad/cad_geometry.h"
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
+#include "export/figure_attributes.h"
 #include "export/figure_blocks.h"
 #include "export/plain_number.h"
 #include "export/text_encoding.h"
@@ -66,11 +67,40 @@ std::string TableRecord(std::string_view type, std::string_view subclass, std::s
          " " + LspOut::Pair(2, Quoted(name)) + " (70 . 0)";
 }
 
+// The layer and linetype scale of an entity.
+std::string CommonGroups(const std::string& layer, double scale, const LspOut& lsp) {
+  return LspOut::Pair(8, Quoted(layer)) + (scale != 1 ? " " + LspOut::Pair(48, lsp.Real(scale, 9)) : "");
+}
+
+// The groups of a TEXT, ATTDEF or ATTRIB (of the text, showing `value`); the vertical
+// justification under `verticalCode` (73 for TEXT, 74 for the attributes).
+std::string TextGroups(std::string_view type, const std::string& common, const cad::Text& text, std::string_view value,
+                       int verticalCode, const LspOut& lsp) {
+  const cad::TextAlignRow& row = cad::TextAlignOf(text.align);
+  double width = 0;
+  const bool justified = text.align != cad::TextAlign::Left;
+  const cad::Point first =
+      justified && !cad::IsTwoPointAlign(text.align) ? cad::TextBaselineStart(text, width) : text.point;
+  std::string groups = LspOut::Pair(0, Quoted(type)) + " " + common + " " + LspOut::Pair(7, Quoted(kScriptTextStyle)) +
+                       " " + lsp.Point(10, first) + " " + LspOut::Pair(40, lsp.Length(text.height)) + " " +
+                       LspOut::Pair(1, Quoted(value)) + " " + LspOut::Pair(50, lsp.Radians(text.rotation)) + " " +
+                       LspOut::Pair(72, std::to_string(row.dxfHorizontal)) + " " +
+                       LspOut::Pair(verticalCode, std::to_string(row.dxfVertical));
+  if (justified) groups += " " + lsp.Point(11, text.second);
+  return groups;
+}
+
+// The groups of an attribute definition (its value empty) or an attribute.
+std::string AttributeGroups(bool definition, const std::string& common, const cad::Text& text, const std::string& tag,
+                            bool invisible, std::string_view value, const LspOut& lsp) {
+  return TextGroups(definition ? "ATTDEF" : "ATTRIB", common, text, value, 74, lsp) +
+         (definition ? " " + LspOut::Pair(3, Quoted(tag)) : "") + " " + LspOut::Pair(2, Quoted(tag)) + " " +
+         LspOut::Pair(70, invisible ? "1" : "0");
+}
+
 // The groups of one entity (without the parentheses around them).
 std::string EntityGroups(const cad::Entity& entity, const cad::Drawing& drawing, double scale, const LspOut& lsp) {
-  std::string groups;
-  const std::string common = LspOut::Pair(8, Quoted(drawing.layers().at(entity.layer).name)) +
-                             (scale != 1 ? " " + LspOut::Pair(48, lsp.Real(scale, 9)) : "");
+  const std::string common = CommonGroups(drawing.layers().at(entity.layer).name, scale, lsp);
   if (auto* line = std::get_if<cad::Line>(&entity.shape)) {
     return "(0 . \"LINE\") " + common + " " + lsp.Point(10, line->start) + " " + lsp.Point(11, line->end);
   }
@@ -83,16 +113,7 @@ std::string EntityGroups(const cad::Entity& entity, const cad::Drawing& drawing,
            LspOut::Pair(40, lsp.Length(circle->radius));
   }
   const cad::Text& text = std::get<cad::Text>(entity.shape);
-  const cad::TextAlignRow& row = cad::TextAlignOf(text.align);
-  double width = 0;
-  const bool justified = text.align != cad::TextAlign::Left;
-  const cad::Point first = justified && !cad::IsTwoPointAlign(text.align) ? cad::TextBaselineStart(text, width) : text.point;
-  groups = "(0 . \"TEXT\") " + common + " " + LspOut::Pair(7, Quoted(kScriptTextStyle)) + " " + lsp.Point(10, first) + " " +
-           LspOut::Pair(40, lsp.Length(text.height)) + " " + LspOut::Pair(1, Quoted(text.value)) + " " +
-           LspOut::Pair(50, lsp.Radians(text.rotation)) + " " + LspOut::Pair(72, std::to_string(row.dxfHorizontal)) +
-           " " + LspOut::Pair(73, std::to_string(row.dxfVertical));
-  if (justified) groups += " " + lsp.Point(11, text.second);
-  return groups;
+  return TextGroups("TEXT", common, text, text.value, 73, lsp);
 }
 
 // The linetype of every layer in use that has a dash pattern, each made once.
@@ -134,15 +155,45 @@ void MakeTextStyle(LspOut& lsp) {
            "STYLE", kScriptTextStyle);
 }
 
-// Each block of the plan, made only where the drawing has none of its name.
+// Each block of the plan, made only where the drawing has none of its name: its entities, a
+// label's text as its attribute definition, then the invisible definitions.
 void MakeBlocks(const cad::Drawing& drawing, const FigureBlocks& plan, LspOut& lsp) {
   for (const FigureBlock& block : plan.blocks) {
+    bool attributes = !block.hiddenTags.empty();
+    for (const std::string& tag : block.attributeTags) attributes = attributes || !tag.empty();
     lsp.Line("(if (not (tblsearch \"BLOCK\" " + Quoted(block.name) + ")) (progn");
-    lsp.Make("(0 . \"BLOCK\") " + LspOut::Pair(2, Quoted(block.name)) + " (70 . 0) (10 0.0 0.0 0.0)");
-    for (std::size_t i = 0; i < block.entities.size(); ++i) lsp.Make(EntityGroups(block.entities[i], drawing, block.scales[i], lsp));
+    lsp.Make("(0 . \"BLOCK\") " + LspOut::Pair(2, Quoted(block.name)) + (attributes ? " (70 . 2)" : " (70 . 0)") +
+             " (10 0.0 0.0 0.0)");
+    for (std::size_t i = 0; i < block.entities.size(); ++i) {
+      const cad::Entity& entity = block.entities[i];
+      const auto* text = std::get_if<cad::Text>(&entity.shape);
+      if (text != nullptr && !block.attributeTags[i].empty()) {
+        const std::string common = CommonGroups(drawing.layers().at(entity.layer).name, block.scales[i], lsp);
+        lsp.Make(AttributeGroups(true, common, *text, block.attributeTags[i], false, "", lsp));
+      } else {
+        lsp.Make(EntityGroups(entity, drawing, block.scales[i], lsp));
+      }
+    }
+    for (const std::string& tag : block.hiddenTags) {
+      lsp.Make(
+          AttributeGroups(true, CommonGroups("0", 1, lsp), cad::HiddenAttributeText({}, 0, ""), tag, true, "", lsp));
+    }
     lsp.Make("(0 . \"ENDBLK\")");
     lsp.Line("))");
   }
+}
+
+// The XDATA of a figure's INSERT: each invisible attribute's tag and value under KOBARU, the
+// value in pieces that keep within the 255 bytes of an XDATA string.
+std::string FigureXdata(const cad::Placement& placement) {
+  std::string data;
+  for (const cad::PlacementAttribute& attribute : placement.attributes) {
+    if (attribute.text) continue;
+    data += " (1002 . \"{\") " + LspOut::Pair(1000, Quoted(attribute.tag));
+    for (std::string_view piece : cad::XdataPieces(attribute.value)) data += " " + LspOut::Pair(1000, Quoted(piece));
+    data += " (1002 . \"}\")";
+  }
+  return data.empty() ? data : " (-3 (" + Quoted(cad::kKobaruApplication) + data + "))";
 }
 
 // The entities: each loose one itself, and one insert of its block per placement in a block.
@@ -153,9 +204,27 @@ void MakeEntities(const cad::Drawing& drawing, const FigureBlocks& plan, const s
       lsp.Make(EntityGroups(drawing.entities()[i], drawing, scales[i], lsp));
     } else if (at != FigureBlocks::kInBlock) {
       const cad::Placement& placement = drawing.placements()[at];
-      lsp.Make("(0 . \"INSERT\") " + LspOut::Pair(8, Quoted(drawing.CurrentLayerName())) + " " +
-               LspOut::Pair(2, Quoted(plan.blocks[plan.blockOfPlacement[at]].name)) + " " + lsp.Point(10, placement.base) +
-               " " + LspOut::Pair(50, lsp.Radians(cad::NormalizedDegrees(placement.rotation))));
+      // No layer: entmake puts the INSERT on the drawing's current layer.
+      const double rotation = cad::NormalizedDegrees(placement.rotation);
+      lsp.Make("(0 . \"INSERT\") " + std::string(placement.attributes.empty() ? "" : "(66 . 1) ") +
+               LspOut::Pair(2, Quoted(plan.blocks[plan.blockOfPlacement[at]].name)) + " " +
+               lsp.Point(10, placement.base) + " " + LspOut::Pair(50, lsp.Radians(rotation)) + FigureXdata(placement));
+      if (placement.attributes.empty()) continue;
+      for (const cad::PlacementAttribute& attribute : placement.attributes) {
+        const std::size_t entity = attribute.text ? placement.firstEntity + *attribute.text : drawing.entities().size();
+        const auto* text =
+            entity < drawing.entities().size() ? std::get_if<cad::Text>(&drawing.entities()[entity].shape) : nullptr;
+        if (text != nullptr) {
+          const std::string common =
+              CommonGroups(drawing.LayerOf(drawing.entities()[entity]).name, scales[entity], lsp);
+          lsp.Make(AttributeGroups(false, common, *text, attribute.tag, false, attribute.value, lsp));
+        } else {
+          lsp.Make(AttributeGroups(false, CommonGroups("0", 1, lsp),
+                                   cad::HiddenAttributeText(placement.base, rotation, ""), attribute.tag, true,
+                                   attribute.value, lsp));
+        }
+      }
+      lsp.Make("(0 . \"SEQEND\")");
     }
   }
 }
@@ -178,6 +247,8 @@ std::string LspLines(const cad::Drawing& drawing, bool blocks) {
 
   const std::vector<double> scales = cad::EntityLinetypeScales(drawing);
   const FigureBlocks plan = blocks ? PlanFigureBlocks(drawing, scales) : FigureBlocks{};
+  const bool xdata = std::any_of(drawing.placements().begin(), drawing.placements().end(), cad::HasHiddenAttributes);
+  if (blocks && xdata) lsp.Line("(regapp " + Quoted(cad::kKobaruApplication) + ")");
   MakeBlocks(drawing, plan, lsp);
   MakeEntities(drawing, plan, scales, lsp);
   lsp.Line("(princ)");

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "cad/cad_geometry.h"
+#include "cad/linetype_scale.h"
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
 #include "export/plain_number.h"
@@ -211,13 +212,27 @@ std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
   }
   if (hasText) WriteTextStyle(scr);
   ShapeWriter shapes(scr, dialect);
+  // Each entity at its figure's linetype scale (CELTSCALE, set before the first entity and where
+  // it changes), which the CAD multiplies by its LTSCALE; 1 again at the end.
+  const std::vector<double> scales = cad::EntityLinetypeScales(drawing);
+  std::optional<double> celtscale;
+  const auto useScale = [&](double scale) {
+    if (celtscale == scale) return;
+    for (std::string_view input : {"_.SETVAR", "CELTSCALE"}) scr.Input(input);
+    scr.Input(PlainDecimal(scale, 9));
+    celtscale = scale;
+  };
   for (std::size_t index : used) {
     scr.Input("_.-LAYER");
     scr.Input("_S");
     scr.Input(SafeName(drawing.layers().at(index).name));
     scr.Input("");
-    for (std::size_t e : onLayer[index]) std::visit(shapes, drawing.entities()[e].shape);
+    for (std::size_t e : onLayer[index]) {
+      useScale(scales[e]);
+      std::visit(shapes, drawing.entities()[e].shape);
+    }
   }
+  if (celtscale) useScale(1);
   std::string snaps;
   for (const std::string& mode : cad::StandardSnaps()) snaps += (snaps.empty() ? "_" : ",_") + mode;
   scr.Input("_.-OSNAP");

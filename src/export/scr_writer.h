@@ -58,7 +58,8 @@ struct ScriptLayer {
 // question whether or not they are there; EXPERT back to 0, its value in a new session); the
 // layers with their colours and linetypes; a text style "KOBARU" of height 0 (so TEXT always
 // asks the height) in MS Gothic, when there is text; the entities layer by layer at absolute
-// world coordinates; then the seven standard running snaps. Text strings carry no line end or
+// world coordinates, each at its figure's linetype scale (CELTSCALE, set where it changes and put
+// back to 1 after); then the seven standard running snaps. Text strings carry no line end or
 // control character (each becomes a space), and one beginning with ";" — which the script
 // reader would take for a comment — starts with the code "%%059" instead.
 std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect = kDefaultScrDialect);

@@ -196,7 +196,8 @@ void DrawingSheet::ReplayLastDraw(const cad::Point& at) {
   for (const LinkCall& call : calls) Forward(call);
   queued_.clear();
   if (lastPlacement_ && !cad_->cancelled() && drawing_.entities().size() > drawFirstEntity_) {
-    drawing_.AddPlacement(lastPlacement_->block, at, lastPlacement_->rotation, drawFirstEntity_, lastPlacement_->scale);
+    drawing_.AddPlacement(lastPlacement_->block, at, lastPlacement_->rotation, drawFirstEntity_, lastPlacement_->scale,
+                          lastPlacement_->attributes);
   }
   SettleDraw();
   replaying_ = false;

@@ -213,6 +213,7 @@ void DrawScheduleFrames(cad::Drawing& drawing, const ScheduleLayers& layers, con
                         const ScheduleOptions& options, const std::vector<Fitting>& fittings,
                         const std::vector<FittingPicture>& pictures, const cad::Drawing& scratch) {
   DrawingMerge merge(scratch, drawing);
+  const std::size_t firstEntity = drawing.entities().size();
   const std::size_t frames = FrameCount(layout, fittings.size());
   std::int64_t total = 0;
   for (const Fitting& fitting : fittings) total += fitting.quantity;
@@ -246,6 +247,9 @@ void DrawScheduleFrames(cad::Drawing& drawing, const ScheduleLayers& layers, con
       }
     }
   }
+  // The sheet is plotted at its scale: its entities take the linetype scale of a figure of that
+  // scale, as a placement of no figure, so that every writer gives them their dashes at it.
+  drawing.AddPlacement("", {}, 0, firstEntity, S);
 }
 
 PictureRoom RoomOf(const SheetLayout& layout) {

@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "cad/cad_geometry.h"
+#include "cad/linetype_scale.h"
 #include "export/dxf_reader.h"
 #include "export/dxf_writer.h"
+#include "export/figure_blocks.h"
 #include "export/figure_drawing.h"
 #include "export/script_checks.h"
 #include "figures/registry.h"
@@ -71,12 +73,20 @@ TEST(DrawDxfRead, EveryFigureOpensTheSameLooseOrAsBlocksAndSavesTheSameBytes) {
           EXPECT_EQ(drawing.layers()[i].color, loose->layers()[i].color);
           EXPECT_EQ(drawing.layers()[i].linetype, loose->layers()[i].linetype);
         }
-        EXPECT_EQ(drawing.CurrentLayerName(), loose->CurrentLayerName());
+        // Layer 0 is current in a file of blocks, the layer its INSERT stands on.
+        EXPECT_EQ(drawing.CurrentLayerName(), "0");
         // The figure is one placement again: its block, base point, angle and drawing scale
-        // (R12 carries no scale of its own for each entity: the header's stands for all).
+        // (R12 carries no scale of its own for each entity: the header's stands for all). The
+        // block is named as the writer names the figure's block.
         ASSERT_EQ(drawing.placements().size(), 1u);
         const cad::Placement& placement = drawing.placements()[0];
-        EXPECT_EQ(placement.block, cad::FigureBlockName(*figure.dialog, figure.index, fields));
+        const cad::Drawing drawn = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at).drawing;
+        const BlockNameRules rules = version == DxfVersion::R12 ? BlockNameRules::R12 : BlockNameRules::Modern;
+        const std::string written = PlanFigureBlocks(drawn, cad::EntityLinetypeScales(drawn), rules).blocks.at(0).name;
+        EXPECT_EQ(placement.block, written);
+        ASSERT_GT(written.size(), 9u);
+        EXPECT_EQ(written, WrittenBlockName(cad::FigureBlockName(*figure.dialog, figure.index, fields),
+                                            written.substr(written.size() - 8), rules));
         EXPECT_EQ(placement.base, at);
         EXPECT_EQ(placement.rotation, angleControl.empty() ? 0 : 137.5);
         EXPECT_EQ(placement.firstEntity, 0u);

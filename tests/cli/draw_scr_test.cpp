@@ -57,8 +57,8 @@ TEST_F(DrawScr, WritesTheFiguresScriptToAFileOrTheOutput) {
        ExpectedScript("grid-marker", {}, {0, 0}, ScrEncoding::Utf16, ScrDialect::BricsCad)},
       {{"draw", "fix-window-plan", "--format", "lsp", "--blocks", "--at", "5,5", "-o", File("e.lsp")},
        LspText(Drawn("fix-window-plan", {}, {5, 5}), ScrEncoding::Utf8, true)},
-      {{"draw", "fix-window-plan", "--format", "lsp", "--scr-encoding", "utf-16", "-o", File("f.lsp")},
-       LspText(Drawn("fix-window-plan", {}, {0, 0}), ScrEncoding::Utf16, false)},
+      {{"draw", "fix-window-plan", "--format", "lsp", "--scr-encoding", "shift-jis", "-o", File("f.lsp")},
+       LspText(Drawn("fix-window-plan", {}, {0, 0}), ScrEncoding::ShiftJis, false)},
       {{"draw", "fix-window-plan", "--blocks", "--format", "dxf", "--dxf-version", "R12", "-o", File("g.dxf")},
        DxfText(Drawn("fix-window-plan", {}, {0, 0}), DxfVersion::R12, true)},
   };
@@ -127,6 +127,8 @@ TEST_F(DrawScr, UsageErrorsWriteNothing) {
       {"draw", "fix-window-plan", "--format", "svg", "--blocks", "-o", path},
       {"draw", "fix-window-plan", "--format", "scr", "--blocks", "-o", path},
       {"draw", "fix-window-plan", "--format", "dxf", "--blocks=yes", "-o", path},
+      {"draw", "fix-window-plan", "--format", "lsp", "--scr-encoding", "utf-16", "-o", path},
+      {"draw", "fix-window-plan", "--format", "lsp", "--scr-encoding=UTF-16", "-o", path},
   };
   for (const auto& args : cases) {
     CliRun run = Kobaru(args);

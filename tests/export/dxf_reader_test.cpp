@@ -151,10 +151,10 @@ TEST(DxfReader, PutsDownBlocksWithinBlocksScaledAndTurned) {
     EXPECT_TRUE(test::SameShape(read.drawing->entities()[i].shape, expected[i].second, 1e-9)) << i;
   }
   EXPECT_TRUE(read.drawing->placements().empty());
-  EXPECT_EQ(read.skipped, (std::vector<std::string>{"HATCH 1 個（この図面シートでは扱えない図形）",
-                                                    "INSERT 1 個（定義のないブロックの挿入）",
-                                                    "INSERT 1 個（縦横の尺度が違うか、配列・属性つきの挿入）",
-                                                    "INSERT 1 個（自分自身を含むブロックの挿入）"}));
+  EXPECT_EQ(read.skipped,
+            (std::vector<std::string>{
+                "HATCH 1 個（この図面シートでは扱えない図形）", "INSERT 1 個（定義のないブロックの挿入）",
+                "INSERT 1 個（縦横の尺度が違うか、配列の挿入）", "INSERT 1 個（自分自身を含むブロックの挿入）"}));
 }
 
 // A figure's block cut short or garbled: refused, naming the line and the block.
@@ -163,8 +163,10 @@ TEST(DxfReader, RefusesABrokenBlockNamingTheLine) {
   const cad::Drawing drawn =
       cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, DefaultFieldTexts(*figure->dialog)).drawing;
   const std::string good = DxfText(drawn, DxfVersion::R2018, true);
-  const std::string name = drawn.placements().at(0).block;
   const std::size_t begin = good.rfind("  0\nBLOCK\n");  // the figure's, after the spaces' blocks
+  const std::size_t nameAt = good.find("AcDbBlockBegin\n  2\n", begin) + 19;
+  const std::string name = good.substr(nameAt, good.find('\n', nameAt) - nameAt);
+  ASSERT_EQ(name.rfind(drawn.placements().at(0).block + "_", 0), 0u);
   const std::size_t end = good.find("  0\nENDBLK\n", begin);
   // The line of a value at a position: the lines before it, and one.
   const auto lineAt = [&](std::size_t at) { return std::to_string(std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1) + " 行目"; };

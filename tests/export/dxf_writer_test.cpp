@@ -211,7 +211,8 @@ namespace kobaru {
 namespace {
 
 // Each figure written with blocks, turned and away from the origin, in both DXF flavours:
-// ezdxf audits the file clean, and its INSERTs exploded give the entities of the loose file.
+// ezdxf audits the file clean, and its INSERTs exploded (with their visible attributes) give
+// the entities of the loose file.
 TEST(DxfWriter, BlocksExplodeToTheLooseEntitiesWithACleanAudit) {
   auto python = test::PythonWithEzdxf();
   if (!python) GTEST_SKIP() << "python3 with ezdxf is not installed";
@@ -224,14 +225,16 @@ def key(e):
     if t == 'LINE': return (t, d.layer, r(d.start), r(d.end))
     if t == 'CIRCLE': return (t, d.layer, r(d.center), round(d.radius, 5))
     if t == 'ARC': return (t, d.layer, r(d.center), round(d.radius, 5), a(d.start_angle), a(d.end_angle))
-    if t == 'TEXT':
+    if t in ('TEXT', 'ATTRIB'):
+        t = 'TEXT' 
         aligned = d.get('halign', 0) or d.get('valign', 0)
         return (t, d.layer, d.text, r(d.align_point if aligned else d.insert), round(d.height, 5), a(d.get('rotation', 0)))
     return (t,)
 def entities(doc, explode):
     out = []
     for e in doc.modelspace():
-        out += list(e.virtual_entities()) if explode and e.dxftype() == 'INSERT' else [e]
+        # An INSERT shows its block's entities and its visible attributes (a label's text).
+        out += (list(e.virtual_entities()) + [a for a in e.attribs if not a.is_invisible]) if explode and e.dxftype() == 'INSERT' else [e]
     return sorted(map(key, out))
 args = sys.argv[1:]
 for loose, blocks in zip(args[0::2], args[1::2]):

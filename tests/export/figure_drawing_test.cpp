@@ -288,7 +288,7 @@ TEST(FigurePlacement, EveryDrawOnANewDrawingIsOnePlacementOwningAllItsEntities) 
       {"fix-window-plan", {}, "FIX窓_W600_D180", 0},
       {"fix-window-plan", {{"Text1", "1,800"}, {"Text3", "30"}}, "FIX窓_W1，800_D180", 30},
       {"fix-window-detail", {}, "", 0},
-      {"grid-marker", {}, "通芯記号_X01_50_4_0_-1", 0},
+      {"grid-marker", {}, "通芯記号_50_4_0_-1", 0},  // the label is an attribute
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slug);

@@ -128,9 +128,9 @@ std::optional<cad::Shape> ShapeOf(const Groups& g) {
   if (type == "LINE") return cad::Line{g.Point(10), g.Point(11)};
   if (type == "ARC") return cad::Arc{g.Point(10), g.Real(40), g.Degrees(50), g.Degrees(51)};
   if (type == "CIRCLE") return cad::Circle{g.Point(10), g.Real(40)};
-  if (type == "TEXT") {
+  if (type == "TEXT" || type == "ATTRIB") {
     cad::Text t;
-    t.align = test::AlignFromDxf(std::stoi(g.Text(72)), std::stoi(g.Text(73)));
+    t.align = test::AlignFromDxf(std::stoi(g.Text(72)), std::stoi(g.Text(type == "TEXT" ? 73 : 74)));
     const bool justified = t.align != cad::TextAlign::Left;
     t.point = justified && !cad::IsTwoPointAlign(t.align) ? g.Point(11) : g.Point(10);
     t.second = justified ? g.Point(11) : t.point;
@@ -143,7 +143,7 @@ std::optional<cad::Shape> ShapeOf(const Groups& g) {
 }
 
 // The drawing a LISP file makes: its layers (name, colour, linetype) and entities, blocks
-// inserted as their entities turned and moved into place.
+// inserted as their entities turned and moved into place, with their visible attributes.
 cad::Drawing DrawingOfLisp(const std::string& text) {
   const std::vector<Node> forms = LispReader(text).ReadAll();
   std::vector<const Node*> made;
@@ -187,6 +187,9 @@ cad::Drawing DrawingOfLisp(const std::string& text) {
         }, entity.shape);
         drawing.Add(entity);
       }
+    } else if (type == "ATTDEF" || (type == "ATTRIB" && g.Text(70) == "1")) {
+      // A definition shows nothing; an invisible attribute neither. A visible ATTRIB is the
+      // label's text where the INSERT puts it.
     } else if (auto shape = ShapeOf(g)) {
       const cad::Entity entity{drawing.LayerIndex(g.Text(8)), *shape};
       if (defining.empty()) drawing.Add(entity);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "cad/extents.h"
 #include "cad/figure_run.h"
 #include "cad/linetype_library.h"
+#include "cad/linetype_scale.h"
 #include "cad/shape_match.h"
 #include "export/dxf_read.h"
 #include "export/dxf_writer.h"
@@ -49,7 +51,7 @@ std::string ScriptOnLayer0(const std::vector<std::string>& entityInputs, bool te
   std::vector<std::string> inputs = {"_.UCS", "_W", "_.-OSNAP", "_OFF",
                                      "_.-LAYER", "_M", "0", "_C", "7", "0", "_L", "CONTINUOUS", "0", ""};
   if (text) inputs.insert(inputs.end(), kStyle.begin(), kStyle.end());
-  inputs.insert(inputs.end(), {"_.-LAYER", "_S", "0", ""});
+  inputs.insert(inputs.end(), {"_.-LAYER", "_S", "0", "", "_.SETVAR", "CELTSCALE", "1"});
   inputs.insert(inputs.end(), entityInputs.begin(), entityInputs.end());
   inputs.insert(inputs.end(), kSnapsBack.begin(), kSnapsBack.end());
   return Lines(inputs);
@@ -59,6 +61,16 @@ Drawing OneShape(const cad::Shape& shape) {
   Drawing drawing;
   drawing.Add(shape);
   return drawing;
+}
+
+// The linetype scale of the entities on each layer, in their order there.
+std::map<std::string, std::vector<double>> LayerScales(const Drawing& drawing) {
+  std::map<std::string, std::vector<double>> scales;
+  const std::vector<double> each = cad::EntityLinetypeScales(drawing);
+  for (std::size_t e = 0; e < drawing.entities().size(); ++e) {
+    scales[drawing.LayerOf(drawing.entities()[e]).name].push_back(each[e]);
+  }
+  return scales;
 }
 
 // Redraws a drawing from its script in a dialect: the same entities on the same layers (with
@@ -108,6 +120,7 @@ TEST(ScrWriter, WritesATinyDrawingOnTwoLayers) {
   inputs.insert(inputs.end(), kStyle.begin(), kStyle.end());
   // The extent is 103.5 wide: 8 decimals keep every coordinate within 1e-9 of it.
   inputs.insert(inputs.end(), {"_.-LAYER", "_S", "A", "",
+                               "_.SETVAR", "CELTSCALE", "1",
                                "_.LINE", "0,0", "100,50", "",
                                "_.CIRCLE", "-3.5,2", "1.25",
                                "_.-LAYER", "_S", "文字", "",
@@ -204,7 +217,7 @@ TEST(ScrWriter, ALayerNameStaysOneInput) {
   drawing.Add({drawing.LayerIndex("A B"), Line{{0, 0}, {1, 0}}});
   EXPECT_EQ(ScrLines(drawing), Lines({"_.UCS", "_W", "_.-OSNAP", "_OFF",
                                       "_.-LAYER", "_M", "A\u3000B", "_C", "7", "A\u3000B", "_L", "CONTINUOUS", "A\u3000B", "",
-                                      "_.-LAYER", "_S", "A\u3000B", "",
+                                      "_.-LAYER", "_S", "A\u3000B", "", "_.SETVAR", "CELTSCALE", "1",
                                       "_.LINE", "0,0", "1,0", "",
                                       "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}));
 }
@@ -299,6 +312,8 @@ TEST(ScrWriter, EveryFigureScriptIsFreeOfTrapsAndReplaysToItsDxf) {
           const Drawing replayed = test::ReplayScript(lines, dialect);
           EXPECT_TRUE(replayed.notes().empty()) << cad::test::NotesOf(replayed);
           EXPECT_TRUE(test::SameEntities(replayed, dxf, 1e-9 * 10000));
+          // Each entity at its figure's linetype scale, through CELTSCALE.
+          EXPECT_EQ(LayerScales(replayed), LayerScales(drawn.drawing));
           ++scripts;
         }
       }

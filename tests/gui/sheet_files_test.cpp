@@ -13,7 +13,9 @@
 #endif
 
 #include "export/dxf_reader.h"
+#include "cad/linetype_scale.h"
 #include "export/dxf_writer.h"
+#include "export/figure_blocks.h"
 #include "export/figure_drawing.h"
 #include "gui/sheet_recovery.h"
 #include "gui/sheet_recovery_writer.h"
@@ -139,11 +141,17 @@ class SheetFilesTest : public QObject {
     for (const cad::Placement& placement : opened.sheet.drawing().placements()) {
       if (!placement.block.empty()) figures.push_back(placement.block);
     }
-    QCOMPARE(figures, blocks ? std::vector<std::string>{drawn.sheet.drawing().placements()[0].block} : std::vector<std::string>{});
+    // The figure's block comes back under the name it was written with (its readable name and
+    // its content's hash).
+    const cad::Drawing& original = drawn.sheet.drawing();
+    const BlockNameRules rules = version == DxfVersion::R12 ? BlockNameRules::R12 : BlockNameRules::Modern;
+    const std::string written = PlanFigureBlocks(original, cad::EntityLinetypeScales(original), rules).blocks.at(0).name;
+    QCOMPARE(figures, blocks ? std::vector<std::string>{written} : std::vector<std::string>{});
     QCOMPARE(QFileInfo(opened.sheet.filePath()).fileName(), QString("a.dxf"));
     QCOMPARE(opened.sheet.windowTitle(), QString("a.dxf[*] - 図面シート - Kobaru"));
     QVERIFY(test::EntitiesOf(opened.sheet.drawing()) == test::EntitiesOf(drawn.sheet.drawing()));
-    QCOMPARE(opened.sheet.drawing().CurrentLayerName(), drawn.sheet.drawing().CurrentLayerName());
+    // Layer 0 is current in a file of blocks, the layer their INSERTs stand on.
+    QCOMPARE(opened.sheet.drawing().CurrentLayerName(), blocks ? std::string("0") : drawn.sheet.drawing().CurrentLayerName());
     // Saved again, in the version it was opened in.
     opened.savePath = dir.filePath("b.dxf");
     QVERIFY(opened.sheet.Save());
@@ -173,9 +181,11 @@ class SheetFilesTest : public QObject {
                      DxfVersion::R12, true);
     }());
     const qsizetype end = blocks.indexOf("  0\nENDBLK\n", blocks.lastIndexOf("  0\nBLOCK\n"));
-    QTest::newRow("block cut short") << blocks.left(end) << false << "からのブロック「FIX窓_W600_D180」が ENDBLK で終わらないまま）";
+    // The block's name (in Shift-JIS in the file): the figure's readable name and its content's hash.
+    const QString block = "FIX窓_W600_D180_" + QString::fromLatin1(blocks.mid(blocks.indexOf("_W600_D180_") + 11, 8));
+    QTest::newRow("block cut short") << blocks.left(end) << false << "からのブロック「" + block + "」が ENDBLK で終わらないまま）";
     QTest::newRow("block without its end") << QByteArray(blocks).remove(end, 12) << false
-                                           << "行目からのブロック「FIX窓_W600_D180」が ENDBLK で終わらないまま、セクションが終わっています。";
+                                           << "行目からのブロック「" + block + "」が ENDBLK で終わらないまま、セクションが終わっています。";
     QTest::newRow("entities the sheet does not know")
         << QByteArray(good).replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
                                     "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nHATCH\n  8\n0\n  0\nLWPOLYLINE\n  8\n0\n"

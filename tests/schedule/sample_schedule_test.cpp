@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "cad/linetype_scale.h"
 #include "core/number_text.h"
 #include "export/dxf_reader.h"
 #include "export/dxf_writer.h"
@@ -215,6 +216,15 @@ TEST_F(SampleSchedule, FramesShowTheirPageAndTheQuantityTotals) {
   EXPECT_EQ(valuesBeside("頁"), (std::vector<std::string>{"1/2", "2/2"}));
   EXPECT_EQ(valuesBeside("縮尺"), (std::vector<std::string>{"1/50", "1/50"}));
   EXPECT_EQ(valuesBeside("日付"), (std::vector<std::string>{"2024.06.01", "2024.06.01"}));
+}
+
+// The sheet is plotted at 1/50: every entity of its DXF has its own linetype scale of 5 (group
+// 48, the header's $LTSCALE being 1), so that a dash-dot shows its dashes on paper.
+TEST_F(SampleSchedule, EveryEntityHasTheLinetypeScaleOfTheSheetsScale) {
+  const std::vector<double> scales = cad::EntityLinetypeScales(*drawing_);
+  ASSERT_FALSE(scales.empty());
+  EXPECT_EQ(std::count(scales.begin(), scales.end(), kScale / 10), static_cast<long>(scales.size()));
+  EXPECT_NE(dxf_->find("$LTSCALE\n 40\n1\n"), std::string::npos);
 }
 
 TEST_F(SampleSchedule, ShiftJisAndUtf8WithAByteOrderMarkGiveTheSameDxf) {
