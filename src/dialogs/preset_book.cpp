@@ -277,8 +277,11 @@ std::optional<PresetBook> LoadPresets(const std::string& path, PresetFileError& 
   return PresetBook::Parse(content.bytes, path, error);
 }
 
-bool UpdatePresets(const std::string& path, const std::function<bool(PresetBook&, PresetFileError&)>& change,
-                   PresetFileError& error) {
+namespace {
+
+// Makes the folder the presets file goes in; false with the error when there is none to make or
+// it cannot be made.
+bool MakePresetsFolder(const std::string& path, PresetFileError& error) {
   if (path.empty()) {
     error = {path, 0, kNoConfigFolder};
     return false;
@@ -290,6 +293,14 @@ bool UpdatePresets(const std::string& path, const std::function<bool(PresetBook&
     error = {platform::Utf8FromPath(folder), 0, "フォルダを作れません（" + code.message() + "）。"};
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool UpdatePresets(const std::string& path, const std::function<bool(PresetBook&, PresetFileError&)>& change,
+                   PresetFileError& error) {
+  if (!MakePresetsFolder(path, error)) return false;
   const platform::FileLock lock(path + ".lock");
   if (!lock.locked()) {
     error = {path + ".lock", 0, "ロックできません（" + lock.error() + "）。"};
@@ -300,17 +311,7 @@ bool UpdatePresets(const std::string& path, const std::function<bool(PresetBook&
 }
 
 bool SavePresets(const std::string& path, const PresetBook& book, PresetFileError& error) {
-  if (path.empty()) {
-    error = {path, 0, kNoConfigFolder};
-    return false;
-  }
-  std::error_code code;
-  const std::filesystem::path folder = platform::PathFromUtf8(path).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, code);
-  if (code) {
-    error = {platform::Utf8FromPath(folder), 0, "フォルダを作れません（" + code.message() + "）。"};
-    return false;
-  }
+  if (!MakePresetsFolder(path, error)) return false;
   std::string reason;
   if (!platform::WriteFileAtomically(path, book.Text(), reason)) {
     error = {path, 0, reason};

@@ -246,7 +246,7 @@ TEST(ScrWriter, HostileLayerAndLinetypeNamesStayLiteralInputs) {
                                         "_.SETVAR", "EXPERT", "3", "_.-LINETYPE", "_L", c.linetypeWritten, "", "",
                                         "_.SETVAR", "EXPERT", "0",
                                         "_.-LAYER", "_M", l, "_C", "7", l, "_L", c.linetypeWritten, l, "",
-                                        "_.-LAYER", "_S", l, "",
+                                        "_.-LAYER", "_S", l, "", "_.SETVAR", "CELTSCALE", "1",
                                         "_.LINE", "0,0", "1,0", "",
                                         "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}))
         << c.layer;
