@@ -1,5 +1,6 @@
 // The kobaru command on arbitrary arguments (NUL-separated words), without -o and without the
-// preset command so that nothing is written to disk. Oracles: an exit status of the documented
+// commands whose work is to write files they are given (preset, jw, jw-bat), so that nothing is
+// written to disk. Oracles: an exit status of the documented
 // set; messages free of control characters and valid UTF-8; the calls format as valid JSON lines;
 // usage errors and refusals print nothing else on standard output (the calculator excepted, which
 // prints its fields as they stand).
@@ -72,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& word : args) {
     if (word == "-o" || word.rfind("-o=", 0) == 0) return -1;  // never a file
   }
-  if (args[0] == "preset") return -1;  // saving and deleting presets writes the user's presets file
+  // Saving and deleting presets writes the user's presets file; jw rewrites the exchange file it
+  // names, and jw-bat writes a folder of BATs.
+  if (args[0] == "preset" || args[0] == "jw" || args[0] == "jw-bat") return -1;
   std::ostringstream out, err;
   const int status = kobaru::RunKobaru(args, out, err);
   const std::string output = out.str(), message = err.str();
