@@ -75,9 +75,10 @@ CHECKS = [
     # 0.55-0.91.
     ("SVG against DXF R2018, per entity", "BM_WriteSvg/140000", LARGE, "BM_WriteDxfR2018/140000", LARGE, 1.4),
     # 1.16 and 1.06; the general shortest-form search for every number, as before, made them 1.75
-    # and 1.68.
+    # and 1.68. R2018 rose to 1.36 when every entity got its own linetype scale (group 48), one
+    # more number each; the same search would put it near 2.
     ("DXF R2018 against the bare conversion of the drawing's numbers", "BM_WriteDxfR2018/140000", 1,
-     "BM_ToCharsOfDrawingNumbers", 1, 1.5),
+     "BM_ToCharsOfDrawingNumbers", 1, 1.8),
     ("SVG against the bare conversion of the drawing's numbers", "BM_WriteSvg/140000", 1,
      "BM_ToCharsOfDrawingNumbers", 1, 1.5),
     # 3.8-5; two conversions per character through the system's converter made it 60.

@@ -24,6 +24,7 @@ std::string ProgramDataFolder() {
   return KOBARU_SOURCE_RESOURCES;
 }
 
-std::string LayerScriptFile() { return ProgramDataFolder() + "/Kobaru.scr"; }
+// Joined as the system joins paths, so that a message names it with the system's separators.
+std::string LayerScriptFile() { return Utf8FromPath(PathFromUtf8(ProgramDataFolder()) / "Kobaru.scr"); }
 
 }  // namespace kobaru::platform

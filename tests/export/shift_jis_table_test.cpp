@@ -66,9 +66,10 @@ TEST(ShiftJisTable, HoldsExactlyTheCharactersThatTheConverterCarriesBothWays) {
   std::map<char32_t, unsigned> expected;
   for (unsigned cell : AllCells()) {
 #ifdef _WIN32
-    // Windows' converter alone also maps byte 0x80 to the control character U+0080, which the
-    // table leaves out on every system (C library converters have no such cell).
-    if (cell == 0x80) continue;
+    // Windows' converter alone also maps the single bytes 0x80 to the control character U+0080
+    // and 0xA0, 0xFD, 0xFE, 0xFF to the private-use U+F8F0…U+F8F3, which the table leaves out on
+    // every system (C library converters have no such cells).
+    if (cell == 0x80 || cell == 0xA0 || (cell >= 0xFD && cell <= 0xFF)) continue;
 #endif
     const std::optional<char32_t> converter = ConverterCharacter(cell);
     const auto held = table.find(cell);
