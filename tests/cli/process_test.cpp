@@ -80,7 +80,7 @@ TEST_F(KobaruProcess, FindsItsLayerScriptOrSaysWhichFileIsMissing) {
   test::ScratchFolder folder("resources");
   ProcessOptions missing;
   missing.environment["KOBARU_RESOURCES"] = folder.File("nowhere");
-  const std::string script = folder.File("nowhere") + "/Kobaru.scr";
+  const std::string script = platform::Utf8FromPath(folder.path() / "nowhere" / "Kobaru.scr");
   for (const char* format : {"dxf", "svg", "scr"}) {
     const ProcessRun run = Run({"draw", "fix-window-plan", "--format", format}, missing);
     EXPECT_EQ(run.status, kExitFailure) << format;
