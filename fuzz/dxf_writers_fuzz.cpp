@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/utf8.h"
 #include "export/dxf_reader.h"
@@ -31,19 +32,35 @@ void CheckUtf8(const char* what, const std::string& text) {
   if (ValidUtf8(text) != text) Fail(what, text);
 }
 
-// The names of -LAYER and -LINETYPE, each the input after "_M", "_S", "_L" or an "_C" colour:
-// none may start with "(" or "!".
+// The names a script gives -LAYER and -LINETYPE, read as the CAD reads the answers: after
+// "_.-LAYER", "_M" and "_S" take a name, "_C" a colour then a name, "_L" a linetype then a name,
+// and an empty input ends the command; after "_.-LINETYPE" "_L" comes the list of linetypes.
+// None may be empty or start with "(" or "!" (the CAD would evaluate it or end the command).
 void CheckScriptNames(const std::string& lines) {
-  std::string_view previous;
-  std::size_t start = 0;
-  while (start < lines.size()) {
+  std::vector<std::string_view> inputs;
+  for (std::size_t start = 0; start < lines.size();) {
     std::size_t end = lines.find("\r\n", start);
     if (end == std::string::npos) end = lines.size();
-    const std::string_view input(lines.data() + start, end - start);
-    const bool name = previous == "_M" || previous == "_S" || previous == "_L";
-    if (name && (input.empty() || input[0] == '(' || input[0] == '!')) Fail("a script name the CAD would not take literally", lines);
-    previous = input;
+    inputs.emplace_back(lines.data() + start, end - start);
     start = end + 2;
+  }
+  const auto check = [&](std::size_t at) {
+    if (at >= inputs.size()) Fail("a script that ends inside -LAYER", lines);
+    const std::string_view name = inputs[at];
+    if (name.empty() || name[0] == '(' || name[0] == '!') Fail("a script name the CAD would not take literally", lines);
+  };
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (inputs[i] == "_.-LINETYPE" && i + 2 < inputs.size() && inputs[i + 1] == "_L") check(i + 2);
+    if (inputs[i] != "_.-LAYER") continue;
+    std::size_t j = i + 1;
+    while (j < inputs.size() && !inputs[j].empty()) {
+      const std::string_view option = inputs[j];
+      const std::size_t answers = option == "_M" || option == "_S" ? 1 : option == "_C" || option == "_L" ? 2 : 0;
+      if (option == "_L") check(j + 1);
+      if (answers > 0) check(j + answers);
+      j += 1 + answers;
+    }
+    i = j;
   }
 }
 

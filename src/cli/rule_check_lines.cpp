@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "core/number_text.h"
+#include "core/utf8.h"
 
 namespace kobaru {
 
@@ -17,7 +18,7 @@ std::optional<std::size_t> RuleChoiceNamed(const DialogSpec& dialog, const std::
       names += (i == 0 ? "" : "|") + choices[i].name;
     }
   }
-  err << prefix << "--use takes " << names << ", not \"" << name << "\"\n";
+  err << prefix << "--use takes " << names << ", not \"" << PrintableCut(name) << "\"\n";
   return std::nullopt;
 }
 

@@ -41,6 +41,13 @@ std::optional<int> Whole(std::string_view word) {
   return value;
 }
 
+// A pen (line colour) number as a whole number; none when it is beyond any pen, so that a hostile
+// value never overflows the conversion.
+std::optional<int> PenNumber(double value) {
+  if (!(value >= 0 && value <= 9999)) return std::nullopt;
+  return static_cast<int>(value);
+}
+
 // The numbers of words [first, first + count), or nothing when one is not a number.
 std::optional<std::vector<double>> Numbers(const std::vector<std::string_view>& words, std::size_t first,
                                            std::size_t count) {
@@ -196,7 +203,12 @@ class Reader {
     }
     for (std::size_t i = 0; i < kTextKindHeights.size(); ++i) {
       if (words[0] == "hcc") {
-        kindPens_[i] = static_cast<int>((*values)[i]);
+        const std::optional<int> pen = PenNumber((*values)[i]);
+        if (!pen) {
+          return Bad(number, "hcc: the pen of text kind " + std::to_string(i + 1) + " is not 0 to 9999",
+                     "hcc: 文字種 " + std::to_string(i + 1) + " のペン番号が 0～9999 ではありません");
+        }
+        kindPens_[i] = *pen;
       } else if ((*values)[i] > 0) {
         kindHeights_[i] = (*values)[i];
       } else {
@@ -231,12 +243,13 @@ class Reader {
     auto kind = Whole(words[0].substr(2));
     if (kind && *kind == 0) {
       auto size = Numbers(words, 1, 4);
-      if (!size || !((*size)[1] > 0)) {
-        return Bad(number, "cn0: not WIDTH HEIGHT SPACING PEN with a height above 0",
-                   "cn0: 幅 高さ 間隔 ペン番号（高さは 0 より大きい数）ではありません");
+      const std::optional<int> pen = size ? PenNumber((*size)[3]) : std::nullopt;
+      if (!size || !((*size)[1] > 0) || !pen) {
+        return Bad(number, "cn0: not WIDTH HEIGHT SPACING PEN with a height above 0 and a pen of 0 to 9999",
+                   "cn0: 幅 高さ 間隔 ペン番号（高さは 0 より大きい数、ペン番号は 0～9999）ではありません");
       }
       textHeight_ = (*size)[1];
-      textPen_ = static_cast<int>((*size)[3]);
+      textPen_ = *pen;
       return std::nullopt;
     }
     if (!kind || *kind < 1 || *kind > 10) {
