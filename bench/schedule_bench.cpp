@@ -83,13 +83,8 @@ BENCHMARK_CAPTURE(ScheduleToDxf, R2018, DxfVersion::R2018)
 BENCHMARK_CAPTURE(ScheduleToDxf, R12, DxfVersion::R12)
     ->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// One row whose quoted 備考 cell holds N line breaks (between N + 1 words, and at its start): the
-// list is refused (too long for its cell), and reading it must stay linear in N (300,000 breaks
-// within a fraction of a second).
-void QuotedLineBreaks(benchmark::State& state) {
-  std::string cell(static_cast<std::size_t>(state.range(0)) / 2, '\n');
-  for (std::int64_t i = 0; i < state.range(0) / 2; ++i) cell += "x\n";
-  const std::string list = "符号,図種,W,H,数量,備考\nAW-1,FIX窓 姿図,800,900,1,\"" + cell + "\"\n";
+// Times the making of a schedule from a list, for N = the benchmark's argument.
+void TimeMakeSchedule(benchmark::State& state, const std::string& list) {
   schedule::ScheduleOptions options;
   options.date = "2024.06.01";
   for (auto _ : state) {
@@ -98,6 +93,16 @@ void QuotedLineBreaks(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
+
+// One row whose quoted 備考 cell holds N line breaks (between N + 1 words, and at its start): the
+// list is refused (too long for its cell), and reading it must stay linear in N (300,000 breaks
+// within a fraction of a second).
+void QuotedLineBreaks(benchmark::State& state) {
+  std::string cell(static_cast<std::size_t>(state.range(0)) / 2, '\n');
+  for (std::int64_t i = 0; i < state.range(0) / 2; ++i) cell += "x\n";
+  const std::string list = "符号,図種,W,H,数量,備考\nAW-1,FIX窓 姿図,800,900,1,\"" + cell + "\"\n";
+  TimeMakeSchedule(state, list);
+}
 BENCHMARK(QuotedLineBreaks)->Arg(3000)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // One cell of N characters on one line (wrapped into lines by their widths): linear in N.
@@ -105,13 +110,7 @@ void LongCellText(benchmark::State& state) {
   std::string cell;
   for (std::int64_t i = 0; i < state.range(0); ++i) cell += "居";
   const std::string list = "符号,図種,W,H,数量,備考\nAW-1,FIX窓 姿図,800,900,1," + cell + "\n";
-  schedule::ScheduleOptions options;
-  options.date = "2024.06.01";
-  for (auto _ : state) {
-    const schedule::ScheduleResult result = schedule::MakeSchedule(list, options);
-    benchmark::DoNotOptimize(result.problems.data());
-  }
-  state.SetComplexityN(state.range(0));
+  TimeMakeSchedule(state, list);
 }
 BENCHMARK(LongCellText)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

@@ -14,7 +14,6 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/presets_cli.h"
-#include "cli/whole_file.h"
 #include "core/number_text.h"
 #include "core/utf8.h"
 #include "export/figure_drawing.h"
@@ -24,6 +23,7 @@
 #include "jwcad/exchange_writer.h"
 #include "jwcad/external_bat.h"
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 #include "platform/text_encoding.h"
 
 namespace kobaru {
@@ -95,14 +95,15 @@ bool HasPendingMark(std::string_view text) {
 
 // The exchange file as read, or the status the run ends with (having said why).
 std::variant<jw::ExchangeFile, int> ReadExchange(const std::string& path, ExchangeRun& run, std::ostream& err) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  // Only a regular file is read (a FIFO or a device is refused at once), within its limit.
+  const platform::FileContent content = platform::ReadRegularFile(path, jw::kLargestExchangeFile);
+  if (!content.ok()) {
     err << kCommand << ": cannot read the exchange file " << Printable(path) << '\n';
     return kExitFailure;
   }
   std::string text;
   try {
-    text = platform::FromCodePage932(bytes);
+    text = platform::FromCodePage932(content.bytes);
   } catch (const platform::EncodingUnavailable& problem) {
     err << kCommand << ": " << Printable(problem.what()) << '\n';
     return kExitFailure;

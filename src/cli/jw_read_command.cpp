@@ -6,12 +6,12 @@
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
 #include "cli/options.h"
-#include "cli/whole_file.h"
 #include "core/number_text.h"
 #include "core/utf8.h"
 #include "jwcad/exchange_drawing.h"
 #include "jwcad/exchange_file.h"
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 #include "platform/text_encoding.h"
 
 namespace kobaru {
@@ -43,11 +43,13 @@ int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std:
   if (!OptionsFitFormat(kCommand, *options, *format, err)) return kExitUsage;
 
   const std::string& path = options->positional[0];
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  // Only a regular file is read (a FIFO or a device is refused at once), within its limit.
+  const platform::FileContent file = platform::ReadRegularFile(path, jw::kLargestExchangeFile);
+  if (!file.ok()) {
     err << kCommand << ": cannot read " << Printable(path) << '\n';
     return kExitFailure;
   }
+  const std::string& bytes = file.bytes;
   std::string content;
   try {
     auto read = jw::ReadExchangeText(platform::FromCodePage932(bytes));

@@ -16,6 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_path.h"
 #include "platform/program_location.h"
+#include "platform/regular_file.h"
 #include "platform/text_encoding.h"
 #include "schedule/cell_text.h"
 #include "schedule/list_limits.h"
@@ -29,33 +30,29 @@ constexpr std::string_view kCommand = "kobaru schedule";
 // The list file's bytes. Only a regular file is read, and only when it is no larger than a list
 // may be; otherwise the message says why and the exit status is given.
 std::optional<int> ReadList(const std::string& path, std::string& content, std::ostream& err) {
-  std::error_code code;
-  const std::filesystem::path file = platform::PathFromUtf8(path);
-  const std::filesystem::file_status status = std::filesystem::status(file, code);
-  if (std::filesystem::is_directory(status)) {
-    err << kCommand << ": " << Printable(path) << " is a folder, not a CSV list\n";
-    return kExitUsage;
+  platform::FileContent file = platform::ReadRegularFile(path, schedule::kMaxListBytes);
+  switch (file.failure) {
+    case platform::ReadFailure::kNone:
+      content = std::move(file.bytes);
+      return std::nullopt;
+    case platform::ReadFailure::kFolder:
+      err << kCommand << ": " << Printable(path) << " is a folder, not a CSV list\n";
+      return kExitUsage;
+    case platform::ReadFailure::kNotRegular:
+      err << kCommand << ": " << Printable(path) << " is not a regular file (a device, a FIFO or a socket)\n";
+      return kExitUsage;
+    case platform::ReadFailure::kTooLarge:
+      err << kCommand << ": " << Printable(path) << ": "
+          << schedule::ProblemMessage({.kind = schedule::ProblemKind::ListTooLarge,
+                                       .detail = std::to_string(schedule::kMaxListBytes)})
+          << '\n';
+      return kExitRefused;
+    case platform::ReadFailure::kMissing:
+    case platform::ReadFailure::kUnreadable:
+      break;
   }
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    err << kCommand << ": " << Printable(path) << " is not a regular file (a device, a FIFO or a socket)\n";
-    return kExitUsage;
-  }
-  if (const std::uintmax_t size = std::filesystem::file_size(file, code); !code && size > schedule::kMaxListBytes) {
-    err << kCommand << ": " << Printable(path) << ": "
-        << schedule::ProblemMessage({.kind = schedule::ProblemKind::ListTooLarge,
-                                     .detail = std::to_string(schedule::kMaxListBytes)})
-        << '\n';
-    return kExitRefused;
-  }
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream bytes;
-  if (stream) bytes << stream.rdbuf();
-  if (!stream || stream.bad()) {
-    err << kCommand << ": cannot read " << Printable(path) << '\n';
-    return kExitUsage;
-  }
-  content = std::move(bytes).str();
-  return std::nullopt;
+  err << kCommand << ": cannot read " << Printable(path) << '\n';
+  return kExitUsage;
 }
 
 // Every option of the command: its own, and those of the formats that write a drawing, the

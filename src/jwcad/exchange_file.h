@@ -10,6 +10,7 @@
 // picked point); the text sizes of `cn0` are paper millimetres, which the layer group's scale
 // turns into real size.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@
 #include "jwcad/jw_pens.h"
 
 namespace kobaru::jw {
+
+// The largest exchange file read: Jw_cad writes a few kilobytes for the points and settings of
+// one transformation; far more is no exchange file.
+inline constexpr std::uint64_t kLargestExchangeFile = std::uint64_t{64} << 20;
 
 inline constexpr int kLayerGroupCount = 16;
 
