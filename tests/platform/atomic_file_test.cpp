@@ -9,7 +9,9 @@
 
 #include "export/scratch_folder.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -44,31 +46,40 @@ TEST_F(AtomicFile, WritesANewFileAndReplacesAnOldOne) {
   EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"f.dxf"});  // no temporary file left behind
 }
 
-#ifndef _WIN32
 // A write ended by kill -9 leaves its partial temporary file, named as such; the next write of the
 // same target removes it once it has been left for a minute and no live write holds it. A file of
 // the user's own that only looks alike, and a live write's temporary file, stay.
 TEST_F(AtomicFile, APartialFileAWriteEndedByForceLeftIsRemovedByTheNext) {
   const std::string left = File(".f.dxf.kobaru-partial-abcdefghijkl");
-  const std::string live = File(".f.dxf.kobaru-partial-ABCDEFGHIJKL");
+  const std::string live = File(".f.dxf.kobaru-partial-mnopqrstuvwx");
   const std::string young = File(".f.dxf.kobaru-partial-0123456789ab");
   const std::string mine = File(".f.dxf.abcdefghijkl");
   const std::string other = File(".g.dxf.kobaru-partial-abcdefghijkl");
   for (const std::string& file : {left, live, young, mine, other}) Put(file, "part");
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
   for (const std::string& file : {left, live, mine, other}) fs::last_write_time(platform::PathFromUtf8(file), old);
-  const int holder = open(live.c_str(), O_RDONLY);  // a write still under way holds its lock
+  // A write still under way holds its temporary file: locked on POSIX, open for writing on Windows.
+#ifdef _WIN32
+  HANDLE holder = CreateFileW(platform::PathFromUtf8(live).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+#else
+  const int holder = open(live.c_str(), O_RDONLY);
   ASSERT_GE(holder, 0);
   ASSERT_EQ(flock(holder, LOCK_EX), 0);
+#endif
   std::string error;
   ASSERT_TRUE(WriteFileAtomically(File("f.dxf"), "whole", error)) << error;
+#ifdef _WIN32
+  CloseHandle(holder);
+#else
   close(holder);
+#endif
   EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{".f.dxf.abcdefghijkl", ".f.dxf.kobaru-partial-0123456789ab",
-                                                          ".f.dxf.kobaru-partial-ABCDEFGHIJKL",
+                                                          ".f.dxf.kobaru-partial-mnopqrstuvwx",
                                                           ".g.dxf.kobaru-partial-abcdefghijkl", "f.dxf"}));
   EXPECT_EQ(Read(File("f.dxf")), "whole");
 }
-#endif
 
 TEST_F(AtomicFile, ANewFileGetsTheUsualPermissionsAndAReplacedOneKeepsItsOwn) {
   // A file made by the test's own stream shows what a new file gets under the current umask.

@@ -19,7 +19,7 @@ std::string Reason(const std::string& what, const std::string& path, DWORD code)
 // The folder part and the name part of a wide path, at the last "\" or "/".
 std::pair<std::wstring, std::wstring> SplitPath(const std::wstring& path) {
   const auto slash = path.find_last_of(L"\\/");
-  if (slash == std::wstring::npos) return {L".", path};
+  if (slash == std::wstring::npos) return {L"", path};
   return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
@@ -76,6 +76,37 @@ std::atomic<bool> gTemporaryArmed{false};
 BOOL WINAPI RemoveTemporary(DWORD) {
   if (gTemporaryArmed.exchange(false)) DeleteFileW(gTemporary.c_str());
   return FALSE;  // and then what the program did before: end, as a rule
+}
+
+// Removes the temporary files of the target that a write ended by force (a crash, the task
+// manager, a power cut) left behind: those named "PREFIX" + twelve letters or digits that have not
+// changed for a minute and that no process holds open. A live write holds its temporary file open
+// for writing, sharing only its deletion; opening it to read with nothing shared then fails, and a
+// handle opened for deletion on close removes the file only when no other handle is left. The
+// minute covers the moment between a write closing its file and giving it the target's name.
+void RemoveStaleTemporaries(const std::wstring& folder, const std::wstring& prefix) {
+  constexpr std::size_t kRandomLetters = 12;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileExW((folder + prefix + L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                   nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return;
+  FILETIME now_time{};
+  GetSystemTimeAsFileTime(&now_time);
+  const auto ticks = [](const FILETIME& time) {
+    return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  };
+  constexpr unsigned long long kMinute = 60ULL * 10'000'000ULL;  // in 100-nanosecond ticks
+  do {
+    const std::wstring name = found.cFileName;
+    if (name.size() != prefix.size() + kRandomLetters || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) continue;
+    if (ticks(now_time) < ticks(found.ftLastWriteTime) + kMinute) continue;
+    HANDLE stale = CreateFileW((folder + name).c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                               nullptr);
+    if (stale != INVALID_HANDLE_VALUE) CloseHandle(stale);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
 }
 
 bool WriteAll(HANDLE file, std::string_view content, DWORD& code) {
@@ -149,6 +180,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     keep += pair ? 2 : 1;
   }
   const std::wstring kept = name.substr(0, keep);
+  RemoveStaleTemporaries(folder, L"." + kept + kMark);
   static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
   HANDLE file = INVALID_HANDLE_VALUE;
   std::wstring temporary;
