@@ -162,7 +162,12 @@ PromptInput CommandLine::Expects() const { return commands::RowOf(state_->step).
 void CommandLine::Enter(std::string_view input) {
   // An option keyword may carry the "_" that asks for the CAD's English keyword ("_W").
   const std::string word = AsciiUpper(!input.empty() && input[0] == '_' ? input.substr(1) : input);
-  commands::RowOf(state_->step).enter({input, word, drawing_, *state_});
+  const commands::StepRow& row = commands::RowOf(state_->step);
+  const std::size_t notes = drawing_.notes().size();
+  row.enter({input, word, drawing_, *state_});
+  if (drawing_.notes().size() > notes && row.takes == PromptInput::Point && commands::FindCommand(input) != nullptr) {
+    drawing_.MarkLastNoteCommandAtPointPrompt();
+  }
 }
 
 }  // namespace kobaru::cad

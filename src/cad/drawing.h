@@ -103,6 +103,10 @@ struct Ucs {
 struct Note {
   std::string input;    // the input concerned, as typed
   std::string message;  // what the command line said
+  // The input was a command's name typed where a point was asked. The figures' texts end a
+  // repeated LINE this way (the next command's name closes it), so a view may leave such notes
+  // out while a figure is drawn.
+  bool commandAtPointPrompt = false;
 };
 
 // An attribute of a figure's block: its tag and value. A visible one is a label the figure shows
@@ -196,6 +200,9 @@ class Drawing {
   void AddPlacement(std::string block, const Point& base, double rotation, std::size_t firstEntity, double scale = 1,
                     std::vector<PlacementAttribute> attributes = {});
   void AddNote(std::string input, std::string message) { notes_.push_back({std::move(input), std::move(message)}); }
+  void MarkLastNoteCommandAtPointPrompt() {
+    if (!notes_.empty()) notes_.back().commandAtPointPrompt = true;
+  }
   void ClearNotes() { notes_.clear(); }
   // Removes every entity and placement, keeping layers, linetypes and settings.
   void ClearEntities() {

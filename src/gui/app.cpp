@@ -82,6 +82,23 @@ void App::BackToMain() {
   ShowMain();
 }
 
+void App::ComeForward(const QString& file) {
+  if (!file.isEmpty()) {
+    if (sheet_) {
+      if (sheet_->MayPutAway()) sheet_->OpenFile(file);
+      sheet_->Raise();
+    }
+    return;
+  }
+  QWidget* front = nullptr;
+  if (main_ && main_->isVisible()) front = main_;
+  else if (dialog_ && dialog_->isVisible()) front = dialog_;
+  if (front == nullptr) return ShowMain();
+  front->showNormal();
+  front->raise();
+  front->activateWindow();
+}
+
 void App::ShowAbout() {
   if (!about_) {
     about_ = new AboutDialog(*this);

@@ -37,6 +37,10 @@ class App : public QObject {
   void OpenDialog(const QString& form);
   // A dialog's BACK: the dialog goes, then the main window is shown.
   void BackToMain();
+  // A later start asked this copy to come forward: a file it names opens on the sheet; else the
+  // main window or the dialog comes forward, and with neither open the main window is shown
+  // again (the way back to the figures when only the sheet was left).
+  void ComeForward(const QString& file);
   // Shows the single version dialog, bringing it forward when it is open.
   void ShowAbout();
   void ShowHelp();

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -137,9 +138,25 @@ void DrawingSheet::BuildPrompt(QWidget* central) {
   input_->setFont(DesignFont(kFixedGothic, 9, false));
   input_->setToolTip(QStringLiteral("コマンド・点・オプションを入力して Enter（図面の上でそのまま入力できます）"));
   connect(input_, &QLineEdit::returnPressed, this, &DrawingSheet::TypeAtPrompt);
+  input_->installEventFilter(this);
   promptRow->addWidget(prompt_);
   promptRow->addWidget(input_, 1);
   static_cast<QVBoxLayout*>(central->layout())->addLayout(promptRow);
+}
+
+// The command line's own undo and redo of its text take Ctrl+Z and Ctrl+Y only while it holds
+// typed text; with nothing typed (after every command and point) they undo and redo the drawing,
+// as the same keys do anywhere else on the sheet.
+bool DrawingSheet::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == input_ && event->type() == QEvent::ShortcutOverride && input_->text().isEmpty()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+        QKeySequence(key->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 std::unique_ptr<CadLink> DrawingSheet::NewLink() { return std::make_unique<SheetLink>(*this); }
@@ -175,6 +192,7 @@ void DrawingSheet::UpdateTitle() {
 
 void DrawingSheet::SetClean(const QString& path) {
   filePath_ = path;
+  keptWhole_ = true;
   modified_ = false;
   if (recoveryWriter_) recoveryWriter_->Remove();
   UpdateTitle();
@@ -320,7 +338,11 @@ void DrawingSheet::Received(const LinkCall& call) {
 void DrawingSheet::AfterCall() {
   const auto& notes = drawing_.notes();
   for (; notesShown_ < notes.size(); ++notesShown_) {
-    Log(QStringLiteral("  ! %1: %2").arg(Shown(notes[notesShown_].input), NoteWords(notes[notesShown_].message)));
+    const cad::Note& note = notes[notesShown_];
+    // A figure's texts close a repeated LINE with the next command's name; that is how they
+    // are drawn, not a fault to show.
+    if (drawOpen_ && note.commandAtPointPrompt) continue;
+    Log(QStringLiteral("  ! %1: %2").arg(Shown(note.input), NoteWords(note.message)));
   }
   UpdatePrompt();
   canvas_->DrawingChanged();

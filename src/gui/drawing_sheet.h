@@ -50,6 +50,7 @@ class DrawingSheet : public QMainWindow {
  public:
   DrawingSheet();
   ~DrawingSheet() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // A link of a window of the program to this sheet. Each window owns its own; all of them
   // reach the one CAD of the sheet.
@@ -145,6 +146,8 @@ class DrawingSheet : public QMainWindow {
  signals:
   void drawingChanged();
   void closed();
+  // The user asked for the program's menu of figures (the main window).
+  void mainMenuRequested();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -207,6 +210,9 @@ class DrawingSheet : public QMainWindow {
   std::vector<std::size_t> selection_;
 
   QString filePath_;
+  // The open file was read whole: Save may write over it. A file with entities the sheet could
+  // not read is never written over (they would be lost); Save asks for a new name.
+  bool keptWhole_ = true;
   DxfVersion fileVersion_ = DxfVersion::R2018;
   bool saveBlocks_ = true;
   bool modified_ = false;

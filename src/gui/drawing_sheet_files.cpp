@@ -39,6 +39,7 @@ void DrawingSheet::OpenWithQuestion() {
 
 bool DrawingSheet::Save() {
   if (filePath_.isEmpty()) return SaveAsDxf(DxfVersion::R2018);
+  if (!keptWhole_) return SaveAsDxf(fileVersion_);
   QString error;
   if (!SaveDxf(filePath_, fileVersion_, error)) {
     questions_.tell(error, true);
@@ -145,10 +146,12 @@ bool DrawingSheet::OpenFile(const QString& path) {
   canvas_->DrawingChanged();
   canvas_->Fit();
   if (!read.skipped.empty()) {
+    keptWhole_ = false;
     QString list;
     for (const std::string& line : read.skipped) list += QStringLiteral("・%1\n").arg(QString::fromStdString(line));
     Log(QStringLiteral("! 読み込まなかったもの:\n%1").arg(list.trimmed()));
-    questions_.tell(QStringLiteral("「%1」を開きました。次のものは読み込みませんでした:\n\n%2")
+    questions_.tell(QStringLiteral("「%1」を開きました。次のものは読み込みませんでした:\n\n%2\n\n"
+                                   "元のファイルからそれらが失われないよう、上書き保存では別の名前を尋ねます。")
                         .arg(QFileInfo(path).fileName(), list.trimmed()),
                     false);
   }

@@ -62,6 +62,10 @@ void DrawingSheet::BuildMenus() {
   connect(repeatAction_, &QAction::toggled, this, [this](bool on) { SetRepeatPlacement(on); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+  // The way back to the program's menu of figures once its dialogs are closed.
+  view->addAction(QStringLiteral("作図メニュー(&M)"), this, [this] { emit mainMenuRequested(); })
+      ->setObjectName("mainMenu");
+  view->addSeparator();
   view->addAction(QStringLiteral("全体表示(&F)"), this, [this] { FitView(); })->setObjectName("fit");
   view->addAction(QStringLiteral("拡大(&I)"), QKeySequence(Qt::Key_PageUp), this,
                   [this] { canvas_->Zoom(1.25, QRectF(canvas_->rect()).center()); });

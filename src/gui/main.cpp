@@ -42,25 +42,6 @@ void OfferRecovery(DrawingSheet& sheet) {
   }
 }
 
-// A later start asked this copy to come forward: its main window or dialog, else its sheet.
-void ComeForward(App& app, DrawingSheet& sheet, const QString& file) {
-  if (!file.isEmpty()) {
-    if (sheet.MayPutAway()) sheet.OpenFile(file);
-    sheet.Raise();
-    return;
-  }
-  QWidget* front = nullptr;
-  if (app.mainWindow() != nullptr && app.mainWindow()->isVisible()) front = app.mainWindow();
-  else if (app.dialogView() != nullptr && app.dialogView()->isVisible()) front = app.dialogView();
-  if (front == nullptr) {
-    sheet.Raise();
-    return;
-  }
-  front->showNormal();
-  front->raise();
-  front->activateWindow();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,7 +72,8 @@ int main(int argc, char** argv) {
   QObject::connect(&sheet, &DrawingSheet::closed, [&app] {
     if (!app.AnyWindowOpen()) QApplication::quit();
   });
-  guard.Listen([&app, &sheet](const QString& requested) { ComeForward(app, sheet, requested); });
+  QObject::connect(&sheet, &DrawingSheet::mainMenuRequested, &app, &App::ShowMain);
+  guard.Listen([&app](const QString& requested) { app.ComeForward(requested); });
   sheet.SetRecoveryFile(std::make_unique<RecoveryFile>());
   app.ShowMain();
   if (qEnvironmentVariableIsSet("KOBARU_STARTUP_PROBE")) {

@@ -136,6 +136,27 @@ TEST(CommandLine, WordAtAPointPromptKeepsThePrompt) {
   EXPECT_FALSE(line.Idle());
 }
 
+// A command's name refused at a point prompt is marked as such (the figures close a repeated
+// LINE that way); any other refused input is not.
+TEST(CommandLine, ACommandNameAtAPointPromptIsMarked) {
+  struct Case {
+    const char* texts;
+    const char* refused;
+    bool marked;
+  };
+  for (const Case& c : {Case{"LINE 0,0 5,0   LINE ", "LINE", true}, Case{"LINE 0,0 _.-layer ", "_.-layer", true},
+                        Case{"LINE 0,0 ABC ", "ABC", false}, Case{"UCS LINE ", "LINE", false},
+                        Case{"CIRCLE 0,0 LINE ", "LINE", false}}) {
+    SCOPED_TRACE(c.texts);
+    Drawing drawing;
+    CommandLine line(drawing);
+    line.Type(c.texts);
+    ASSERT_EQ(drawing.notes().size(), 1u) << NotesOf(drawing);
+    EXPECT_EQ(drawing.notes()[0].input, c.refused);
+    EXPECT_EQ(drawing.notes()[0].commandAtPointPrompt, c.marked);
+  }
+}
+
 // What each prompt takes is said by the prompt's step, not read from its text: UCS's option
 // prompt names "3point" and still takes only keywords.
 TEST(CommandLine, EachPromptSaysWhatItTakes) {

@@ -93,7 +93,9 @@ TEST(FigureDrawing, EveryDrawLeavesTheCadIdleInTheWorldSystemWithTheSevenSnaps) 
     EXPECT_FALSE(run.drawing->entities().empty());
     // The only inputs the command line turns away are command words at a repeated LINE's
     // first point, as the figures intend; nothing else is refused.
-    for (const Note& note : run.drawing->notes()) EXPECT_TRUE(IsCommandWord(note.input)) << test::NotesOf(*run.drawing);
+    for (const Note& note : run.drawing->notes()) {
+      EXPECT_TRUE(IsCommandWord(note.input) && note.commandAtPointPrompt) << test::NotesOf(*run.drawing);
+    }
   }
 }
 

@@ -433,6 +433,29 @@ class GuiTest : public QObject {
     QVERIFY(app_->mainWindow() == nullptr);  // the close box does not show the main window
   }
 
+  // Once a dialog's close box has left only the sheet, the sheet's 作図メニュー and a later
+  // start of the program both bring the main window back.
+  void theMenuOfFiguresComesBackWhenOnlyTheSheetIsLeft() {
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    QObject::connect(&sheet, &DrawingSheet::mainMenuRequested, &app, &App::ShowMain);
+    for (const char* way : {"sheet menu", "later start"}) {
+      app.ShowMain();
+      app.OpenDialog("frmW2_10");
+      Settle();
+      app.dialogView()->close();
+      Settle();
+      QVERIFY(app.mainWindow() == nullptr);
+      if (std::string(way) == "sheet menu") {
+        sheet.findChild<QAction*>("mainMenu")->trigger();
+      } else {
+        app.ComeForward({});
+      }
+      Settle();
+      QVERIFY2(app.mainWindow() != nullptr && app.mainWindow()->isVisible(), way);
+    }
+  }
+
   void previewFollowsTheFields() {
     StartApp();
     DrawingDialogView* view = OpenFromMenu(*FindDialog("frmW2_10"));

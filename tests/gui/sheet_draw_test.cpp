@@ -49,6 +49,19 @@ class SheetDrawTest : public QObject {
     QCOMPARE(s.sheet.drawing().entities().size(), typedEntities);
   }
 
+  // The figures close a repeated LINE with the next command's name; the history shows no
+  // refusal for that, while a refusal of what the user types is still shown.
+  void aFigureDrawsWithoutRefusalsInTheHistory() {
+    test::AnsweredSheet s;
+    for (const char* slug : {"casement-window-elevation", "sliding-window-elevation", "fix-window-elevation"}) {
+      s.Draw(slug, cad::Point{0, 0});
+    }
+    const QString history = s.sheet.HistoryLines().join('\n');
+    QVERIFY2(!history.contains("  ! "), qPrintable(history));
+    s.sheet.TypeLine("LINE 0,0 CIRCLE");
+    QVERIFY(s.sheet.HistoryLines().join('\n').contains("  ! CIRCLE: 点の指定が正しくありません。"));
+  }
+
   void theFirstViewShowsABuildingAndFollowsADraw() {
     test::AnsweredSheet s;
     s.sheet.resize(900, 640);

@@ -215,6 +215,34 @@ class SheetFilesTest : public QObject {
     }
   }
 
+  // A file with entities the sheet does not read is never written over: Save asks for a new name
+  // (no name given: nothing is written), and the file on disk keeps them.
+  void aFileReadInPartIsNeverSavedOverItself() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.dxf");
+    const QByteArray content = Bytes([] {
+      cad::Drawing drawing;
+      drawing.Add(cad::Line{{0, 0}, {100, 0}});
+      return DxfText(drawing, DxfVersion::R2018);
+    }()).replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS", "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS");
+    QVERIFY(content.contains("LWPOLYLINE"));
+    QVERIFY(Write(path, content));
+    test::AnsweredSheet s;
+    QVERIFY(s.sheet.OpenFile(path));
+    QVERIFY(s.told.first().contains("上書き保存では別の名前を尋ねます"));
+    s.Draw("swing-door-plan");
+    QVERIFY(!s.sheet.Save());  // asked for a name; none given
+    QCOMPARE(test::ReadAll(path), content);
+    s.savePath = dir.filePath("plan-2.dxf");
+    QVERIFY(s.sheet.Save());
+    QCOMPARE(test::ReadAll(path), content);
+    QCOMPARE(s.sheet.filePath(), s.savePath);
+    // Saved whole under its new name, the drawing saves there again without asking.
+    s.savePath.clear();
+    s.Draw("swing-door-plan", cad::Point{3000, 0});
+    QVERIFY(s.sheet.Save());
+  }
+
   // A FIFO (once waited on for good), a link to /dev/zero (once read until memory ran out) or a
   // folder given as the drawing: refused at once, saying what it is; the drawing stays.
   void openingWhatIsNotARegularFileIsRefusedAtOnce() {

@@ -1,5 +1,6 @@
 // Undo and redo on the sheet: one step per DRAW and per typed command, by the prompt ("U",
 // "REDO") and by the keys (Ctrl+Z, Ctrl+Y); ERASE by pick and by window, undone in place.
+#include <QLineEdit>
 #include <QTest>
 
 #include "gui/sheet_canvas.h"
@@ -11,7 +12,8 @@ using namespace kobaru::gui;
 namespace {
 
 // Plays actions on a sheet: "draw X" a FIX window plan at X,0; "type TEXT" a line at the prompt;
-// "key z" / "key y" Ctrl+Z / Ctrl+Y; "erase all" ERASE with a window round everything.
+// "key z" / "key y" Ctrl+Z / Ctrl+Y on the drawing, "input z" / "input y" the same keys in the
+// command line (where the focus is after every typed command); "erase all" ERASE with a window round everything.
 void Play(test::AnsweredSheet& s, const QStringList& actions) {
   for (const QString& action : actions) {
     const QString verb = action.section(' ', 0, 0);
@@ -22,6 +24,9 @@ void Play(test::AnsweredSheet& s, const QStringList& actions) {
       s.sheet.TypeLine(rest);
     } else if (verb == "key") {
       QTest::keyClick(s.sheet.canvas(), rest == "z" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    } else if (verb == "input") {
+      QTest::keyClick(s.sheet.findChild<QLineEdit*>("commandInput"), rest == "z" ? Qt::Key_Z : Qt::Key_Y,
+                      Qt::ControlModifier);
     } else if (verb == "erase") {
       s.sheet.StartErase();
       std::vector<std::size_t> all(s.sheet.drawing().entities().size());
@@ -48,6 +53,9 @@ class SheetUndoTest : public QObject {
                                          << QStringList{"draw 0"};
     QTest::newRow("Ctrl+Z and Ctrl+Y") << QStringList{"draw 0", "draw 3000", "key z", "key z", "key y", "key y"}
                                        << QStringList{"draw 0", "draw 3000"};
+    QTest::newRow("Ctrl+Z and Ctrl+Y in the command line")
+        << QStringList{"draw 0", "type LINE 0,0 100,0 ", "draw 3000", "input z", "input z", "input y"}
+        << QStringList{"draw 0", "type LINE 0,0 100,0 "};
     QTest::newRow("a typed command is one step")
         << QStringList{"draw 0", "type LINE 0,0 100,0 100,100 ", "type U"} << QStringList{"draw 0"};
     QTest::newRow("a command typed in parts is one step")
