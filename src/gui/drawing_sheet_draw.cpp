@@ -152,6 +152,9 @@ void DrawingSheet::SettleDraw() {
     }
   }
   ghost_.reset();
+  // "@dx,dy" typed after a figure counts from its base point, the point the user picked, not
+  // from the end of the figure's last line.
+  if (kept && cad_->basePoint()) cad_->commandLine().PickPoint(*cad_->basePoint());
   if (repeat_ && kept) {
     repeatWaiting_ = true;
     canvas_->SetFromPoint(drawing_.lastPoint());

@@ -62,6 +62,15 @@ class SheetDrawTest : public QObject {
     QVERIFY(s.sheet.HistoryLines().join('\n').contains("  ! CIRCLE: 点の指定が正しくありません。"));
   }
 
+  void aRelativePointAfterAFigureCountsFromItsBasePoint() {
+    test::AnsweredSheet s;
+    s.Draw("casement-window-elevation", cad::Point{5000, 2000});
+    s.sheet.TypeLine("LINE @100,0 @0,50 ");
+    const auto& line = std::get<cad::Line>(s.sheet.drawing().entities().back().shape);
+    QCOMPARE(line.start.x, 5100.0);
+    QCOMPARE(line.start.y, 2000.0);
+  }
+
   void theFirstViewShowsABuildingAndFollowsADraw() {
     test::AnsweredSheet s;
     s.sheet.resize(900, 640);
