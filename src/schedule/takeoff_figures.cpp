@@ -12,9 +12,8 @@ struct FigureRow {
 constexpr FittingFamily kWindow = FittingFamily::Window;
 constexpr FittingFamily kDoor = FittingFamily::Door;
 
-// Every fitting figure and the elevation that shows it, or the nearest one: a pocket door seen
-// from its room is a single sliding door; the folding door and the shutter window stand in for
-// the swing door and the sliding window until they have their own.
+// Every fitting figure and the elevation that shows it. A pocket door seen from its room is a
+// single sliding door.
 constexpr FigureRow kFigures[] = {
     // Plan symbols, 1/100.
     {"sliding-window-plan", "sliding-window-elevation", kWindow},
@@ -22,13 +21,13 @@ constexpr FigureRow kFigures[] = {
     {"casement-window-plan", "casement-window-elevation", kWindow},
     {"double-casement-window-plan", "double-casement-window-elevation", kWindow},
     {"pivot-window-plan", "pivot-window-elevation", kWindow},
-    {"shutter-window-plan", "sliding-window-elevation", kWindow},
+    {"shutter-window-plan", "shutter-window-elevation", kWindow},
     {"swing-door-plan", "swing-door-elevation", kDoor},
     {"double-swing-door-plan", "double-door-elevation", kDoor},
     {"sliding-door-pair-plan", "sliding-door-pair-elevation", kDoor},
     {"single-sliding-door-plan", "sliding-door-elevation", kDoor},
     {"pocket-sliding-door-plan", "sliding-door-elevation", kDoor},
-    {"folding-door-plan", "swing-door-elevation", kDoor},
+    {"folding-door-plan", "folding-door-elevation", kDoor},
     // Plan details, 1/50.
     {"fix-window-detail", "fix-window-elevation", kWindow},
     {"sliding-window-detail", "sliding-window-elevation", kWindow},
@@ -46,6 +45,8 @@ constexpr FigureRow kFigures[] = {
     {"double-door-elevation", "double-door-elevation", kDoor},
     {"sliding-door-elevation", "sliding-door-elevation", kDoor},
     {"sliding-door-pair-elevation", "sliding-door-pair-elevation", kDoor},
+    {"folding-door-elevation", "folding-door-elevation", kDoor},
+    {"shutter-window-elevation", "shutter-window-elevation", kWindow},
 };
 
 }  // namespace
