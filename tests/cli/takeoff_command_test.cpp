@@ -237,9 +237,10 @@ TEST(Takeoff, BlockNamesAloneAttributesGoneAndRenamedBlocks) {
   }
 }
 
-// At least twenty fittings placed one by one, taken off, and the list drawn as a schedule from
-// standard input: the same schedule as from the list's file.
-TEST(Takeoff, TwentyFourFittingsThroughTheScheduleFromStandardInput) {
+// Twenty-six fittings placed one by one (the folding door and the shutter window among them, shown
+// by their own elevations), taken off, and the list drawn as a schedule from standard input: the
+// same schedule as from the list's file.
+TEST(Takeoff, TwentySixFittingsThroughTheScheduleFromStandardInput) {
   ScratchFolder folder("takeoff-pipeline");
   const std::string plan = folder.File("plan.dxf");
   std::vector<Placing> placings;
@@ -255,12 +256,16 @@ TEST(Takeoff, TwentyFourFittingsThroughTheScheduleFromStandardInput) {
                            "--room", room, "--at", at}});
     }
   }
+  placings.push_back({{"folding-door-plan", "--set", "Text1=1600", "--set", "Text4=1", "--set", "Text5=4", "--height",
+                       "2000", "--room", "納戸", "--at", "0,5000"}});
+  placings.push_back({{"shutter-window-plan", "--set", "Text1=1690", "--height", "1100", "--room", "納戸", "--at",
+                       "3000,5000"}});
   PlaceAll(plan, placings);
   // Each --into kept what the file held: it reads back whole and writes the same file again.
   const std::string written = ScratchFolder::Read(plan);
   const DxfReadResult read = ReadDxf(written);
   ASSERT_TRUE(read.drawing) << read.error;
-  EXPECT_EQ(read.drawing->placements().size(), 24u);
+  EXPECT_EQ(read.drawing->placements().size(), 26u);
   EXPECT_EQ(DxfText(*read.drawing, DxfVersion::R2018, true), written);
   const std::string list = folder.File("list.csv");
   const test::CliRun takeoff = test::Kobaru({"takeoff", plan, "-o", list, "--prefix", "窓=W", "--prefix", "戸=D"});
@@ -268,11 +273,13 @@ TEST(Takeoff, TwentyFourFittingsThroughTheScheduleFromStandardInput) {
   EXPECT_EQ(takeoff.err, "");
   EXPECT_EQ(ScratchFolder::Read(list), kHeader +
                                            "W-1,sliding-window-elevation,1800,1100,,4,室0、室4、室2、室1,,,,,,\r\n"
-                                           "W-2,sliding-window-elevation,1690,1100,,4,室1、室4、室3,,,,,,\r\n"
-                                           "W-3,sliding-window-elevation,1200,1100,,4,室1、室0、室3、室2,,,,,,\r\n"
-                                           "W-4,sliding-window-elevation,900,1100,,4,室3、室2、室0、室4,,,,,,\r\n"
-                                           "D-1,swing-door-elevation,800,2000,右,4,室0、室1、室2、室3,,,,,,\r\n"
-                                           "D-2,swing-door-elevation,800,2000,左,4,室2、室3、室4、室0,,,,,,\r\n");
+                                           "W-2,shutter-window-elevation,1690,1100,,1,納戸,,,,,,\r\n"
+                                           "W-3,sliding-window-elevation,1690,1100,,4,室1、室4、室3,,,,,,\r\n"
+                                           "W-4,sliding-window-elevation,1200,1100,,4,室1、室0、室3、室2,,,,,,\r\n"
+                                           "W-5,sliding-window-elevation,900,1100,,4,室3、室2、室0、室4,,,,,,\r\n"
+                                           "D-1,folding-door-elevation,1600,2000,右,1,納戸,,,,,,\r\n"
+                                           "D-2,swing-door-elevation,800,2000,右,4,室0、室1、室2、室3,,,,,,\r\n"
+                                           "D-3,swing-door-elevation,800,2000,左,4,室2、室3、室4、室0,,,,,,\r\n");
   const test::CliRun fromFile = test::Kobaru({"schedule", list, "--date", "2026-12-14"});
   ASSERT_EQ(fromFile.status, kExitDone) << fromFile.err;
   const test::CliRun fromInput = WithInput({"schedule", "-", "--date", "2026-12-14"}, ScratchFolder::Read(list));
