@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
@@ -21,7 +22,8 @@ std::string Usage() {
          "  kobaru jw-read FILE --format dxf|svg [-o FILE]\n"
          "  kobaru jw-bat FOLDER\n"
          "  kobaru schedule FILE.csv [--format " + ScheduleFormatNames("|") + "] [-o FILE] [--paper A3|A2|A1] [--scale 1/50|1/100]\n"
-         "                  [--project TEXT] [--title TEXT] [--date TEXT]\n";
+         "                  [--project TEXT] [--title TEXT] [--date TEXT]   (FILE.csv \"-\": standard input)\n"
+         "  kobaru takeoff FILE.dxf... [-o LIST.csv] [--prefix 窓=AW] [--prefix 戸=AD]\n";
 }
 
 }  // namespace
@@ -36,6 +38,11 @@ int FiguresCommand(std::ostream& out) {
 }
 
 int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::istringstream none;
+  return RunKobaru(args, none, out, err);
+}
+
+int RunKobaru(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     err << Usage();
     return kExitUsage;
@@ -48,7 +55,8 @@ int RunKobaru(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (verb == "jw") return JwCommand(words, err);
   if (verb == "jw-read") return JwReadCommand(words, out, err);
   if (verb == "jw-bat") return JwBatCommand(words, out, err);
-  if (verb == "schedule") return ScheduleCommand(words, out, err);
+  if (verb == "schedule") return ScheduleCommand(words, in, out, err);
+  if (verb == "takeoff") return TakeoffCommand(words, out, err);
   const bool help = verb == "--help" || verb == "-h" || verb == "help";
   if (!help && verb != "figures") {
     err << "kobaru: unknown command \"" << PrintableCut(verb) << "\"\n" << Usage();

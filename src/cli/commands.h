@@ -14,7 +14,10 @@ int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::o
 int JwCommand(const std::vector<std::string>& words, std::ostream& err);
 int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 int JwBatCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
-int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+// `in` is the standard input, which "-" names as the list.
+int ScheduleCommand(const std::vector<std::string>& words, std::istream& in, std::ostream& out, std::ostream& err);
+// The fittings placed on drawings as the list ScheduleCommand reads.
+int TakeoffCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 // Why the program's layer script did not load, naming the file: "cannot read the layer script
 // PATH (no such file; KOBARU_RESOURCES names the folder that holds it)".
 std::string LayerScriptTrouble();

@@ -6,11 +6,13 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
+#include "cli/draw_into.h"
 #include "cli/options.h"
 #include "core/number_text.h"
 #include "core/utf8.h"
 #include "cli/presets_cli.h"
 #include "dialogs/drawing_dialog.h"
+#include "dialogs/fitting_tags.h"
 #include "platform/atomic_file.h"
 #include "export/figure_drawing.h"
 #include "export/text_encoding.h"
@@ -30,7 +32,7 @@ int Refused(const FigureRef& figure, const Refusal& refusal, std::ostream& err) 
 }
 
 std::vector<std::string> DrawOptionNames(bool flags) {
-  std::vector<std::string> names = {"--format", "-o", "--preset"};
+  std::vector<std::string> names = {"--format", "-o", "--preset", "--mark", "--height", "--room", "--into"};
   if (flags) names.clear();
   for (const FormatOption& option : FormatOptions()) {
     if (option.flag == flags) names.emplace_back(option.name);
@@ -99,9 +101,28 @@ int LayerScriptMissing(std::ostream& err) {
   return kExitFailure;
 }
 
+// The fitting's tags of --mark, --height and --room, checked for the figure: as attributes, or
+// nothing after saying why (a tag the figure does not take is a usage error, a bad value refused).
+std::optional<std::vector<std::pair<std::string, std::string>>> ChooseTags(const FigureRef& figure,
+                                                                           const CommandOptions& options,
+                                                                           int& status, std::ostream& err) {
+  FittingTags tags;
+  for (auto [name, text] : {std::pair{"--mark", &tags.mark}, {"--height", &tags.height}, {"--room", &tags.room}}) {
+    if (const std::string* value = options.Named(name)) *text = *value;
+  }
+  const NumericSeparators separators = UserNumericSeparators();
+  if (const auto problem = CheckFittingTags(*figure.dialog, tags, separators)) {
+    err << "kobaru draw: " << figure.figure().slug << ": " << problem->message << '\n';
+    status = problem->usage ? kExitUsage : kExitRefused;
+    return std::nullopt;
+  }
+  return FittingTagAttributes(tags, separators);
+}
+
 // The figure drawn on a new drawing at --at, in the format's words.
 int WriteDrawing(const FigureRef& figure, const FieldTexts& fields, const DrawFormat& format,
-                 const CommandOptions& options, std::string& content, std::ostream& err) {
+                 const CommandOptions& options, const std::vector<std::pair<std::string, std::string>>& tags,
+                 std::string& content, std::ostream& err) {
   const std::string* atText = options.Named("--at");
   const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
   if (!(std::fabs(at.x) < kPreciseCoordinateLimit && std::fabs(at.y) < kPreciseCoordinateLimit)) {
@@ -112,7 +133,7 @@ int WriteDrawing(const FigureRef& figure, const FieldTexts& fields, const DrawFo
   }
   // Numbers are read in the user's regional format (see SeparatorsOfLocale).
   const cad::FigureDrawing result =
-      cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at, true, UserNumericSeparators());
+      cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at, true, UserNumericSeparators(), tags);
   if (result.outcome.refusal) return Refused(figure, *result.outcome.refusal, err);
   if (!result.layerScriptLoaded) return LayerScriptMissing(err);
   try {
@@ -147,16 +168,25 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
   }
   FieldTexts fields = DefaultFieldTexts(*figure->dialog);
   if (const int status = ChooseFieldTexts(*figure, *options, fields, err); status != kExitDone) return status;
-  const DrawFormat* format = ChooseFormat(*options, err);
+  int tagStatus = kExitDone;
+  const auto tags = ChooseTags(*figure, *options, tagStatus, err);
+  if (!tags) return tagStatus;
+  const std::string* into = options->Named("--into");
+  if (into != nullptr && (options->Named("--format") != nullptr || options->Named("-o") != nullptr)) {
+    err << "kobaru draw: --into writes the drawing it names (a DXF file); it takes neither --format nor -o\n";
+    return kExitUsage;
+  }
+  const DrawFormat* format = into != nullptr ? FindDrawFormat("dxf") : ChooseFormat(*options, err);
   if (format == nullptr) return kExitUsage;
   if (!OptionsFitFormat("kobaru draw", *options, *format, err)) return kExitUsage;
+  if (into != nullptr) return DrawInto(*figure, fields, *tags, *options, err);
 
   // The output: the file named by -o, whole or not at all, or standard output.
   const std::string* path = options->Named("-o");
   const bool toFile = path != nullptr && *path != "-";
   std::string content;
   const int status = format->writeCalls != nullptr ? WriteCalls(*figure, fields, *format, toFile, content, out, err)
-                                                   : WriteDrawing(*figure, fields, *format, *options, content, err);
+                                                   : WriteDrawing(*figure, fields, *format, *options, *tags, content, err);
   if (status != kExitDone) return status;
   if (!toFile) {
     out << content;

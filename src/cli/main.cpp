@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   kobaru::platform::UseBinaryStandardStreams();
   std::ostringstream out;
-  int status = kobaru::RunKobaru(kobaru::platform::ProgramArguments(argc, argv), out, std::cerr);
+  int status = kobaru::RunKobaru(kobaru::platform::ProgramArguments(argc, argv), std::cin, out, std::cerr);
   std::string error;
   if (!kobaru::platform::WriteStandardOutput(out.str(), error)) {
     std::cerr << "kobaru: " << error << '\n';

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -53,6 +54,23 @@ std::optional<int> ReadList(const std::string& path, std::string& content, std::
   }
   err << kCommand << ": cannot read " << Printable(path) << '\n';
   return kExitUsage;
+}
+
+// The list read from standard input ("-"): no more than a list may hold.
+std::optional<int> ReadStandardInputList(std::istream& in, std::string& content, std::ostream& err) {
+  content.clear();
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    content.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (content.size() > schedule::kMaxListBytes) {
+      err << kCommand << ": standard input: "
+          << schedule::ProblemMessage({.kind = schedule::ProblemKind::ListTooLarge,
+                                       .detail = std::to_string(schedule::kMaxListBytes)})
+          << '\n';
+      return kExitRefused;
+    }
+  }
+  return std::nullopt;
 }
 
 // Every option of the command: its own, and those of the formats that write a drawing, the
@@ -147,7 +165,7 @@ std::string ScheduleFormatNames(std::string_view separator) {
   return names;
 }
 
-int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int ScheduleCommand(const std::vector<std::string>& words, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string error;
   if (AsksForBlocks(words)) {
     err << kCommand << ": --blocks is not an option of schedule (its fittings are drawn in place, not as blocks)\n";
@@ -173,9 +191,13 @@ int ScheduleCommand(const std::vector<std::string>& words, std::ostream& out, st
   if (!ReadOptions(*options, settings, err)) return kExitUsage;
   settings.shiftJis = WritesShiftJis(*options);
 
-  const std::string& listPath = options->positional[0];
+  const bool fromInput = options->positional[0] == "-";
+  const std::string listPath = fromInput ? "standard input" : options->positional[0];
   std::string list;
-  if (const std::optional<int> status = ReadList(listPath, list, err)) return *status;
+  if (const std::optional<int> status =
+          fromInput ? ReadStandardInputList(in, list, err) : ReadList(listPath, list, err)) {
+    return *status;
+  }
   // Every text a Shift-JIS file could not carry is named at once: the options', then the list's.
   bool titlesFit = true;
   schedule::ScheduleResult result;

@@ -63,6 +63,16 @@ std::string WrittenBlockName(std::string_view readable, std::string_view content
   return name + suffix;
 }
 
+bool MayHaveBeenCut(std::string_view writtenName, BlockNameRules rules) {
+  std::size_t used = 0;
+  ForEachUtf8Char(writtenName, [&](const Utf8Char& c, std::string_view bytes) {
+    const std::size_t size = FileBytes(c, bytes, rules);
+    used += size == 0 ? 1 : size;
+  });
+  // The widest character: four bytes of UTF-8, two of Shift-JIS.
+  return used + (rules == BlockNameRules::Modern ? 4 : 2) > MostBytes(rules);
+}
+
 bool KeepsBlockNameRules(std::string_view name, BlockNameRules rules) {
   if (name.empty() || ValidUtf8(name) != name) return false;
   std::size_t used = 0;

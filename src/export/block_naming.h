@@ -21,6 +21,10 @@ std::string ContentHash(std::string_view content);
 // figure never shows it for another. Characters R12 cannot hold become "_".
 std::string WrittenBlockName(std::string_view readable, std::string_view contentHash, BlockNameRules rules);
 
+// Whether a written name is so long that WrittenBlockName may have cut its readable part: one more
+// character of the widest kind would not have fitted the rules' length.
+bool MayHaveBeenCut(std::string_view writtenName, BlockNameRules rules);
+
 // Whether a name as read from a file can be written again under the rules as it is.
 bool KeepsBlockNameRules(std::string_view name, BlockNameRules rules);
 

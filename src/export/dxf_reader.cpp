@@ -13,6 +13,7 @@
 #include "export/dxf_reader_blocks.h"
 #include "export/dxf_reader_entities.h"
 #include "export/dxf_reader_groups.h"
+#include "export/figure_attributes.h"
 #include "platform/text_encoding.h"
 
 namespace kobaru {
@@ -303,6 +304,7 @@ class Reader {
     const bool nested = std::any_of(block->entities.begin(), block->entities.end(),
                                     [](const EntityRead& entity) { return entity.insert.has_value(); });
     if (nested || !dxf_read::InsertsFigure(*block, insert)) {
+      ++result_.insertsPutDown;
       PutDown(*block, insert);
       for (const EntityRead& attribute : attributes) {
         if (attribute.shape && !attribute.invisible)
@@ -351,6 +353,10 @@ class Reader {
       const auto* text = attributes[a].shape ? std::get_if<cad::Text>(&*attributes[a].shape) : nullptr;
       placement.attributes.push_back(
           {attributes[a].attributeTag, text != nullptr ? text->value : std::string(), textOf[a]});
+    }
+    // A CAD that drops a block's attributes may keep the INSERT's XDATA, which names the same.
+    if (!cad::HasHiddenAttributes(placement)) {
+      for (const auto& [tag, value] : insert.kobaruData) placement.attributes.push_back({tag, value, std::nullopt});
     }
     if (placement.entityCount > 0) placements_.push_back(std::move(placement));
   }

@@ -18,6 +18,8 @@ struct DxfReadResult {
   DxfVersion version = DxfVersion::R2018;
   std::string error;
   std::vector<std::string> skipped;
+  // INSERTs of blocks other than figures, put down as loose entities (their blocks not kept).
+  std::size_t insertsPutDown = 0;
 };
 
 // Reads the DXF files Kobaru writes, R2018 (UTF-8) and R12 (Shift-JIS), loose or with figures as
@@ -28,7 +30,8 @@ struct DxfReadResult {
 // figure's placement with the block's shapes as read; the linetype scales of loose entities are
 // kept as placements of no figure. A figure's attributes come back with its placement: a visible
 // one (a label) as the text its ATTRIB shows, where its ATTDEF stands among the block's entities,
-// an invisible one by its tag and value. INSERTs of other blocks, scaled alike along x and y, are
+// an invisible one by its tag and value; where the INSERT has no invisible attributes, the names
+// its XDATA under KOBARU carries are taken as them. INSERTs of other blocks, scaled alike along x and y, are
 // put down as loose entities, blocks within them too, and their visible attributes as texts.
 // Entities of other kinds, and INSERTs the sheet cannot put down (of undefined blocks, scaled
 // unevenly, arrays, of a block that holds itself, nested more than 100 levels deep), are left out

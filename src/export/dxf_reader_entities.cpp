@@ -30,10 +30,37 @@ cad::Text TextOf(EntityGroups& g) {
   return text;
 }
 
+// The XDATA of the application KOBARU: "{" tag value-pieces… "}" for each name, as the writer
+// gives them (export/figure_attributes.h). Other applications' data is passed over.
+void ReadKobaruData(const Group& group, bool& inKobaru, bool& open, InsertRead& insert, DxfVersion version) {
+  if (group.code == 1001) {
+    inKobaru = group.value == "KOBARU";
+    open = false;
+  } else if (!inKobaru) {
+    return;
+  } else if (group.code == 1002) {
+    open = group.value == "{";
+    if (open) insert.kobaruData.emplace_back();
+  } else if (group.code == 1000 && open) {
+    auto& [tag, value] = insert.kobaruData.back();
+    if (tag.empty() && value.empty()) {
+      tag = TextValue(group.value, version);
+      if (tag.empty()) open = false;  // a name without its tag is not one
+    } else {
+      value += TextValue(group.value, version);
+    }
+  }
+}
+
 InsertRead ReadInsert(const std::vector<Group>& groups, std::size_t begin, std::size_t end, DxfVersion version) {
   InsertRead insert;
+  bool inKobaru = false, open = false;
   for (std::size_t k = begin + 1; k < end; ++k) {
     const Group& group = groups[k];
+    if (group.code >= 1000) {
+      ReadKobaruData(group, inKobaru, open, insert, version);
+      continue;
+    }
     switch (group.code) {
       case 2: insert.block = TextValue(group.value, version); break;
       case 10: insert.at.x = Real(group); break;
@@ -48,6 +75,7 @@ InsertRead ReadInsert(const std::vector<Group>& groups, std::size_t begin, std::
       default: break;
     }
   }
+  std::erase_if(insert.kobaruData, [](const auto& name) { return name.first.empty(); });
   return insert;
 }
 

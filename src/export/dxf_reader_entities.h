@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cad/drawing.h"
@@ -12,7 +13,8 @@
 namespace kobaru::dxf_read {
 
 // An INSERT of a block: the block's name, the insertion point, the scale factors, the rotation
-// (degrees), and whether it is an array (several columns or rows) or is followed by attributes.
+// (degrees), whether it is an array (several columns or rows) or is followed by attributes, and
+// the names its XDATA under KOBARU carries (each tag with its value, its pieces joined).
 struct InsertRead {
   std::string block;
   cad::Point at;
@@ -20,6 +22,7 @@ struct InsertRead {
   double rotation = 0;
   bool array = false;
   bool attributes = false;
+  std::vector<std::pair<std::string, std::string>> kobaruData;
 };
 
 // An entity as the file holds it: its type, its layer's name, its shape when it is a kind the

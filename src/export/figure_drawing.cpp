@@ -49,7 +49,8 @@ double FigureScale(const DialogSpec& dialog, std::size_t, const FieldTexts& fiel
 }
 
 void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
-                     const Point& base, std::size_t firstEntity) {
+                     const Point& base, std::size_t firstEntity,
+                     const std::vector<std::pair<std::string, std::string>>& tags) {
   const FigureSpec& drawn = dialog.figures.at(figure);
   const FieldLabels labels = LabelsOf(dialog);
   // The angle as the DRAW read it; a drawn figure's angle field was readable. (The angle is read
@@ -57,9 +58,10 @@ void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t fig
   const double rotation =
       DrawFrame(fields, labels, LayerChoiceControl(dialog), AngleControl(dialog), drawn.frame, kJapaneseSeparators)
           .angle();
+  std::vector<PlacementAttribute> attributes = FigureAttributes(dialog, figure, fields, drawing, firstEntity);
+  for (const auto& [tag, value] : tags) attributes.push_back({tag, value, std::nullopt});
   drawing.AddPlacement(FigureBlockName(dialog, figure, fields), base, rotation, firstEntity,
-                       FigureScale(dialog, figure, fields),
-                       FigureAttributes(dialog, figure, fields, drawing, firstEntity));
+                       FigureScale(dialog, figure, fields), std::move(attributes));
 }
 
 bool LoadLayerScript(Drawing& drawing) {
@@ -77,13 +79,14 @@ bool LoadLayerScript(Drawing& drawing) {
 }
 
 FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
-                                     Point at, bool withLayerScript, const NumericSeparators& separators) {
+                                     Point at, bool withLayerScript, const NumericSeparators& separators,
+                                     const std::vector<std::pair<std::string, std::string>>& tags) {
   FigureDrawing result;
   if (withLayerScript) result.layerScriptLoaded = LoadLayerScript(result.drawing);
   EmbeddedCadLink link(result.drawing, FixedPoint(at));
   const std::size_t firstEntity = result.drawing.entities().size();
   result.outcome = RunDraw(dialog, figure, fields, link, separators);
-  if (result.outcome.drawn) RecordPlacement(result.drawing, dialog, figure, fields, at, firstEntity);
+  if (result.outcome.drawn) RecordPlacement(result.drawing, dialog, figure, fields, at, firstEntity, tags);
   return result;
 }
 

@@ -25,13 +25,15 @@ double FigureScale(const DialogSpec& dialog, std::size_t figure, const FieldText
 
 // Records a DRAW of the figure that drew the drawing's entities from `firstEntity` on, at the
 // base point `base`, turned by the figure's angle field (0 for upright figures), with its
-// attributes (FigureAttributes).
+// attributes (FigureAttributes), then the fitting's tags (dialogs/fitting_tags.h: tag and value,
+// checked) as invisible attributes.
 void RecordPlacement(Drawing& drawing, const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
-                     const Point& base, std::size_t firstEntity);
+                     const Point& base, std::size_t firstEntity,
+                     const std::vector<std::pair<std::string, std::string>>& tags = {});
 
 // One DRAW of a figure on a new drawing, the base point being `at` (world coordinates):
 // the layer script first (when asked), then the figure's calls through the embedded CAD, the
-// DRAW recorded as a placement when drawn.
+// DRAW recorded as a placement when drawn, with the fitting's tags.
 struct FigureDrawing {
   Drawing drawing;
   DrawOutcome outcome;
@@ -39,6 +41,7 @@ struct FigureDrawing {
 };
 FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                                      Point at = {}, bool withLayerScript = true,
-                                     const NumericSeparators& separators = UserNumericSeparators());
+                                     const NumericSeparators& separators = UserNumericSeparators(),
+                                     const std::vector<std::pair<std::string, std::string>>& tags = {});
 
 }  // namespace kobaru::cad

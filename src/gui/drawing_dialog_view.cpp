@@ -19,6 +19,7 @@
 #include "gui/drawing_sheet.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
+#include "gui/fitting_tag_box.h"
 #include "gui/preset_box.h"
 #include "gui/remembered_values.h"
 #include "gui/sketch_view.h"
@@ -255,6 +256,8 @@ void DrawingDialogView::BuildStrip() {
   warnings_->setStyleSheet(QString("color: %1;").arg(kWarningText.name()));
   warnings_->setVisible(false);
   layout->addWidget(warnings_);
+  tags_ = new FittingTagBox(descriptor, client_->width() - 12, strip_);
+  layout->addWidget(tags_);
   presets_ = new PresetBox(descriptor, [this] { return model_.fields(); }, strip_);
   layout->addWidget(presets_);
   connect(presets_, &PresetBox::chosen, this, [this](const FieldTexts& texts) { ApplyTexts(texts); });
@@ -291,6 +294,14 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
   DrawOutcome draw;
   ActionOutcome action;
   Navigation navigation = Navigation::Stay;
+  if (button.role == ButtonRole::Draw && tags_->Check()) {
+    // A tag refused: nothing is drawn, and the box names the field.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), Q(tags_->Check()->message), QMessageBox::Ok, this);
+    box->setObjectName("tagRefusal");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
+  }
   if (button.role == ButtonRole::Draw) {
     // The base point is picked on the sheet while this DRAW waits: the dialog takes no other
     // event meanwhile.
@@ -306,7 +317,7 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     }
     navigation = model_.Press(button.control, &draw, &action);
     if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && draw.drawn) {
-      sheet->RecordFigure(model_.descriptor(), index, model_.fields());
+      sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
     }
     setEnabled(true);
     busy_ = false;

@@ -13,6 +13,7 @@ class QRadioButton;
 namespace kobaru::gui {
 
 class App;
+class FittingTagBox;
 class PresetBox;
 class SketchView;
 class VerdictPanel;
@@ -41,6 +42,7 @@ class DrawingDialogView : public QWidget {
 
   QWidget* client() const { return client_; }
   PresetBox* presets() const { return presets_; }
+  FittingTagBox* fittingTags() const { return tags_; }
   VerdictPanel* verdicts() const { return verdicts_; }
   // The warnings shown under the client area, one per field that does not read wholly.
   QStringList warnings() const;
@@ -70,6 +72,7 @@ class DrawingDialogView : public QWidget {
   QWidget* client_ = nullptr;
   QWidget* strip_ = nullptr;
   PresetBox* presets_ = nullptr;
+  FittingTagBox* tags_ = nullptr;
   VerdictPanel* verdicts_ = nullptr;
   QLabel* warnings_ = nullptr;
   std::map<std::string, QLineEdit*> edits_;  // input and state fields by control

@@ -78,7 +78,9 @@ class DrawingSheet : public QMainWindow {
   void SetGhost(std::optional<cad::Drawing> figure);
   // Records the DRAW just made as a placement of a figure (its block name, base point, rotation
   // and entities), when it drew anything.
-  void RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields);
+  // `tags`: the fitting's tags as attributes (dialogs/fitting_tags.h).
+  void RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
+                    const std::vector<std::pair<std::string, std::string>>& tags = {});
   // "繰り返し配置": after a DRAW, each further point places the same figure again, until Esc.
   void SetRepeatPlacement(bool on);
   bool repeatWaiting() const { return repeatWaiting_; }

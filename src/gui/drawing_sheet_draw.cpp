@@ -171,9 +171,10 @@ void DrawingSheet::StepDone(bool changed, std::size_t firstNew) {
   canvas_->EnsureVisible(BoxOfEntities(drawing_, firstNew));
 }
 
-void DrawingSheet::RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
+void DrawingSheet::RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
+                                const std::vector<std::pair<std::string, std::string>>& tags) {
   if (cad_->cancelled() || !cad_->basePoint() || drawing_.entities().size() <= drawFirstEntity_) return;
-  cad::RecordPlacement(drawing_, dialog, figure, fields, *cad_->basePoint(), drawFirstEntity_);
+  cad::RecordPlacement(drawing_, dialog, figure, fields, *cad_->basePoint(), drawFirstEntity_, tags);
   lastPlacement_ = drawing_.placements().back();
 }
 

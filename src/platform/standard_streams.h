@@ -9,7 +9,7 @@ namespace kobaru::platform {
 // wide (UTF-16) command line, whatever the console's code page; elsewhere they are argv as given.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
-// Puts standard output and error in binary mode on Windows, where text mode would turn each LF
+// Puts standard input, output and error in binary mode on Windows, where text mode would turn each LF
 // into CR LF; elsewhere streams are binary already.
 void UseBinaryStandardStreams();
 

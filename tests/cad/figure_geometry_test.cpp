@@ -396,6 +396,27 @@ const std::vector<GeometryCase>& GeometryCases() {
        }},
       {"projecting-window-elevation", {{"Text3", "0"}}, [](const Probe& p) { p.Path({{640, 770}, {0, 385}, {640, 0}}); }},
       {"projecting-window-elevation", {{"Text3", "1"}}, [](const Probe& p) { p.Path({{0, 770}, {640, 385}, {0, 0}}); }},
+      {"folding-door-elevation", {}, [](const Probe& p) {
+         p.Path({{-15, 0}, {-15, 1815}, {815, 1815}, {815, 0}});
+         p.Path({{-40, 0}, {-40, 1840}, {840, 1840}, {840, 0}});
+         p.Line(400, 0, 400, 1800);  // the joint
+         p.Path({{400, 0}, {0, 900}, {400, 1800}});  // the first leaf turns about the hinge jamb
+         p.Path({{400, 0}, {800, 900}, {400, 1800}});  // the second about its far edge
+         p.Counts(11);
+       }},
+      {"folding-door-elevation", {{"Text1", "1600"}, {"Text3", "1"}, {"Text4", "4"}}, [](const Probe& p) {
+         p.Lines({{1200, 0, 1200, 1800}, {800, 0, 800, 1800}, {400, 0, 400, 1800}});
+         p.Path({{1200, 0}, {1600, 900}, {1200, 1800}});
+         p.Path({{1200, 0}, {800, 900}, {1200, 1800}});
+         p.Path({{400, 0}, {800, 900}, {400, 1800}});
+         p.Path({{400, 0}, {0, 900}, {400, 1800}});
+       }},
+      {"shutter-window-elevation", {}, [](const Probe& p) {
+         WindowSurround(p, 1800, 1800);
+         p.Path({{-40, -25}, {-100, -25}, {-100, 2140}, {1900, 2140}, {1900, -25}, {1840, -25}});  // rails and box
+         p.Line(-100, 1840, 1900, 1840);  // the box's foot
+         p.Lines({{800, 950, 700, 900}, {700, 900, 1100, 900}, {1100, 900, 1000, 850}});
+       }},
       {"stair-section", {}, [](const Probe& p) { StairSection(p, 1); }},
       {"stair-section", {{"Text10", "-1"}}, [](const Probe& p) { StairSection(p, -1); }},
       {"grid-marker", {}, [](const Probe& p) {

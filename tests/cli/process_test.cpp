@@ -233,5 +233,30 @@ TEST_F(KobaruProcess, AScheduleIsTheSameUnderEveryNumberLocale) {
 #endif
 }
 
+// The take-off piped into the schedule, as a shell runs it: the schedule read from standard input
+// is the one of the list's file.
+TEST_F(KobaruProcess, TakeoffPipedIntoTheScheduleReadsStandardInput) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the pipe is run by a POSIX shell";
+#else
+  test::ScratchFolder folder("pipe");
+  const std::string plan = folder.File("plan.dxf");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"draw", "sliding-window-plan", "--height", "1100", "--room", "居間", "--into", plan},
+        std::vector<std::string>{"draw", "swing-door-plan", "--height", "2000", "--at", "3000,0", "--into", plan}}) {
+    ASSERT_EQ(test::Kobaru(args).status, kExitDone);
+  }
+  const std::string list = folder.File("list.csv");
+  ASSERT_EQ(test::Kobaru({"takeoff", plan, "-o", list}).status, kExitDone);
+  const test::CliRun expected = test::Kobaru({"schedule", list, "--date", "2026-12-14"});
+  ASSERT_EQ(expected.status, kExitDone);
+  const std::string schedule = folder.File("schedule.dxf");
+  const std::string command = "'" + program_ + "' takeoff '" + plan + "' | '" + program_ +
+                              "' schedule - --date 2026-12-14 -o '" + schedule + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(test::ScratchFolder::Read(schedule), expected.out);
+#endif
+}
+
 }  // namespace
 }  // namespace kobaru

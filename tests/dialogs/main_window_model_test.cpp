@@ -76,6 +76,8 @@ TEST(MainWindowModel, MenusInOrderWithCaptionsSeparatorsAndTargets) {
       "    - [mnuZ11]",
       "    上げ下げ窓 姿図 [mnuSugata11] → frmW13_50_2",
       "    すべり出し窓 姿図 [mnuSugata12] → frmW14_50_2",
+      "    折れ戸 姿図 [mnuSugata15] → frmW15_50_2",
+      "    シャッター付窓 姿図 [mnuSugata16] → frmW16_50_2",
       "  - [mnuZ6]",
       "  階段 [mnuStar] → frmStar",
       "  建築記号 [mnuK1] → frmK1",

@@ -17,6 +17,30 @@ struct WindowCase {
 
 const std::vector<WindowCase>& WindowCases() {
   static const std::vector<WindowCase> cases = {
+      {"shutter defaults: the sliding window's texts, then the rails and the box",
+       "shutter-window-elevation",
+       "Text3",
+       {},
+       {"LINE @0,0 @0,1800   ", "LINE @0,0 @1800,0   ", "LINE @0,0 @0,-1800   ", "LINE @0,0 @-1800,0   ",
+        "LINE @-15,0 @0,1815   @0,0 @1830,0   @0,0 @0,-1815   @0,0 @-1830,0   ",
+        "LINE @-25,-25 @0,1865   @0,0 @1880,0   @0,0 @0,-1865   @0,0 @-1880,0   ",
+        "LINE @80,65 @0,1720   @0,0 @840,0   @0,40 @0,-1800   @0,40 @-840,0   @880,0 @0,1720   @0,0 @840,0   "
+        "@0,0 @0,-1720   @0,0 @-840,0   ",
+        "LINE @-960,-65 @-60,0 @0,2165 @2000,0 @0,-2165 @-60,0   @-1940,1865 @2000,0  "},
+       LayerKey::LayerSwingArrow,
+       "LINE @-1100,-890 @-100,-50   @0,0 @400,0   @0,0 @-100,-50  "},
+      {"shutter, odd width and odd height",
+       "shutter-window-elevation",
+       "Text3",
+       {{"Text1", "1801"}, {"Text2", "1201"}},
+       {"LINE @0,0 @0,1201   ", "LINE @0,0 @1801,0   ", "LINE @0,0 @0,-1201   ", "LINE @0,0 @-1801,0   ",
+        "LINE @-15,0 @0,1216   @0,0 @1831,0   @0,0 @0,-1216   @0,0 @-1831,0   ",
+        "LINE @-25,-25 @0,1266   @0,0 @1881,0   @0,0 @0,-1266   @0,0 @-1881,0   ",
+        "LINE @80,65 @0,1121   @0,0 @840.5,0   @0,40 @0,-1201   @0,40 @-840.5,0   @880.5,0 @0,1121   "
+        "@0,0 @840.5,0   @0,0 @0,-1121   @0,0 @-840.5,0   ",
+        "LINE @-960.5,-65 @-60,0 @0,1566 @2001,0 @0,-1566 @-60,0   @-1941,1266 @2001,0  "},
+       LayerKey::LayerSwingArrow,
+       "LINE @-1100.5,-590.5 @-100,-50   @0,0 @400,0   @0,0 @-100,-50  "},
       {"sliding defaults",
        "sliding-window-elevation",
        "Text3",

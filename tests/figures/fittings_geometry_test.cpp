@@ -285,5 +285,44 @@ TEST(FittingGeometry, ProjectingWindowTriangleHasItsApexAtTheHinge) {
                      Draw("projecting-window-elevation", {{"Text3", "1"}}), W);
 }
 
+// Each leaf's chain lines point to the edge it turns about: the first of a pair toward the hinge
+// jamb, the second away from it; the joints stand between the leaves over the opening's height.
+TEST(FittingGeometry, FoldingDoorLeavesPointToTheEdgesTheyTurnAbout) {
+  const double W = 1600, H = 2000, leaf = W / 4;
+  const Drawn drawn = Draw("folding-door-elevation", {{"Text1", "1600"}, {"Text2", "2000"}, {"Text4", "4"}});
+  const std::vector<Line> chain = drawn.LinesOn(LayerKey::LayerSwingChain);
+  ASSERT_EQ(chain.size(), 8u);
+  const double apexes[] = {0, 2 * leaf, 2 * leaf, W};
+  for (std::size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE("leaf " + std::to_string(k));
+    EXPECT_TRUE(Near(chain[2 * k].end, {apexes[k], H / 2}));
+    EXPECT_TRUE(Near(chain[2 * k + 1].start, {apexes[k], H / 2}));
+  }
+  std::vector<Line> joints;
+  for (const Line& line : drawn.LinesOn(LayerKey::LayerFittingOutline)) {
+    if (line.start.y == 0 && line.end.y == H && line.start.x > 0 && line.start.x < W) joints.push_back(line);
+  }
+  ASSERT_EQ(joints.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(Near(joints[k].start, {(k + 1) * leaf, 0}));
+  ExpectBox(drawn, -40, W + 40);
+  ExpectMirrorImages(Draw("folding-door-elevation", {{"Text1", "1600"}, {"Text3", "0"}, {"Text4", "4"}}),
+                     Draw("folding-door-elevation", {{"Text1", "1600"}, {"Text3", "1"}, {"Text4", "4"}}), W);
+}
+
+// The shutter window is the sliding window with the rails outside its casing and the box above.
+TEST(FittingGeometry, ShutterWindowIsTheSlidingWindowWithRailsAndBox) {
+  const double W = 1690, H = 1100;
+  const Drawn shutter = Draw("shutter-window-elevation", {{"Text1", "1690"}, {"Text2", "1100"}});
+  const Drawn sliding = Draw("sliding-window-elevation", {{"Text1", "1690"}, {"Text2", "1100"}});
+  const std::vector<Line> outline = shutter.LinesOn(LayerKey::LayerFittingOutline);
+  const std::vector<Line> window = sliding.LinesOn(LayerKey::LayerFittingOutline);
+  ASSERT_EQ(outline.size(), window.size() + 6);
+  for (std::size_t i = 0; i < window.size(); ++i) EXPECT_TRUE(Same(outline[i], window[i])) << i;
+  EXPECT_TRUE(Same(outline[window.size() + 2], Line{{-100, H + 340}, {W + 100, H + 340}}));
+  EXPECT_TRUE(Same(outline.back(), Line{{-100, H + 40}, {W + 100, H + 40}}));
+  ExpectBox(shutter, -100, W + 100);
+  EXPECT_EQ(shutter.LinesOn(LayerKey::LayerSwingArrow).size(), sliding.LinesOn(LayerKey::LayerSwingArrow).size());
+}
+
 }  // namespace
 }  // namespace kobaru::test

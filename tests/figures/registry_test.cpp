@@ -46,6 +46,8 @@ const Row kRows[] = {
     {"frmW9_50_2", "展開図用\u3000＜引違戸＞\u3000姿図", "mnuSugata10", "引違戸 姿図", MenuGroup::Elevation, "Text3", {"sliding-door-pair-elevation"}},
     {"frmW13_50_2", "展開図用\u3000＜上げ下げ窓＞\u3000姿図", "mnuSugata11", "上げ下げ窓 姿図", MenuGroup::Elevation, "Text3", {"double-hung-window-elevation"}},
     {"frmW14_50_2", "展開図用\u3000＜すべり出し窓＞\u3000姿図", "mnuSugata12", "すべり出し窓 姿図", MenuGroup::Elevation, "Text4", {"projecting-window-elevation"}},
+    {"frmW15_50_2", "展開図用\u3000＜折れ戸＞\u3000姿図", "mnuSugata15", "折れ戸 姿図", MenuGroup::Elevation, "Text5", {"folding-door-elevation"}},
+    {"frmW16_50_2", "展開図用\u3000＜シャッター付引き違い窓＞\u3000姿図", "mnuSugata16", "シャッター付窓 姿図", MenuGroup::Elevation, "Text3", {"shutter-window-elevation"}},
     {"frmStar", "階段断面図", "mnuStar", "階段", MenuGroup::Direct, "Text9", {"stair-section"}},
     {"frmK1", "建築記号の記入", "mnuK1", "建築記号", MenuGroup::Direct, "Text9", {"grid-marker", "level-symbol", "fitting-mark"}},
 };

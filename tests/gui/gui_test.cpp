@@ -680,6 +680,47 @@ class GuiTest : public QObject {
     QVERIFY(sheet.drawing().FindLayer(CadLayerName(LayerText(LayerKey::LayerFittingSection))) != nullptr);
   }
 
+  // The fitting's tags under the dialog go into the placement, not into the DRAW's texts; a tag
+  // refused is named and nothing is drawn.
+  void fittingTagsGoIntoThePlacementAndABadOneIsRefused() {
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    app.OpenDialog("frmW2_10");
+    Settle();
+    sheet.NewDrawing();
+    DrawingDialogView* view = app.dialogView();
+    auto* mark = view->findChild<QLineEdit*>("tagMARK");
+    auto* height = view->findChild<QLineEdit*>("tagHEIGHT");
+    auto* room = view->findChild<QLineEdit*>("tagROOM");
+    QVERIFY(mark != nullptr && height != nullptr && room != nullptr);
+    height->setText("abc");
+    Button(view, "Command3")->click();
+    Settle();
+    auto* refusal = view->findChild<QMessageBox*>("tagRefusal");
+    QVERIFY(refusal != nullptr);
+    QCOMPARE(refusal->text(), QString("内法高さ H（--height）: 「abc」は 0 より大きく 100000 以下の数値ではありません"));
+    refusal->accept();
+    QVERIFY(sheet.drawing().entities().empty());
+
+    mark->setText("AW-1");
+    height->setText("1,100");
+    room->setText("居間");
+    sheet.QueueBasePoint({0, 0});
+    Button(view, "Command3")->click();
+    Settle();
+    QCOMPARE(sheet.drawing().placements().size(), std::size_t{1});
+    const auto& attributes = sheet.drawing().placements()[0].attributes;
+    const std::vector<cad::PlacementAttribute> tags(attributes.end() - 3, attributes.end());
+    const std::vector<cad::PlacementAttribute> expected = {
+        {"MARK", "AW-1", std::nullopt}, {"HEIGHT", "1100", std::nullopt}, {"ROOM", "居間", std::nullopt}};
+    QCOMPARE(tags, expected);
+    // An elevation has its own H field: no height box.
+    app.OpenDialog("frmW1_50_2");
+    Settle();
+    QVERIFY(app.dialogView()->findChild<QLineEdit*>("tagHEIGHT") == nullptr);
+    QVERIFY(app.dialogView()->findChild<QLineEdit*>("tagMARK") != nullptr);
+  }
+
   void helpOpensAtTheContentsWithATopicPerFigure() {
     StartApp();
     FindMenuAction(app_->mainWindow(), "mnuHelp")->trigger();

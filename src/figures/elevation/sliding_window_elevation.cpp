@@ -12,9 +12,7 @@ void DrawSlidingWindowElevation(DrawFrame& f) {
   const double H = f.Number("Text2");
 
   WindowSurround(f, W, H);
-  f.Send(Compose("LINE @80,65 @0,{}   @0,0 @{},0   @0,40 @0,{}   @0,40 @{},0   "
-                 "@{},0 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   ",
-                 {H - 80, W / 2 - 60, -H, -W / 2 + 60, W / 2 - 20, H - 80, W / 2 - 60, -H + 80, -W / 2 + 60}));
+  SlidingSashes(f, W, H);
   f.UseLayer(LayerKey::LayerSwingArrow);
   f.Last(Compose("LINE @-120,{} @-100,-50   @0,0 @400,0   @0,0 @-100,-50  ", {H / 2 + 10}));
 }

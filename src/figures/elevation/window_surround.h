@@ -16,4 +16,10 @@ inline constexpr Pt kWindowSurroundEnd{-40, -25};
 void SingleSashGlass(DrawFrame& f, double W, double H);
 inline constexpr Pt kSingleSashGlassEnd{40, 40};
 
+// The two sashes of a sliding window, drawn from the casing's corner that WindowSurround leaves:
+// each glass 40 inside its half of the opening, with the meeting line over the full height
+// between them. The last point ends at the right glass's corner (W/2+20, 40).
+void SlidingSashes(DrawFrame& f, double W, double H);
+inline Pt SlidingSashesEnd(double W) { return {W / 2 + 20, 40}; }
+
 }  // namespace kobaru

@@ -24,6 +24,7 @@ std::vector<std::string> ProgramArguments(int, char**) {
 }
 
 void UseBinaryStandardStreams() {
+  _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 }

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cad/drawing.h"
+#include "export/block_naming.h"
+
+namespace kobaru::schedule {
+
+// A fitting placed on a drawing, as a take-off finds it: where (the file, the block's name, the
+// base point), its figure by slug, its width and height (NumberText of their reading; empty where
+// the placement has none), its hinge side ("左", "右", or empty), and the mark and room it was
+// given (empty where none).
+struct PlacedFitting {
+  std::string file;
+  std::string block;
+  cad::Point at;
+  std::string slug;
+  std::string width;
+  std::string height;
+  std::string hinge;
+  std::string mark;
+  std::string room;
+};
+
+// The fittings of one drawing, in the order it holds them, and the names of the figure blocks
+// that are no fitting the take-off knows (a block renamed by a CAD, one name per INSERT).
+struct DrawingFittings {
+  std::vector<PlacedFitting> fittings;
+  std::vector<std::string> unknownBlocks;
+};
+
+// Finds every fitting placed on a drawing: by the placement's attributes (export/
+// figure_attributes.h: KOBARU_FIGURE, W, H, HINGE, and the tags MARK, HEIGHT, ROOM) where it has
+// them, else by its block's name, as WrittenBlockName made it under the rules of the file
+// (`rules`): the figure's readable name and the texts of the controls it reads, which must
+// give that very name again (a name that may have been cut short is not read). Placements of no
+// figure (an empty name) and figures that are no fittings (the grid marker, the fitting mark …)
+// are passed over.
+DrawingFittings FindFittings(const cad::Drawing& drawing, BlockNameRules rules, const std::string& file);
+
+}  // namespace kobaru::schedule

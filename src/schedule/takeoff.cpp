@@ -1,0 +1,185 @@
+#include "schedule/takeoff.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "core/number_read.h"
+#include "core/number_text.h"
+#include "figures/registry.h"
+#include "schedule/mark_key.h"
+
+namespace kobaru::schedule {
+namespace {
+
+// What makes two placements one fitting, the mark aside.
+struct FittingKind {
+  std::string figure;
+  std::string width;
+  std::string height;
+  std::string hinge;
+  auto operator<=>(const FittingKind&) const = default;
+};
+
+std::string FigureOfSchedule(const PlacedFitting& fitting) {
+  const auto figure = TakeoffFigureOf(fitting.slug);
+  return figure ? std::string(figure->elevation) : fitting.slug;
+}
+
+FittingKind KindOf(const PlacedFitting& fitting) {
+  return {FigureOfSchedule(fitting), fitting.width, fitting.height, fitting.hinge};
+}
+
+FittingFamily FamilyOf(const PlacedFitting& fitting) {
+  const auto figure = TakeoffFigureOf(fitting.slug);
+  return figure ? figure->family : FittingFamily::Window;
+}
+
+std::string KindText(const FittingKind& kind) {
+  std::string text = kind.figure;
+  if (!kind.width.empty()) text += " W" + kind.width;
+  if (!kind.height.empty()) text += " H" + kind.height;
+  if (!kind.hinge.empty()) text += " 吊り元 " + kind.hinge;
+  return text;
+}
+
+// Whether the schedule's figure has a hinge side to choose (its 吊り元 column).
+bool ShowsHinge(const std::string& slug) {
+  const auto figure = FindFigure(slug);
+  if (!figure) return false;
+  for (const OptionGroupSpec& group : figure->dialog->groups) {
+    if (group.caption != "吊り元" || group.stateControls.empty()) continue;
+    const auto& reads = figure->figure().reads;
+    if (std::find(reads.begin(), reads.end(), group.stateControls.front()) != reads.end()) return true;
+  }
+  return false;
+}
+
+// A mark's letters and number ("AW-12" → "AW-", 12), for the rows' order; -1 without a number.
+std::pair<std::string, long long> MarkOrder(const std::string& key) {
+  std::size_t digits = key.size();
+  while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9') --digits;
+  const std::string number = key.substr(digits);
+  if (number.empty() || number.size() > 15) return {key, -1};
+  return {key.substr(0, digits), std::stoll(number)};
+}
+
+double Size(const FittingKind& kind) { return ParseNumber(kind.width) * ParseNumber(kind.height); }
+
+}  // namespace
+
+std::string PlacementName(const PlacedFitting& fitting) {
+  return fitting.file + ": " + fitting.block + " at " + NumberText(fitting.at.x) + "," + NumberText(fitting.at.y);
+}
+
+Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefixes& prefixes) {
+  Takeoff takeoff;
+  // The marks given: each one's kind and the placement that gave it first.
+  struct Given {
+    FittingKind kind;
+    const PlacedFitting* first;
+  };
+  std::map<std::string, Given> given;                       // by MarkKey
+  std::map<FittingKind, std::set<std::string>> marksOfKind;  // the MarkKeys each kind is given
+  for (const PlacedFitting& fitting : fittings) {
+    if (fitting.mark.empty()) continue;
+    const FittingKind kind = KindOf(fitting);
+    const std::string key = MarkKey(fitting.mark);
+    const auto [at, added] = given.emplace(key, Given{kind, &fitting});
+    if (!added && at->second.kind != kind) {
+      takeoff.conflict = "mark " + fitting.mark + " is given to two different fittings: " +
+                         PlacementName(*at->second.first) + " (" + KindText(at->second.kind) + ") and " +
+                         PlacementName(fitting) + " (" + KindText(kind) + ")";
+      return takeoff;
+    }
+    marksOfKind[kind].insert(key);
+  }
+
+  // Each placement's mark key: its own, the one mark of its kind, or its kind's to be assigned.
+  std::vector<std::string> markOf(fittings.size());
+  std::map<FittingKind, std::pair<FittingFamily, std::vector<std::size_t>>> unmarked;
+  for (std::size_t i = 0; i < fittings.size(); ++i) {
+    const PlacedFitting& fitting = fittings[i];
+    if (!fitting.mark.empty()) {
+      markOf[i] = MarkKey(fitting.mark);
+      continue;
+    }
+    const FittingKind kind = KindOf(fitting);
+    const auto marks = marksOfKind.find(kind);
+    if (marks != marksOfKind.end() && marks->second.size() == 1) {
+      markOf[i] = *marks->second.begin();
+    } else {
+      auto& entry = unmarked[kind];
+      entry.first = FamilyOf(fitting);
+      entry.second.push_back(i);
+    }
+  }
+  // Marks by family, the largest fitting first, past the numbers given marks take.
+  std::vector<const FittingKind*> kinds;
+  for (const auto& [kind, entry] : unmarked) kinds.push_back(&kind);
+  std::stable_sort(kinds.begin(), kinds.end(), [](const FittingKind* a, const FittingKind* b) {
+    const double sa = Size(*a), sb = Size(*b);
+    if (sa != sb) return sa > sb;
+    return ParseNumber(a->width) > ParseNumber(b->width);
+  });
+  std::map<std::string, std::string> shown;  // MarkKey → the mark as written in the list
+  for (const auto& [key, entry] : given) shown[key] = entry.first->mark;
+  std::map<FittingFamily, long long> next = {{FittingFamily::Window, 1}, {FittingFamily::Door, 1}};
+  for (const FittingKind* kind : kinds) {
+    const auto& [family, members] = unmarked[*kind];
+    const std::string& prefix = family == FittingFamily::Window ? prefixes.window : prefixes.door;
+    std::string mark;
+    do {
+      mark = prefix + "-" + std::to_string(next[family]++);
+    } while (shown.count(MarkKey(mark)) != 0);
+    shown[MarkKey(mark)] = mark;
+    for (std::size_t i : members) markOf[i] = MarkKey(mark);
+  }
+
+  // One row per mark, in the placements' order, then sorted by mark.
+  std::map<std::string, std::size_t> rowOf;
+  for (std::size_t i = 0; i < fittings.size(); ++i) {
+    const PlacedFitting& fitting = fittings[i];
+    auto [at, added] = rowOf.emplace(markOf[i], takeoff.rows.size());
+    if (added) {
+      const FittingKind kind = KindOf(fitting);
+      takeoff.rows.push_back({shown[markOf[i]], kind.figure, FamilyOf(fitting), kind.width, kind.height,
+                              ShowsHinge(kind.figure) ? kind.hinge : std::string(), 0, {}});
+    }
+    TakeoffRow& row = takeoff.rows[at->second];
+    ++row.quantity;
+    if (!fitting.room.empty() && std::find(row.rooms.begin(), row.rooms.end(), fitting.room) == row.rooms.end()) {
+      row.rooms.push_back(fitting.room);
+    }
+    if (fitting.height.empty()) takeoff.withoutHeight.push_back(&fitting);
+  }
+  std::stable_sort(takeoff.rows.begin(), takeoff.rows.end(), [](const TakeoffRow& a, const TakeoffRow& b) {
+    return std::tuple(a.family, MarkOrder(MarkKey(a.mark))) < std::tuple(b.family, MarkOrder(MarkKey(b.mark)));
+  });
+  return takeoff;
+}
+
+namespace {
+
+std::string Cell(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+}  // namespace
+
+std::string TakeoffCsv(const Takeoff& takeoff) {
+  std::string csv = "\xEF\xBB\xBF符号,図種,W,H,吊り元,数量,室名,形式,材質,仕上,ガラス,金物,備考\r\n";
+  for (const TakeoffRow& row : takeoff.rows) {
+    std::string rooms;
+    for (const std::string& room : row.rooms) rooms += (rooms.empty() ? "" : "、") + room;
+    csv += Cell(row.mark) + "," + Cell(row.figure) + "," + Cell(row.width) + "," + Cell(row.height) + "," +
+           Cell(row.hinge) + "," + std::to_string(row.quantity) + "," + Cell(rooms) + ",,,,,,\r\n";
+  }
+  return csv;
+}
+
+}  // namespace kobaru::schedule
