@@ -16,6 +16,7 @@ std::string Usage() {
   return "usage:\n"
          "  kobaru figures\n"
          "  kobaru draw FIGURE [--preset NAME] [--set CONTROL=TEXT]... [--format " + DrawFormatNames("|") + "] [-o FILE] [--at X,Y]\n"
+         "              [--into FILE.dxf] [--mark TEXT] [--height MM] [--room TEXT]\n"
          "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]... [--use 住宅|1|2|3|4]\n"
          "  kobaru preset save FIGURE NAME [--set CONTROL=TEXT]... | list [FIGURE] | delete FIGURE NAME\n"
          "  kobaru jw FIGURE [--preset NAME] [--set CONTROL=TEXT]... [/CONTROL:TEXT]... [--jw-layers] FILE\n"
