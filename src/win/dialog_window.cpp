@@ -570,7 +570,10 @@ void DispatchDialogMessage(MSG& message) {
   HWND root = GetAncestor(message.hwnd, GA_ROOT);
   wchar_t kind[64] = L"";
   if (root != nullptr) GetClassNameW(root, kind, 64);
-  if (root != nullptr && wcscmp(kind, kDialogClass) == 0 && IsDialogMessageW(root, &message)) return;
+  // The program's windows with controls take the dialog keys; the sketches' and others' do not.
+  const bool dialogKeys = wcscmp(kind, kDialogClass) == 0 || wcscmp(kind, L"KobaruAbout") == 0 ||
+                          wcscmp(kind, L"KobaruMain") == 0;
+  if (root != nullptr && dialogKeys && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

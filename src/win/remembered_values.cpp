@@ -8,7 +8,7 @@
 namespace kobaru::win {
 namespace {
 
-constexpr const char* kSettingsForm = "kobaru-win";
+constexpr const char* kSettingsForm = "kobaruWin";
 constexpr const char* kSettingsName = "設定";
 constexpr const char* kValuesName = "前回の値";
 constexpr const char* kSwitch = "rememberValues";
@@ -46,17 +46,22 @@ std::string RememberedValuesFile() {
   return folder.empty() ? std::string() : folder + "/kobaru-win-values.txt";
 }
 
-bool RememberValues() {
+bool RememberValues() { return RememberedSetting(kSwitch) == "1"; }
+
+bool SetRememberValues(bool on, std::string& error) { return RememberSetting(kSwitch, on ? "1" : "0", error); }
+
+std::string RememberedSetting(const std::string& name) {
   const auto book = Book();
   const Preset* settings = book ? book->Find(kSettingsForm, kSettingsName) : nullptr;
-  return settings != nullptr && settings->texts.Get(kSwitch) == "1";
+  return settings != nullptr ? settings->texts.Get(name) : std::string();
 }
 
-bool SetRememberValues(bool on, std::string& error) {
+bool RememberSetting(const std::string& name, const std::string& value, std::string& error) {
   return Change(
-      [on](PresetBook& book) {
-        Preset settings{kSettingsForm, kSettingsName, {}, 0};
-        settings.texts.Set(kSwitch, on ? "1" : "0");
+      [&](PresetBook& book) {
+        const Preset* old = book.Find(kSettingsForm, kSettingsName);
+        Preset settings = old != nullptr ? *old : Preset{kSettingsForm, kSettingsName, {}, 0};
+        settings.texts.Set(name, value);
         book.Put(std::move(settings));
       },
       error);

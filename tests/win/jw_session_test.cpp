@@ -11,6 +11,7 @@
 #include "jwcad/jw_files.h"
 #include "platform/windows/wide_text.h"
 #include "win/jw_session.h"
+#include "win/remembered_values.h"
 #include "win/window_test_support.h"
 
 namespace kobaru::win {
@@ -174,6 +175,33 @@ TEST(JwSession, AnUnknownFigureAnswersTheFileAsKobaruJwDoes) {
   JwSession session("no-such-figure", path);
   EXPECT_EQ(session.Open(true), kWinUsage);
   EXPECT_EQ(ScratchFolder::Read(path), RunJw("group2-50.txt", {"no-such-figure"}).bytes);
+}
+
+}  // namespace
+}  // namespace kobaru::win
+
+namespace kobaru::win {
+namespace {
+
+// With "前回の値で開く" on, the next run opens with the texts the last one was left with.
+TEST(JwSession, TheNextRunOpensWithTheTextsTheLastWasLeftWith) {
+  test::QuietWindows quiet;
+  std::string error;
+  ASSERT_TRUE(SetRememberValues(true, error)) << error;
+  kobaru::test::ScratchFolder folder("win-jw");
+  const std::string path = CopyFixture(folder, "group2-50.txt");
+  {
+    JwSession first("fix-window-plan", path);
+    ASSERT_FALSE(first.Open(false));
+    SetWindowTextW(first.dialog()->Control("Text1"), L"2400");
+    SendMessageW(first.dialog()->hwnd(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(first.status(), kWinNothingDrawn);
+  }
+  CopyFixture(folder, "group2-50.txt");
+  JwSession second("fix-window-plan", path);
+  ASSERT_FALSE(second.Open(false));
+  EXPECT_EQ(test::Text(second.dialog()->Control("Text1")), "2400");
+  EXPECT_EQ(second.dialog()->model().fields().Get("Text1"), "2400");
 }
 
 }  // namespace
