@@ -2,11 +2,16 @@
 
 #include <commctrl.h>
 
+#include <shellapi.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "core/refusal.h"
 #include "dialogs/dialog_places.h"
 #include "dialogs/field_reading.h"
+#include "dialogs/main_window_model.h"
+#include "platform/file_path.h"
 #include "platform/windows/wide_text.h"
 #include "win/dialog_fonts.h"
 #include "win/messages.h"
@@ -167,7 +172,10 @@ void DialogWindow::BuildField(const FieldSpec& field) {
 void DialogWindow::BuildGroup(std::size_t index) {
   const OptionGroupSpec& group = model_.descriptor().groups[index];
   if (!group.at.empty()) {
-    Make(L"BUTTON", group.caption, WS_VISIBLE | BS_GROUPBOX, "group:" + std::to_string(index), group.at);
+    // The frame is drawn here (WM_DRAWITEM): a themed group box would write its caption in the
+    // theme's colour, unreadable on the dialogs' black ground.
+    Make(L"STATIC", group.caption, WS_VISIBLE | WS_CLIPSIBLINGS | SS_OWNERDRAW, "group:" + std::to_string(index),
+         group.at);
   }
   std::vector<HWND> radios;
   for (std::size_t i = 0; i < group.options.size(); ++i) {
@@ -211,7 +219,13 @@ void DialogWindow::Layout() {
     }
     SetWindowPos(child.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  for (std::size_t g = 0; g < descriptor.groups.size(); ++g) PlaceGroupOptions(g);
+  for (std::size_t g = 0; g < descriptor.groups.size(); ++g) {
+    PlaceGroupOptions(g);
+    // A frame under its options, which it does not paint over; the tab order keeps.
+    if (HWND frame = Control("group:" + std::to_string(g))) {
+      SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
   for (Sketch& sketch : sketches_) {
     const RECT r = PixelRect(descriptor.figures[sketch.figure].sketch.at, dpi_);
     // Under every other control (the frameless options stand on it); the tab order keeps.
@@ -317,13 +331,104 @@ LRESULT DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam) Leave();
       return 0;
     case WM_HELP:
+      ShowHelp();
       return TRUE;
+    case WM_DRAWITEM:
+      PaintGroupFrame(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header->code == NM_CUSTOMDRAW) return PaintOption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+      break;
+    }
     case WM_DESTROY:
       window_ = nullptr;
       return 0;
     default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// An option group's frame: a grey line around it, broken at the top by its white caption.
+void DialogWindow::PaintGroupFrame(const DRAWITEMSTRUCT& item) {
+  HDC dc = item.hDC;
+  const RECT r = item.rcItem;
+  FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  HGDIOBJ oldFont = SelectObject(dc, DialogFont(9, true, dpi_));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const int top = r.top + metrics.tmHeight / 2;
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(160, 160, 160));
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, r.left, top, r.right, r.bottom);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+  const int length = GetWindowTextLengthW(item.hwndItem);
+  std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(item.hwndItem, caption.data(), length + 1);
+  caption.resize(static_cast<std::size_t>(length));
+  if (!caption.empty()) {
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(0, 0, 0));
+    SetTextColor(dc, kWhite);
+    const std::wstring shown = L" " + caption + L" ";
+    TextOutW(dc, r.left + ScreenPixels(4, dpi_), r.top, shown.c_str(), static_cast<int>(shown.size()));
+  }
+  SelectObject(dc, oldFont);
+}
+
+// An option button drawn here, its circle as the system draws it and its caption in white: a
+// themed option button would write its caption in the theme's colour on the black ground.
+LRESULT DialogWindow::PaintOption(const NMCUSTOMDRAW& draw) {
+  if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+  bool option = false;
+  for (const auto& radios : options_) option = option || std::find(radios.begin(), radios.end(), draw.hdr.hwndFrom) != radios.end();
+  if (!option) return CDRF_DODEFAULT;
+  HDC dc = draw.hdc;
+  RECT r = draw.rc;
+  FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  const int box = GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi_);
+  RECT circle{r.left, r.top + (r.bottom - r.top - box) / 2, r.left + box, 0};
+  circle.bottom = circle.top + box;
+  const bool checked = SendMessageW(draw.hdr.hwndFrom, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  DrawFrameControl(dc, &circle, DFC_BUTTON, DFCS_BUTTONRADIO | (checked ? DFCS_CHECKED : 0));
+  const int length = GetWindowTextLengthW(draw.hdr.hwndFrom);
+  std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(draw.hdr.hwndFrom, caption.data(), length + 1);
+  caption.resize(static_cast<std::size_t>(length));
+  RECT text{circle.right + ScreenPixels(3, dpi_), r.top, r.right, r.bottom};
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(draw.hdr.hwndFrom, WM_GETFONT, 0, 0)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, kWhite);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  if ((draw.uItemState & CDIS_FOCUS) != 0 && !caption.empty()) {
+    RECT focus = text;
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &focus, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
+    focus.top = text.top + (text.bottom - text.top - (focus.bottom - focus.top)) / 2;
+    focus.bottom = focus.top + (focus.bottom - focus.top);
+    DrawFocusRect(dc, &focus);
+  }
+  SelectObject(dc, old);
+  return CDRF_SKIPDEFAULT;
+}
+
+// F1: the help page of the figure whose control has the focus, else of the dialog's first figure.
+void DialogWindow::ShowHelp() {
+  const DialogSpec& descriptor = model_.descriptor();
+  std::size_t figure = 0;
+  for (const Child& child : children_) {
+    if (child.hwnd != GetFocus()) continue;
+    if (auto own = OwnFigureOf(descriptor, child.name)) figure = *own;
+  }
+  const std::string page = HelpPageForFigure(descriptor.figures.at(figure).slug);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(platform::PathFromUtf8(page), error)) {
+    ShowMessage(window_, descriptor.caption, "ヘルプのページ「" + page + "」がありません。");
+    return;
+  }
+  ShellExecuteW(window_, L"open", Wide(page).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void DialogWindow::PaintSquares(HDC dc) {

@@ -8,6 +8,8 @@
 // goes through the controls in the order they were made (fields, options, buttons, the strip).
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -109,6 +111,9 @@ class DialogWindow {
   HBRUSH ColourStatic(HDC dc, HWND control);
   HBRUSH ColourEdit(HDC dc, HWND control);
   void PaintSquares(HDC dc);
+  void PaintGroupFrame(const DRAWITEMSTRUCT& item);
+  LRESULT PaintOption(const NMCUSTOMDRAW& draw);
+  void ShowHelp();
 
   RecordingLink link_;
   DrawingDialog model_;
