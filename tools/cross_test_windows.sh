@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the command-line program and the tests of every layer below the desktop program for
-# 64-bit Windows with Debian's mingw-w64 cross compiler, and runs the tests under wine.
+# Builds the command-line program, the Windows dialogs (kobaru-win.exe) and the tests of every
+# layer below the desktop program for 64-bit Windows with Debian's mingw-w64 cross compiler, and
+# runs the tests under wine (the dialogs' tests on a virtual X display, Xvfb).
 #   tools/cross_test_windows.sh [BUILD_FOLDER]      (default build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,8 +31,8 @@ fi
 cmake -S . -B "$build/kobaru" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
   -DKOBARU_GUI=OFF -DKOBARU_TESTS=ON -DGTest_DIR="$build/gtest/lib/cmake/GTest" "${launcher[@]}" >/dev/null
-areas=(platform core dialogs figures cad export jwcad cli)
-targets=(kobaru)
+areas=(platform core dialogs figures cad export jwcad cli win)
+targets=(kobaru kobaru-win)
 for area in "${areas[@]}"; do targets+=("test_$area"); done
 cmake --build "$build/kobaru" -j2 --target "${targets[@]}"
 
@@ -42,7 +43,10 @@ failed=0
 passed=0
 for area in "${areas[@]}"; do
   echo "== test_$area (wine)"
-  if wine "$build/kobaru/tests/test_$area.exe" --gtest_brief=1 2>&1 | tr -d '\r' | tee "$build/test_$area.log" | tail -n 4
+  # The dialogs make windows: wine needs a display, a virtual one where there is none.
+  display=()
+  [ "$area" = win ] && [ -z "${DISPLAY:-}" ] && display=(xvfb-run -a)
+  if "${display[@]}" wine "$build/kobaru/tests/test_$area.exe" --gtest_brief=1 2>&1 | tr -d '\r' | tee "$build/test_$area.log" | tail -n 4
   then
     grep -q "^\[  PASSED  \]" "$build/test_$area.log" && ! grep -q "^\[  FAILED  \]" "$build/test_$area.log" \
       && passed=$((passed + 1)) || failed=$((failed + 1))

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes kobaru-windows-x64.zip from the cross build of tools/cross_test_windows.sh and checks it:
 #   tools/package_windows.sh [BUILD_FOLDER]      (default build-windows)
-# The zip holds one folder, Kobaru: kobaru.exe (static: no DLL but Windows' own), its resources,
-# a BAT per figure for Jw_cad's external transformations (written by kobaru.exe jw-bat under
-# wine), the Japanese README and the licence. Its kobaru.exe, run under wine on the sample
+# The zip holds one folder, Kobaru: kobaru.exe and kobaru-win.exe, the dialogs (both static: no
+# DLL but Windows' own), their resources, two BATs per figure for Jw_cad's external
+# transformations (one opening the figure's dialog, one asking at Jw_cad's prompts; written by
+# kobaru.exe jw-bat under wine), the Japanese README and the licence. Its kobaru.exe, run under wine on the sample
 # exchange files, must answer byte for byte as the Linux build (tests/jwcad/answers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,11 +14,21 @@ exe=$build/kobaru/kobaru.exe
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset KOBARU_RESOURCES
 
-# Only the DLLs every Windows has.
+windows_exe=$build/kobaru/kobaru-win.exe
+
+# Only the DLLs every Windows has: the command's system DLLs, and the dialogs' windows, drawing,
+# common controls and file dialogs besides.
 for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z'); do
   case $dll in
     kernel32.dll | user32.dll | advapi32.dll | shell32.dll | ole32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*) ;;
     *) echo "package: kobaru.exe needs $dll, which Windows does not bring" >&2; exit 1 ;;
+  esac
+done
+for dll in $(x86_64-w64-mingw32-objdump -p "$windows_exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z'); do
+  case $dll in
+    kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | shell32.dll | comdlg32.dll | msvcrt.dll | ucrtbase.dll | \
+      api-ms-win-*) ;;
+    *) echo "package: kobaru-win.exe needs $dll, which Windows does not bring" >&2; exit 1 ;;
   esac
 done
 
@@ -25,7 +36,7 @@ package=$build/package
 stage=$package/Kobaru
 rm -rf "$package"
 mkdir -p "$stage"
-cp "$exe" "$stage/"
+cp "$exe" "$windows_exe" "$stage/"
 cp -r resources/. "$stage/"
 # Texts for Windows: code page 932 with CRLF line ends.
 for text in README.txt LICENSE.txt; do
@@ -38,8 +49,9 @@ mkdir -p "$config"
 (cd "$stage" && APPDATA=$(winepath -w "$config") wine kobaru.exe jw-bat . | tr -d '\r' > "$package/bats.txt")
 figures=$(wine "$stage/kobaru.exe" figures | grep -c .)
 bats=$(find "$stage" -maxdepth 1 -name '*.bat' | wc -l)
-if [ "$bats" -ne "$figures" ]; then
-  echo "package: $bats BATs for $figures figures" >&2
+dialog_bats=$(find "$stage" -maxdepth 1 -name '*（画面）.bat' | wc -l)
+if [ "$bats" -ne $((2 * figures)) ] || [ "$dialog_bats" -ne "$figures" ]; then
+  echo "package: $bats BATs ($dialog_bats opening a dialog) for $figures figures" >&2
   exit 1
 fi
 

@@ -1,5 +1,7 @@
-// kobaru jw-bat FOLDER: writes into FOLDER one BAT of Jw_cad's external transformations per
-// figure, and one per figure with presets that offers them in a menu; prints the names written.
+// kobaru jw-bat FOLDER: writes into FOLDER the BATs of Jw_cad's external transformations: per
+// figure one that opens the figure's dialog (kobaru-win.exe), one that asks for the main
+// dimensions at Jw_cad's prompts, and one per figure with presets that offers them in a menu;
+// prints the names written.
 #include <filesystem>
 #include <ostream>
 
@@ -51,6 +53,7 @@ int JwBatCommand(const std::vector<std::string>& words, std::ostream& out, std::
   }
   try {
     for (const FigureRef& figure : AllFigures()) {
+      if (!WriteBat(folder, jw::DialogBat(figure), out, err)) return kExitFailure;
       if (!WriteBat(folder, jw::FigureBat(figure), out, err)) return kExitFailure;
       std::vector<const Preset*> own = presets->Of(figure.dialog->form);
       for (const Preset* preset : own) {

@@ -30,6 +30,10 @@ inline constexpr int kButtonGap = 60;
 inline constexpr int kLabelHeight = 240;
 inline constexpr int kLabelFullWidthChar = 180;
 
+// Twips (1/1440 inch) as the pixels of the dialogs' design scale, 15 twips a pixel at 96 dots per
+// inch (rounded to the nearest); the views scale these for the screen.
+constexpr int DesignPixels(int twips) { return (twips + 7) / 15; }
+
 // The place of a field's label: its own, or just above the field.
 TwipRect LabelPlace(const FieldSpec& field);
 // The light orange square around a field and its label.

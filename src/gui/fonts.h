@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QFont>
 
+#include "dialogs/dialog_places.h"
+
 namespace kobaru::gui {
 
 // The font names the windows are designed with. They are mapped once, by InstallFonts(), to
@@ -18,7 +20,7 @@ QFont DesignFont(const char* family, double points, bool bold, bool italic = fal
 
 // Twips (1/1440 inch) to device-independent pixels at the windows' design scale of 15 twips
 // per pixel.
-constexpr int Px(int twips) { return (twips + 7) / 15; }
+constexpr int Px(int twips) { return DesignPixels(twips); }
 
 // The sketch colours shared by the dialogs.
 inline const QColor kSketchYellow{255, 255, 0};

@@ -9,15 +9,13 @@
 #include "core/layers.h"
 #include "core/number_read.h"
 #include "core/number_text.h"
+#include "dialogs/sketch_marks.h"
 #include "gui/drawing_painter.h"
 #include "gui/fonts.h"
 
 namespace kobaru::gui {
 namespace {
 
-constexpr double kLane = 14;       // pixels between a side's dimension lines
-constexpr double kFirstLane = 9;   // from the figure to the first dimension line
-constexpr double kMargin = 6;      // around everything
 const QColor kGrey(160, 160, 160);
 const QColor kBasePoint(255, 0, 255);
 
@@ -41,43 +39,13 @@ LayerKey KeyOf(const cad::Drawing& drawing, const cad::Entity& entity) {
   return found == keys.end() ? LayerKey::Layer0 : found->second;
 }
 
-bool Horizontal(MarkSide side) { return side == MarkSide::Below || side == MarkSide::Above; }
-
-// Marks of a side go into lanes, the shorter nearer the figure: each into the first lane where it
-// overlaps no other mark (a chain of marks shares one).
-void AssignLanes(std::vector<SketchView::Mark>& marks) {
-  std::vector<std::size_t> order(marks.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return std::abs(marks[a].to - marks[a].from) < std::abs(marks[b].to - marks[b].from);
-  });
-  for (std::size_t i : order) {
-    SketchView::Mark& mark = marks[i];
-    const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
-    for (int lane = 0;; ++lane) {
-      const bool free = std::none_of(marks.begin(), marks.end(), [&](const SketchView::Mark& other) {
-        if (&other == &mark || other.lane != lane || other.side != mark.side) return false;
-        return std::min(other.from, other.to) < high && low < std::max(other.from, other.to);
-      });
-      if (free) {
-        mark.lane = lane;
-        break;
-      }
-    }
+// The shared model's marks as the view keeps them.
+std::vector<SketchView::Mark> ViewMarks(const std::vector<SketchMark>& marks) {
+  std::vector<SketchView::Mark> view;
+  for (const SketchMark& mark : marks) {
+    view.push_back({mark.side, mark.from, mark.to, QString::fromStdString(mark.label), mark.broken, mark.lane});
   }
-}
-
-int Lanes(const std::vector<SketchView::Mark>& marks, MarkSide side) {
-  int lanes = 0;
-  for (const auto& mark : marks) {
-    if (mark.side == side) lanes = std::max(lanes, mark.lane + 1);
-  }
-  return lanes;
-}
-
-double SideMargin(const std::vector<SketchView::Mark>& marks, MarkSide side) {
-  const int lanes = Lanes(marks, side);
-  return kMargin + (lanes > 0 ? kFirstLane + (lanes - 1) * kLane + 6 : 0);
+  return view;
 }
 
 // A break in a dimension line that is not to scale: a small zigzag across it.
@@ -132,14 +100,7 @@ void PaintMark(QPainter& painter, QPointF low, QPointF high, const QString& labe
 
 }  // namespace
 
-QString MarkValueText(double value) {
-  // Rounding a value near the largest double overflows; an infinite one (a very long number)
-  // has no text at all and is marked in its field instead.
-  const double rounded = std::round(value * 10) / 10;
-  if (IsWritableNumber(rounded)) return QString::fromStdString(NumberText(rounded));
-  if (IsWritableNumber(value)) return QString::fromStdString(NumberText(value));
-  return QStringLiteral("?");
-}
+QString MarkValueText(double value) { return QString::fromStdString(SketchValueText(value)); }
 
 SketchView::SketchView(const DialogSpec& dialog, std::size_t figure, QSize size, QWidget* parent)
     : QWidget(parent), dialog_(dialog), figure_(figure) {
@@ -149,40 +110,16 @@ SketchView::SketchView(const DialogSpec& dialog, std::size_t figure, QSize size,
 }
 
 void SketchView::Update(const FieldTexts& fields) {
-  const FigureSpec& figure = dialog_.figures.at(figure_);
   // The preview puts every group on its own layer, whatever the layer option, so that each part
   // takes its sketch colour; it shows the figure unturned and within its limits.
-  FieldTexts texts = fields;
-  texts.Set(LayerChoiceControl(dialog_), "1");
-  const std::string angle = AngleControl(dialog_);
-  angle_ = angle.empty() ? 0 : ParseNumber(fields.Get(angle));
-  if (!angle.empty()) texts.Set(angle, "0");
-  std::set<std::string> limited;
-  for (const PreviewLimit& limit : figure.sketch.limits) {
-    if (ParseNumber(texts.Get(limit.control)) > limit.most) {
-      texts.Set(limit.control, NumberText(limit.most));
-      limited.insert(limit.control);
-    }
-  }
-  result_ = cad::DrawFigureOnNewDrawing(dialog_, figure_, texts, {}, false);
+  const SketchInput input = SketchInputOf(dialog_, figure_, fields);
+  angle_ = input.angle;
+  result_ = cad::DrawFigureOnNewDrawing(dialog_, figure_, input.texts, {}, false);
   drawn_ = result_.outcome.drawn;
   message_.clear();
   if (!drawn_ && result_.outcome.refusal) message_ = QString::fromUtf8(result_.outcome.refusal->what());
-
-  marks_.clear();
-  for (const DimensionMark& mark : figure.sketch.marks) {
-    std::string symbol = mark.control;
-    for (const FieldSpec& field : dialog_.fields) {
-      if (field.control == mark.control) symbol = field.symbol;
-    }
-    bool broken = false;
-    for (const Measure* end : {&mark.from, &mark.to}) {
-      for (const std::string& control : end->Controls()) broken = broken || limited.count(control) != 0;
-    }
-    marks_.push_back({mark.side, mark.from.Evaluate(texts), mark.to.Evaluate(texts),
-                      QString::fromStdString(symbol) + "=" + MarkValueText(ParseNumber(fields.Get(mark.control))), broken, 0});
-  }
-  AssignLanes(marks_);
+  shownMarks_ = SketchMarksOf(dialog_, figure_, fields, input);
+  marks_ = ViewMarks(shownMarks_);
   update();
 }
 
@@ -202,7 +139,7 @@ void SketchView::paintEvent(QPaintEvent*) {
                  QPointF(std::max(world.right(), 0.0), std::max(world.bottom(), 0.0)));
   for (const Mark& mark : marks_) {
     const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
-    if (Horizontal(mark.side)) {
+    if (IsHorizontalMark(mark.side)) {
       world.setLeft(std::min(world.left(), low));
       world.setRight(std::max(world.right(), high));
     } else {
@@ -210,8 +147,9 @@ void SketchView::paintEvent(QPaintEvent*) {
       world.setBottom(std::max(world.bottom(), high));
     }
   }
-  const QRectF view = QRectF(rect()).adjusted(SideMargin(marks_, MarkSide::Left), SideMargin(marks_, MarkSide::Above),
-                                              -SideMargin(marks_, MarkSide::Right), -SideMargin(marks_, MarkSide::Below));
+  const QRectF view =
+      QRectF(rect()).adjusted(SketchSideMargin(shownMarks_, MarkSide::Left), SketchSideMargin(shownMarks_, MarkSide::Above),
+                              -SketchSideMargin(shownMarks_, MarkSide::Right), -SketchSideMargin(shownMarks_, MarkSide::Below));
   const QTransform toView = FitTransform(world, view, 0);
   const std::vector<LayerColor>& colors = dialog_.figures.at(figure_).sketch.colors;
   PaintDrawing(painter, drawing, toView, [&colors](const cad::Drawing& d, const cad::Entity& entity) {
@@ -227,13 +165,12 @@ void SketchView::paintEvent(QPaintEvent*) {
 
   // The figure's own box on the screen: the marks stand outside it.
   QRectF figureBox = toView.mapRect(Extents(drawing)).united(QRectF(toView.map(QPointF(0, 0)), QSizeF(0, 0)));
-  for (const Mark& mark : marks_) {
-    const double offset = kFirstLane + mark.lane * kLane;
+  for (std::size_t i = 0; i < marks_.size(); ++i) {
+    const Mark& mark = marks_[i];
+    const double offset = kSketchFirstLane + mark.lane * kSketchLane;
     const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
-    const bool chained = std::any_of(marks_.begin(), marks_.end(), [&](const Mark& other) {
-      return &other != &mark && other.side == mark.side && other.lane == mark.lane && std::min(other.from, other.to) == high;
-    });
-    if (Horizontal(mark.side)) {
+    const bool chained = MarkChainsOn(shownMarks_, shownMarks_[i]);
+    if (IsHorizontalMark(mark.side)) {
       const double y = mark.side == MarkSide::Below ? figureBox.bottom() + offset : figureBox.top() - offset;
       PaintMark(painter, {toView.map(QPointF(low, 0)).x(), y}, {toView.map(QPointF(high, 0)).x(), y}, mark.label, true,
                 mark.broken, chained, rect());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/sketch_marks.h"
 #include "export/figure_drawing.h"
 
 namespace kobaru::gui {
@@ -50,6 +51,7 @@ class SketchView : public QWidget {
   bool drawn_ = false;
   double angle_ = 0;
   QString message_;
+  std::vector<SketchMark> shownMarks_;
   std::vector<Mark> marks_;
 };
 

@@ -192,8 +192,10 @@ std::string ExchangeBytes(std::string_view utf8Lines) {
   return bytes;
 }
 
-std::string RefusalBytes(std::string_view japaneseMessage) {
-  std::string bytes = "he";
+namespace {
+
+// One answer line: its code and the message, kept on one line and within the code page.
+std::string MessageLineBytes(std::string bytes, std::string_view japaneseMessage) {
   ForEachUtf8Char(japaneseMessage, [&](const Utf8Char& c, std::string_view utf8) {
     if (c.valid && (c.code < 0x20 || c.code == 0x7F)) {
       bytes += ' ';  // the message stays one line
@@ -211,5 +213,11 @@ std::string RefusalBytes(std::string_view japaneseMessage) {
   });
   return bytes + "\r\n";
 }
+
+}  // namespace
+
+std::string RefusalBytes(std::string_view japaneseMessage) { return MessageLineBytes("he", japaneseMessage); }
+
+std::string NoticeBytes(std::string_view japaneseMessage) { return MessageLineBytes("h#", japaneseMessage); }
 
 }  // namespace kobaru::jw

@@ -46,5 +46,8 @@ std::string ExchangeBytes(std::string_view utf8Lines);
 // are written as their code ("U+20BB7") and control characters as spaces, so that the message
 // always reaches Jw_cad on one line.
 std::string RefusalBytes(std::string_view japaneseMessage);
+// The answer of a run that drew nothing on purpose (the user cancelled): one `h#` notice line with
+// the message, written as RefusalBytes writes its message.
+std::string NoticeBytes(std::string_view japaneseMessage);
 
 }  // namespace kobaru::jw

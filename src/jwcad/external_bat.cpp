@@ -81,6 +81,14 @@ BatFile FigureBat(const FigureRef& figure) {
   return {BatFileName(figure), text};
 }
 
+BatFile DialogBat(const FigureRef& figure) {
+  std::string text = "@REM " + RemText(FigureTitle(figure)) + "（Kobaru 画面）\n@echo off\ngoto EXE\nREM #jww\nREM #cd\n";
+  text += PointDirectives(figure);
+  // The batch waits for the window program to end before Jw_cad reads the file back.
+  text += "REM #e\n:EXE\nkobaru-win.exe --jw " + figure.figure().slug + " JWC_TEMP.TXT\n";
+  return {BatFileName(figure, "（画面）"), text};
+}
+
 bool FitsBatMenu(const Preset& preset) {
   if (preset.name.find_first_of("|\"%") != std::string::npos) return false;
   return RemText(preset.name) == preset.name;

@@ -37,6 +37,12 @@ std::vector<const FieldSpec*> PromptedFields(const FigureRef& figure);
 // dimensions, and calls `kobaru.exe jw FIGURE /CONTROL:TEXT… JWC_TEMP.TXT` beside it.
 BatFile FigureBat(const FigureRef& figure);
 
+// The BAT that asks for the base point and the direction (figures that turn) and opens the
+// figure's dialog: `kobaru-win.exe --jw FIGURE JWC_TEMP.TXT` beside it, whose DRAW answers the
+// file as `kobaru.exe jw` does and whose BACK draws nothing. Named as FigureBat's with "（画面）",
+// so that both sets stand in one folder.
+BatFile DialogBat(const FigureRef& figure);
+
 // Whether a preset can be an item of a BAT's menu: a name code page 932 can carry, without the
 // characters the menu or the command interpreter give a meaning ("|", "\"", "%").
 bool FitsBatMenu(const Preset& preset);

@@ -55,6 +55,30 @@ TEST(JwBat, EveryFiguresBatFollowsTheDirectiveRules) {
   EXPECT_GT(names.size(), 20u);
 }
 
+// The BAT that opens the dialog: the points only (the dialog asks for the rest), and
+// kobaru-win.exe --jw; its name stands beside the prompts' BAT's in the same folder.
+TEST(JwBat, EveryFiguresDialogBatAsksForThePointsAndOpensTheDialog) {
+  std::set<std::string> names;
+  for (const FigureRef& figure : AllFigures()) {
+    const std::string slug = figure.figure().slug;
+    SCOPED_TRACE(slug);
+    const jw::BatFile bat = jw::DialogBat(figure);
+    EXPECT_EQ(bat.name, jw::BatFileName(figure, "（画面）"));
+    EXPECT_NE(bat.name, jw::FigureBat(figure).name);
+    EXPECT_TRUE(names.insert(bat.name).second) << "two BATs named " << bat.name;
+    const jw::BatReading reading = jw::ReadBatDirectives(jw::ExchangeBytes(bat.text));
+    EXPECT_TRUE(reading.crlf);
+    EXPECT_EQ(reading.title, jw::FigureTitle(figure) + "（Kobaru 画面）");
+    std::vector<std::string> expected = {"jww", "cd", "h0", "0 基準点を指示してください (L)free (R)Read"};
+    if (!AngleControl(*figure.dialog).empty()) expected.push_back("1 向きを決める点を指示してください (L)free (R)Read");
+    expected.push_back("e");
+    EXPECT_EQ(DirectiveTexts(reading), expected);
+    EXPECT_EQ(reading.labels, std::vector<std::string>{":EXE"});
+    EXPECT_EQ(reading.commands,
+              (std::vector<std::string>{"@echo off", "goto EXE", "kobaru-win.exe --jw " + slug + " JWC_TEMP.TXT"}));
+  }
+}
+
 // Jw_cad puts each prompt's text after the part behind "/_", as one word of the BAT; typed as
 // the defaults, the figure is drawn.
 TEST(JwBat, ThePromptsAnswersDrawTheFigure) {
@@ -123,7 +147,9 @@ TEST(JwBat, TheCommandWritesOneBatPerFigure) {
     EXPECT_EQ(jw::ReadBatDirectives(bytes).directives.front().text, "jww");
     ++written;
   }
-  EXPECT_EQ(written, figures + 1);  // and the menu of the one preset
+  EXPECT_EQ(written, 2 * figures + 1);  // the dialog's and the prompts' BATs, and the menu of the one preset
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "BAT" / platform::PathFromUtf8("1／100 FIX窓.bat")));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "BAT" / platform::PathFromUtf8("1／100 FIX窓（画面）.bat")));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "BAT" / platform::PathFromUtf8("1／100 FIX窓（登録）.bat")));
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), static_cast<long>(written));
 }
