@@ -71,7 +71,6 @@ struct CommandState {
   std::string pendingLinetype;
   std::string pendingLayerState;  // the state option's keyword, upper-cased without "_"
 
-
   // EXPERT: from 3 on, -LINETYPE reloads a loaded linetype without asking
   int expert = 0;
 

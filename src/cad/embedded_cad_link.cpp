@@ -72,8 +72,10 @@ std::string WithoutCommentLines(std::string_view script) {
   while (start < script.size()) {
     // The line with its one line end (CR LF, CR or LF).
     std::size_t end = script.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = script.size();
-    else end += script.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    if (end == std::string_view::npos)
+      end = script.size();
+    else
+      end += script.compare(end, 2, "\r\n") == 0 ? 2 : 1;
     if (script[start] != ';') typed.append(script.substr(start, end - start));
     start = end;
   }

@@ -77,7 +77,8 @@ void SettingValue(const Input& in) {
   const int largest = name == "AUNITS" ? 4 : 1;
   if (!value || *value < 0 || *value > largest || *value != static_cast<int>(*value))
     return in.Reject("Requires an integer within the variable's range.");
-  (name == "AUNITS" ? settings.aunits : name == "ANGDIR" ? settings.angdir : settings.texteval) = static_cast<int>(*value);
+  int& setting = name == "AUNITS" ? settings.aunits : name == "ANGDIR" ? settings.angdir : settings.texteval;
+  setting = static_cast<int>(*value);
   in.EndCommand();
 }
 

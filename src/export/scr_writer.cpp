@@ -240,7 +240,8 @@ std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
   if (!used.empty()) {
     // New entities by their layers' colour and linetype, whatever the user had chosen; a text
     // string taken literally (TEXTEVAL, a setting of the session, not of the drawing).
-    for (std::string_view input : {"_.SETVAR", "CECOLOR", "BYLAYER", "_.SETVAR", "CELTYPE", "BYLAYER"}) scr.Input(input);
+    for (std::string_view input : {"_.SETVAR", "CECOLOR", "BYLAYER", "_.SETVAR", "CELTYPE", "BYLAYER"})
+      scr.Input(input);
     if (hasText) {
       for (std::string_view input : {"_.SETVAR", "TEXTEVAL", "0"}) scr.Input(input);
     }

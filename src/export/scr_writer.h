@@ -51,9 +51,11 @@ struct ScriptLayer {
 // the CAD the script is for. No TEXT form runs alike in both (see ScrDialect), so a script run in
 // the other CAD derails at its first text; this line tells the user which one it was written for.
 inline constexpr std::string_view kAutoCadScriptHeading =
-    "; Kobaru script for AutoCAD (TEXT takes one line). For BricsCAD write it with --scr-dialect bricscad, or use the LISP file.";
+    "; Kobaru script for AutoCAD (TEXT takes one line). For BricsCAD write it with --scr-dialect bricscad, or use the "
+    "LISP file.";
 inline constexpr std::string_view kBricsCadScriptHeading =
-    "; Kobaru script for BricsCAD (an empty line ends TEXT). For AutoCAD write it with --scr-dialect autocad, or use the LISP file.";
+    "; Kobaru script for BricsCAD (an empty line ends TEXT). For AutoCAD write it with --scr-dialect autocad, or use "
+    "the LISP file.";
 
 // The script's text before encoding: one input per line, each ended by CR LF. It runs in any
 // edition: every command as "_.NAME", every option keyword with "_", numbers in plain decimal

@@ -84,7 +84,8 @@ bool DrawingSheet::SaveText(const QString& path, const std::function<std::string
     // Every character of the text that Shift-JIS lacks, not only the first the writer met.
     std::vector<char32_t> codes = CharsNotInShiftJis(refusal.text);
     if (codes.empty()) codes.push_back(refusal.code);
-    error = UnencodableSaveText(path, QString::fromStdString(refusal.text), QString::fromStdString(DescribeCharacters(codes)));
+    error = UnencodableSaveText(path, QString::fromStdString(refusal.text),
+                                QString::fromStdString(DescribeCharacters(codes)));
     return false;
   }
   std::string why;
