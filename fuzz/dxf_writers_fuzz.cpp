@@ -33,7 +33,7 @@ void CheckUtf8(const char* what, const std::string& text) {
 }
 
 // The names a script gives -LAYER and -LINETYPE, read as the CAD reads the answers: after
-// "_.-LAYER", "_M" and "_S" take a name, "_C" a colour then a name, "_L" a linetype then a name,
+// "_.-LAYER", "_M", "_S", "_T" and "_U" take a name, "_C" a colour then a name, "_L" a linetype then a name,
 // and an empty input ends the command; after "_.-LINETYPE" "_L" comes the list of linetypes.
 // None may be empty or start with "(" or "!" (the CAD would evaluate it or end the command).
 void CheckScriptNames(const std::string& lines) {
@@ -55,7 +55,8 @@ void CheckScriptNames(const std::string& lines) {
     std::size_t j = i + 1;
     while (j < inputs.size() && !inputs[j].empty()) {
       const std::string_view option = inputs[j];
-      const std::size_t answers = option == "_M" || option == "_S" ? 1 : option == "_C" || option == "_L" ? 2 : 0;
+      const bool oneName = option == "_M" || option == "_S" || option == "_T" || option == "_U";
+      const std::size_t answers = oneName ? 1 : option == "_C" || option == "_L" ? 2 : 0;
       if (option == "_L") check(j + 1);
       if (answers > 0) check(j + answers);
       j += 1 + answers;

@@ -124,7 +124,7 @@ void CheckReplay(const cad::Drawing& drawing, ScrDialect dialect) {
   cad::Drawing replayed;
   cad::CommandLine line(replayed);
   line.SetTextEntry(dialect == ScrDialect::BricsCad ? cad::TextEntry::UntilEmptyLine : cad::TextEntry::OneLine);
-  line.Type(lines);
+  line.Type(cad::WithoutCommentLines(lines));
   if (!line.Idle()) Fail("the script does not end at the command prompt", lines);
   std::size_t written = 0;
   for (const cad::Entity& entity : drawing.entities()) {

@@ -155,6 +155,8 @@ void CommandLine::Type(std::string_view text) {
 
 void CommandLine::SetTextEntry(TextEntry entry) { state_->textEntry = entry; }
 
+const Settings& CommandLine::settings() const { return state_->settings; }
+
 std::string CommandLine::Prompt() const { return commands::RowOf(state_->step).prompt; }
 
 PromptInput CommandLine::Expects() const { return commands::RowOf(state_->step).takes; }

@@ -12,6 +12,23 @@ namespace kobaru::cad {
 // each further line goes one and a half heights below the one before).
 enum class TextEntry { OneLine, UntilEmptyLine };
 
+// The settings of the CAD that a script's answers depend on, as SETVAR sets them:
+// - CECOLOR and CELTYPE, the colour and linetype of new entities ("BYLAYER" at first);
+// - TEXTEVAL: at 1 a TEXT string typed from a script that starts with "(" or "!" is evaluated
+//   as AutoLISP (which this CAD refuses), at 0 (the first value) it is taken literally;
+// - AUNITS, ANGBASE, ANGDIR: how a typed angle reads (0 decimal degrees, 2 grads, 3 radians;
+//   measured from ANGBASE degrees; counterclockwise at 0, clockwise at 1). A point given for an
+//   angle reads the same whatever they are.
+struct Settings {
+  std::string cecolor = "BYLAYER";
+  std::string celtype = "BYLAYER";
+  int texteval = 0;
+  int aunits = 0;
+  double angbase = 0;
+  int angdir = 0;
+  bool operator==(const Settings&) const = default;
+};
+
 // What the prompt the command line waits at takes: a command name or an option keyword, a point
 // (which a click can give), a number (a distance, an angle, a height), a name (a layer, a
 // linetype, a style, a file or a variable) or a text string.
@@ -25,7 +42,8 @@ enum class PromptInput { Keyword, Point, Number, Name, Text };
 // - command names are case-insensitive and may carry the prefixes "_" (the English name), "."
 //   (the built-in command) and "-" (the command-line form), as "_.-LAYER"; an empty input at
 //   the command prompt repeats the last command; option keywords may carry the prefix "_";
-// - LINE, ARC, CIRCLE, TEXT, UCS, -OSNAP, -LAYER, -LINETYPE, -STYLE and EXPERT are read;
+// - LINE, ARC, CIRCLE, TEXT, UCS, -OSNAP, -LAYER, -LINETYPE, -STYLE and SETVAR (EXPERT,
+//   CELTSCALE and the Settings) are read;
 //   points are "x,y", "@dx,dy", "@", "d<a" and "@d<a" in the current coordinate system;
 // - in a TEXT string "%%nnn" is the character of code nnn (as "%%059" for ";");
 // - an input a prompt cannot take is noted in the drawing's log and the prompt stays.
@@ -53,6 +71,9 @@ class CommandLine {
 
   // How TEXT takes its string (one line by default).
   void SetTextEntry(TextEntry entry);
+
+  // The settings as SETVAR left them.
+  const Settings& settings() const;
 
   // Makes the layer current (creating it when missing) without disturbing the command in
   // progress.

@@ -21,7 +21,7 @@ enum class Step {
   CircleCenter, CircleRadius, CircleDiameter,
   TextStart, TextJustify, TextStyle, TextPoint, TextSecond, TextHeight, TextRotation, TextString, TextMore,
   StyleName, StyleFont, StyleHeight, StyleWidth, StyleOblique, StyleBackwards, StyleUpsideDown, StyleVertical,
-  SetvarName, ExpertValue, CeltscaleValue,
+  SetvarName, ExpertValue, CeltscaleValue, SettingValue,
   UcsOption, UcsZ, UcsOrigin,
   OsnapModes,
   LayerOption, LayerMake, LayerSet, LayerNew, LayerColor, LayerColorNames, LayerLinetype, LayerLinetypeNames,
@@ -69,6 +69,7 @@ struct CommandState {
   // -LAYER
   int pendingColor = 7;
   std::string pendingLinetype;
+  std::string pendingLayerState;  // the state option's keyword, upper-cased without "_"
 
   // EXPERT: from 3 on, -LINETYPE reloads a loaded linetype without asking
   int expert = 0;
@@ -76,6 +77,11 @@ struct CommandState {
   // CELTSCALE: the linetype scale of new entities, and the first entity drawn under it
   double celtscale = 1;
   std::size_t celtscaleFrom = 0;
+
+  // The other settings SETVAR sets, by name in upper case (CECOLOR, CELTYPE, TEXTEVAL, AUNITS,
+  // ANGBASE, ANGDIR), with the name SETVAR is waiting to set.
+  Settings settings;
+  std::string pendingSetting;
 
   // -LINETYPE
   std::vector<std::string> toLoad;

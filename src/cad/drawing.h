@@ -87,6 +87,11 @@ struct Layer {
   std::string name;
   int color = 7;
   std::string linetype = "CONTINUOUS";
+  // The states -LAYER sets: a frozen layer cannot be made current; a locked one is drawn on but
+  // its entities cannot be changed; an off one is not shown.
+  bool frozen = false;
+  bool locked = false;
+  bool off = false;
 };
 
 // The current user coordinate system: origin and rotation of its X axis from the world X

@@ -51,7 +51,7 @@ void EmbeddedCadLink::WriteScript(const std::string&, const std::string& script)
 void EmbeddedCadLink::RunScript(const std::string& path) {
   if (cancelled_) return;
   if (path.empty()) {
-    commandLine_.Type(script_);
+    commandLine_.Type(WithoutCommentLines(script_));
     return;
   }
   // Only a regular file, of a size a script of layers can have (a FIFO or a device given as the
@@ -62,7 +62,24 @@ void EmbeddedCadLink::RunScript(const std::string& path) {
     drawing().AddNote(path, "Cannot open the script file.");
     return;
   }
-  commandLine_.Type(ScriptFileText(std::move(content.bytes)));
+  commandLine_.Type(WithoutCommentLines(ScriptFileText(std::move(content.bytes))));
+}
+
+std::string WithoutCommentLines(std::string_view script) {
+  std::string typed;
+  typed.reserve(script.size());
+  std::size_t start = 0;
+  while (start < script.size()) {
+    // The line with its one line end (CR LF, CR or LF).
+    std::size_t end = script.find_first_of("\r\n", start);
+    if (end == std::string_view::npos)
+      end = script.size();
+    else
+      end += script.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    if (script[start] != ';') typed.append(script.substr(start, end - start));
+    start = end;
+  }
+  return typed;
 }
 
 std::string ScriptFileText(std::string bytes) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cad/command_line.h"
 #include "cad/drawing.h"
@@ -57,6 +58,10 @@ class EmbeddedCadLink : public CadLink {
 // The text a script file types: a UTF-8 file without its byte order mark, a UTF-16 little-endian
 // file (known by its mark) as UTF-8; any other file as it is.
 std::string ScriptFileText(std::string bytes);
+
+// What a script types: its text without the comment lines (a line starting with ";"), which the
+// CAD's script reader skips.
+std::string WithoutCommentLines(std::string_view script);
 
 // A provider that always gives the same point.
 BasePointProvider FixedPoint(Point point);

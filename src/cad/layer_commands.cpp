@@ -47,7 +47,9 @@ void LayerOption(const Input& in) {
       {{"ON", "OFF", "F", "FREEZE", "T", "THAW", "LO", "LOCK", "U", "UNLOCK"}, Step::LayerStateNames},
   };
   for (const Option& option : options) {
-    if (in.Is(option.keywords)) return in.GoTo(option.next);
+    if (!in.Is(option.keywords)) continue;
+    if (option.next == Step::LayerStateNames) in.state.pendingLayerState = in.word;
+    return in.GoTo(option.next);
   }
   in.Reject("Invalid option keyword.");
 }
@@ -57,8 +59,12 @@ void LayerMakeOrSet(const Input& in) {
   in.GoTo(Step::LayerOption);
   if (in.text.empty()) return;  // keeps the current layer
   if (!ValidName(in.text)) return in.Reject("Invalid layer name.");
-  if (!make && in.drawing.FindLayer(in.text) == nullptr) return in.Reject("Cannot find layer.");
-  in.drawing.SetCurrentLayer(in.drawing.LayerIndex(in.text));
+  const Layer* found = in.drawing.FindLayer(in.text);
+  if (!make && found == nullptr) return in.Reject("Cannot find layer.");
+  if (found != nullptr && found->frozen) return in.Reject("Cannot make a frozen layer current.");
+  const std::size_t index = in.drawing.LayerIndex(in.text);
+  in.drawing.layer(index).off = false;  // a layer made current is turned on
+  in.drawing.SetCurrentLayer(index);
 }
 
 void LayerNew(const Input& in) {
@@ -94,7 +100,7 @@ void LayerLinetype(const Input& in) {
   in.GoTo(Step::LayerLinetypeNames);
 }
 
-// The layers a colour, linetype or state applies to (the current layer for an empty input).
+// The layers a colour or linetype applies to (the current layer for an empty input).
 void LayerNames(const Input& in) {
   CommandState& s = in.state;
   Drawing& d = in.drawing;
@@ -113,6 +119,33 @@ void LayerNames(const Input& in) {
   }
 }
 
+// The layers a state applies to: a list of names, each matching its layer or none (a name
+// that matches no layer changes nothing, as a pattern that matches nothing). The current layer
+// cannot be frozen.
+void LayerStateNames(const Input& in) {
+  CommandState& s = in.state;
+  Drawing& d = in.drawing;
+  in.GoTo(Step::LayerOption);
+  for (const std::string& name : SplitList(in.text)) {
+    const Layer* found = d.FindLayer(name);
+    if (found == nullptr) continue;
+    const std::size_t index = static_cast<std::size_t>(found - d.layers().data());
+    Layer& layer = d.layer(index);
+    const std::string& state = s.pendingLayerState;
+    if (state == "F" || state == "FREEZE") {
+      if (index == d.currentLayer()) {
+        d.AddNote(name, "Cannot freeze the current layer.");
+        continue;
+      }
+      layer.frozen = true;
+    }
+    if (state == "T" || state == "THAW") layer.frozen = false;
+    if (state == "LO" || state == "LOCK") layer.locked = true;
+    if (state == "U" || state == "UNLOCK") layer.locked = false;
+    if (state == "ON" || state == "OFF") layer.off = state == "OFF";
+  }
+}
+
 constexpr StepRow kSteps[] = {
     {Step::LayerOption, "?/Make/Set/New/ON/OFF/Color/Ltype/Freeze/Thaw/LOck/Unlock:", LayerOption,
      PromptInput::Keyword},
@@ -123,7 +156,7 @@ constexpr StepRow kSteps[] = {
     {Step::LayerColorNames, "Layer name(s) for color:", LayerNames, PromptInput::Name},
     {Step::LayerLinetype, "Linetype (or ?) <CONTINUOUS>:", LayerLinetype, PromptInput::Name},
     {Step::LayerLinetypeNames, "Layer name(s) for linetype:", LayerNames, PromptInput::Name},
-    {Step::LayerStateNames, "Layer name(s):", LayerNames, PromptInput::Name},
+    {Step::LayerStateNames, "Layer name(s):", LayerStateNames, PromptInput::Name},
 };
 
 }  // namespace

@@ -46,12 +46,40 @@ void StyleYesNo(const Input& in) {
   in.EndCommand();
 }
 
-// SETVAR: the settings scripts change, EXPERT and CELTSCALE.
+// SETVAR: the settings scripts change, EXPERT, CELTSCALE and the Settings.
 void SetvarName(const Input& in) {
   if (in.Is({"EXPERT"})) return in.GoTo(Step::ExpertValue);
   if (in.Is({"CELTSCALE"})) return in.GoTo(Step::CeltscaleValue);
+  if (in.Is({"CECOLOR", "CELTYPE", "TEXTEVAL", "AUNITS", "ANGBASE", "ANGDIR"})) {
+    in.state.pendingSetting = in.word;
+    return in.GoTo(Step::SettingValue);
+  }
   in.EndCommand();
   in.Reject("Unknown variable name.");
+}
+
+// A value of one of the Settings: a name for CECOLOR and CELTYPE, a number within its range for
+// the others. An empty input keeps the value.
+void SettingValue(const Input& in) {
+  if (in.text.empty()) return in.EndCommand();
+  Settings& settings = in.state.settings;
+  const std::string& name = in.state.pendingSetting;
+  if (name == "CECOLOR" || name == "CELTYPE") {
+    (name == "CECOLOR" ? settings.cecolor : settings.celtype) = AsciiUpper(in.text);
+    return in.EndCommand();
+  }
+  const auto value = ParseCadNumber(in.text);
+  if (name == "ANGBASE") {
+    if (!value) return in.Reject("Requires an angle.");
+    settings.angbase = *value;
+    return in.EndCommand();
+  }
+  const int largest = name == "AUNITS" ? 4 : 1;
+  if (!value || *value < 0 || *value > largest || *value != static_cast<int>(*value))
+    return in.Reject("Requires an integer within the variable's range.");
+  int& setting = name == "AUNITS" ? settings.aunits : name == "ANGDIR" ? settings.angdir : settings.texteval;
+  setting = static_cast<int>(*value);
+  in.EndCommand();
 }
 
 void ExpertValue(const Input& in) {
@@ -89,6 +117,7 @@ constexpr StepRow kSteps[] = {
     {Step::SetvarName, "Enter variable name or [?]:", SetvarName, PromptInput::Name},
     {Step::ExpertValue, "Enter new value for EXPERT <0>:", ExpertValue, PromptInput::Number},
     {Step::CeltscaleValue, "Enter new value for CELTSCALE <1.0000>:", CeltscaleValue, PromptInput::Number},
+    {Step::SettingValue, "Enter new value:", SettingValue, PromptInput::Name},
 };
 
 }  // namespace

@@ -66,12 +66,29 @@ void TextHeight(const Input& in) {
   in.GoTo(in.state.align == TextAlign::Fit ? Step::TextString : Step::TextRotation);
 }
 
+// A typed angle in degrees counterclockwise from the coordinate system's X axis, as AUNITS,
+// ANGBASE and ANGDIR read it.
+double TypedAngleDegrees(double typed, const Settings& settings) {
+  double degrees = typed;
+  if (settings.aunits == 2) degrees = typed * 0.9;
+  if (settings.aunits == 3) degrees = typed * 180 / 3.14159265358979323846;
+  return settings.angbase + (settings.angdir == 1 ? -degrees : degrees);
+}
+
+// The rotation: a typed angle, or a point, whose direction from the text's point is the
+// rotation whatever the angle settings.
 void TextRotation(const Input& in) {
   CommandState& s = in.state;
   if (!in.text.empty()) {
-    auto rotation = ParseCadNumber(in.text);
-    if (!rotation) return in.Reject("Requires an angle.");
-    s.textRotation = *rotation;
+    if (auto rotation = ParseCadNumber(in.text)) {
+      s.textRotation = TypedAngleDegrees(*rotation, s.settings);
+    } else if (auto point = in.ReadPoint()) {
+      in.drawing.SetLastPoint(s.textPoint);
+      if (*point == s.textPoint) return in.Reject("The two points coincide.");
+      s.textRotation = DirectionDegrees(s.textPoint, *point) - in.drawing.ucs().angle;
+    } else {
+      return in.Reject("Requires an angle.");
+    }
   }
   s.pendingRotation = NormalizedDegrees(s.textRotation + in.drawing.ucs().angle);
   in.GoTo(Step::TextString);
@@ -99,6 +116,9 @@ std::string WithCharacterCodes(std::string_view typed) {
 void TextString(const Input& in) {
   CommandState& s = in.state;
   in.drawing.SetLastPoint(s.textPoint);
+  // A string TEXTEVAL would have the CAD evaluate as AutoLISP, which this CAD has not.
+  if (s.settings.texteval == 1 && !in.text.empty() && (in.text[0] == '(' || in.text[0] == '!'))
+    return in.Reject("AutoLISP is not available: the text would be evaluated (TEXTEVAL 1).");
   if (in.text.empty() || s.textEntry == TextEntry::OneLine) in.EndCommand();
   if (in.text.empty()) return;
   Text text;

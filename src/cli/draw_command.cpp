@@ -40,21 +40,28 @@ std::vector<std::string> DrawOptionNames(bool flags) {
   return names;
 }
 
-// A text the file's encoding cannot carry: refused naming the field that holds the character
-// (or the text itself), as a refused DRAW.
+// Texts the file's encoding cannot carry: refused as a refused DRAW, one line for each field that
+// holds such characters, naming every one of them (or, where no field holds the character the
+// writer met, the text that does).
 int Unencodable(const FigureRef& figure, const FieldTexts& fields, const UnencodableText& refusal, std::ostream& err) {
-  const std::string character = DescribeCharacter(refusal.code);
-  std::string where = "\"" + PrintableCut(refusal.text) + "\"";
   const FieldLabels labels = LabelsOf(*figure.dialog);
+  std::vector<std::pair<std::string, std::vector<char32_t>>> found;
   for (const auto& [control, text] : fields.All()) {
-    if (FirstCharNotInShiftJis(text) == refusal.code) {
-      auto label = labels.find(control);
-      where = (label != labels.end() && !label->second.empty() ? label->second + " (" + control + ")" : control);
-      break;
-    }
+    std::vector<char32_t> codes = CharsNotInShiftJis(text);
+    if (codes.empty()) continue;
+    auto label = labels.find(control);
+    found.emplace_back(label != labels.end() && !label->second.empty() ? label->second + " (" + control + ")" : control,
+                       std::move(codes));
   }
-  err << "kobaru draw: " << figure.figure().slug << ": " << where << ": " << character
-      << " cannot be written in Shift-JIS exactly; nothing written\n";
+  if (found.empty()) {
+    std::vector<char32_t> codes = CharsNotInShiftJis(refusal.text);
+    if (codes.empty()) codes.push_back(refusal.code);
+    found.emplace_back("\"" + PrintableCut(refusal.text) + "\"", std::move(codes));
+  }
+  for (const auto& [where, codes] : found) {
+    err << "kobaru draw: " << figure.figure().slug << ": " << where << ": " << DescribeCharacters(codes)
+        << " cannot be written in Shift-JIS exactly; nothing written\n";
+  }
   return kExitRefused;
 }
 

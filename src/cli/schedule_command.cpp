@@ -13,6 +13,7 @@
 #include "core/utf8.h"
 #include "export/dxf_writer.h"
 #include "export/scr_writer.h"
+#include "export/svg_writer.h"
 #include "export/text_encoding.h"
 #include "platform/atomic_file.h"
 #include "platform/file_path.h"
@@ -222,7 +223,9 @@ int ScheduleCommand(const std::vector<std::string>& words, std::istream& in, std
   }
   std::string content;
   try {
-    content = format->writeDrawing(*result.drawing, *options);
+    // A schedule is drawn at its scale: its SVG's lines take their paper widths at that scale.
+    content = format->name == "svg" ? SvgText(*result.drawing, settings.scale)
+                                    : format->writeDrawing(*result.drawing, *options);
   } catch (const UnencodableText& refusal) {
     // The list's and the options' texts were checked; what is left is a text of the schedule's own.
     err << kCommand << ": \"" << PrintableCut(refusal.text) << "\": " << DescribeCharacter(refusal.code)

@@ -16,6 +16,7 @@
 #include "export/figure_blocks.h"
 #include "export/shortest_decimal.h"
 #include "export/text_encoding.h"
+#include "export/text_style.h"
 
 namespace kobaru {
 namespace {
@@ -28,7 +29,7 @@ enum Handle : unsigned {
   kVportTable = 0x1, kLtypeTable, kLayerTable, kStyleTable, kViewTable, kUcsTable, kAppidTable, kDimstyleTable,
   kBlockRecordTable, kRootDictionary, kGroupDictionary, kLayoutDictionary, kModelLayout, kPaperLayout,
   kModelBlockRecord, kPaperBlockRecord, kModelBlock, kModelBlockEnd, kPaperBlock, kPaperBlockEnd, kActiveVport,
-  kAcadAppid, kStandardDimstyle, kStandardStyle, kByBlockLtype, kByLayerLtype, kContinuousLtype,
+  kAcadAppid, kStandardDimstyle, kStandardStyle, kByBlockLtype, kByLayerLtype, kContinuousLtype, kKobaruStyle,
   kFirstFreeHandle,
 };
 
@@ -225,12 +226,22 @@ class DxfWriter {
     // file keeps (its header is not inserted) and multiplies by its own LTSCALE.
     ltscale_ = out_.modern() ? 1.0 : R12LinetypeScale();
     for (const cad::Layer& layer : d_.layers()) layerNames_.push_back(out_.Encode(layer.name));
+    // Only the layers something stands on, layer 0 (the INSERTs' and hidden attributes' layer)
+    // and the current one go into the table: a host that takes the file in gets no empty
+    // layers of ours.
+    std::vector<bool> used(d_.layers().size(), false);
+    if (const cad::Layer* zero = d_.FindLayer("0")) used.at(static_cast<std::size_t>(zero - d_.layers().data())) = true;
+    if (!blocks) used.at(d_.currentLayer()) = true;
+    for (const cad::Entity& entity : d_.entities()) used.at(entity.layer) = true;
+    for (std::size_t i = 0; i < used.size(); ++i) {
+      if (used[i]) writtenLayers_.push_back(i);
+    }
   }
 
   void Write() {
     const unsigned long linetypesStart = kFirstFreeHandle;
     const unsigned long layersStart = linetypesStart + d_.linetypes().size();
-    entitiesStart_ = layersStart + d_.layers().size();
+    entitiesStart_ = layersStart + writtenLayers_.size();
     unsigned long next = entitiesStart_ + d_.entities().size();
     for (const FigureBlock& block : plan_.blocks) {
       BlockHandles& h = handles_.emplace_back();
@@ -391,10 +402,11 @@ class DxfWriter {
   }
 
   void Layers(unsigned long firstHandle) {
-    Table("LAYER", kLayerTable, d_.layers().size());
-    for (std::size_t i = 0; i < d_.layers().size(); ++i) {
+    Table("LAYER", kLayerTable, writtenLayers_.size());
+    for (std::size_t k = 0; k < writtenLayers_.size(); ++k) {
+      const std::size_t i = writtenLayers_[k];
       const cad::Layer& layer = d_.layers()[i];
-      Record("LAYER", firstHandle + i, kLayerTable, "AcDbLayerTableRecord", layerNames_[i]);
+      Record("LAYER", firstHandle + k, kLayerTable, "AcDbLayerTableRecord", layerNames_[i]);
       out_.Int(62, layer.color);
       out_.Text(6, LinetypeName(layer.linetype));
       if (out_.modern()) out_.Int(370, -3);
@@ -404,17 +416,22 @@ class DxfWriter {
 
   std::string_view StyleName() const { return out_.modern() ? "Standard" : "STANDARD"; }
 
-  // One text style with no fixed height; a font that carries Japanese characters.
+  // Two text styles with no fixed height and a font that carries Japanese characters: the
+  // standard one, and Kobaru's own, which every text uses. A host that takes the file in keeps
+  // its own Standard style (whose font may have no Japanese glyphs), and gets Kobaru's.
   void Styles() {
-    Table("STYLE", kStyleTable, 1);
-    Record("STYLE", kStandardStyle, kStyleTable, "AcDbTextStyleTableRecord", StyleName());
-    out_.Real(40, 0);
-    out_.Real(41, 1);
-    out_.Real(50, 0);
-    out_.Int(71, 0);
-    out_.Real(42, 2.5);
-    out_.Raw(3, out_.modern() ? "msgothic.ttc" : "txt");
-    out_.Raw(4, out_.modern() ? "" : "extfont2.shx");
+    Table("STYLE", kStyleTable, 2);
+    for (const auto& [handle, name] : {std::pair<unsigned long, std::string_view>{kStandardStyle, StyleName()},
+                                       {kKobaruStyle, kTextStyle}}) {
+      Record("STYLE", handle, kStyleTable, "AcDbTextStyleTableRecord", name);
+      out_.Real(40, 0);
+      out_.Real(41, 1);
+      out_.Real(50, 0);
+      out_.Int(71, 0);
+      out_.Real(42, 2.5);
+      out_.Raw(3, out_.modern() ? kTextStyleFont : "txt");
+      out_.Raw(4, out_.modern() ? "" : "extfont2.shx");
+    }
     EndTable();
   }
 
@@ -637,7 +654,7 @@ class DxfWriter {
     out_.Real(40, text.height);
     out_.Text(1, value);
     if (text.rotation != 0) out_.Real(50, text.rotation);
-    out_.Raw(7, StyleName());
+    out_.Raw(7, kTextStyle);
     if (alignment.dxfHorizontal != 0) out_.Int(72, alignment.dxfHorizontal);
     if (justified) out_.Point(11, text.second);
     return alignment.dxfVertical;
@@ -714,6 +731,7 @@ class DxfWriter {
   std::vector<double> scales_;
   double ltscale_ = 1;
   std::vector<std::string> layerNames_;
+  std::vector<std::size_t> writtenLayers_;  // the indices of the layers the table holds
   bool blocks_ = false;
   FigureBlocks plan_;
   std::vector<BlockHandles> handles_;  // by block of the plan

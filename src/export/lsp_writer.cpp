@@ -81,7 +81,7 @@ std::string TextGroups(std::string_view type, const std::string& common, const c
   const bool justified = text.align != cad::TextAlign::Left;
   const cad::Point first =
       justified && !cad::IsTwoPointAlign(text.align) ? cad::TextBaselineStart(text, width) : text.point;
-  std::string groups = LspOut::Pair(0, Quoted(type)) + " " + common + " " + LspOut::Pair(7, Quoted(kScriptTextStyle)) +
+  std::string groups = LspOut::Pair(0, Quoted(type)) + " " + common + " " + LspOut::Pair(7, Quoted(kTextStyle)) +
                        " " + lsp.Point(10, first) + " " + LspOut::Pair(40, lsp.Length(text.height)) + " " +
                        LspOut::Pair(1, Quoted(value)) + " " + LspOut::Pair(50, lsp.Radians(text.rotation)) + " " +
                        LspOut::Pair(72, std::to_string(row.dxfHorizontal)) + " " +
@@ -149,10 +149,10 @@ void MakeLayers(const cad::Drawing& drawing, const std::vector<bool>& used, LspO
 
 // The text style that the drawing's texts use.
 void MakeTextStyle(LspOut& lsp) {
-  lsp.Make(TableRecord("STYLE", "AcDbTextStyleTableRecord", kScriptTextStyle) +
-               " (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) (42 . 2.5) " + LspOut::Pair(3, Quoted(kScriptTextFont)) +
+  lsp.Make(TableRecord("STYLE", "AcDbTextStyleTableRecord", kTextStyle) +
+               " (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) (42 . 2.5) " + LspOut::Pair(3, Quoted(kTextStyleFont)) +
                " (4 . \"\")",
-           "STYLE", kScriptTextStyle);
+           "STYLE", kTextStyle);
 }
 
 // Each block of the plan, made only where the drawing has none of its name: its entities, a
@@ -250,7 +250,15 @@ std::string LspLines(const cad::Drawing& drawing, bool blocks) {
   const bool xdata = std::any_of(drawing.placements().begin(), drawing.placements().end(), cad::HasHiddenAttributes);
   if (blocks && xdata) lsp.Line("(regapp " + Quoted(cad::kKobaruApplication) + ")");
   MakeBlocks(drawing, plan, lsp);
+  // Entities by their layers' colour and linetype whatever the user's CECOLOR and CELTYPE (which
+  // an entity made without its own may take), and those two put back after.
+  const bool any = !drawing.entities().empty();
+  if (any) {
+    lsp.Line("(setq kobaru-settings (mapcar 'getvar '(\"CECOLOR\" \"CELTYPE\")))");
+    lsp.Line("(setvar \"CECOLOR\" \"BYLAYER\") (setvar \"CELTYPE\" \"BYLAYER\")");
+  }
   MakeEntities(drawing, plan, scales, lsp);
+  if (any) lsp.Line("(mapcar 'setvar '(\"CECOLOR\" \"CELTYPE\") kobaru-settings)");
   lsp.Line("(princ)");
   return out;
 }

@@ -10,7 +10,9 @@ namespace kobaru {
 // APPLOAD) makes the linetypes, layers and text style the entities use where the drawing lacks
 // them, then each entity with entmake — no prompt is answered, so no edition, text style, snap
 // setting or TEXT behaviour can derail it. Entities keep their layers and their figures'
-// linetype scales; angles are in radians, as entmake takes them. With `blocks`, each figure
+// linetype scales; angles are in radians, as entmake takes them (whatever AUNITS, ANGBASE and
+// ANGDIR); CECOLOR and CELTYPE are BYLAYER while the entities are made and put back after; a
+// layer or text style the drawing has keeps its properties. With `blocks`, each figure
 // placement is a block (defined once, where the drawing lacks it) inserted at its base point,
 // turned by its rotation, on the current layer.
 std::string LspLines(const cad::Drawing& drawing, bool blocks = false);

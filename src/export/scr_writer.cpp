@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <ostream>
 #include <unordered_set>
 
@@ -61,7 +62,14 @@ class ScrOut {
     out_.append("\r\n");
   }
   void Length(double value) { Input(PlainDecimal(value, decimals_)); }
-  void Angle(double degrees) { Input(PlainDecimal(degrees, 9)); }
+  // A point in the direction `degrees` from `from`, so far off (10^11 units of the last decimal,
+  // and no nearer than `from` is to the origin, where the sum would lose the offset) that the
+  // written digits give the direction within 1e-11 radians.
+  void Direction(const cad::Point& from, double degrees) {
+    const double far = std::max(std::pow(10.0, 11 - decimals_), std::fabs(from.x) + std::fabs(from.y));
+    const double radians = degrees * std::numbers::pi / 180;
+    Point({from.x + far * std::cos(radians), from.y + far * std::sin(radians)});
+  }
   // An absolute world point.
   void Point(const cad::Point& p) { Input(PlainDecimal(p.x, decimals_) + "," + PlainDecimal(p.y, decimals_)); }
 
@@ -88,12 +96,30 @@ void WriteLinetypes(const std::vector<ScriptLayer>& layers, ScrOut& scr) {
   for (std::string_view input : {"", "", "_.SETVAR", "EXPERT", "0"}) scr.Input(input);
 }
 
-void WriteLayers(const std::vector<ScriptLayer>& layers, ScrOut& scr) {
+// How a script treats the layers it names.
+enum class LayerForm {
+  // The layer script: each layer made with its colour and linetype.
+  Define,
+  // A figure's script: each layer it draws on thawed and unlocked (a frozen layer cannot be made
+  // current), then made, and given its colour and linetype; layer 0, which every drawing has,
+  // keeps the user's. A plain script cannot ask whether a layer is there, so a layer of the
+  // figure's name that the drawing holds takes the figure's colour and linetype too.
+  DrawOn,
+};
+
+void WriteLayers(const std::vector<ScriptLayer>& layers, LayerForm form, ScrOut& scr) {
   scr.Input("_.-LAYER");
   for (const ScriptLayer& layer : layers) {
     const std::string name = SafeName(layer.name);
+    if (form == LayerForm::DrawOn) {
+      for (std::string_view state : {"_T", "_U"}) {
+        scr.Input(state);
+        scr.Input(name);
+      }
+    }
     scr.Input("_M");
     scr.Input(name);
+    if (form == LayerForm::DrawOn && layer.name == "0") continue;
     scr.Input("_C");
     scr.Input(std::to_string(layer.color));
     scr.Input(name);
@@ -107,8 +133,8 @@ void WriteLayers(const std::vector<ScriptLayer>& layers, ScrOut& scr) {
 // The text style every TEXT of the script uses: made (or remade) and current.
 void WriteTextStyle(ScrOut& scr) {
   scr.Input("_.-STYLE");
-  scr.Input(kScriptTextStyle);
-  scr.Input(kScriptTextFont);
+  scr.Input(kTextStyle);
+  scr.Input(kTextStyleFont);
   for (std::string_view input : {"0", "1", "0", "_N", "_N"}) scr.Input(input);
 }
 
@@ -139,7 +165,9 @@ class ShapeWriter {
   }
 
   // TEXT as the command line asks for it: the justification, its point or two points, the
-  // height (not for Aligned), the rotation (not for Aligned or Fit), the string on its own line.
+  // height (not for Aligned), the rotation (not for Aligned or Fit) as a point in its direction
+  // (which reads the same whatever the drawing's AUNITS, ANGBASE and ANGDIR), the string on its
+  // own line.
   void operator()(const cad::Text& text) {
     const std::string value = SafeTextString(text.value);
     if (value.empty()) return;  // the CAD draws no text for an empty string
@@ -157,7 +185,7 @@ class ShapeWriter {
     scr_.Point(text.point);
     if (twoPoints) scr_.Point(text.second);
     if (text.align != cad::TextAlign::Aligned) scr_.Length(text.height);
-    if (!twoPoints) scr_.Angle(text.rotation);
+    if (!twoPoints) scr_.Direction(text.point, text.rotation);
     scr_.Input(value);
     if (dialect_ == ScrDialect::BricsCad) scr_.Input("");
   }
@@ -205,10 +233,20 @@ std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
   std::string out;
   out.reserve(1024 + drawing.entities().size() * 80);
   ScrOut scr(out, DecimalsForDrawing(drawing));
+  // The first line, a comment the script reader skips, names the dialect: a script run in the
+  // other CAD types what follows its first text as text.
+  scr.Input(dialect == ScrDialect::AutoCad ? kAutoCadScriptHeading : kBricsCadScriptHeading);
   for (std::string_view input : {"_.UCS", "_W", "_.-OSNAP", "_OFF"}) scr.Input(input);
   if (!used.empty()) {
+    // New entities by their layers' colour and linetype, whatever the user had chosen; a text
+    // string taken literally (TEXTEVAL, a setting of the session, not of the drawing).
+    for (std::string_view input : {"_.SETVAR", "CECOLOR", "BYLAYER", "_.SETVAR", "CELTYPE", "BYLAYER"})
+      scr.Input(input);
+    if (hasText) {
+      for (std::string_view input : {"_.SETVAR", "TEXTEVAL", "0"}) scr.Input(input);
+    }
     WriteLinetypes(layers, scr);
-    WriteLayers(layers, scr);
+    WriteLayers(layers, LayerForm::DrawOn, scr);
   }
   if (hasText) WriteTextStyle(scr);
   ShapeWriter shapes(scr, dialect);
@@ -261,7 +299,7 @@ std::string LayerScriptLines(const std::vector<ScriptLayer>& layers) {
   std::string out;
   ScrOut scr(out, 0);
   WriteLinetypes(layers, scr);
-  WriteLayers(layers, scr);
+  WriteLayers(layers, LayerForm::Define, scr);
   for (std::string_view input : {"_.-LAYER", "_S", "0", ""}) scr.Input(input);
   return out;
 }

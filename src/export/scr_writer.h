@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/drawing.h"
+#include "export/text_style.h"
 
 namespace kobaru {
 
@@ -39,11 +40,6 @@ inline constexpr ScrDialect kDefaultScrDialect = ScrDialect::AutoCad;
 // "autocad" or "bricscad" (case-insensitive) to a dialect.
 std::optional<ScrDialect> ParseScrDialect(std::string_view text);
 
-// The text style scripts and LISP files make for their texts: MS Gothic by its file name (a
-// CAD without it substitutes a font of its own by that name), height 0.
-inline constexpr std::string_view kScriptTextStyle = "KOBARU";
-inline constexpr std::string_view kScriptTextFont = "msgothic.ttc";
-
 // A layer as a script makes it.
 struct ScriptLayer {
   std::string name;
@@ -51,17 +47,31 @@ struct ScriptLayer {
   std::string linetype = "CONTINUOUS";
 };
 
+// The first line of a script of each dialect: a comment (the script reader skips it) that names
+// the CAD the script is for. No TEXT form runs alike in both (see ScrDialect), so a script run in
+// the other CAD derails at its first text; this line tells the user which one it was written for.
+inline constexpr std::string_view kAutoCadScriptHeading =
+    "; Kobaru script for AutoCAD (TEXT takes one line). For BricsCAD write it with --scr-dialect bricscad, or use the "
+    "LISP file.";
+inline constexpr std::string_view kBricsCadScriptHeading =
+    "; Kobaru script for BricsCAD (an empty line ends TEXT). For AutoCAD write it with --scr-dialect autocad, or use "
+    "the LISP file.";
+
 // The script's text before encoding: one input per line, each ended by CR LF. It runs in any
 // edition: every command as "_.NAME", every option keyword with "_", numbers in plain decimal
-// notation exact to 1e-9 of the drawing's extent. In order: the world coordinate system and
-// running snaps off; the linetypes the entities' layers use, loaded under EXPERT 3 (no reload
-// question whether or not they are there; EXPERT back to 0, its value in a new session); the
-// layers with their colours and linetypes; a text style "KOBARU" of height 0 (so TEXT always
-// asks the height) in MS Gothic, when there is text; the entities layer by layer at absolute
-// world coordinates, each at its figure's linetype scale (CELTSCALE, set where it changes and put
-// back to 1 after); then the seven standard running snaps. Text strings carry no line end or
-// control character (each becomes a space), and one beginning with ";" — which the script
-// reader would take for a comment — starts with the code "%%059" instead.
+// notation exact to 1e-9 of the drawing's extent. It holds no AutoLISP, so that it runs in CADs
+// without it; what it sets it therefore cannot put back (the user's values cannot be read). In
+// order: the comment line naming the dialect; the world coordinate system and running snaps off;
+// when there are entities, CECOLOR and CELTYPE BYLAYER and, when there is text, TEXTEVAL 0; the
+// linetypes the entities' layers use, loaded under EXPERT 3 (no reload question whether or not
+// they are there; EXPERT back to 0, its value in a new session); each layer drawn on thawed,
+// unlocked, made, and (but layer 0) given its colour and linetype; a text style "KOBARU" of
+// height 0 (so TEXT always asks the height) in MS Gothic, when there is text; the entities layer
+// by layer at absolute world coordinates, each at its figure's linetype scale (CELTSCALE, set
+// where it changes and put back to 1 after), arcs by centre, start and end (counterclockwise
+// whatever ANGDIR), text rotations as points; then the seven standard running snaps. Text strings
+// carry no line end or control character (each becomes a space), and one beginning with ";" —
+// which the script reader would take for a comment — starts with the code "%%059" instead.
 std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect = kDefaultScrDialect);
 
 // The script, encoded. Throws UnencodableText when Shift-JIS cannot carry a character.

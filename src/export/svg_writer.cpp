@@ -11,6 +11,7 @@
 #include "cad/extents.h"
 #include "cad/linetype_scale.h"
 #include "cad/text_align.h"
+#include "export/paper_pens.h"
 #include "export/shortest_decimal.h"
 #include "export/text_encoding.h"
 
@@ -137,7 +138,8 @@ void WriteShape(SvgOut& out, const cad::Shape& shape, std::string_view extra = {
 // How lines are stroked: their width, the dash scale of the layers' patterns, and each entity's
 // own linetype scale.
 struct Strokes {
-  double width = 0;
+  double width = 0;       // of every layer, without a paper scale
+  double paperScale = 0;  // each layer's paper width times this, when not 0
   double dashScale = 1;
   const std::vector<double>& scales;
 };
@@ -173,28 +175,33 @@ void WriteLayer(SvgOut& out, const Drawing& drawing, std::size_t index, const st
                 const Strokes& strokes) {
   const cad::Layer& layer = drawing.layers()[index];
   const std::string color = ColorOf(layer.color);
+  Strokes own = strokes;
+  if (strokes.paperScale > 0) own.width = PaperPenMm(drawing, layer) * strokes.paperScale;
   out << "<g id=\"layer" << std::to_string(index) << "\" data-layer=\"" << Escaped(layer.name) << "\" stroke=\""
-      << color << "\" fill=\"none\" stroke-width=\"" << strokes.width << "\" stroke-linecap=\"round\"";
+      << color << "\" fill=\"none\" stroke-width=\"" << own.width << "\" stroke-linecap=\"round\"";
   const cad::Linetype* linetype = drawing.FindLinetype(layer.linetype);
   if (linetype != nullptr && linetype->pattern.empty()) linetype = nullptr;
   if (linetype != nullptr) {
-    out << " stroke-dasharray=\"" << DashArray(*linetype, strokes.dashScale, strokes.width) << "\"";
+    out << " stroke-dasharray=\"" << DashArray(*linetype, own.dashScale, own.width) << "\"";
   }
   out << ">\n<title>" << Escaped(layer.name) << "</title>\n";
-  WriteLayerEntities(out, drawing, onLayer, linetype, color, strokes);
+  WriteLayerEntities(out, drawing, onLayer, linetype, color, own);
   out << "</g>\n";
 }
 
 }  // namespace
 
-std::string SvgText(const Drawing& drawing) {
+std::string SvgText(const Drawing& drawing, double paperScale) {
   cad::Extents extents = cad::DrawingExtents(drawing);
   if (extents.empty) extents.Add({0, 0});
   const double size = std::max({extents.max.x - extents.min.x, extents.max.y - extents.min.y, 1.0});
   const double margin = size * 0.05;
   // Dashes at each figure's linetype scale, as the DXF gives them.
   const std::vector<double> scales = cad::EntityLinetypeScales(drawing);
-  const Strokes strokes{.width = size / 600, .dashScale = cad::CommonLinetypeScale(scales), .scales = scales};
+  const Strokes strokes{.width = size / 600,
+                        .paperScale = paperScale,
+                        .dashScale = cad::CommonLinetypeScale(scales),
+                        .scales = scales};
   const double width = extents.max.x - extents.min.x + 2 * margin;
   const double height = extents.max.y - extents.min.y + 2 * margin;
 

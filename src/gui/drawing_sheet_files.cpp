@@ -82,7 +82,11 @@ bool DrawingSheet::SaveText(const QString& path, const std::function<std::string
   try {
     text = content();
   } catch (const UnencodableText& refusal) {
-    error = UnencodableSaveText(path, QString::fromStdString(refusal.text), QString::fromStdString(DescribeCharacter(refusal.code)));
+    // Every character of the text that Shift-JIS lacks, not only the first the writer met.
+    std::vector<char32_t> codes = CharsNotInShiftJis(refusal.text);
+    if (codes.empty()) codes.push_back(refusal.code);
+    error = UnencodableSaveText(path, QString::fromStdString(refusal.text),
+                                QString::fromStdString(DescribeCharacters(codes)));
     return false;
   }
   std::string why;

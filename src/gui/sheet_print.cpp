@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "cad/extents.h"
+#include "export/paper_pens.h"
 #include "platform/atomic_file.h"
 #include "gui/drawing_painter.h"
 
@@ -26,8 +27,6 @@ namespace kobaru::gui {
 namespace {
 
 constexpr double kMarginMm = 10;
-constexpr double kLineMm = 0.25;
-constexpr double kDashedLineMm = 0.18;
 constexpr double kDotMm = 0.2;
 
 QRectF WorldExtents(const cad::Drawing& drawing) {
@@ -86,7 +85,7 @@ void PaintPage(QPainter& painter, const QRectF& area, double dotsPerMm, const ca
     EntityStyle s = LayerStyle(d, e);
     const cad::Layer& layer = d.LayerOf(e);
     if (!colours || layer.color == 7) s.color = Qt::black;
-    const double penMm = s.dashed ? kDashedLineMm : kLineMm;
+    const double penMm = PaperPenMm(d, layer);
     s.width = penMm * dotsPerMm;
     if (s.dashed) {
       const cad::Linetype* linetype = d.FindLinetype(layer.linetype);

@@ -35,8 +35,9 @@ bool FitsOnPage(const cad::Drawing& drawing, const PrintSettings& settings);
 
 // Paints the drawing on a page whose printable area is `area` (device pixels, `dotsPerMm` of
 // them to a millimetre), its extents centred: one millimetre of paper for `scale` millimetres
-// of the world, lines 0.25 mm wide (dashed lines 0.18 mm) and dash patterns in paper
-// millimetres, so they read the same at every scale; colour 7 is black on the white paper.
+// of the world, lines as wide as their layers' paper widths (export/paper_pens.h: 0.13 to 0.5 mm)
+// and dash patterns in paper millimetres, so they read the same at every scale; colour 7 is black
+// on the white paper.
 void PaintPage(QPainter& painter, const QRectF& area, double dotsPerMm, const cad::Drawing& drawing,
                const PrintSettings& settings);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <sstream>
 
 #include "cad/shape_match.h"
@@ -229,6 +231,70 @@ TEST(CommandLine, LayerAndLinetypeCommands) {
   for (const Note& note : drawing.notes()) rejected.push_back(note.input);
   EXPECT_EQ(rejected, (std::vector<std::string>{"NOPE", "NOPE", "300", "bad/name"})) << NotesOf(drawing);
   EXPECT_TRUE(line.Idle()) << line.Prompt();
+}
+
+// The states of -LAYER: a frozen layer cannot be made current until thawed, the current layer
+// cannot be frozen, a name of no layer changes nothing (as a pattern that matches none), Make
+// turns a layer on.
+TEST(CommandLine, LayerStates) {
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.Type("-LAYER M A M B F A LO A,B OFF B,NONE S A F B  ");
+  const auto state = [&](const char* name) {
+    const Layer& layer = *drawing.FindLayer(name);
+    return std::tuple(layer.frozen, layer.locked, layer.off);
+  };
+  EXPECT_EQ(state("A"), std::tuple(true, true, false));
+  EXPECT_EQ(state("B"), std::tuple(false, true, true));
+  EXPECT_EQ(drawing.CurrentLayerName(), "B");
+  EXPECT_EQ(NotesOf(drawing), "[A] Cannot make a frozen layer current.\n[B] Cannot freeze the current layer.\n");
+  line.Type("-LAYER T A U A,B M A  ");
+  EXPECT_EQ(state("A"), std::tuple(false, false, false));
+  EXPECT_EQ(state("B"), std::tuple(false, false, true));
+  EXPECT_EQ(drawing.CurrentLayerName(), "A");
+  EXPECT_TRUE(line.Idle()) << line.Prompt();
+}
+
+// SETVAR sets the settings a script's answers depend on; a typed TEXT rotation reads in AUNITS
+// from ANGBASE in ANGDIR's sense, a point given for it reads the same whatever they are; under
+// TEXTEVAL 1 a string starting with "(" or "!" is refused (it would be evaluated as AutoLISP).
+TEST(CommandLine, SettingsAndTheAnglesTheyGovern) {
+  struct Case {
+    std::string settings;
+    std::string rotation;
+    double degrees;
+  };
+  const std::vector<Case> cases = {
+      {"", "30", 30},
+      {"_.SETVAR AUNITS 2 ", "100", 90},
+      {"_.SETVAR AUNITS 3 ", "3.14159265358979", 180},
+      {"_.SETVAR ANGBASE 90 ", "30", 120},
+      {"_.SETVAR ANGDIR 1 ", "30", 330},
+      {"_.SETVAR AUNITS 2 _.SETVAR ANGBASE 90 _.SETVAR ANGDIR 1 ", "100", 0},
+      {"_.SETVAR AUNITS 2 _.SETVAR ANGBASE 90 _.SETVAR ANGDIR 1 ", "10,20", 90},
+      {"", "10,20", 90},
+  };
+  for (const Case& c : cases) {
+    Drawing drawing;
+    CommandLine line(drawing);
+    line.Type(c.settings + "_.TEXT 10,10 2 " + c.rotation + " T\r");
+    ASSERT_EQ(drawing.entities().size(), 1u) << c.settings << c.rotation << NotesOf(drawing);
+    EXPECT_NEAR(std::get<Text>(drawing.entities()[0].shape).rotation, c.degrees, 1e-9) << c.settings << c.rotation;
+  }
+  Drawing drawing;
+  CommandLine line(drawing);
+  line.Type("_.SETVAR CECOLOR 3 _.SETVAR CELTYPE dashed _.SETVAR TEXTEVAL 1 _.SETVAR AUNITS 5  ");
+  EXPECT_EQ(line.settings(), (Settings{.cecolor = "3", .celtype = "DASHED", .texteval = 1}));
+  line.Type("_.TEXT 0,0 2 0 (princ)\r");
+  EXPECT_EQ(line.Prompt(), "Text:");
+  line.Type("!x\r");
+  line.Type("x\r_.SETVAR TEXTEVAL 0 _.TEXT 0,0 2 0 (princ)\r");
+  EXPECT_TRUE(line.Idle()) << line.Prompt();
+  EXPECT_EQ(NotesOf(drawing),
+            "[5] Requires an integer within the variable's range.\n"
+            "[(princ)] AutoLISP is not available: the text would be evaluated (TEXTEVAL 1).\n"
+            "[!x] AutoLISP is not available: the text would be evaluated (TEXTEVAL 1).\n");
+  EXPECT_EQ(drawing.entities().size(), 2u);
 }
 
 TEST(CommandLine, LinetypeReloadIsAskedForLoadedOnes) {

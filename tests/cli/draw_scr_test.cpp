@@ -75,8 +75,8 @@ TEST_F(DrawScr, WritesTheFiguresScriptToAFileOrTheOutput) {
   EXPECT_EQ(run.out, ExpectedScript("grid-marker", {}, {0, 0}, ScrEncoding::Utf16));
 }
 
-// A character the file's Shift-JIS cannot carry exactly is refused, naming the field and the
-// character, and nothing is written.
+// A character the file's Shift-JIS cannot carry exactly is refused, naming the field and every
+// such character in it, and nothing is written.
 TEST_F(DrawScr, ACharacterShiftJisCannotCarryIsRefused) {
   struct Case {
     std::vector<std::string> args;
@@ -90,6 +90,11 @@ TEST_F(DrawScr, ACharacterShiftJisCannotCarryIsRefused) {
       {{"draw", "level-symbol", "--set", "Text2=\u00A51", "--format", "dxf", "--dxf-version", "R12", "-o", File("b.dxf")},
        "kobaru draw: level-symbol: ﾚﾍﾞﾙを記入 (Text2): \u201C\u00A5\u201D (U+00A5) cannot be written in Shift-JIS exactly; "
        "nothing written\n"},
+      // Every such character of the field, each once, in its order.
+      {{"draw", "grid-marker", "--set", "Text1=\U00020BB7X\u00A5\U00020BB7", "--format", "dxf", "--dxf-version", "R12", "-o",
+        File("c.dxf")},
+       "kobaru draw: grid-marker: 通り番号を記入 (Text1): \u201C\U00020BB7\u201D (U+20BB7), \u201C\u00A5\u201D (U+00A5) cannot "
+       "be written in Shift-JIS exactly; nothing written\n"},
   };
   for (const Case& c : cases) {
     CliRun run = Kobaru(c.args);

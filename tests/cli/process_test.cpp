@@ -91,15 +91,18 @@ TEST_F(KobaruProcess, FindsItsLayerScriptOrSaysWhichFileIsMissing) {
   }
   EXPECT_EQ(Run({"draw", "fix-window-plan"}, missing).status, kExitDone);  // the calls need no script
 
-  // A layer script of one layer, found through KOBARU_RESOURCES and in an installed layout.
-  const std::string oneLayer = "-LAYER M ONLY C 3 ONLY  \n";
+  // A layer script of one layer that also colours layer 0 (the one the figure draws on, which
+  // the DXF's layer table therefore holds), found through KOBARU_RESOURCES and in an installed
+  // layout.
+  const std::string oneLayer = "-LAYER M ONLY C 3 ONLY,0  \n";
+  const std::string layer0InGreen = "\n  2\n0\n 70\n0\n 62\n3\n";
   fs::create_directories(folder.path() / "data");
   std::ofstream(folder.path() / "data" / "Kobaru.scr", std::ios::binary) << oneLayer;
   ProcessOptions configured;
   configured.environment["KOBARU_RESOURCES"] = folder.File("data");
   const ProcessRun viaVariable = Run({"draw", "fix-window-plan", "--format", "dxf"}, configured);
   EXPECT_EQ(viaVariable.status, kExitDone) << viaVariable.err;
-  EXPECT_NE(viaVariable.out.find("\n  2\nONLY\n"), std::string::npos);
+  EXPECT_NE(viaVariable.out.find(layer0InGreen), std::string::npos);
 
   fs::create_directories(folder.path() / "prefix" / "bin");
   fs::create_directories(folder.path() / "prefix" / "share" / "kobaru");
@@ -110,7 +113,7 @@ TEST_F(KobaruProcess, FindsItsLayerScriptOrSaysWhichFileIsMissing) {
   unset.environment["KOBARU_RESOURCES"] = std::nullopt;
   const ProcessRun viaInstall = RunProcess({installed.string(), "draw", "fix-window-plan", "--format", "dxf"}, unset);
   EXPECT_EQ(viaInstall.status, kExitDone) << viaInstall.err;
-  EXPECT_NE(viaInstall.out.find("\n  2\nONLY\n"), std::string::npos);
+  EXPECT_NE(viaInstall.out.find(layer0InGreen), std::string::npos);
 }
 
 // A layer script that is a folder, an empty file or not a script makes no layers: every drawing

@@ -56,7 +56,8 @@ TEST_F(ScheduleCommand, WritesTheScheduleAsDxfOrSvgToAFileOrStandardOutput) {
 
   auto svg = words;
   svg.insert(svg.end(), {"--format", "svg"});
-  EXPECT_EQ(Kobaru(svg).out, Expected([](const cad::Drawing& d) { return SvgText(d); }, "2024.06.01"));
+  // Drawn at the default 1/50: each layer's lines as wide as on paper at that scale.
+  EXPECT_EQ(Kobaru(svg).out, Expected([](const cad::Drawing& d) { return SvgText(d, 50); }, "2024.06.01"));
 
   // The formats' own options, as kobaru draw takes them: R12 DXF for old CADs.
   auto r12 = words;

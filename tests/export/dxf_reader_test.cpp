@@ -51,10 +51,17 @@ TEST_P(DxfReaderTest, ReadsBackWhatItWroteAndWritesTheSameFile) {
   EXPECT_EQ(read.version, GetParam());
   EXPECT_TRUE(read.skipped.empty());
   EXPECT_EQ(DxfText(*read.drawing, GetParam()), text);
-  ASSERT_EQ(read.drawing->layers().size(), drawing.layers().size());
+  // The layers the file holds: those in use, layer 0 and the current one, in the drawing's order.
+  std::vector<const cad::Layer*> written;
   for (std::size_t i = 0; i < drawing.layers().size(); ++i) {
-    EXPECT_EQ(read.drawing->layers()[i].name, drawing.layers()[i].name);
-    EXPECT_EQ(read.drawing->layers()[i].color, drawing.layers()[i].color);
+    bool used = i == 0 || i == drawing.currentLayer();
+    for (const cad::Entity& entity : drawing.entities()) used = used || entity.layer == i;
+    if (used) written.push_back(&drawing.layers()[i]);
+  }
+  ASSERT_EQ(read.drawing->layers().size(), written.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    EXPECT_EQ(read.drawing->layers()[i].name, written[i]->name);
+    EXPECT_EQ(read.drawing->layers()[i].color, written[i]->color);
   }
   EXPECT_EQ(read.drawing->CurrentLayerName(), "0");
   ASSERT_EQ(read.drawing->entities().size(), drawing.entities().size());

@@ -91,6 +91,54 @@ TEST(DxfWriter, LayerAndLinetypeTablesCarryTheDrawingsDefinitions) {
   }
 }
 
+// The layer table holds the layers something stands on, layer 0 (the INSERTs' layer) and, in a
+// file of loose entities, the current layer ($CLAYER names it): a figure drawn on one layer of a
+// drawing that holds fourteen brings one layer into the host.
+TEST(DxfWriter, TheLayerTableHoldsOnlyTheLayersInUse) {
+  struct Case {
+    std::vector<std::string> drawnOn;  // one line on each
+    std::string current;
+    bool blocks;
+    std::vector<std::string> table;
+  };
+  const std::vector<Case> cases = {
+      {{"B"}, "B", false, {"0", "B"}},
+      {{"B", "D"}, "C", false, {"0", "B", "C", "D"}},
+      {{"B"}, "C", true, {"0", "B"}},
+      {{"0"}, "0", false, {"0"}},
+      {{}, "0", false, {"0"}},
+  };
+  for (const Case& c : cases) {
+    Drawing drawing;
+    for (const char* name : {"A", "B", "C", "D", "E"}) drawing.LayerIndex(name);
+    for (const std::string& name : c.drawnOn) drawing.Add({drawing.LayerIndex(name), cad::Line{{0, 0}, {1, 1}}});
+    drawing.SetCurrentLayer(drawing.LayerIndex(c.current));
+    for (DxfVersion version : kVersions) {
+      SCOPED_TRACE(Name(version) + " " + c.current + (c.blocks ? " blocks" : ""));
+      const DxfContent content = ReadDxf(DxfText(drawing, version, c.blocks), version == DxfVersion::R12);
+      std::vector<std::string> names;
+      for (const DxfContent::LayerRow& layer : content.layers) names.push_back(layer.name);
+      EXPECT_EQ(names, c.table);
+    }
+  }
+}
+
+// Every text in Kobaru's own style with a Japanese font, beside the standard one: a host whose
+// "Standard" has no Japanese glyphs keeps it, and our texts still show.
+TEST(DxfWriter, TextsStandInKobarusOwnStyle) {
+  Drawing drawing;
+  drawing.Add(cad::Text{{0, 0}, {0, 0}, 2.5, 0, cad::TextAlign::Left, "建具"});
+  const std::string modern = DxfText(drawing, DxfVersion::R2018);
+  EXPECT_NE(modern.find("  0\nSTYLE\n  5\n1c\n330\n4\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n"
+                        "  2\nKOBARU\n 70\n0\n 40\n0.0\n 41\n1\n 50\n0.0\n 71\n0\n 42\n2.5\n  3\nmsgothic.ttc\n  4\n\n  0\nENDTAB\n"),
+            std::string::npos);
+  EXPECT_NE(modern.find("  1\n建具\n  7\nKOBARU\n"), std::string::npos);
+  const std::string old = DxfText(drawing, DxfVersion::R12);
+  EXPECT_NE(old.find("  2\nKOBARU\n 70\n0\n 40\n0.0\n 41\n1\n 50\n0.0\n 71\n0\n 42\n2.5\n  3\ntxt\n  4\nextfont2.shx\n  0\nENDTAB\n"),
+            std::string::npos);
+  EXPECT_NE(old.find("  7\nKOBARU\n"), std::string::npos);
+}
+
 TEST(DxfWriter, R2018FileStructure) {
   const std::string text = DxfText(SampleDrawing(), DxfVersion::R2018);
   const DxfContent content = ReadDxf(text, false);

@@ -148,7 +148,7 @@ TEST(FigureDrawing, LayerChoicePutsEveryEntityOnTheZeroLayerOrOnTheDesignatedLay
   }
 }
 
-TEST(FigureDrawing, DxfAndSvgCarryExactlyTheFiguresEntities) {
+TEST(FigureDrawing, DxfAndSvgCarryExactlyTheFiguresEntitiesAndLayers) {
   for (const Variant& v : AllVariants()) {
     SCOPED_TRACE(v.figure.figure().slug + " " + Describe(v.sets));
     test::FigureRun run = RunFigure(v.figure, v.sets, kBase);
@@ -163,7 +163,11 @@ TEST(FigureDrawing, DxfAndSvgCarryExactlyTheFiguresEntities) {
         }
       }
       EXPECT_TRUE(test::SameShapes(shapes, test::ShapesOf(d)));
-      EXPECT_EQ(content.layers.size(), d.layers().size());
+      // Only the layers the figure draws on, and layer 0, of the fourteen the drawing holds.
+      std::set<std::string> inUse = {"0"}, written;
+      for (const Entity& e : d.entities()) inUse.insert(d.LayerOf(e).name);
+      for (const auto& layer : content.layers) written.insert(layer.name);
+      EXPECT_EQ(written, inUse);
     }
     const std::string svg = SvgText(d);
     std::set<std::size_t> used;

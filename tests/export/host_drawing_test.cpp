@@ -3,18 +3,25 @@
 // another colour, one of our layers frozen and locked, LTSCALE 10 and angles in grads. Our
 // blocks DXF imported with ezdxf's Importer (existing definitions and layers kept, as a CAD
 // keeps them) must give the INSERT on layer 0, our own block, our attribute values and linetype
-// scales, and leave the host's layers as they were; ezdxf audits the result clean.
+// scales, and leave the host's layers as they were; ezdxf audits the result clean. The file
+// brings only the layers it draws on, and its texts stand in its own style, whatever the host's
+// "Standard" holds. A figure's script replayed in a host drawing of the embedded CAD with layers
+// and settings of its own leaves them as the README says.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "cad/linetype_scale.h"
+#include "cad/shape_match.h"
 #include "export/dxf_writer.h"
 #include "export/ezdxf_audit.h"
 #include "export/figure_blocks.h"
 #include "export/figure_drawing.h"
+#include "export/scr_writer.h"
+#include "export/script_checks.h"
 #include "figures/registry.h"
 #include "platform/atomic_file.h"
 
@@ -44,6 +51,7 @@ from ezdxf.addons import Importer
 
 def host_drawing(ours, frozen, readable):
     host = ezdxf.new('R2018')
+    host.styles.get('Standard').dxf.font = 'arial.ttf'  # no Japanese glyphs
     host.header['$LTSCALE'] = 10.0
     host.header['$AUNITS'] = 2
     host.layers.get('0').color = 3
@@ -77,6 +85,21 @@ for path in sys.argv[1:]:
         after = layers_of(host)
         for name, look in before.items():
             if after[name] != look: why.append('layer %s changed: %s -> %s' % (name, look, after[name]))
+        # Our file brings only the layers its entities stand on, and layer 0.
+        standing = {'0'} | {e.dxf.layer for e in ours.modelspace()}
+        for block in ours.blocks:
+            standing |= {e.dxf.layer for e in block}
+        brought = {l.dxf.name for l in ours.layers if l.dxf.name != 'Defpoints'}  # ezdxf adds it on reading
+        if brought != standing: why.append('layers %s, entities on %s' % (sorted(brought), sorted(standing)))
+        # Every text in Kobaru's own style, with a Japanese font, whatever the host's Standard.
+        texts = [e for b in host.blocks for e in b if e.dxftype() in ('TEXT', 'ATTDEF')]
+        texts += [a for i in host.modelspace().query('INSERT') for a in i.attribs]
+        for text in texts:
+            style = host.styles.get(text.dxf.style) if host.styles.has_entry(text.dxf.style) else None
+            japanese = style is not None and (style.dxf.font == 'msgothic.ttc' or style.dxf.get('bigfont', '') == 'extfont2.shx')
+            if text.dxf.style != 'KOBARU' or not japanese:
+                why.append('%s in style %s' % (text.dxftype(), text.dxf.style))
+                break
         if [(e.dxftype(), e.dxf.radius) for e in host.blocks.get(case['readable'])] != readable_block:
             why.append('the host block changed')
         inserts = host.modelspace().query('INSERT')
@@ -150,6 +173,62 @@ TEST(HostDrawing, OurBlocksInsertedIntoAnArchitectsDrawingBehave) {
   EXPECT_EQ(checked, files.size());
   std::remove(script.c_str());
   std::remove(output.c_str());
+}
+
+// Every figure on its own layers, turned and away from the origin, its script in each dialect
+// replayed in a drawing of the embedded CAD that already holds layer 0 in green and dashed, the
+// figure's last layer in magenta, frozen and locked, a layer of the user's own frozen, and
+// settings of its own (test::HostSettings: grads, angles from north and clockwise, TEXTEVAL 1,
+// another colour and linetype for new entities). The script draws what the figure's DXF holds,
+// and leaves the host as the README says: layer 0 and the user's layer as they were, the figure's
+// layers thawed, unlocked and in Kobaru's colours and linetypes, the angle settings untouched,
+// CECOLOR and CELTYPE BYLAYER and, where there is text, TEXTEVAL 0.
+TEST(HostDrawing, FigureScriptsLeaveTheHostAsDocumented) {
+  std::size_t replayed = 0;
+  for (const FigureRef& figure : AllFigures()) {
+    FieldTexts fields = DefaultFieldTexts(*figure.dialog);
+    fields.Set(LayerChoiceControl(*figure.dialog), "1");
+    if (!AngleControl(*figure.dialog).empty()) fields.Set(AngleControl(*figure.dialog), "30");
+    const cad::Drawing drawing = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25}).drawing;
+    const cad::Layer& ours = drawing.LayerOf(drawing.entities().back());
+    bool hasText = false;
+    for (const cad::Entity& entity : drawing.entities()) hasText = hasText || std::holds_alternative<cad::Text>(entity.shape);
+    const auto dxf = test::ReadDxf(DxfText(drawing), false).entities;
+    for (const ScrDialect dialect : {ScrDialect::AutoCad, ScrDialect::BricsCad}) {
+      SCOPED_TRACE(figure.figure().slug + (dialect == ScrDialect::AutoCad ? " autocad" : " bricscad"));
+      cad::Drawing host;
+      host.AddLinetype({"DASHED", "Dashed", {12.7, -6.35}});
+      host.layer(0).color = 3;
+      host.layer(0).linetype = "DASHED";
+      const std::size_t frozen = host.LayerIndex(ours.name);
+      host.layer(frozen) = {ours.name, 6, "CONTINUOUS", true, true, false};
+      const std::size_t user = host.LayerIndex("USER");
+      host.layer(user) = {"USER", 5, "DASHED", true, false, true};
+      const test::Replay replay = test::ReplayInHost(ScrLines(drawing, dialect), dialect, host);
+      const cad::Drawing& after = replay.drawing;
+      EXPECT_TRUE(after.notes().empty()) << cad::test::NotesOf(after);
+      EXPECT_TRUE(test::SameEntities(after, dxf, 1e-9 * 10000));
+      for (std::size_t i = 0; i < after.layers().size(); ++i) {
+        const cad::Layer& layer = after.layers()[i];
+        const cad::Layer* kobaru = drawing.FindLayer(layer.name);
+        const auto look = std::tuple(layer.color, layer.linetype, layer.frozen, layer.locked, layer.off);
+        if (i == 0) {
+          EXPECT_EQ(look, std::tuple(3, std::string("DASHED"), false, false, false)) << "layer 0";
+        } else if (i == user) {
+          EXPECT_EQ(look, std::tuple(5, std::string("DASHED"), true, false, true)) << "the user's layer";
+        } else {
+          ASSERT_NE(kobaru, nullptr) << layer.name;
+          EXPECT_EQ(look, std::tuple(kobaru->color, kobaru->linetype, false, false, false)) << layer.name;
+        }
+      }
+      cad::Settings expected = test::HostSettings();
+      expected.cecolor = expected.celtype = "BYLAYER";
+      if (hasText) expected.texteval = 0;
+      EXPECT_EQ(replay.settings, expected);
+      ++replayed;
+    }
+  }
+  EXPECT_EQ(replayed, 2 * AllFigures().size());
 }
 
 }  // namespace

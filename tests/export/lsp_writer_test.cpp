@@ -228,6 +228,8 @@ TEST(LspWriter, EveryFigureParsesBackToTheEntitiesOfItsDxf) {
   }
 }
 
+// The tables only where the drawing lacks them, CECOLOR and CELTYPE BYLAYER around the entities
+// and put back after, strings escaped.
 TEST(LspWriter, WritesTheTablesOnlyWhereMissingAndStringsEscaped) {
   cad::Drawing drawing;
   drawing.Add({drawing.LayerIndex("A"), cad::Text{{1, 2}, {1, 2}, 2.5, 90, cad::TextAlign::Left, "a\"b\\c\td"}});
@@ -239,10 +241,13 @@ TEST(LspWriter, WritesTheTablesOnlyWhereMissingAndStringsEscaped) {
             "(if (not (tblsearch \"STYLE\" \"KOBARU\")) (entmake '((0 . \"STYLE\") (100 . \"AcDbSymbolTableRecord\") "
             "(100 . \"AcDbTextStyleTableRecord\") (2 . \"KOBARU\") (70 . 0) (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) "
             "(42 . 2.5) (3 . \"msgothic.ttc\") (4 . \"\"))))\r\n"
+            "(setq kobaru-settings (mapcar 'getvar '(\"CECOLOR\" \"CELTYPE\")))\r\n"
+            "(setvar \"CECOLOR\" \"BYLAYER\") (setvar \"CELTYPE\" \"BYLAYER\")\r\n"
             "(entmake '((0 . \"TEXT\") (8 . \"A\") (7 . \"KOBARU\") (10 1.0 2.0 0.0) (40 . 2.5) (1 . \"a\\\"b\\\\c d\") "
             "(50 . 1.570796326795) (72 . 0) (73 . 0)))\r\n"
             "(entmake '((0 . \"ARC\") (8 . \"A\") (10 0.0 0.0 0.0) (40 . 10.0) (50 . 1.570796326795) "
             "(51 . 3.14159265359)))\r\n"
+            "(mapcar 'setvar '(\"CECOLOR\" \"CELTYPE\") kobaru-settings)\r\n"
             "(princ)\r\n");
   EXPECT_EQ(LspText(drawing), "\xEF\xBB\xBF" + LspLines(drawing));
 }

@@ -45,11 +45,26 @@ std::string Lines(const std::vector<std::string>& inputs) {
 const std::vector<std::string> kStyle = {"_.-STYLE", "KOBARU", "msgothic.ttc", "0", "1", "0", "_N", "_N"};
 const std::vector<std::string> kSnapsBack = {"_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"};
 
+std::string Heading(ScrDialect dialect) {
+  return std::string(dialect == ScrDialect::AutoCad ? kAutoCadScriptHeading : kBricsCadScriptHeading);
+}
+
+// The start of every script with entities: the dialect's comment line, the world system, snaps
+// off, new entities by layer, and (with text) text strings taken literally.
+std::vector<std::string> Start(bool text, ScrDialect dialect = ScrDialect::AutoCad) {
+  std::vector<std::string> inputs = {Heading(dialect), "_.UCS", "_W", "_.-OSNAP", "_OFF",
+                                     "_.SETVAR", "CECOLOR", "BYLAYER", "_.SETVAR", "CELTYPE", "BYLAYER"};
+  if (text) inputs.insert(inputs.end(), {"_.SETVAR", "TEXTEVAL", "0"});
+  return inputs;
+}
+
 // The whole script of a drawing whose entities all lie on layer "0": its frame around the
-// given entity inputs (with the text style where they hold text).
-std::string ScriptOnLayer0(const std::vector<std::string>& entityInputs, bool text = false) {
-  std::vector<std::string> inputs = {"_.UCS", "_W", "_.-OSNAP", "_OFF",
-                                     "_.-LAYER", "_M", "0", "_C", "7", "0", "_L", "CONTINUOUS", "0", ""};
+// given entity inputs (with the text style where they hold text). Layer 0 is thawed, unlocked
+// and made current, its colour and linetype left as the drawing has them.
+std::string ScriptOnLayer0(const std::vector<std::string>& entityInputs, bool text = false,
+                           ScrDialect dialect = ScrDialect::AutoCad) {
+  std::vector<std::string> inputs = Start(text, dialect);
+  inputs.insert(inputs.end(), {"_.-LAYER", "_T", "0", "_U", "0", "_M", "0", ""});
   if (text) inputs.insert(inputs.end(), kStyle.begin(), kStyle.end());
   inputs.insert(inputs.end(), {"_.-LAYER", "_S", "0", "", "_.SETVAR", "CELTSCALE", "1"});
   inputs.insert(inputs.end(), entityInputs.begin(), entityInputs.end());
@@ -110,29 +125,33 @@ TEST(ScrWriter, WritesATinyDrawingOnTwoLayers) {
   drawing.Add({a, Circle{{-3.5, 2}, 1.25}});
   drawing.Add({b, Text{{1, 2}, {1, 2}, 2.5, 90, TextAlign::MiddleLeft, "X01"}});
 
-  std::vector<std::string> inputs = {
-      "_.UCS", "_W", "_.-OSNAP", "_OFF",
+  std::vector<std::string> inputs = Start(true);
+  inputs.insert(inputs.end(), {
       "_.SETVAR", "EXPERT", "3", "_.-LINETYPE", "_L", "DASHDOT", "", "", "_.SETVAR", "EXPERT", "0",
       "_.-LAYER",
-      "_M", "A", "_C", "1", "A", "_L", "DASHDOT", "A",
-      "_M", "文字", "_C", "3", "文字", "_L", "CONTINUOUS", "文字",
-      ""};
+      "_T", "A", "_U", "A", "_M", "A", "_C", "1", "A", "_L", "DASHDOT", "A",
+      "_T", "文字", "_U", "文字", "_M", "文字", "_C", "3", "文字", "_L", "CONTINUOUS", "文字",
+      ""});
   inputs.insert(inputs.end(), kStyle.begin(), kStyle.end());
-  // The extent is 103.5 wide: 8 decimals keep every coordinate within 1e-9 of it.
+  // The extent is 103.5 wide: 7 decimals keep every coordinate within 1e-9 of it; the text's
+  // rotation is a point 10^4 away in its direction.
   inputs.insert(inputs.end(), {"_.-LAYER", "_S", "A", "",
                                "_.SETVAR", "CELTSCALE", "1",
                                "_.LINE", "0,0", "100,50", "",
                                "_.CIRCLE", "-3.5,2", "1.25",
                                "_.-LAYER", "_S", "文字", "",
                                "_.ARC", "_C", "10,20", "15,20", "10,15",
-                               "_.TEXT", "_J", "_ML", "1,2", "2.5", "90", "X01"});
+                               "_.TEXT", "_J", "_ML", "1,2", "2.5", "1,10002", "X01"});
   inputs.insert(inputs.end(), kSnapsBack.begin(), kSnapsBack.end());
   EXPECT_EQ(ScrLines(drawing), Lines(inputs));
   for (ScrDialect dialect : kDialects) EXPECT_TRUE(RoundTrips(drawing, dialect));
 }
 
 TEST(ScrWriter, AnEmptyDrawingOnlySetsTheSystemAndSnaps) {
-  EXPECT_EQ(ScrLines(Drawing()), Lines({"_.UCS", "_W", "_.-OSNAP", "_OFF", "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}));
+  for (ScrDialect dialect : kDialects) {
+    EXPECT_EQ(ScrLines(Drawing(), dialect),
+              Lines({Heading(dialect), "_.UCS", "_W", "_.-OSNAP", "_OFF", "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}));
+  }
 }
 
 // Each shape alone: the inputs the CAD asks for in each dialect, and the shape read back.
@@ -156,25 +175,27 @@ TEST(ScrWriter, WritesEachShapeAsTheCommandLineAsksForIt) {
       {Line{{-0.25, 3}, {2E15, 0}}, {"_.LINE", "0,3", "2000000000000000,0", ""}, {}},
       {Line{{1e-7, 0}, {2e-7, 0}}, {"_.LINE", "0.0000001,0", "0.0000002,0", ""}, {}},
       // Texts: the justification always answered in AutoCAD; Aligned takes no height, Fit no
-      // rotation; BricsCAD ends TEXT with an empty line.
+      // rotation; the rotation as a point in its direction, 10^11 units of the last decimal away
+      // (the same whatever AUNITS, ANGBASE and ANGDIR); BricsCAD ends TEXT with an empty line.
       {Text{{1, 2}, {1, 2}, 3, 0, TextAlign::Left, "a b"},
-       {"_.TEXT", "_J", "_L", "1,2", "3", "0", "a b"}, {"_.TEXT", "1,2", "3", "0", "a b", ""}},
+       {"_.TEXT", "_J", "_L", "1,2", "3", "101,2", "a b"}, {"_.TEXT", "1,2", "3", "101,2", "a b", ""}},
       {Text{{1, 2}, {1, 2}, 150, 0, TextAlign::Middle, "X01"},
-       {"_.TEXT", "_J", "_M", "1,2", "150", "0", "X01"}, {"_.TEXT", "_M", "1,2", "150", "0", "X01", ""}},
+       {"_.TEXT", "_J", "_M", "1,2", "150", "10001,2", "X01"}, {"_.TEXT", "_M", "1,2", "150", "10001,2", "X01", ""}},
       {Text{{0, 0}, {0, 0}, 125, 0, TextAlign::BottomLeft, "1FL"},
-       {"_.TEXT", "_J", "_BL", "0,0", "125", "0", "1FL"}, {"_.TEXT", "_J", "_BL", "0,0", "125", "0", "1FL", ""}},
+       {"_.TEXT", "_J", "_BL", "0,0", "125", "10000,0", "1FL"}, {"_.TEXT", "_J", "_BL", "0,0", "125", "10000,0", "1FL", ""}},
       {Text{{0, 0}, {10, 10}, 2.5, 45, TextAlign::Aligned, "AL"},
        {"_.TEXT", "_J", "_A", "0,0", "10,10", "AL"}, {"_.TEXT", "_A", "0,0", "10,10", "AL", ""}},
       {Text{{0, 0}, {10, 0}, 2, 0, TextAlign::Fit, "FIT"},
        {"_.TEXT", "_J", "_F", "0,0", "10,0", "2", "FIT"}, {"_.TEXT", "_F", "0,0", "10,0", "2", "FIT", ""}},
       {Text{{-7, 8}, {-7, 8}, 4, 270, TextAlign::TopRight, "右上"},
-       {"_.TEXT", "_J", "_TR", "-7,8", "4", "270", "右上"}, {"_.TEXT", "_J", "_TR", "-7,8", "4", "270", "右上", ""}},
+       {"_.TEXT", "_J", "_TR", "-7,8", "4", "-7,-992", "右上"}, {"_.TEXT", "_J", "_TR", "-7,8", "4", "-7,-992", "右上", ""}},
   };
   for (const Case& c : cases) {
     const Drawing drawing = OneShape(c.shape);
     const bool text = std::holds_alternative<Text>(c.shape);
     EXPECT_EQ(ScrLines(drawing, ScrDialect::AutoCad), ScriptOnLayer0(c.autocad, text)) << c.autocad[1];
-    EXPECT_EQ(ScrLines(drawing, ScrDialect::BricsCad), ScriptOnLayer0(c.bricscad.empty() ? c.autocad : c.bricscad, text))
+    EXPECT_EQ(ScrLines(drawing, ScrDialect::BricsCad),
+              ScriptOnLayer0(c.bricscad.empty() ? c.autocad : c.bricscad, text, ScrDialect::BricsCad))
         << c.autocad[1];
     for (ScrDialect dialect : kDialects) EXPECT_TRUE(RoundTrips(drawing, dialect)) << c.autocad[1];
   }
@@ -182,24 +203,29 @@ TEST(ScrWriter, WritesEachShapeAsTheCommandLineAsksForIt) {
 
 // A text string ends only at a line end, so a string carries none, nor any other control
 // character: each becomes a space. Broken UTF-8 becomes U+FFFD. A leading ";" (a comment line
-// to the script reader) is written as the code %%059. An empty string draws nothing.
+// to the script reader) is written as the code %%059. A leading "(" stays literal: the script sets
+// TEXTEVAL 0 (the replay's host has it at 1). An empty string draws nothing.
 TEST(ScrWriter, TextStringsCannotEndEarlyOrCarryInput) {
   struct Case {
     std::string value;
     std::string written;
     std::string drawn;
+    std::string direction;  // the rotation's point, 10^11 units of the last decimal away
   };
   const std::vector<Case> cases = {
-      {"A\r\nLINE 0,0 9,9\r\n", "A  LINE 0,0 9,9  ", "A  LINE 0,0 9,9  "},
-      {"\tTab\x7F" "bell\a", " Tab bell ", " Tab bell "},
-      {"caret ^J and %%d stay", "caret ^J and %%d stay", "caret ^J and %%d stay"},
-      {"broken \xFF", "broken \xEF\xBF\xBD", "broken \xEF\xBF\xBD"},
-      {";X1", "%%059X1", ";X1"},
-      {"X;1;", "X;1;", "X;1;"},
+      {"A\r\nLINE 0,0 9,9\r\n", "A  LINE 0,0 9,9  ", "A  LINE 0,0 9,9  ", "1000,0"},
+      {"\tTab\x7F" "bell\a", " Tab bell ", " Tab bell ", "1000,0"},
+      {"caret ^J and %%d stay", "caret ^J and %%d stay", "caret ^J and %%d stay", "1000,0"},
+      {"broken \xFF", "broken \xEF\xBF\xBD", "broken \xEF\xBF\xBD", "1000,0"},
+      {";X1", "%%059X1", ";X1", "100,0"},
+      {"X;1;", "X;1;", "X;1;", "100,0"},
+      // Taken literally whatever the host's TEXTEVAL: the script sets it to 0.
+      {"(princ)", "(princ)", "(princ)", "1000,0"},
   };
   for (const Case& c : cases) {
     const Drawing drawing = OneShape(Text{{0, 0}, {0, 0}, 2.5, 0, TextAlign::Middle, c.value});
-    EXPECT_EQ(ScrLines(drawing), ScriptOnLayer0({"_.TEXT", "_J", "_M", "0,0", "2.5", "0", c.written}, true)) << c.value;
+    EXPECT_EQ(ScrLines(drawing), ScriptOnLayer0({"_.TEXT", "_J", "_M", "0,0", "2.5", c.direction, c.written}, true))
+        << c.value;
     for (ScrDialect dialect : kDialects) {
       const Drawing redrawn = test::ReplayScript(ScrLines(drawing, dialect), dialect);
       ASSERT_EQ(redrawn.entities().size(), 1u) << c.value;
@@ -215,11 +241,13 @@ TEST(ScrWriter, TextStringsCannotEndEarlyOrCarryInput) {
 TEST(ScrWriter, ALayerNameStaysOneInput) {
   Drawing drawing;
   drawing.Add({drawing.LayerIndex("A B"), Line{{0, 0}, {1, 0}}});
-  EXPECT_EQ(ScrLines(drawing), Lines({"_.UCS", "_W", "_.-OSNAP", "_OFF",
-                                      "_.-LAYER", "_M", "A\u3000B", "_C", "7", "A\u3000B", "_L", "CONTINUOUS", "A\u3000B", "",
-                                      "_.-LAYER", "_S", "A\u3000B", "", "_.SETVAR", "CELTSCALE", "1",
-                                      "_.LINE", "0,0", "1,0", "",
-                                      "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}));
+  std::vector<std::string> inputs = Start(false);
+  const std::string n = "A\u3000B";
+  inputs.insert(inputs.end(), {"_.-LAYER", "_T", n, "_U", n, "_M", n, "_C", "7", n, "_L", "CONTINUOUS", n, "",
+                               "_.-LAYER", "_S", n, "", "_.SETVAR", "CELTSCALE", "1",
+                               "_.LINE", "0,0", "1,0", "",
+                               "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"});
+  EXPECT_EQ(ScrLines(drawing), Lines(inputs));
 }
 
 // Names from a hostile file, each kept one literal input: a "(" or "!" at the start (a CAD
@@ -242,14 +270,14 @@ TEST(ScrWriter, HostileLayerAndLinetypeNamesStayLiteralInputs) {
     drawing.layer(layer).linetype = c.linetype;
     drawing.Add({layer, Line{{0, 0}, {1, 0}}});
     const std::string& l = c.layerWritten;
-    EXPECT_EQ(ScrLines(drawing), Lines({"_.UCS", "_W", "_.-OSNAP", "_OFF",
-                                        "_.SETVAR", "EXPERT", "3", "_.-LINETYPE", "_L", c.linetypeWritten, "", "",
-                                        "_.SETVAR", "EXPERT", "0",
-                                        "_.-LAYER", "_M", l, "_C", "7", l, "_L", c.linetypeWritten, l, "",
-                                        "_.-LAYER", "_S", l, "", "_.SETVAR", "CELTSCALE", "1",
-                                        "_.LINE", "0,0", "1,0", "",
-                                        "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}))
-        << c.layer;
+    std::vector<std::string> inputs = Start(false);
+    inputs.insert(inputs.end(), {"_.SETVAR", "EXPERT", "3", "_.-LINETYPE", "_L", c.linetypeWritten, "", "",
+                                 "_.SETVAR", "EXPERT", "0",
+                                 "_.-LAYER", "_T", l, "_U", l, "_M", l, "_C", "7", l, "_L", c.linetypeWritten, l, "",
+                                 "_.-LAYER", "_S", l, "", "_.SETVAR", "CELTSCALE", "1",
+                                 "_.LINE", "0,0", "1,0", "",
+                                 "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"});
+    EXPECT_EQ(ScrLines(drawing), Lines(inputs)) << c.layer;
   }
 }
 
@@ -257,9 +285,9 @@ TEST(ScrWriter, EncodesInUtf16ByDefaultUtf8OrShiftJis) {
   Drawing drawing;
   drawing.Add({drawing.LayerIndex("建具"), Text{{0, 0}, {0, 0}, 3, 0, TextAlign::Middle, "１階𠮷"}});
   const std::string lines = ScrLines(drawing);
-  // UTF-16 LE: the mark, "_" as 5F 00, 建 as FA 5E, 𠮷 as a surrogate pair.
+  // UTF-16 LE: the mark, the comment line's ";" as 3B 00, 𠮷 as a surrogate pair.
   const std::string utf16 = ScrText(drawing);
-  EXPECT_EQ(utf16.substr(0, 4), std::string("\xFF\xFE_\0", 4));
+  EXPECT_EQ(utf16.substr(0, 4), std::string("\xFF\xFE;\0", 4));
   EXPECT_NE(utf16.find(std::string("\x42\xD8\xB7\xDF", 4)), std::string::npos);
   EXPECT_EQ(cad::ScriptFileText(utf16), lines);
   EXPECT_EQ(ScrText(drawing, ScrEncoding::Utf8), "\xEF\xBB\xBF" + lines);
@@ -332,7 +360,7 @@ TEST(ScriptTraps, FindsEachTrap) {
       {{"LINE", "0,0", "1,1", ""}, "a command without \"_.\""},
       {{"_.UCS", "W"}, "an option keyword without \"_\""},
       {{"_.-OSNAP", "END,MID"}, "a snap mode without \"_\""},
-      {{";comment"}, "a comment line"},
+      {{"_.UCS", "_W", ";comment"}, "a comment line"},
       {{"_.CIRCLE", "0,0", "1E-05"}, "a number in exponent form"},
       {{"_.TEXT", "_J", "_L", "0,0", "1", "0", "T"}, "TEXT before a text style"},
       {{"_.-LAYER", "_M", "(princ)"}, "AutoLISP at a prompt"},

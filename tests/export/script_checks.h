@@ -5,11 +5,13 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/cad_geometry.h"
 #include "cad/command_line.h"
 #include "cad/drawing.h"
+#include "cad/embedded_cad_link.h"
 #include "cad/shape_match.h"
 #include "export/dxf_read.h"
 #include "export/scr_writer.h"
@@ -40,7 +42,8 @@ inline cad::TextEntry EntryOf(ScrDialect dialect) {
 // CAD and looking at the prompt each line answers:
 // - a command not written "_.NAME", an option keyword (letters only) without "_", a snap mode
 //   without "_";
-// - a line starting with ";" (the script reader skips it as a comment);
+// - a line starting with ";" (the script reader skips it as a comment) but the first, which
+//   names the script's dialect;
 // - an input starting with "(" or "!" but a text string (AutoLISP to a CAD);
 // - a number in exponent form;
 // - TEXT before a text style was made, or a TEXT height left unanswered;
@@ -56,9 +59,12 @@ inline std::vector<std::string> ScriptTraps(const std::string& lines, ScrDialect
       "?/Make/Set/New/ON/OFF/Color/Ltype/Freeze/Thaw/LOck/Unlock:", "Center/<Start point>:",
       "Origin/ZAxis/3point/OBject/View/X/Y/Z/Prev/Restore/Save/Del/?/<World>:", "?/Create/Load/Set:",
       "Display text backwards? [Yes/No] <No>:", "Display text upside-down? [Yes/No] <No>:"};
+  bool first = true;
   for (const std::string& input : ScriptInputs(lines)) {
     const std::string prompt = line.Prompt();
     auto trap = [&](const std::string& what) { traps.push_back(what + ": \"" + input + "\" at " + prompt); };
+    const bool heading = std::exchange(first, false) && !input.empty() && input[0] == ';';
+    if (heading) continue;  // the script reader skips it
     if (!input.empty() && input[0] == ';') trap("a comment line");
     // A CAD evaluates an input starting with "(" or "!" as AutoLISP at every prompt but a text's.
     if (prompt != "Text:" && !input.empty() && (input[0] == '(' || input[0] == '!')) trap("AutoLISP at a prompt");
@@ -88,16 +94,40 @@ inline std::vector<std::string> ScriptTraps(const std::string& lines, ScrDialect
   return traps;
 }
 
-// The drawing a script makes on a new drawing left in a turned coordinate system with other
-// snaps running, so that the script has to set both itself.
-inline cad::Drawing ReplayScript(const std::string& lines, ScrDialect dialect) {
+// The settings of the host a script is replayed in: every one a script could depend on set
+// otherwise than a new drawing has it.
+inline const cad::Settings& HostSettings() {
+  static const cad::Settings settings{.cecolor = "3", .celtype = "DASHED", .texteval = 1, .aunits = 2, .angbase = 90,
+                                      .angdir = 1};
+  return settings;
+}
+
+// A script replayed in a host: the drawing it leaves and the settings.
+struct Replay {
   cad::Drawing drawing;
+  cad::Settings settings;
+};
+
+// The drawing a script makes on a drawing given (a new one by default) left in a turned
+// coordinate system with other snaps running and the HostSettings, so that the script has to set
+// all it depends on itself; its comment lines skipped as the script reader skips them.
+inline Replay ReplayInHost(const std::string& lines, ScrDialect dialect, cad::Drawing host = {}) {
+  Replay replay{std::move(host), {}};
+  cad::Drawing& drawing = replay.drawing;
   drawing.SetUcs({{250, -40}, 30});
   drawing.SetSnaps({"NEA"});
   cad::CommandLine line(drawing);
+  const cad::Settings& settings = HostSettings();
+  line.Type("_.SETVAR CECOLOR " + settings.cecolor + "\r_.SETVAR CELTYPE " + settings.celtype +
+            "\r_.SETVAR TEXTEVAL 1\r_.SETVAR AUNITS 2\r_.SETVAR ANGBASE 90\r_.SETVAR ANGDIR 1\r");
   line.SetTextEntry(EntryOf(dialect));
-  line.Type(lines);
-  return drawing;
+  line.Type(cad::WithoutCommentLines(lines));
+  replay.settings = line.settings();
+  return replay;
+}
+
+inline cad::Drawing ReplayScript(const std::string& lines, ScrDialect dialect) {
+  return ReplayInHost(lines, dialect).drawing;
 }
 
 inline bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "cad/command_line.h"
+#include "core/layers.h"
 #include "export/ezdxf_audit.h"
 
 namespace kobaru {
@@ -57,6 +58,45 @@ TEST(SvgWriter, OneGroupPerLayerWithShapesFlippedToThePicture) {
   };
   ASSERT_GE(lines.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
+}
+
+// At a paper scale each layer's lines are as wide as on paper: the schedule's frames 0.5 mm, its
+// dimensions 0.13 mm, a fitting's cut lines 0.35 mm, a layer of no table 0.25 mm (0.18 mm
+// dashed); at 1/50 that is 50 times as many drawing units, and the dots of a dashed layer a
+// tenth of its width.
+TEST(SvgWriter, AtAPaperScaleEachLayerTakesItsPaperWidth) {
+  Drawing drawing;
+  drawing.AddLinetype({"DOT", "Dot", {0, -6.35}});
+  for (const std::string& name : {std::string("建具表（枠）"), std::string("建具表（寸法）"),
+                                  CadLayerName(LayerText(LayerKey::LayerFittingSection)), std::string("OTHER"),
+                                  std::string("DOTTED")}) {
+    const std::size_t layer = drawing.LayerIndex(name);
+    if (name == "DOTTED") drawing.layer(layer).linetype = "DOT";
+    drawing.Add({layer, cad::Line{{0, 0}, {1000, 0}}});
+  }
+  struct Case {
+    double scale;
+    std::vector<std::string> widths;  // of each layer's group, in layer order
+  };
+  const std::vector<Case> cases = {
+      {50, {"stroke-width=\"25\" stroke-linecap=\"round\">", "stroke-width=\"6.5\" stroke-linecap=\"round\">",
+            "stroke-width=\"17.5\" stroke-linecap=\"round\">", "stroke-width=\"12.5\" stroke-linecap=\"round\">",
+            "stroke-width=\"9\" stroke-linecap=\"round\" stroke-dasharray=\"0.9 6.35\">"}},
+      {100, {"stroke-width=\"50\" stroke-linecap=\"round\">", "stroke-width=\"13\" stroke-linecap=\"round\">",
+             "stroke-width=\"35\" stroke-linecap=\"round\">", "stroke-width=\"25\" stroke-linecap=\"round\">",
+             "stroke-width=\"18\" stroke-linecap=\"round\" stroke-dasharray=\"1.8 6.35\">"}},
+      // No paper scale: every layer a 600th of the drawing's size.
+      {0, {"stroke-width=\"1.666667\" stroke-linecap=\"round\">", "stroke-width=\"1.666667\" stroke-linecap=\"round\">",
+           "stroke-width=\"1.666667\" stroke-linecap=\"round\">", "stroke-width=\"1.666667\" stroke-linecap=\"round\">",
+           "stroke-width=\"1.666667\" stroke-linecap=\"round\" stroke-dasharray=\"0.166667 6.35\">"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> widths;
+    for (const std::string& text : Lines(SvgText(drawing, c.scale))) {
+      if (text.rfind("<g id=\"layer", 0) == 0) widths.push_back(text.substr(text.find("stroke-width")));
+    }
+    EXPECT_EQ(widths, c.widths) << c.scale;
+  }
 }
 
 TEST(SvgWriter, TextsByTheirJustification) {
