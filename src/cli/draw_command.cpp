@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/command_output.h"
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
 #include "cli/draw_into.h"
@@ -13,7 +14,6 @@
 #include "cli/presets_cli.h"
 #include "dialogs/drawing_dialog.h"
 #include "dialogs/fitting_tags.h"
-#include "platform/atomic_file.h"
 #include "export/figure_drawing.h"
 #include "export/text_encoding.h"
 #include "platform/file_path.h"
@@ -195,15 +195,7 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
   const int status = format->writeCalls != nullptr ? WriteCalls(*figure, fields, *format, toFile, content, out, err)
                                                    : WriteDrawing(*figure, fields, *format, *options, *tags, content, err);
   if (status != kExitDone) return status;
-  if (!toFile) {
-    out << content;
-    return kExitDone;
-  }
-  if (!platform::WriteFileAtomically(*path, content, error)) {
-    err << "kobaru draw: " << Printable(error) << '\n';
-    return kExitFailure;
-  }
-  return kExitDone;
+  return PutCommandOutput(path, content, out, err, "kobaru draw");
 }
 
 }  // namespace kobaru

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/command_output.h"
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
 #include "cli/options.h"
@@ -10,7 +11,6 @@
 #include "core/utf8.h"
 #include "jwcad/exchange_drawing.h"
 #include "jwcad/exchange_file.h"
-#include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "platform/text_encoding.h"
 
@@ -75,16 +75,7 @@ int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std:
     err << kCommand << ": " << Printable(problem.what()) << '\n';
     return kExitFailure;
   }
-  const std::string* output = options->Named("-o");
-  if (output == nullptr || *output == "-") {
-    out << content;
-    return kExitDone;
-  }
-  if (!platform::WriteFileAtomically(*output, content, error)) {
-    err << kCommand << ": " << Printable(error) << '\n';
-    return kExitFailure;
-  }
-  return kExitDone;
+  return PutCommandOutput(options->Named("-o"), content, out, err, kCommand);
 }
 
 }  // namespace kobaru

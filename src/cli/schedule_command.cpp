@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/command_output.h"
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
 #include "cli/options.h"
@@ -15,7 +16,6 @@
 #include "export/scr_writer.h"
 #include "export/svg_writer.h"
 #include "export/text_encoding.h"
-#include "platform/atomic_file.h"
 #include "platform/file_path.h"
 #include "platform/program_location.h"
 #include "platform/regular_file.h"
@@ -237,16 +237,7 @@ int ScheduleCommand(const std::vector<std::string>& words, std::istream& in, std
   }
 
   // The output: the file named by -o, whole or not at all, or standard output.
-  const std::string* path = options->Named("-o");
-  if (path == nullptr || *path == "-") {
-    out << content;
-    return kExitDone;
-  }
-  if (!platform::WriteFileAtomically(*path, content, error)) {
-    err << kCommand << ": " << Printable(error) << '\n';
-    return kExitFailure;
-  }
-  return kExitDone;
+  return PutCommandOutput(options->Named("-o"), content, out, err, kCommand);
 }
 
 }  // namespace kobaru

@@ -4,11 +4,11 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/command_output.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "core/utf8.h"
 #include "export/dxf_reader.h"
-#include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "schedule/cell_text.h"
 #include "schedule/takeoff.h"
@@ -107,16 +107,7 @@ int TakeoffCommand(const std::vector<std::string>& words, std::ostream& out, std
   }
 
   const std::string content = schedule::TakeoffCsv(takeoff);
-  const std::string* path = options->Named("-o");
-  if (path == nullptr || *path == "-") {
-    out << content;
-    return kExitDone;
-  }
-  if (!platform::WriteFileAtomically(*path, content, error)) {
-    err << kCommand << ": " << Printable(error) << '\n';
-    return kExitFailure;
-  }
-  return kExitDone;
+  return PutCommandOutput(options->Named("-o"), content, out, err, kCommand);
 }
 
 }  // namespace kobaru

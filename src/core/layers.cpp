@@ -1,5 +1,8 @@
 #include "core/layers.h"
 
+#include <functional>
+#include <map>
+
 namespace kobaru {
 
 const std::array<LayerKey, kLayerCount>& AllLayerKeys() {
@@ -81,6 +84,17 @@ std::string CadLayerName(std::string_view layerText) {
   }
   if (out.empty()) out = "0";
   return out;
+}
+
+std::optional<LayerKey> LayerKeyOfCadName(std::string_view cadLayerName) {
+  static const std::map<std::string, LayerKey, std::less<>> keys = [] {
+    std::map<std::string, LayerKey, std::less<>> byName;
+    for (LayerKey key : AllLayerKeys()) byName.emplace(CadLayerName(LayerText(key)), key);
+    return byName;
+  }();
+  const auto found = keys.find(cadLayerName);
+  if (found == keys.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace kobaru

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,5 +47,8 @@ LayerLook LayerLookOf(LayerKey key);
 // The CAD layer name of a layer text: "0" for the zero layer's text; otherwise the part after
 // the last "|", with each character that CAD layer names forbid replaced by its full-width form.
 std::string CadLayerName(std::string_view layerText);
+
+// The layer whose CAD layer name this is; none for a layer that is not one of Kobaru's.
+std::optional<LayerKey> LayerKeyOfCadName(std::string_view cadLayerName);
 
 }  // namespace kobaru

@@ -30,13 +30,7 @@ QColor ColorOf(SketchColor color) {
 }
 
 LayerKey KeyOf(const cad::Drawing& drawing, const cad::Entity& entity) {
-  static const std::map<std::string, LayerKey> keys = [] {
-    std::map<std::string, LayerKey> byName;
-    for (LayerKey key : AllLayerKeys()) byName.emplace(CadLayerName(LayerText(key)), key);
-    return byName;
-  }();
-  const auto found = keys.find(drawing.LayerOf(entity).name);
-  return found == keys.end() ? LayerKey::Layer0 : found->second;
+  return LayerKeyOfCadName(drawing.LayerOf(entity).name).value_or(LayerKey::Layer0);
 }
 
 // The shared model's marks as the view keeps them.

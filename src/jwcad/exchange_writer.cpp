@@ -163,16 +163,13 @@ class Writer {
 int SpreadLayerOf(const cad::Drawing& drawing, std::size_t layer) {
   const std::string& name = drawing.layers().at(layer).name;
   const auto& keys = AllLayerKeys();
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (CadLayerName(LayerText(keys[i])) == name) return static_cast<int>(i);
+  if (const std::optional<LayerKey> key = LayerKeyOfCadName(name)) {
+    return static_cast<int>(std::find(keys.begin(), keys.end(), *key) - keys.begin());
   }
   // Layers outside the table, in the drawing's order, after the table's.
   int next = static_cast<int>(keys.size());
   for (std::size_t i = 0; i < layer; ++i) {
-    const std::string& other = drawing.layers()[i].name;
-    bool inTable = false;
-    for (LayerKey key : keys) inTable = inTable || CadLayerName(LayerText(key)) == other;
-    if (!inTable) ++next;
+    if (!LayerKeyOfCadName(drawing.layers()[i].name)) ++next;
   }
   return std::min(next, kLayerGroupCount - 1);
 }

@@ -35,13 +35,7 @@ COLORREF ColorOf(SketchColor color) {
 }
 
 LayerKey KeyOf(const cad::Drawing& drawing, const cad::Entity& entity) {
-  static const std::map<std::string, LayerKey> keys = [] {
-    std::map<std::string, LayerKey> byName;
-    for (LayerKey key : AllLayerKeys()) byName.emplace(CadLayerName(LayerText(key)), key);
-    return byName;
-  }();
-  const auto found = keys.find(drawing.LayerOf(entity).name);
-  return found == keys.end() ? LayerKey::Layer0 : found->second;
+  return LayerKeyOfCadName(drawing.LayerOf(entity).name).value_or(LayerKey::Layer0);
 }
 
 // A world rectangle shown in a view rectangle, y upwards, proportions kept and centred.
