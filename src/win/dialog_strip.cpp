@@ -1,7 +1,8 @@
 // The strip under a drawing dialog's client area: what Kobaru adds to the dialog, never in it.
 // Top to bottom: the rule choice and the verdicts (dialogs with checks), the warnings of fields
-// that do not read wholly as numbers, and the "登録" presets of the file the command line shares
-// (the list's box also takes the name a preset is saved under).
+// that do not read wholly as numbers, the fitting's tags (one row of 符号, 内法高さ H and 室名 as
+// the dialog offers them, dialogs/fitting_tags.h), and the "登録" presets of the file the command
+// line shares (the list's box also takes the name a preset is saved under).
 #include <algorithm>
 
 #include "dialogs/field_reading.h"
@@ -9,6 +10,7 @@
 #include "platform/windows/wide_text.h"
 #include "win/dialog_fonts.h"
 #include "win/dialog_window.h"
+#include "win/messages.h"
 #include "win/screen_units.h"
 
 namespace kobaru::win {
@@ -37,6 +39,21 @@ int WrappedHeight(HWND control, HFONT font, const std::string& text, int width) 
   return box.bottom - box.top;
 }
 
+// The width a one-line text takes in a control's font.
+int TextWidth(HWND control, HFONT font, const std::string& text) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, font);
+  RECT box{0, 0, 0, 0};
+  const std::wstring wide = Wide(text);
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return box.right - box.left;
+}
+
+std::string TagName(const FittingTagField& field) { return "strip:tag:" + std::string(field.attribute); }
+std::string TagLabelName(const FittingTagField& field) { return "strip:tagLabel:" + std::string(field.attribute); }
+
 std::string ComboText(HWND combo) {
   const int length = GetWindowTextLengthW(combo);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -59,6 +76,10 @@ void DialogWindow::BuildStrip() {
     SendMessageW(choice, CB_SETCURSEL, 0, 0);
   }
   Make(L"STATIC", "", SS_NOPREFIX, "strip:warnings", {}, 9, false);
+  for (const FittingTagField& field : FittingTagFields(descriptor)) {
+    Make(L"STATIC", std::string(field.label), WS_VISIBLE | SS_NOPREFIX, TagLabelName(field), {}, 9, false);
+    Make(L"EDIT", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, TagName(field), {}, 9, false);
+  }
   Make(L"STATIC", "登録", WS_VISIBLE | SS_NOPREFIX, "strip:presetCaption", {});
   Make(L"COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, "strip:presets", {}, 9,
        false);
@@ -108,6 +129,24 @@ int DialogWindow::LayoutStrip(int top, bool move) {
     const int h = WrappedHeight(Control("strip:warnings"), DialogFont(9, false, dpi_), Joined(warnings_), inner);
     place("strip:warnings", margin, inner, h);
     y += h + gap;
+  }
+  if (const std::vector<FittingTagField> tags = FittingTagFields(model_.descriptor()); !tags.empty()) {
+    // Each tag's label at the width of its text, the boxes sharing what is left.
+    std::vector<int> labels;
+    int boxes = inner - gap * static_cast<int>(2 * tags.size() - 1);
+    for (const FittingTagField& field : tags) {
+      labels.push_back(TextWidth(Control(TagLabelName(field)), DialogFont(9, false, dpi_), std::string(field.label)));
+      boxes -= labels.back();
+    }
+    const int box = std::max(boxes / static_cast<int>(tags.size()), ScreenPixels(24, dpi_));
+    int x = margin;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+      place(TagLabelName(tags[i]), x, labels[i], row);
+      x += labels[i] + gap;
+      place(TagName(tags[i]), x, box, row);
+      x += box + gap;
+    }
+    y += row + gap;
   }
   const int caption = ScreenPixels(32, dpi_), button = ScreenPixels(56, dpi_);
   place("strip:presetCaption", margin, caption, row);
@@ -166,6 +205,36 @@ void DialogWindow::ShowWarningsAndVerdicts() {
     }
   }
   if (clientHeight_ > 0) FitWindow();
+}
+
+FittingTags DialogWindow::Tags() const {
+  FittingTags tags;
+  for (const FittingTagField& field : FittingTagFields(model_.descriptor())) {
+    const std::string text = ComboText(Control(TagName(field)));
+    switch (field.tag) {
+      case FittingTag::Mark: tags.mark = text; break;
+      case FittingTag::Height: tags.height = text; break;
+      case FittingTag::Room: tags.room = text; break;
+    }
+  }
+  return tags;
+}
+
+// Refuses a DRAW whose tags the model refuses, with its message naming the field, and selects
+// the field's text so the user can type over it.
+bool DialogWindow::CheckTags() {
+  const DialogSpec& descriptor = model_.descriptor();
+  const auto problem = CheckFittingTags(descriptor, Tags(), UserNumericSeparators());
+  if (!problem) return true;
+  ShowMessage(window_, descriptor.caption, problem->message);
+  for (const FittingTagField& field : FittingTagFields(descriptor)) {
+    if (field.tag != problem->tag) continue;
+    if (HWND edit = Control(TagName(field)); edit != nullptr && IsWindowVisible(edit)) {
+      SetFocus(edit);
+      SendMessageW(edit, EM_SETSEL, 0, -1);
+    }
+  }
+  return false;
 }
 
 void DialogWindow::ShowPresetProblem(const std::string& text) {

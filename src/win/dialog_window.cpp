@@ -612,8 +612,9 @@ void DialogWindow::Press(const ButtonSpec& button) {
   switch (button.role) {
     case ButtonRole::Draw: {
       const std::size_t figure = FigureIndex(model_.descriptor(), button.figure);
-      if (!CheckReadable(figure)) return;
-      if (actions_.draw && actions_.draw(figure, model_.fields()) && window_ != nullptr) {
+      if (!CheckReadable(figure) || !CheckTags()) return;
+      const auto tags = FittingTagAttributes(Tags(), UserNumericSeparators());
+      if (actions_.draw && actions_.draw(figure, model_.fields(), tags) && window_ != nullptr) {
         leaving_ = true;
         DestroyWindow(window_);
       }

@@ -3,7 +3,8 @@
 // builds it: the client area at the descriptor's size, every control at its place (twips as
 // pixels of the window's dots per inch), the sketches painted with GDI, the labelled fields, the
 // option groups in frames, the buttons; and under the client area the strip with the rule
-// verdicts, the warnings of fields that do not read wholly as numbers and the "登録" presets.
+// verdicts, the warnings of fields that do not read wholly as numbers, the fitting's tags (符号,
+// 内法高さ H, 室名, for the figures that take them) and the "登録" presets.
 // The events go to the toolkit-free DrawingDialog. Enter presses DRAW, Esc the BACK button, Tab
 // goes through the controls in the order they were made (fields, options, buttons, the strip).
 #include <windows.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "dialogs/drawing_dialog.h"
+#include "dialogs/fitting_tags.h"
 #include "dialogs/rule_checks.h"
 #include "link/recording_link.h"
 #include "win/sketch_painter.h"
@@ -28,8 +30,12 @@ class DialogWindow {
  public:
   // What the dialog's owner does with a DRAW of texts that read and with the dialog being left.
   struct Actions {
-    // A DRAW of a figure: true when the dialog is done with (it then closes without `leave`).
-    std::function<bool(std::size_t figure, const FieldTexts& fields)> draw;
+    // A DRAW of a figure, with the fitting's tags as the placement's attributes (checked; none
+    // where the strip has none or they are empty): true when the dialog is done with (it then
+    // closes without `leave`).
+    std::function<bool(std::size_t figure, const FieldTexts& fields,
+                       const std::vector<std::pair<std::string, std::string>>& tags)>
+        draw;
     // BACK, CLOSE, Esc or the close box: the dialog closes after this.
     std::function<void(const FieldTexts& fields)> leave;
   };
@@ -51,7 +57,7 @@ class DialogWindow {
   // A control by the name ControlPlaces gives it ("Text1", "label:Text1", "group:0", "Option1(0)",
   // "Command1", "sketch:SLUG", "heading:SLUG"), or a part of the strip
   // ("strip:presets", "strip:save", "strip:delete", "strip:warnings", "strip:problem", "strip:choice",
-  // "verdict:RULE"); null for none.
+  // "strip:tag:MARK", "strip:tagLabel:MARK" and so for HEIGHT and ROOM, "verdict:RULE"); null for none.
   HWND Control(const std::string& name) const;
   // The warnings shown in the strip, one per field that does not read wholly.
   std::vector<std::string> Warnings() const;
@@ -64,6 +70,8 @@ class DialogWindow {
   void SetRuleChoice(std::size_t choice);
   // Takes texts as if typed and clicked (a preset, the kept values).
   void ApplyTexts(const FieldTexts& texts);
+  // The fitting's tags as typed in the strip (empty where the dialog offers none).
+  FittingTags Tags() const;
 
  private:
   struct Child {
@@ -100,6 +108,7 @@ class DialogWindow {
   void PressBack();
   void Leave();
   bool CheckReadable(std::size_t figure);
+  bool CheckTags();
   void SyncFieldsFromModel();
   void Refresh();
   void ShowWarningsAndVerdicts();

@@ -58,8 +58,10 @@ bool ChooseExportTarget(HWND owner) {
 }
 
 std::optional<std::string> FigureFileBytes(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
-                                           const std::string& path, std::string& why) {
-  const cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(dialog, figure, fields, {}, true);
+                                           const std::string& path, std::string& why,
+                                           const std::vector<std::pair<std::string, std::string>>& tags) {
+  const cad::FigureDrawing drawn =
+      cad::DrawFigureOnNewDrawing(dialog, figure, fields, {}, true, UserNumericSeparators(), tags);
   if (drawn.outcome.refusal) {
     why = drawn.outcome.refusal->what();
     return std::nullopt;
@@ -76,11 +78,12 @@ std::optional<std::string> FigureFileBytes(const DialogSpec& dialog, std::size_t
   }
 }
 
-bool ExportFigure(HWND owner, const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
+bool ExportFigure(HWND owner, const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
+                  const std::vector<std::pair<std::string, std::string>>& tags) {
   if (!ExportTarget() && !ChooseExportTarget(owner)) return false;
   const std::string path = *ExportTarget();
   std::string why;
-  const auto bytes = FigureFileBytes(dialog, figure, fields, path, why);
+  const auto bytes = FigureFileBytes(dialog, figure, fields, path, why, tags);
   if (!bytes) {
     ShowMessage(owner, dialog.caption, why + "。何も書いていません");
     return false;

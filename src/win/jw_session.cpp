@@ -78,7 +78,8 @@ std::optional<int> JwSession::Open(bool show) {
     return Fail(kWinNothingDrawn, *trouble.answer);
   }
   DialogWindow::Actions actions;
-  actions.draw = [this](std::size_t figure, const FieldTexts& fields) { return Draw(figure, fields); };
+  // The exchange file carries no tags: a DRAW gives Jw_cad the figure's command texts alone.
+  actions.draw = [this](std::size_t figure, const FieldTexts& fields, const auto&) { return Draw(figure, fields); };
   actions.leave = [this](const FieldTexts& fields) { Leave(fields); };
   dialog_ = std::make_unique<DialogWindow>(descriptor, std::move(actions));
   if (!dialog_->Open(nullptr, &start, show)) {

@@ -187,8 +187,8 @@ DialogWindow* MainWindow::OpenDialog(const std::string& form, bool show) {
   }
   DialogWindow::Actions actions;
   HWND owner = window_;
-  actions.draw = [descriptor, owner](std::size_t figure, const FieldTexts& fields) {
-    ExportFigure(owner, *descriptor, figure, fields);
+  actions.draw = [descriptor, owner](std::size_t figure, const FieldTexts& fields, const auto& tags) {
+    ExportFigure(owner, *descriptor, figure, fields, tags);
     return false;  // the dialog stays for the next DRAW
   };
   actions.leave = [descriptor, owner](const FieldTexts& fields) {

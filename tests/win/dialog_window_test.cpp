@@ -1,10 +1,12 @@
 // The Windows dialogs made from their descriptors: every control where its descriptor places it
 // (twips as the Qt view converts them, scaled by the window's dots per inch), the strip below the
-// client area, the keys that press DRAW and BACK.
+// client area with the fitting's tags, the keys that press DRAW and BACK.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/dialog_places.h"
 #include "figures/registry.h"
@@ -110,7 +112,7 @@ TEST(DialogWindow, EnterPressesDrawAndEscapePressesBack) {
   const auto figure = FindFigure("fix-window-plan");
   int draws = 0, leaves = 0;
   DialogWindow::Actions actions;
-  actions.draw = [&](std::size_t, const FieldTexts&) {
+  actions.draw = [&](std::size_t, const FieldTexts&, const auto&) {
     ++draws;
     return false;
   };
@@ -146,6 +148,98 @@ TEST(DialogWindow, TheStairsVerdictsFollowTheChoice) {
   EXPECT_EQ(dialog.RuleChoice(), 1u);
   const std::vector<Verdict> other = figure->dialog->checks->check(dialog.model().fields(), 1);
   EXPECT_NE(test::Text(dialog.Control("verdict:" + other[0].rule)).find(other[0].message), std::string::npos);
+}
+
+// The tag row stands between the warnings and the presets, its labels left to right in the Qt
+// strip's order, for the fittings only; an elevation has its own H field and no 内法高さ H.
+TEST(DialogWindow, TheStripShowsTheTagsTheFigureTakes) {
+  struct Case {
+    const char* figure;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"fix-window-plan", {"符号", "内法高さ H", "室名"}},
+      {"sliding-window-elevation", {"符号", "室名"}},
+      {"stair-section", {}},
+  };
+  for (const Case& c : cases) {
+    test::QuietWindows quiet;
+    const auto figure = FindFigure(c.figure);
+    ASSERT_TRUE(figure) << c.figure;
+    DialogWindow dialog(*figure->dialog, {});
+    ASSERT_TRUE(dialog.Open(nullptr, nullptr, true));
+    const RECT presets = test::RectInClient(dialog.Control("strip:presetCaption"), dialog.hwnd());
+    std::vector<std::string> shown;
+    LONG right = 0;
+    for (const char* attribute : {"MARK", "HEIGHT", "ROOM"}) {
+      HWND label = dialog.Control(std::string("strip:tagLabel:") + attribute);
+      HWND edit = dialog.Control(std::string("strip:tag:") + attribute);
+      EXPECT_EQ(label == nullptr, edit == nullptr) << c.figure << " " << attribute;
+      if (label == nullptr || edit == nullptr) continue;
+      EXPECT_TRUE(IsWindowVisible(label) && IsWindowVisible(edit)) << c.figure << " " << attribute;
+      const RECT l = test::RectInClient(label, dialog.hwnd()), e = test::RectInClient(edit, dialog.hwnd());
+      EXPECT_GE(l.left, right) << c.figure << " " << attribute;
+      EXPECT_GT(e.left, l.left) << c.figure << " " << attribute;
+      EXPECT_GT(e.right - e.left, 0) << c.figure << " " << attribute;
+      EXPECT_LT(e.bottom, presets.top + 1) << c.figure << " " << attribute << ": above the presets";
+      right = e.right;
+      shown.push_back(test::Text(label));
+    }
+    EXPECT_EQ(shown, c.labels) << c.figure;
+  }
+}
+
+// A tag the model refuses stops DRAW with the model's message naming the field; tags it takes
+// reach the DRAW as the placement's attributes, the height as its number.
+TEST(DialogWindow, DrawTakesTheTagsOrRefusesNamingTheField) {
+  const auto figure = FindFigure("fix-window-plan");
+  ASSERT_TRUE(figure);
+  const ButtonSpec* draw = nullptr;
+  for (const ButtonSpec& button : figure->dialog->buttons) {
+    if (button.role == ButtonRole::Draw && draw == nullptr) draw = &button;
+  }
+  ASSERT_NE(draw, nullptr);
+  using Attributes = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const wchar_t* mark;
+    const wchar_t* height;
+    const wchar_t* room;
+    std::string message;  // none where DRAW goes ahead
+    Attributes drawn;
+  };
+  const Case cases[] = {
+      {L"AW-1", L"abc", L"寝室", "内法高さ H（--height）: 「abc」は 0 より大きく 100000 以下の数値ではありません", {}},
+      {L"AW-1", L"0", L"", "内法高さ H（--height）: 「0」は 0 より大きく 100000 以下の数値ではありません", {}},
+      {L"12345678901234567", L"", L"", "符号（--mark）: 16 文字を超えています", {}},
+      {L"", L"", L"  ", "室名（--room）: 空白だけです", {}},
+      {L" AW-1 ", L"２０００", L"寝室", "", {{"MARK", "AW-1"}, {"HEIGHT", "2000"}, {"ROOM", "寝室"}}},
+      {L"", L"", L"", "", {}},
+  };
+  for (const Case& c : cases) {
+    test::QuietWindows quiet;
+    int draws = 0;
+    Attributes drawn;
+    DialogWindow::Actions actions;
+    actions.draw = [&](std::size_t, const FieldTexts&, const Attributes& tags) {
+      ++draws;
+      drawn = tags;
+      return false;
+    };
+    DialogWindow dialog(*figure->dialog, actions);
+    ASSERT_TRUE(dialog.Open(nullptr, nullptr, false));
+    SetWindowTextW(dialog.Control("strip:tag:MARK"), c.mark);
+    SetWindowTextW(dialog.Control("strip:tag:HEIGHT"), c.height);
+    SetWindowTextW(dialog.Control("strip:tag:ROOM"), c.room);
+    test::Click(dialog.Control(draw->control));
+    if (c.message.empty()) {
+      EXPECT_TRUE(quiet.messages.empty()) << quiet.messages.at(0);
+      EXPECT_EQ(draws, 1);
+      EXPECT_EQ(drawn, c.drawn);
+    } else {
+      EXPECT_EQ(draws, 0) << c.message;
+      EXPECT_EQ(quiet.messages, std::vector<std::string>{figure->dialog->caption + ": " + c.message});
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/about_dialog_model.h"
 #include "figures/registry.h"
@@ -32,35 +35,63 @@ TEST(MainWindow, TheMenusAreTheModelsWithTheExportEntry) {
   }
 }
 
+// The swing door's dialog opened from the Draw menu, 850 typed for its width, the tags typed in
+// the strip (attribute, text) and every DRAW pressed, the export file being `target`.
+void DrawThroughTheMenu(const std::string& target, const std::vector<std::pair<std::string, std::wstring>>& tags) {
+  test::QuietWindows quiet;
+  std::string error;
+  ASSERT_TRUE(RememberSetting("exportFile", target, error)) << error;
+  ASSERT_EQ(RememberedSetting("exportFile"), target) << RememberedValuesFile();
+  MainWindow main;
+  ASSERT_TRUE(main.Open(false));
+  const auto figure = FindFigure("swing-door-plan");
+  const MenuItem* entry = nullptr;
+  for (const MenuItem* item : AllMenuItems(main.menus())) {
+    if (item->command == MainCommand::OpenDialog && item->opens == figure->dialog->form) entry = item;
+  }
+  ASSERT_NE(entry, nullptr);
+  main.Run(*entry);
+  DialogWindow* dialog = main.OpenDialog(figure->dialog->form, false);
+  ASSERT_NE(dialog, nullptr);
+  SetWindowTextW(dialog->Control("Text1"), L"850");
+  for (const auto& [attribute, text] : tags) {
+    ASSERT_NE(dialog->Control("strip:tag:" + attribute), nullptr) << attribute;
+    SetWindowTextW(dialog->Control("strip:tag:" + attribute), text.c_str());
+  }
+  for (const ButtonSpec& button : figure->dialog->buttons) {
+    if (button.role == ButtonRole::Draw) test::Click(dialog->Control(button.control));
+  }
+  EXPECT_TRUE(quiet.messages.empty()) << quiet.messages.at(0);
+  EXPECT_TRUE(dialog->open()) << "the dialog stays for the next DRAW";
+}
+
 TEST(MainWindow, ADrawMenuDialogWritesItsDrawToTheChosenFile) {
   for (const char* ending : {".dxf", ".lsp"}) {
-    test::QuietWindows quiet;
     ScratchFolder folder("win-export");
     const std::string target = folder.File(std::string("figure") + ending);
-    std::string error;
-    ASSERT_TRUE(RememberSetting("exportFile", target, error)) << error;
-    ASSERT_EQ(RememberedSetting("exportFile"), target) << RememberedValuesFile();
-    MainWindow main;
-    ASSERT_TRUE(main.Open(false));
-    const auto figure = FindFigure("swing-door-plan");
-    const MenuItem* entry = nullptr;
-    for (const MenuItem* item : AllMenuItems(main.menus())) {
-      if (item->command == MainCommand::OpenDialog && item->opens == figure->dialog->form) entry = item;
-    }
-    ASSERT_NE(entry, nullptr);
-    main.Run(*entry);
-    DialogWindow* dialog = main.OpenDialog(figure->dialog->form, false);
-    ASSERT_NE(dialog, nullptr);
-    SetWindowTextW(dialog->Control("Text1"), L"850");
-    for (const ButtonSpec& button : figure->dialog->buttons) {
-      if (button.role == ButtonRole::Draw) test::Click(dialog->Control(button.control));
-    }
-    EXPECT_TRUE(quiet.messages.empty()) << quiet.messages.at(0);
+    DrawThroughTheMenu(target, {});
     const auto expected = kobaru::test::Kobaru(
         {"draw", "swing-door-plan", "--set", "Text1=850", "--format", std::string(ending).substr(1)});
     ASSERT_EQ(expected.status, 0) << expected.err;
     EXPECT_EQ(ScratchFolder::Read(target), expected.out) << ending;
-    EXPECT_TRUE(dialog->open()) << "the dialog stays for the next DRAW";
+  }
+}
+
+// The tags of the strip go to the file as --mark, --height and --room go to `kobaru draw`'s. The
+// file holds the figure as loose entities (no block, as without --blocks), which carry no tags:
+// its bytes are those of the same DRAW without them.
+TEST(MainWindow, TheStripsTagsLeaveTheWrittenLooseEntitiesAsTheCommandLineDoes) {
+  for (const char* ending : {".dxf", ".lsp"}) {
+    ScratchFolder folder("win-export-tags");
+    const std::string target = folder.File(std::string("figure") + ending);
+    DrawThroughTheMenu(target, {{"MARK", L"WD-1"}, {"HEIGHT", L"2000"}, {"ROOM", L"R-101"}});
+    const std::string format = std::string(ending).substr(1);
+    const auto tagged = kobaru::test::Kobaru({"draw", "swing-door-plan", "--set", "Text1=850", "--mark", "WD-1",
+                                              "--height", "2000", "--room", "R-101", "--format", format});
+    const auto untagged = kobaru::test::Kobaru({"draw", "swing-door-plan", "--set", "Text1=850", "--format", format});
+    ASSERT_EQ(tagged.status, 0) << tagged.err;
+    EXPECT_EQ(tagged.out, untagged.out) << ending;
+    EXPECT_EQ(ScratchFolder::Read(target), tagged.out) << ending;
   }
 }
 
