@@ -68,8 +68,9 @@ std::optional<FittingTagProblem> CheckFittingTags(const DialogSpec& dialog, cons
   const std::vector<FittingTagField> offered = FittingTagFields(dialog);
   const std::pair<FittingTag, const std::string*> given[] = {
       {FittingTag::Mark, &tags.mark}, {FittingTag::Height, &tags.height}, {FittingTag::Room, &tags.room}};
-  for (const auto& [tag, text] : given) {
+  for (const auto& [givenTag, text] : given) {
     if (text->empty()) continue;
+    const FittingTag tag = givenTag;  // a plain variable, which the lambda below may capture
     const FittingTagField& field = FieldOf(tag);
     const std::string named = std::string(field.label) + "（" + std::string(field.option) + "）: ";
     if (std::none_of(offered.begin(), offered.end(), [&](const FittingTagField& f) { return f.tag == tag; })) {
