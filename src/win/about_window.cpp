@@ -7,6 +7,7 @@
 #include "win/dialog_fonts.h"
 #include "win/dialog_window.h"
 #include "win/screen_units.h"
+#include "win/window_class.h"
 
 namespace kobaru::win {
 namespace {
@@ -69,14 +70,7 @@ LRESULT CALLBACK AboutProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 HWND OpenAboutWindow(HWND owner) {
   static bool registered = false;
   if (!registered) {
-    WNDCLASSEXW kind{};
-    kind.cbSize = sizeof kind;
-    kind.lpfnWndProc = AboutProc;
-    kind.hInstance = GetModuleHandleW(nullptr);
-    kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    kind.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    kind.lpszClassName = kAboutClass;
-    RegisterClassExW(&kind);
+    RegisterWindowClass(kAboutClass, AboutProc, GetSysColorBrush(COLOR_BTNFACE));
     registered = true;
   }
   const AboutTexts& texts = AboutDialogTexts();

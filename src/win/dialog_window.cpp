@@ -16,6 +16,7 @@
 #include "win/dialog_fonts.h"
 #include "win/messages.h"
 #include "win/screen_units.h"
+#include "win/window_class.h"
 
 namespace kobaru::win {
 namespace {
@@ -49,19 +50,9 @@ void RegisterClasses() {
   registered = true;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  WNDCLASSEXW dialog{};
-  dialog.cbSize = sizeof dialog;
-  dialog.lpfnWndProc = DefWindowProcW;
-  dialog.hInstance = GetModuleHandleW(nullptr);
-  dialog.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  dialog.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  dialog.lpszClassName = kDialogClass;
-  dialog.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  RegisterClassExW(&dialog);
-  WNDCLASSEXW sketch = dialog;
-  sketch.lpszClassName = kSketchClass;
-  sketch.hIcon = nullptr;
-  RegisterClassExW(&sketch);
+  const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  RegisterWindowClass(kDialogClass, DefWindowProcW, black, LoadIconW(nullptr, IDI_APPLICATION));
+  RegisterWindowClass(kSketchClass, DefWindowProcW, black);
 }
 
 std::string TextOf(HWND control) {

@@ -14,6 +14,7 @@
 #include "win/messages.h"
 #include "win/remembered_values.h"
 #include "win/screen_units.h"
+#include "win/window_class.h"
 
 namespace kobaru::win {
 namespace {
@@ -79,15 +80,7 @@ void MainWindow::RefreshChecks() {
 bool MainWindow::Open(bool show) {
   static bool registered = false;
   if (!registered) {
-    WNDCLASSEXW kind{};
-    kind.cbSize = sizeof kind;
-    kind.lpfnWndProc = DefWindowProcW;
-    kind.hInstance = GetModuleHandleW(nullptr);
-    kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    kind.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    kind.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    kind.lpszClassName = kMainClass;
-    RegisterClassExW(&kind);
+    RegisterWindowClass(kMainClass, DefWindowProcW, GetSysColorBrush(COLOR_BTNFACE), LoadIconW(nullptr, IDI_APPLICATION));
     registered = true;
   }
   HMENU bar = CreateMenu();
