@@ -569,12 +569,12 @@ void DialogWindow::Leave() {
 // large to be drawn, or when the figure itself refuses its texts.
 bool DialogWindow::CheckReadable(std::size_t figure) {
   const DialogSpec& descriptor = model_.descriptor();
-  const FigureSpec& spec = descriptor.figures.at(figure);
+  const FigureSpec& drawn = descriptor.figures.at(figure);
   std::optional<Refusal> refusal;
   for (const FieldSpec& field : descriptor.fields) {
     if (refusal || field.value != FieldValue::Number || IsStateControl(descriptor, field.control)) continue;
     const bool read = field.role == FieldRole::Angle ||
-                      std::find(spec.reads.begin(), spec.reads.end(), field.control) != spec.reads.end();
+                      std::find(drawn.reads.begin(), drawn.reads.end(), field.control) != drawn.reads.end();
     if (!read) continue;
     const std::string text = model_.fields().Get(field.control);
     const ReadingKind kind = ReadingOf(text).kind;
