@@ -1,6 +1,6 @@
-// The kobaru command on arbitrary arguments (NUL-separated words), without -o and without the
-// commands whose work is to write files they are given (preset, jw, jw-bat), so that nothing is
-// written to disk. Oracles: an exit status of the documented
+// The kobaru command on arbitrary arguments (NUL-separated words), without -o and --into and
+// without the commands whose work is to write files they are given (preset, jw, jw-bat), so that
+// nothing is written to disk. Oracles: an exit status of the documented
 // set; messages free of control characters and valid UTF-8; the calls format as valid JSON lines;
 // usage errors and refusals print nothing else on standard output (the calculator excepted, which
 // prints its fields as they stand).
@@ -71,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   for (const std::string& word : args) {
-    if (word == "-o" || word.rfind("-o=", 0) == 0) return -1;  // never a file
+    // Never a file: -o writes the output, --into adds the figure to a drawing and writes it back.
+    if (word == "-o" || word.rfind("-o=", 0) == 0) return -1;
+    if (word == "--into" || word.rfind("--into=", 0) == 0) return -1;
   }
   // Saving and deleting presets writes the user's presets file; jw rewrites the exchange file it
   // names, and jw-bat writes a folder of BATs.
