@@ -15,6 +15,7 @@
 #include "cad/command_line.h"
 #include "cad/embedded_cad_link.h"
 #include "cad/extents.h"
+#include "core/number_text.h"
 #include "dialogs/drawing_dialog.h"
 #include "export/dxf_writer.h"
 #include "export/figure_drawing.h"
@@ -201,6 +202,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSvg(SvgText(drawing));
   const std::string lsp = LspLines(drawing, blocks);
   if (!ValidUtf8Text(lsp)) Fail("LISP not UTF-8", lsp);
-  CheckReplay(drawing, (options & 2) ? ScrDialect::BricsCad : ScrDialect::AutoCad);
+  // A figure reaching farther than a coordinate's 15 digits hold its shape (a dimension of 4e92)
+  // is refused by the dialogs and by every command that writes a drawing; its script need not
+  // replay.
+  const cad::Extents extents = cad::DrawingExtents(drawing);
+  const auto within = [&](const cad::Point& p) {
+    return std::fabs(p.x - at.x) <= kPreciseCoordinateLimit && std::fabs(p.y - at.y) <= kPreciseCoordinateLimit;
+  };
+  if (extents.empty || (within(extents.min) && within(extents.max))) {
+    CheckReplay(drawing, (options & 2) ? ScrDialect::BricsCad : ScrDialect::AutoCad);
+  }
   return 0;
 }

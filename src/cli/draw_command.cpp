@@ -9,6 +9,7 @@
 #include "cli/draw_formats.h"
 #include "cli/draw_into.h"
 #include "cli/options.h"
+#include "cli/precise_reach.h"
 #include "core/number_text.h"
 #include "core/utf8.h"
 #include "cli/presets_cli.h"
@@ -132,10 +133,8 @@ int WriteDrawing(const FigureRef& figure, const FieldTexts& fields, const DrawFo
                  std::string& content, std::ostream& err) {
   const std::string* atText = options.Named("--at");
   const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
-  if (!(std::fabs(at.x) < kPreciseCoordinateLimit && std::fabs(at.y) < kPreciseCoordinateLimit)) {
-    err << "kobaru draw: --at " << PrintableCut(*atText) << " places the drawing too far from the origin: its numbers "
-        << "keep 15 significant digits, which hold a drawing's shape only within " << NumberText(kPreciseCoordinateLimit)
-        << " mm of it\n";
+  if (const auto far = FarPlacement(atText, at, "drawing")) {
+    err << "kobaru draw: " << *far << '\n';
     return kExitRefused;
   }
   // Numbers are read in the user's regional format (see SeparatorsOfLocale).
@@ -143,6 +142,10 @@ int WriteDrawing(const FigureRef& figure, const FieldTexts& fields, const DrawFo
       cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at, true, UserNumericSeparators(), tags);
   if (result.outcome.refusal) return Refused(figure, *result.outcome.refusal, err);
   if (!result.layerScriptLoaded) return LayerScriptMissing(err);
+  if (const auto beyond = FigureBeyondReach(figure, fields, result.drawing, at)) {
+    err << "kobaru draw: " << figure.figure().slug << ": " << *beyond << '\n';
+    return kExitRefused;
+  }
   try {
     content = format.writeDrawing(result.drawing, options);
   } catch (const UnencodableText& refusal) {

@@ -6,6 +6,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/draw_formats.h"
+#include "cli/precise_reach.h"
 #include "core/number_text.h"
 #include "core/utf8.h"
 #include "export/dxf_reader.h"
@@ -82,10 +83,8 @@ int DrawInto(const FigureRef& figure, const FieldTexts& fields, const std::vecto
   const std::string& path = *options.Named("--into");
   const std::string* atText = options.Named("--at");
   const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
-  if (!(std::fabs(at.x) < kPreciseCoordinateLimit && std::fabs(at.y) < kPreciseCoordinateLimit)) {
-    err << kCommand << ": --at " << PrintableCut(*atText) << " places the figure too far from the origin: its numbers "
-        << "keep 15 significant digits, which hold a drawing's shape only within " << NumberText(kPreciseCoordinateLimit)
-        << " mm of it\n";
+  if (const auto far = FarPlacement(atText, at, "figure")) {
+    err << kCommand << ": " << *far << '\n';
     return kExitRefused;
   }
   Host host = ReadHost(path, err);
@@ -109,6 +108,10 @@ int DrawInto(const FigureRef& figure, const FieldTexts& fields, const std::vecto
   if (!drawn.layerScriptLoaded) {
     err << kCommand << ": " << LayerScriptTrouble() << '\n';
     return kExitFailure;
+  }
+  if (const auto beyond = FigureBeyondReach(figure, fields, drawn.drawing, at)) {
+    err << kCommand << ": " << figure.figure().slug << ": " << *beyond << '\n';
+    return kExitRefused;
   }
   cad::Drawing drawing = host.isNew ? drawn.drawing : std::move(*host.drawing);
   if (!host.isNew) Append(drawing, drawn.drawing);

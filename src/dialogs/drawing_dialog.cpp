@@ -1,6 +1,7 @@
 #include "dialogs/drawing_dialog.h"
 
 #include "core/number_text.h"
+#include "dialogs/field_reading.h"
 
 namespace kobaru {
 
@@ -37,7 +38,17 @@ void DrawingDialog::Search() { link_.FindCad(); }
 
 void DrawingDialog::Activate() { link_.ActivateCad(); }
 
-DrawOutcome DrawingDialog::Draw(std::size_t figure) { return RunDraw(spec_, figure, fields_, link_); }
+DrawOutcome DrawingDialog::Draw(std::size_t figure) {
+  // A dimension the field marks as too large is refused as a composed value would be: after
+  // ActivateCad, nothing drawn.
+  if (auto refusal = FieldReadingRefusal(spec_, figure, fields_)) {
+    link_.ActivateCad();
+    DrawOutcome outcome;
+    outcome.refusal = std::move(refusal);
+    return outcome;
+  }
+  return RunDraw(spec_, figure, fields_, link_);
+}
 
 void DrawingDialog::ClickOption(std::size_t group, std::size_t option) {
   const OptionGroupSpec& descriptor = spec_.groups.at(group);

@@ -1,9 +1,11 @@
 #include "dialogs/field_reading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_read.h"
 #include "core/number_text.h"
+#include "dialogs/dialog_places.h"
 
 namespace kobaru {
 namespace {
@@ -42,6 +44,23 @@ FieldReading ReadingOf(std::string_view text) {
     reading.kind = ReadingKind::TooLarge;
   }
   return reading;
+}
+
+std::optional<Refusal> FieldReadingRefusal(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
+                                           bool refuseUnread) {
+  const FigureSpec& drawn = dialog.figures.at(figure);
+  for (const FieldSpec& field : dialog.fields) {
+    if (field.value != FieldValue::Number || IsStateControl(dialog, field.control)) continue;
+    const bool read = field.role == FieldRole::Angle ||
+                      std::find(drawn.reads.begin(), drawn.reads.end(), field.control) != drawn.reads.end();
+    if (!read) continue;
+    const std::string& text = fields.Get(field.control);
+    const std::string label = field.label.empty() ? field.tooltip : field.label;
+    const ReadingKind kind = ReadingOf(text).kind;
+    if (kind == ReadingKind::TooLarge) return Refusal(RefusalReason::NotFinite, field.control, label, text);
+    if (refuseUnread && kind == ReadingKind::None) return Refusal(RefusalReason::NotANumber, field.control, label, text);
+  }
+  return std::nullopt;
 }
 
 std::string ReadingWarning(const FieldSpec& field, std::string_view text) {

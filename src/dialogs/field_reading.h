@@ -1,9 +1,12 @@
 #pragma once
 // How the text of a dimension field reads as a number, so that a dialog can tell the user when
 // DRAW will not use what they typed: "abc" draws with 0, "800mm" with 800.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/field_texts.h"
+#include "core/refusal.h"
 #include "dialogs/dialog_spec.h"
 
 namespace kobaru {
@@ -22,6 +25,13 @@ struct FieldReading {
 };
 
 FieldReading ReadingOf(std::string_view text);
+
+// The refusal of a DRAW of the figure (an index into dialog.figures) for the first dimension field
+// it reads (its angle included) whose number the warning marks as too large, or, with
+// `refuseUnread`, holds no number at all; nothing when none does. The interactive dialogs refuse
+// a too large number rather than place a figure that has lost its shape.
+std::optional<Refusal> FieldReadingRefusal(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
+                                           bool refuseUnread = false);
 
 // The warning for a field whose text does not read wholly as a number, naming the field and the
 // number DRAW reads from it; empty for a text field or a text that reads wholly.

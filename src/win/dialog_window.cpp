@@ -569,19 +569,7 @@ void DialogWindow::Leave() {
 // large to be drawn, or when the figure itself refuses its texts.
 bool DialogWindow::CheckReadable(std::size_t figure) {
   const DialogSpec& descriptor = model_.descriptor();
-  const FigureSpec& drawn = descriptor.figures.at(figure);
-  std::optional<Refusal> refusal;
-  for (const FieldSpec& field : descriptor.fields) {
-    if (refusal || field.value != FieldValue::Number || IsStateControl(descriptor, field.control)) continue;
-    const bool read = field.role == FieldRole::Angle ||
-                      std::find(drawn.reads.begin(), drawn.reads.end(), field.control) != drawn.reads.end();
-    if (!read) continue;
-    const std::string text = model_.fields().Get(field.control);
-    const ReadingKind kind = ReadingOf(text).kind;
-    const std::string label = field.label.empty() ? field.tooltip : field.label;
-    if (kind == ReadingKind::None) refusal.emplace(RefusalReason::NotANumber, field.control, label, text);
-    if (kind == ReadingKind::TooLarge) refusal.emplace(RefusalReason::NotFinite, field.control, label, text);
-  }
+  std::optional<Refusal> refusal = FieldReadingRefusal(descriptor, figure, model_.fields(), true);
   if (!refusal) {
     try {
       ComposeFigure(descriptor, figure, model_.fields());

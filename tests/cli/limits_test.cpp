@@ -141,6 +141,29 @@ TEST(KobaruLimits, NumbersNearTheLargestDoubleAndFarPlacementsAreRefused) {
   EXPECT_EQ(Kobaru({"draw", "stair-section", "--format", "svg", "--at", "999999999999,0"}).status, kExitDone);
 }
 
+// A dimension so large that the figure's own details collapse (a 1 mm arc 4e92 mm away writes its
+// end on its centre, and the script of it left the CAD inside ARC): the routes that write a
+// drawing refuse it, naming the field; the link texts stay exact.
+TEST(KobaruLimits, AFigureReachingBeyondItsShapeIsRefusedWhereADrawingIsWritten) {
+  test::ScratchFolder folder("reach");
+  const std::string into = folder.File("plan.dxf");
+  const std::string beyond =
+      "fix-window-plan: the figure reaches beyond 1000000000000 mm from its base point (too large: Text1 \"4e92\"): "
+      "its numbers keep 15 significant digits, which hold a drawing's shape only within 1000000000000 mm of it; make "
+      "its dimensions smaller\n";
+  Check({
+      {"a script", {"draw", "fix-window-plan", "--set", "Text1=4e92", "--format", "scr"}, kExitRefused, "",
+       "kobaru draw: " + beyond},
+      {"a DXF", {"draw", "fix-window-plan", "--set", "Text1=4e92", "--format", "dxf"}, kExitRefused, "",
+       "kobaru draw: " + beyond},
+      {"into a drawing", {"draw", "fix-window-plan", "--set", "Text1=4e92", "--into", into}, kExitRefused, "",
+       "kobaru draw: " + beyond},
+  });
+  EXPECT_TRUE(folder.Entries().empty());
+  EXPECT_EQ(Kobaru({"draw", "fix-window-plan", "--set", "Text1=4e92"}).status, kExitDone);
+  EXPECT_EQ(Kobaru({"draw", "fix-window-plan", "--set", "Text1=1e12", "--format", "scr"}).status, kExitDone);
+}
+
 TEST(KobaruLimits, UsageAndOutputRules) {
   test::ScratchFolder folder("limits");
   Check({

@@ -64,6 +64,29 @@ TEST(DrawingDialog, FieldsAreReadOnceBeforeAnythingIsSent) {
   EXPECT_EQ(link.calls(), std::vector<LinkCall>{Call(LinkOp::ActivateCad)});
 }
 
+TEST(DrawingDialog, ADimensionTheFieldMarksTooLargeIsRefusedNotPlaced) {
+  // 4e92 composes, but a figure that size has lost its shape (its 1 mm details collapse): the
+  // dialog refuses what its warning marks, naming the field; 1e12 is still drawn.
+  struct Case {
+    std::string width;
+    bool drawn;
+  };
+  for (const Case& c : {Case{"4e92", false}, Case{"-1E13", false}, Case{"1e12", true}}) {
+    SCOPED_TRACE(c.width);
+    RecordingLink link;
+    DrawingDialog dialog(*FindDialog("frmW2_10"), link);
+    dialog.fields().Set("Text1", c.width);
+    link.clear();
+    const DrawOutcome outcome = dialog.Draw();
+    EXPECT_EQ(outcome.drawn, c.drawn);
+    if (c.drawn) continue;
+    ASSERT_TRUE(outcome.refusal);
+    EXPECT_EQ(outcome.refusal->reason, RefusalReason::NotFinite);
+    EXPECT_EQ(std::string(outcome.refusal->what()), "「Ｗ：有効幅」(Text1) の「" + c.width + "」は大きすぎて作図できません。");
+    EXPECT_EQ(link.calls(), std::vector<LinkCall>{Call(LinkOp::ActivateCad)});
+  }
+}
+
 TEST(DrawingDialog, KeptTextsSetTheControlsAndSelectTheOptionsThatWriteThem) {
   RecordingLink link;
   DrawingDialog dialog(*FindDialog("frmW6_10"), link);
