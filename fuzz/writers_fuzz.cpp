@@ -188,6 +188,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cad::EmbeddedCadLink link(drawing, cad::FixedPoint(at));
   const DrawOutcome outcome = RunDraw(*figure.dialog, figure.index, fields, link);
   if (!outcome.drawn) return 0;
+  // A stair of thousands of steps writes every route in the same way as one of ten, and under
+  // the sanitizers takes seconds: the oracles look at figures of up to 20,000 entities (the
+  // writers' speed is the benchmarks' business).
+  if (drawing.entities().size() > 20000) return 0;
   cad::RecordPlacement(drawing, *figure.dialog, figure.index, fields, at, 0);
 
   const bool blocks = options & 1;

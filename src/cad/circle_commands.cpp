@@ -3,12 +3,13 @@
 
 #include "cad/cad_geometry.h"
 #include "cad/command_steps.h"
+#include "cad/command_notes.h"
 
 namespace kobaru::cad::commands {
 namespace {
 
 void CircleCenter(const Input& in) {
-  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPoint);
   in.state.circleCenter = in.drawing.lastPoint();
   in.GoTo(Step::CircleRadius);
 }
@@ -28,7 +29,7 @@ void CircleSize(const Input& in) {
   } else if (auto p = ParsePoint(in.text, s.circleCenter, in.drawing.ucs())) {
     radius = Distance(s.circleCenter, *p) / (diameter ? 2 : 1);
   }
-  if (!(radius > 0) || !std::isfinite(radius)) return in.Reject("Requires a positive radius.");
+  if (!(radius > 0) || !std::isfinite(radius)) return in.Reject(notes::kRequiresAPositiveRadius);
   in.drawing.Add(Circle{s.circleCenter, radius});
   s.lastRadius = radius;
   in.drawing.SetLastPoint(s.circleCenter);

@@ -5,6 +5,7 @@
 
 #include "cad/cad_geometry.h"
 #include "cad/command_steps.h"
+#include "cad/command_notes.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad {
@@ -89,7 +90,7 @@ void CommandPrompt(const Input& in) {
     command = CommandNamed(in.state.lastCommand);
   } else {
     command = FindCommand(in.text);
-    if (command == nullptr) return in.Reject("Unknown command.");
+    if (command == nullptr) return in.Reject(notes::kUnknownCommand);
   }
   in.state.lastCommand = std::string(command->name);
   in.GoTo(command->first);
@@ -115,6 +116,12 @@ const StepRow& RowOf(Step step) { return StepTable()[static_cast<std::size_t>(st
 }  // namespace commands
 
 struct CommandLine::State : commands::CommandState {};
+
+std::vector<std::string_view> CommandLine::AllPrompts() {
+  std::vector<std::string_view> prompts;
+  for (const commands::StepRow& row : commands::StepTable()) prompts.emplace_back(row.prompt);
+  return prompts;
+}
 
 CommandLine::CommandLine(Drawing& drawing) : drawing_(drawing), state_(std::make_unique<State>()) {}
 CommandLine::~CommandLine() = default;

@@ -66,6 +66,8 @@ class CommandLine {
   bool Idle() const;
   // The prompt the command line is waiting at ("Command:" when idle).
   std::string Prompt() const;
+  // The prompt of every step a command can wait at, for its translations' check.
+  static std::vector<std::string_view> AllPrompts();
   // What that prompt takes.
   PromptInput Expects() const;
 

@@ -1,4 +1,5 @@
 #include "cad/embedded_cad_link.h"
+#include "cad/command_notes.h"
 
 #include <cstdint>
 
@@ -59,7 +60,7 @@ void EmbeddedCadLink::RunScript(const std::string& path) {
   constexpr std::uint64_t kLargestScript = std::uint64_t{16} << 20;
   platform::FileContent content = platform::ReadRegularFile(path, kLargestScript);
   if (!content.ok()) {
-    drawing().AddNote(path, "Cannot open the script file.");
+    drawing().AddNote(path, notes::kCannotOpenTheScriptFile);
     return;
   }
   commandLine_.Type(WithoutCommentLines(ScriptFileText(std::move(content.bytes))));

@@ -4,6 +4,7 @@
 
 #include "cad/cad_geometry.h"
 #include "cad/command_steps.h"
+#include "cad/command_notes.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {
@@ -51,17 +52,17 @@ void LayerOption(const Input& in) {
     if (option.next == Step::LayerStateNames) in.state.pendingLayerState = in.word;
     return in.GoTo(option.next);
   }
-  in.Reject("Invalid option keyword.");
+  in.Reject(notes::kInvalidOptionKeyword);
 }
 
 void LayerMakeOrSet(const Input& in) {
   const bool make = in.state.step == Step::LayerMake;
   in.GoTo(Step::LayerOption);
   if (in.text.empty()) return;  // keeps the current layer
-  if (!ValidName(in.text)) return in.Reject("Invalid layer name.");
+  if (!ValidName(in.text)) return in.Reject(notes::kInvalidLayerName);
   const Layer* found = in.drawing.FindLayer(in.text);
-  if (!make && found == nullptr) return in.Reject("Cannot find layer.");
-  if (found != nullptr && found->frozen) return in.Reject("Cannot make a frozen layer current.");
+  if (!make && found == nullptr) return in.Reject(notes::kCannotFindLayer);
+  if (found != nullptr && found->frozen) return in.Reject(notes::kCannotMakeAFrozenLayerCurrent);
   const std::size_t index = in.drawing.LayerIndex(in.text);
   in.drawing.layer(index).off = false;  // a layer made current is turned on
   in.drawing.SetCurrentLayer(index);
@@ -72,7 +73,7 @@ void LayerNew(const Input& in) {
   for (const std::string& name : SplitList(in.text)) {
     if (name.empty()) continue;
     if (!ValidName(name)) {
-      in.drawing.AddNote(name, "Invalid layer name.");
+      in.drawing.AddNote(name, notes::kInvalidLayerName);
       continue;
     }
     in.drawing.LayerIndex(name);
@@ -83,7 +84,7 @@ void LayerColor(const Input& in) {
   auto color = ColorNumber(in.text);
   if (!color) {
     in.GoTo(Step::LayerOption);
-    return in.Reject("Invalid color.");
+    return in.Reject(notes::kInvalidColor);
   }
   in.state.pendingColor = *color;
   in.GoTo(Step::LayerColorNames);
@@ -94,7 +95,7 @@ void LayerLinetype(const Input& in) {
   const Linetype* linetype = in.drawing.FindLinetype(name);
   if (linetype == nullptr) {
     in.GoTo(Step::LayerOption);
-    return in.Reject("Linetype not found. Use LINETYPE to load it.");
+    return in.Reject(notes::kLinetypeNotFound);
   }
   in.state.pendingLinetype = linetype->name;
   in.GoTo(Step::LayerLinetypeNames);
@@ -110,7 +111,7 @@ void LayerNames(const Input& in) {
   for (const std::string& name : names) {
     const Layer* found = d.FindLayer(name);
     if (found == nullptr) {
-      d.AddNote(name, "Cannot find layer.");
+      d.AddNote(name, notes::kCannotFindLayer);
       continue;
     }
     Layer& layer = d.layer(static_cast<std::size_t>(found - d.layers().data()));
@@ -134,7 +135,7 @@ void LayerStateNames(const Input& in) {
     const std::string& state = s.pendingLayerState;
     if (state == "F" || state == "FREEZE") {
       if (index == d.currentLayer()) {
-        d.AddNote(name, "Cannot freeze the current layer.");
+        d.AddNote(name, notes::kCannotFreezeTheCurrentLayer);
         continue;
       }
       layer.frozen = true;

@@ -4,6 +4,7 @@
 
 #include "cad/cad_geometry.h"
 #include "cad/command_steps.h"
+#include "cad/command_notes.h"
 
 namespace kobaru::cad::commands {
 namespace {
@@ -11,10 +12,10 @@ namespace {
 void LineFirst(const Input& in) {
   CommandState& s = in.state;
   if (in.text.empty()) {
-    if (!s.lastLineEnd) return in.Reject("No line or arc to continue.");
+    if (!s.lastLineEnd) return in.Reject(notes::kNoLineOrArcToContinue);
     in.drawing.SetLastPoint(*s.lastLineEnd);
   } else if (!in.ReadPoint()) {
-    return in.Reject("Invalid point.");
+    return in.Reject(notes::kInvalidPoint);
   }
   s.runStart = s.vertex = in.drawing.lastPoint();
   s.runVertices.assign(1, s.vertex);
@@ -26,14 +27,14 @@ void LineNext(const Input& in) {
   Drawing& d = in.drawing;
   if (in.text.empty()) return in.EndCommand();
   if (in.Is({"C", "CLOSE"})) {
-    if (s.runVertices.size() < 3) return in.Reject("Cannot close: fewer than two segments.");
+    if (s.runVertices.size() < 3) return in.Reject(notes::kCannotClose);
     d.Add(Line{s.vertex, s.runStart});
     d.SetLastPoint(s.runStart);
     s.lastLineEnd = s.runStart;
     return in.EndCommand();
   }
   if (in.Is({"U", "UNDO"})) {
-    if (s.runVertices.size() < 2) return in.Reject("All segments already undone.");
+    if (s.runVertices.size() < 2) return in.Reject(notes::kAllSegmentsAlreadyUndone);
     d.RemoveLastEntity();
     s.runVertices.pop_back();
     s.vertex = s.runVertices.back();
@@ -41,7 +42,7 @@ void LineNext(const Input& in) {
     s.lastLineEnd = s.vertex;
     return;
   }
-  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPoint);
   d.Add(Line{s.vertex, d.lastPoint()});
   s.vertex = d.lastPoint();
   s.runVertices.push_back(s.vertex);
@@ -58,27 +59,27 @@ void FinishArc(const Input& in, const std::optional<Arc>& arc, const char* failu
 
 void ArcStart(const Input& in) {
   if (in.Is({"C", "CENTER"})) return in.GoTo(Step::ArcCenter);
-  if (!in.ReadPoint()) return in.Reject(in.text.empty() ? "Arc continuation is not available." : "Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(in.text.empty() ? notes::kArcContinuationIsNotAvailable : notes::kInvalidPoint);
   in.state.arcStart = in.drawing.lastPoint();
   in.GoTo(Step::ArcSecond);
 }
 
 void ArcSecond(const Input& in) {
   if (in.Is({"E", "END"})) return in.GoTo(Step::ArcEnd);
-  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPoint);
   in.state.arcSecond = in.drawing.lastPoint();
   in.GoTo(Step::ArcThird);
 }
 
 void ArcThird(const Input& in) {
   CommandState& s = in.state;
-  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPoint);
   s.arcEnd = in.drawing.lastPoint();
-  FinishArc(in, ArcThroughThreePoints(s.arcStart, s.arcSecond, s.arcEnd), "Points are collinear: no arc drawn.");
+  FinishArc(in, ArcThroughThreePoints(s.arcStart, s.arcSecond, s.arcEnd), notes::kPointsCollinear);
 }
 
 void ArcEnd(const Input& in) {
-  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPoint);
   in.state.arcEnd = in.drawing.lastPoint();
   in.GoTo(Step::ArcEndOption);
 }
@@ -89,10 +90,10 @@ void ArcEndOption(const Input& in) {
   if (in.Is({"R", "RADIUS"})) return in.GoTo(Step::ArcRadius);
   if (in.Is({"A", "ANGLE"})) return in.GoTo(Step::ArcAngle);
   auto center = ParsePoint(in.text, d.lastPoint(), d.ucs());
-  if (!center) return in.Reject("Invalid point or option keyword.");
+  if (!center) return in.Reject(notes::kInvalidPointOrKeyword);
   in.EndCommand();
   const double radius = Distance(*center, s.arcStart);
-  if (!(radius > 0)) return in.Reject("Center on the start point: no arc drawn.");
+  if (!(radius > 0)) return in.Reject(notes::kCenterOnStartPoint);
   Arc arc{*center, radius, DirectionDegrees(*center, s.arcStart), DirectionDegrees(*center, s.arcEnd)};
   d.Add(arc);
   d.SetLastPoint(ArcEndPoint(arc));
@@ -101,30 +102,30 @@ void ArcEndOption(const Input& in) {
 
 void ArcRadius(const Input& in) {
   auto radius = ParseCadNumber(in.text);
-  if (!radius || *radius == 0) return in.Reject("Requires a nonzero radius.");
-  FinishArc(in, ArcFromRadius(in.state.arcStart, in.state.arcEnd, *radius), "Chord longer than the diameter: no arc drawn.");
+  if (!radius || *radius == 0) return in.Reject(notes::kRequiresANonzeroRadius);
+  FinishArc(in, ArcFromRadius(in.state.arcStart, in.state.arcEnd, *radius), notes::kChordLongerThanDiameter);
 }
 
 void ArcAngle(const Input& in) {
   auto angle = ParseCadNumber(in.text);
-  if (!angle || *angle == 0 || std::fabs(*angle) >= 360) return in.Reject("Requires an angle between -360 and 360, not 0.");
+  if (!angle || *angle == 0 || std::fabs(*angle) >= 360) return in.Reject(notes::kRequiresTurningAngle);
   FinishArc(in, ArcFromIncludedAngle(in.state.arcStart, in.state.arcEnd, *angle),
-            "Start and end points coincide: no arc drawn.");
+            notes::kArcEndsCoincide);
 }
 
 // ARC by its centre, start point and a point on the ray of its end (counter-clockwise).
 void ArcCenter(const Input& in) {
-  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPoint);
   in.state.arcSecond = in.drawing.lastPoint();  // the centre
   in.GoTo(Step::ArcCenterStart);
 }
 
 void ArcCenterStart(const Input& in) {
-  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPoint);
   in.state.arcStart = in.drawing.lastPoint();
   if (!(Distance(in.state.arcSecond, in.state.arcStart) > 0)) {
     in.EndCommand();
-    return in.Reject("Start point on the center: no arc drawn.");
+    return in.Reject(notes::kStartPointOnCenter);
   }
   in.GoTo(Step::ArcCenterEnd);
 }
@@ -133,7 +134,7 @@ void ArcCenterEnd(const Input& in) {
   CommandState& s = in.state;
   Drawing& d = in.drawing;
   auto end = ParsePoint(in.text, d.lastPoint(), d.ucs());
-  if (!end || *end == s.arcSecond) return in.Reject("Invalid point.");
+  if (!end || *end == s.arcSecond) return in.Reject(notes::kInvalidPoint);
   in.EndCommand();
   Arc arc{s.arcSecond, Distance(s.arcSecond, s.arcStart), DirectionDegrees(s.arcSecond, s.arcStart),
           DirectionDegrees(s.arcSecond, *end)};

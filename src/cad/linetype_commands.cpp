@@ -4,6 +4,7 @@
 
 #include "cad/command_steps.h"
 #include "cad/linetype_library.h"
+#include "cad/command_notes.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {
@@ -16,7 +17,7 @@ void LinetypeOption(const Input& in) {
   // A script that may run on a drawing already holding its linetypes answers the reload
   // question unasked; the stray answer changes nothing.
   if (in.Is({"Y", "N"})) return;
-  in.Reject("Invalid option keyword.");
+  in.Reject(notes::kInvalidOptionKeyword);
 }
 
 void LinetypeLoadNames(const Input& in) {
@@ -30,7 +31,7 @@ void LinetypeFile(const Input& in) {
   s.toReload.clear();
   for (const std::string& name : s.toLoad) {
     std::vector<Linetype> matches = LinetypesNamed(name);
-    if (matches.empty()) in.drawing.AddNote(name, "Linetype not found in file.");
+    if (matches.empty()) in.drawing.AddNote(name, notes::kLinetypeNotInFile);
     for (Linetype& linetype : matches) {
       if (in.drawing.FindLinetype(linetype.name) != nullptr && s.expert < 3) {
         s.toReload.push_back(linetype.name);
@@ -45,7 +46,7 @@ void LinetypeFile(const Input& in) {
 
 void LinetypeReload(const Input& in) {
   CommandState& s = in.state;
-  if (!in.text.empty() && !in.Is({"Y", "YES", "N", "NO"})) return in.Reject("Requires Y or N.");
+  if (!in.text.empty() && !in.Is({"Y", "YES", "N", "NO"})) return in.Reject(notes::kRequiresYOrN);
   const std::string name = s.toReload.back();
   s.toReload.pop_back();
   if (in.text.empty() || in.word[0] == 'Y') {
@@ -58,7 +59,7 @@ void LinetypeSet(const Input& in) {
   in.GoTo(Step::LinetypeOption);
   const std::string name = AsciiUpper(in.text);
   if (!in.text.empty() && name != "BYLAYER" && name != "BYBLOCK" && in.drawing.FindLinetype(in.text) == nullptr)
-    return in.Reject("Linetype not loaded.");
+    return in.Reject(notes::kLinetypeNotLoaded);
 }
 
 constexpr StepRow kSteps[] = {

@@ -5,13 +5,14 @@
 
 #include "cad/cad_geometry.h"
 #include "cad/command_steps.h"
+#include "cad/command_notes.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {
 namespace {
 
 void StyleName(const Input& in) {
-  if (in.text.empty() || in.text == "?") return in.Reject("A text style name is needed.");
+  if (in.text.empty() || in.text == "?") return in.Reject(notes::kATextStyleNameIsNeeded);
   in.state.pendingStyle = AsciiUpper(in.text);
   in.GoTo(Step::StyleFont);
 }
@@ -27,7 +28,7 @@ void StyleFont(const Input& in) {
 void StyleNumber(const Input& in, Step next, bool positiveOnly) {
   if (!in.text.empty()) {
     auto number = ParseCadNumber(in.text);
-    if (!number || (positiveOnly && *number < 0)) return in.Reject("Requires a number.");
+    if (!number || (positiveOnly && *number < 0)) return in.Reject(notes::kRequiresANumber);
   }
   in.GoTo(next);
 }
@@ -38,7 +39,7 @@ void StyleOblique(const Input& in) { StyleNumber(in, Step::StyleBackwards, false
 // The last answers: a yes or no; then the style is made and becomes current.
 void StyleYesNo(const Input& in) {
   CommandState& s = in.state;
-  if (!in.text.empty() && !in.Is({"Y", "YES", "N", "NO"})) return in.Reject("Requires Yes or No.");
+  if (!in.text.empty() && !in.Is({"Y", "YES", "N", "NO"})) return in.Reject(notes::kRequiresYesOrNo);
   const Step step = s.step;
   if (step == Step::StyleBackwards) return in.GoTo(Step::StyleUpsideDown);
   if (step == Step::StyleUpsideDown && s.pendingStyleShx) return in.GoTo(Step::StyleVertical);
@@ -55,7 +56,7 @@ void SetvarName(const Input& in) {
     return in.GoTo(Step::SettingValue);
   }
   in.EndCommand();
-  in.Reject("Unknown variable name.");
+  in.Reject(notes::kUnknownVariableName);
 }
 
 // A value of one of the Settings: a name for CECOLOR and CELTYPE, a number within its range for
@@ -70,13 +71,13 @@ void SettingValue(const Input& in) {
   }
   const auto value = ParseCadNumber(in.text);
   if (name == "ANGBASE") {
-    if (!value) return in.Reject("Requires an angle.");
+    if (!value) return in.Reject(notes::kRequiresAnAngle);
     settings.angbase = *value;
     return in.EndCommand();
   }
   const int largest = name == "AUNITS" ? 4 : 1;
   if (!value || *value < 0 || *value > largest || *value != static_cast<int>(*value))
-    return in.Reject("Requires an integer within the variable's range.");
+    return in.Reject(notes::kRequiresIntegerInRange);
   int& setting = name == "AUNITS" ? settings.aunits : name == "ANGDIR" ? settings.angdir : settings.texteval;
   setting = static_cast<int>(*value);
   in.EndCommand();
@@ -85,7 +86,7 @@ void SettingValue(const Input& in) {
 void ExpertValue(const Input& in) {
   if (in.text.empty()) return in.EndCommand();
   auto value = ParseCadNumber(in.text);
-  if (!value || *value < 0 || *value > 5 || *value != static_cast<int>(*value)) return in.Reject("Requires an integer between 0 and 5.");
+  if (!value || *value < 0 || *value > 5 || *value != static_cast<int>(*value)) return in.Reject(notes::kRequiresZeroToFive);
   in.state.expert = static_cast<int>(*value);
   in.EndCommand();
 }
@@ -95,7 +96,7 @@ void ExpertValue(const Input& in) {
 void CeltscaleValue(const Input& in) {
   if (in.text.empty()) return in.EndCommand();
   auto value = ParseCadNumber(in.text);
-  if (!value || !(*value > 0)) return in.Reject("Requires a positive number.");
+  if (!value || !(*value > 0)) return in.Reject(notes::kRequiresAPositiveNumber);
   CommandState& s = in.state;
   const std::size_t drawn = in.drawing.entities().size();
   if (s.celtscale != 1 && drawn > s.celtscaleFrom)

@@ -5,6 +5,7 @@
 #include "cad/cad_geometry.h"
 #include "cad/command_steps.h"
 #include "cad/text_align.h"
+#include "cad/command_notes.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {
@@ -18,7 +19,7 @@ void TextStart(const Input& in) {
     s.align = *align;
     return in.GoTo(Step::TextPoint);
   }
-  if (!in.ReadPoint()) return in.Reject("Invalid point or option keyword.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPointOrKeyword);
   s.align = TextAlign::Left;
   s.textPoint = in.drawing.lastPoint();
   in.GoTo(Step::TextHeight);
@@ -26,7 +27,7 @@ void TextStart(const Input& in) {
 
 void TextJustify(const Input& in) {
   auto align = TextAlignOfKeyword(in.word);
-  if (!align) return in.Reject("Invalid option keyword.");
+  if (!align) return in.Reject(notes::kInvalidOptionKeyword);
   in.state.align = *align;
   in.GoTo(Step::TextPoint);
 }
@@ -34,24 +35,24 @@ void TextJustify(const Input& in) {
 void TextStyle(const Input& in) {
   const std::vector<std::string>& styles = in.state.styles;
   if (!in.text.empty() && std::find(styles.begin(), styles.end(), AsciiUpper(in.text)) == styles.end())
-    return in.Reject("Cannot find text style.");
+    return in.Reject(notes::kCannotFindTextStyle);
   in.GoTo(Step::TextStart);
 }
 
 void TextPoint(const Input& in) {
-  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPoint);
   in.state.textPoint = in.drawing.lastPoint();
   in.GoTo(IsTwoPointAlign(in.state.align) ? Step::TextSecond : Step::TextHeight);
 }
 
 void TextSecond(const Input& in) {
   CommandState& s = in.state;
-  if (!in.ReadPoint()) return in.Reject("Invalid point.");
+  if (!in.ReadPoint()) return in.Reject(notes::kInvalidPoint);
   s.textSecond = in.drawing.lastPoint();
   in.drawing.SetLastPoint(s.textPoint);
   if (s.textSecond == s.textPoint) {
     in.GoTo(Step::TextPoint);
-    return in.Reject("The two points coincide.");
+    return in.Reject(notes::kTheTwoPointsCoincide);
   }
   s.pendingRotation = DirectionDegrees(s.textPoint, s.textSecond);
   in.GoTo(s.align == TextAlign::Fit ? Step::TextHeight : Step::TextString);
@@ -60,7 +61,7 @@ void TextSecond(const Input& in) {
 void TextHeight(const Input& in) {
   if (!in.text.empty()) {
     auto height = ParseCadNumber(in.text);
-    if (!height || !(*height > 0)) return in.Reject("Requires a positive height.");
+    if (!height || !(*height > 0)) return in.Reject(notes::kRequiresAPositiveHeight);
     in.state.textHeight = *height;
   }
   in.GoTo(in.state.align == TextAlign::Fit ? Step::TextString : Step::TextRotation);
@@ -84,10 +85,10 @@ void TextRotation(const Input& in) {
       s.textRotation = TypedAngleDegrees(*rotation, s.settings);
     } else if (auto point = in.ReadPoint()) {
       in.drawing.SetLastPoint(s.textPoint);
-      if (*point == s.textPoint) return in.Reject("The two points coincide.");
+      if (*point == s.textPoint) return in.Reject(notes::kTheTwoPointsCoincide);
       s.textRotation = DirectionDegrees(s.textPoint, *point) - in.drawing.ucs().angle;
     } else {
-      return in.Reject("Requires an angle.");
+      return in.Reject(notes::kRequiresAnAngle);
     }
   }
   s.pendingRotation = NormalizedDegrees(s.textRotation + in.drawing.ucs().angle);
@@ -118,7 +119,7 @@ void TextString(const Input& in) {
   in.drawing.SetLastPoint(s.textPoint);
   // A string TEXTEVAL would have the CAD evaluate as AutoLISP, which this CAD has not.
   if (s.settings.texteval == 1 && !in.text.empty() && (in.text[0] == '(' || in.text[0] == '!'))
-    return in.Reject("AutoLISP is not available: the text would be evaluated (TEXTEVAL 1).");
+    return in.Reject(notes::kTextWouldBeEvaluated);
   if (in.text.empty() || s.textEntry == TextEntry::OneLine) in.EndCommand();
   if (in.text.empty()) return;
   Text text;

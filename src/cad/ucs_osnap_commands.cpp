@@ -3,6 +3,7 @@
 
 #include "cad/cad_geometry.h"
 #include "cad/command_steps.h"
+#include "cad/command_notes.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {
@@ -19,17 +20,17 @@ void UcsOption(const Input& in) {
   if (in.Is({"Z"})) return in.GoTo(Step::UcsZ);
   if (in.Is({"O", "ORIGIN"})) return in.GoTo(Step::UcsOrigin);
   if (in.Is({"P", "PREV"})) {
-    if (s.previousUcs.empty()) return in.Reject("No previous coordinate system.");
+    if (s.previousUcs.empty()) return in.Reject(notes::kNoPreviousCoordinateSystem);
     d.SetUcs(s.previousUcs.back());
     s.previousUcs.pop_back();
     return in.EndCommand();
   }
-  in.Reject("Invalid option keyword.");
+  in.Reject(notes::kInvalidOptionKeyword);
 }
 
 void UcsZ(const Input& in) {
   std::optional<double> angle = in.text.empty() ? std::optional<double>(90.0) : ParseCadNumber(in.text);
-  if (!angle) return in.Reject("Requires an angle.");
+  if (!angle) return in.Reject(notes::kRequiresAnAngle);
   in.state.previousUcs.push_back(in.drawing.ucs());
   Ucs ucs = in.drawing.ucs();
   ucs.angle = NormalizedDegrees(ucs.angle + *angle);
@@ -42,7 +43,7 @@ void UcsOrigin(const Input& in) {
   Ucs ucs = d.ucs();
   if (!in.text.empty()) {
     auto origin = ParsePoint(in.text, d.lastPoint(), d.ucs());
-    if (!origin) return in.Reject("Invalid point.");
+    if (!origin) return in.Reject(notes::kInvalidPoint);
     ucs.origin = *origin;
   }
   in.state.previousUcs.push_back(d.ucs());
@@ -74,7 +75,7 @@ void OsnapModes(const Input& in) {
   std::vector<std::string> modes;
   for (const std::string& item : SplitList(in.text)) {
     std::string mode = SnapMode(!item.empty() && item[0] == '_' ? std::string_view(item).substr(1) : item);
-    if (mode.empty()) return in.Reject("Invalid object snap modifier.");
+    if (mode.empty()) return in.Reject(notes::kInvalidObjectSnapModifier);
     if (std::find(modes.begin(), modes.end(), mode) == modes.end()) modes.push_back(mode);
   }
   in.drawing.SetSnaps(std::move(modes));

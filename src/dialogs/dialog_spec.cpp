@@ -26,11 +26,16 @@ FieldLabels LabelsOf(const DialogSpec& dialog) {
   return labels;
 }
 
-std::string LayerChoiceControl(const DialogSpec& dialog) {
+const OptionGroupSpec* GroupOfRole(const DialogSpec& dialog, GroupRole role) {
   for (const OptionGroupSpec& group : dialog.groups) {
-    if (group.role == GroupRole::LayerChoice && !group.stateControls.empty()) return group.stateControls.front();
+    if (group.role == role && !group.stateControls.empty()) return &group;
   }
-  return {};
+  return nullptr;
+}
+
+std::string LayerChoiceControl(const DialogSpec& dialog) {
+  const OptionGroupSpec* group = GroupOfRole(dialog, GroupRole::LayerChoice);
+  return group != nullptr ? group->stateControls.front() : std::string();
 }
 
 std::string AngleControl(const DialogSpec& dialog) {

@@ -57,9 +57,11 @@ struct OptionSpec {
   TwipRect at{};
 };
 
-// What a group's state fields are to the drawing frame: the layer choice it reads for every
-// UseLayer, or a state of the figure itself (hinge side, wall finish, …).
-enum class GroupRole { FigureState, LayerChoice };
+// What a group's state fields are: the layer choice the drawing frame reads for every UseLayer,
+// or a state of the figure itself — among them the hinge side, which the fitting's attributes and
+// the schedule's list name, and the drawing scale of the symbols, which places them at that
+// scale — or any other state (wall finish, base point, …).
+enum class GroupRole { FigureState, LayerChoice, Hinge, DrawingScale };
 
 // A framed group of options writing hidden state fields. `start` is the option selected when
 // the dialog opens; the state fields start with its texts. The frame stands at `at` (empty for a
@@ -141,8 +143,14 @@ struct DialogSpec {
 FieldTexts DefaultFieldTexts(const DialogSpec& dialog);
 // The label of each input field, for messages.
 FieldLabels LabelsOf(const DialogSpec& dialog);
+// The texts of the layer choice's state: every figure on layer 0, or each entity on the layer its
+// DRAW designates.
+inline constexpr std::string_view kLayerChoiceLayer0 = "0";
+inline constexpr std::string_view kLayerChoiceDesignated = "1";
 // The state field of the LAYER group, which every UseLayer reads; empty where there is none.
 std::string LayerChoiceControl(const DialogSpec& dialog);
+// The dialog's group of that role; none where it has none.
+const OptionGroupSpec* GroupOfRole(const DialogSpec& dialog, GroupRole role);
 // The angle field that turns the dialog's figures; empty for upright figures.
 std::string AngleControl(const DialogSpec& dialog);
 // The index of a figure of the dialog by its slug; the first figure for an empty slug.

@@ -25,9 +25,6 @@ constexpr LabelTag kLabelTags[] = {
 // The dimension letters a fitting's attributes name.
 constexpr std::string_view kDimensionLetters[] = {"W", "H", "D"};
 
-// The caption of the group that chooses the hinge side.
-constexpr std::string_view kHingeGroup = "吊り元";
-
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -40,6 +37,17 @@ std::string LabelTagOf(std::string_view slug, const std::string& control) {
   }
   return AsciiUpper(control);
 }
+
+}  // namespace
+
+std::string LabelControlOf(std::string_view slug, std::string_view tag) {
+  for (const LabelTag& label : kLabelTags) {
+    if (label.slug == slug && label.tag == tag) return std::string(label.control);
+  }
+  return {};
+}
+
+namespace {
 
 bool IsFitting(const DialogSpec& dialog) { return dialog.menu.group != MenuGroup::Direct; }
 
@@ -89,8 +97,8 @@ std::vector<PlacementAttribute> FigureAttributes(const DialogSpec& dialog, std::
       if (field.symbol == letter) attributes.push_back({std::string(letter), fields.Get(field.control), std::nullopt});
     }
   }
-  for (const OptionGroupSpec& group : dialog.groups) {
-    if (group.caption == kHingeGroup) attributes.push_back({"HINGE", ChosenCaption(group, fields), std::nullopt});
+  if (const OptionGroupSpec* hinge = GroupOfRole(dialog, GroupRole::Hinge)) {
+    attributes.push_back({"HINGE", ChosenCaption(*hinge, fields), std::nullopt});
   }
   std::set<std::string> named;
   const auto addField = [&](const std::string& control) {

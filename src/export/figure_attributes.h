@@ -17,6 +17,9 @@ inline constexpr const char* kKobaruApplication = "KOBARU";
 // Whether a control is a label of the figure: a text inserted as typed (the grid line's name,
 // the level, the fitting symbol and number), which its block carries as an attribute.
 bool IsLabelControl(const DialogSpec& dialog, const std::string& control);
+// The label control of a figure that its block carries under `tag` (GRID, LEVEL, MARK, NUMBER);
+// empty where the figure has no label of that tag.
+std::string LabelControlOf(std::string_view slug, std::string_view tag);
 
 // The attributes of a figure just drawn (its entities from `firstEntity` on):
 // - each label the figure reads, in the order it reads them, shown by the first of its texts

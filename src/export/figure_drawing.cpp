@@ -40,9 +40,8 @@ double FigureScale(const DialogSpec& dialog, std::size_t, const FieldTexts& fiel
     case MenuGroup::Detail50: case MenuGroup::Elevation: return 50;
     case MenuGroup::Direct: break;
   }
-  for (const OptionGroupSpec& group : dialog.groups) {
-    if (group.caption != "Scale" || group.stateControls.empty()) continue;
-    auto scale = ParseCadNumber(fields.Get(group.stateControls.front()));
+  if (const OptionGroupSpec* group = GroupOfRole(dialog, GroupRole::DrawingScale)) {
+    auto scale = ParseCadNumber(fields.Get(group->stateControls.front()));
     if (scale && *scale > 0) return *scale;
   }
   return 1;

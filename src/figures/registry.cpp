@@ -56,4 +56,11 @@ std::optional<FigureRef> FindFigure(std::string_view name) {
   return std::nullopt;
 }
 
+const OptionGroupSpec* HingeGroupOf(const FigureRef& figure) {
+  const OptionGroupSpec* group = GroupOfRole(*figure.dialog, GroupRole::Hinge);
+  if (group == nullptr) return nullptr;
+  const auto& reads = figure.figure().reads;
+  return std::find(reads.begin(), reads.end(), group->stateControls.front()) != reads.end() ? group : nullptr;
+}
+
 }  // namespace kobaru

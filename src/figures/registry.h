@@ -26,4 +26,8 @@ std::vector<FigureRef> AllFigures();
 // A figure by its slug, or by its dialog's form name where the dialog draws one figure only.
 std::optional<FigureRef> FindFigure(std::string_view name);
 
+// The hinge group of a figure, where the figure reads its state (a dialog of several figures
+// may have one that only some of them read); none where it has none.
+const OptionGroupSpec* HingeGroupOf(const FigureRef& figure);
+
 }  // namespace kobaru

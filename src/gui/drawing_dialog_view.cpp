@@ -311,7 +311,7 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     const std::size_t index = FigureIndex(model_.descriptor(), button.figure);
     if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
       FieldTexts texts = model_.fields();
-      texts.Set(LayerChoiceControl(model_.descriptor()), "1");
+      texts.Set(LayerChoiceControl(model_.descriptor()), std::string(kLayerChoiceDesignated));
       cad::FigureDrawing ghost = cad::DrawFigureOnNewDrawing(model_.descriptor(), index, texts, {}, false);
       sheet->SetGhost(ghost.outcome.drawn ? std::optional<cad::Drawing>(std::move(ghost.drawing)) : std::nullopt);
     }

@@ -58,6 +58,21 @@ QString PromptWords(const std::string& prompt) {
       {"File to search <acadiso.lin>:", "線種ファイル <acadiso.lin>:"},
       {"Linetype is already loaded. Reload it? <Y>", "線種は既にロードされています。再ロードしますか? <Y>"},
       {"New entity linetype (or ?) <BYLAYER>:", "新しいオブジェクト線種 <BYLAYER>:"},
+      {"Center point:", "中心点:"},
+      {"Start point:", "始点:"},
+      {"Angle/Length of chord/<End point>:", "角度(A)/弦の長さ(L)/<終点>:"},
+      {"Enter name of text style or [?] <Standard>:", "文字スタイル名を入力 または [?] <Standard>:"},
+      {"Specify full font name or font filename (TTF or SHX) <txt>:",
+       "フォント名またはフォント ファイル名 (TTF または SHX) を指定 <txt>:"},
+      {"Specify height of text or [Annotative] <0>:", "文字の高さを指定 または [異尺度対応(A)] <0>:"},
+      {"Specify width factor <1>:", "幅係数を指定 <1>:"},
+      {"Specify obliquing angle <0>:", "傾斜角度を指定 <0>:"},
+      {"Display text backwards? [Yes/No] <No>:", "文字を左右反転しますか? [はい(Y)/いいえ(N)] <いいえ>:"},
+      {"Display text upside-down? [Yes/No] <No>:", "文字を上下反転しますか? [はい(Y)/いいえ(N)] <いいえ>:"},
+      {"Vertically? [Yes/No] <No>:", "縦書きにしますか? [はい(Y)/いいえ(N)] <いいえ>:"},
+      {"Enter variable name or [?]:", "変数名を入力 または [?]:"},
+      {"Enter new value for EXPERT <0>:", "EXPERT の新しい値を入力 <0>:"},
+      {"Enter new value for CELTSCALE <1.0000>:", "CELTSCALE の新しい値を入力 <1.0000>:"},
   };
   return Lookup(table, prompt);
 }
@@ -97,6 +112,14 @@ QString NoteWords(const std::string& message) {
       {"Linetype not loaded.", "線種がロードされていません。"},
       {"Linetype not found in file.", "線種ファイルに線種が見つかりません。"},
       {"Cannot open the script file.", "スクリプト ファイルを開けません。"},
+      {"A text style name is needed.", "文字スタイル名を入力してください。"},
+      {"Arc continuation is not available.", "続ける円弧がありません。"},
+      {"Requires Yes or No.", "Yes か No を入力してください。"},
+      {"Requires a number.", "数値を入力してください。"},
+      {"Requires a positive number.", "正の数値を入力してください。"},
+      {"Requires an integer between 0 and 5.", "0 から 5 までの整数を入力してください。"},
+      {"Start point on the center: no arc drawn.", "始点が中心と一致するため、円弧は作図されませんでした。"},
+      {"Unknown variable name.", "変数名が見つかりません。"},
   };
   return Lookup(table, message);
 }

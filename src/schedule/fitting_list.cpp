@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/utf8.h"
 #include "dialogs/drawing_dialog.h"
+#include "export/figure_attributes.h"
 #include "schedule/cell_text.h"
 #include "schedule/list_limits.h"
 #include "schedule/mark_key.h"
@@ -69,14 +70,6 @@ std::optional<std::string> DimensionControl(const FigureRef& figure, std::string
   return std::nullopt;
 }
 
-// The hinge group of a figure ("吊り元"), whose state the figure reads.
-const OptionGroupSpec* HingeGroup(const FigureRef& figure) {
-  for (const OptionGroupSpec& group : figure.dialog->groups) {
-    if (group.caption == "吊り元" && !group.stateControls.empty() && Reads(figure, group.stateControls.front())) return &group;
-  }
-  return nullptr;
-}
-
 // Whether an option group's state is written to the control.
 bool IsStateControl(const OptionGroupSpec& group, std::string_view control) {
   return std::find(group.stateControls.begin(), group.stateControls.end(), control) != group.stateControls.end();
@@ -94,11 +87,10 @@ bool ClickOption(const OptionGroupSpec& group, std::string_view captionStart, Fi
   return false;
 }
 
-// The figures of a schedule draw on their own layers: the LAYER group's "指定画層".
+// The figures of a schedule draw on their own layers: the layer choice's designated layers.
 void ChooseDesignatedLayers(const DialogSpec& dialog, FieldTexts& fields) {
-  for (const OptionGroupSpec& group : dialog.groups) {
-    if (group.role == GroupRole::LayerChoice) ClickOption(group, "指定画層", fields);
-  }
+  const std::string control = LayerChoiceControl(dialog);
+  if (!control.empty()) fields.Set(control, std::string(kLayerChoiceDesignated));
 }
 
 // A column of the header: what it is, the control it sets (Column::Control), and its heading
@@ -345,7 +337,7 @@ void RowCheck::CheckHinge() {
   const std::string hinge = CellOf(Column::Hinge);
   const auto hingeIndex = header_.IndexOf(Column::Hinge);
   if (hinge.empty() || (hingeIndex && badCells_.count(*hingeIndex))) return;
-  const OptionGroupSpec* group = HingeGroup(fitting_.figure);
+  const OptionGroupSpec* group = HingeGroupOf(fitting_.figure);
   if (group == nullptr) {
     Add(Column::Hinge, ProblemKind::NotForFigure, hinge, FigureName(fitting_.figure));
   } else if (hinge != "左" && hinge != "右" && hinge != "左側" && hinge != "右側") {
@@ -359,7 +351,7 @@ void RowCheck::CheckHinge() {
 std::optional<Column> RowCheck::ColumnGiving(const std::string& control) const {
   if (widthControl_ == control && !CellOf(Column::Width).empty()) return Column::Width;
   if (heightControl_ == control && !CellOf(Column::Height).empty()) return Column::Height;
-  const OptionGroupSpec* group = HingeGroup(fitting_.figure);
+  const OptionGroupSpec* group = HingeGroupOf(fitting_.figure);
   if (group != nullptr && !CellOf(Column::Hinge).empty() && IsStateControl(*group, control)) return Column::Hinge;
   return std::nullopt;
 }
@@ -399,7 +391,7 @@ void RowCheck::AddRefusal(const Refusal& refusal) {
   std::optional<Column> column;
   if (!control.empty() && control == widthControl_) column = Column::Width;
   if (!control.empty() && control == heightControl_) column = Column::Height;
-  if (const OptionGroupSpec* group = HingeGroup(fitting_.figure);
+  if (const OptionGroupSpec* group = HingeGroupOf(fitting_.figure);
       group != nullptr && !control.empty() && IsStateControl(*group, control)) {
     column = Column::Hinge;
   }
@@ -421,9 +413,13 @@ void RowCheck::Compose() {
   if (!markFigure) return;
   FieldTexts mark = DefaultFieldTexts(*markFigure->dialog);
   ChooseDesignatedLayers(*markFigure->dialog, mark);
-  mark.Set("Text3", fitting_.symbol);
-  mark.Set("Text4", fitting_.number);
-  mark.Set("Text5", std::to_string(scale_));
+  static const std::string letters = cad::LabelControlOf("fitting-mark", "MARK");
+  static const std::string number = cad::LabelControlOf("fitting-mark", "NUMBER");
+  mark.Set(letters, fitting_.symbol);
+  mark.Set(number, fitting_.number);
+  if (const OptionGroupSpec* scale = GroupOfRole(*markFigure->dialog, GroupRole::DrawingScale)) {
+    mark.Set(scale->stateControls.front(), std::to_string(scale_));
+  }
   try {
     fitting_.markCalls = ComposeFigure(*markFigure->dialog, markFigure->index, mark, kJapaneseSeparators);
   } catch (const Refusal& refusal) {

@@ -47,13 +47,7 @@ std::string KindText(const FittingKind& kind) {
 // Whether the schedule's figure has a hinge side to choose (its 吊り元 column).
 bool ShowsHinge(const std::string& slug) {
   const auto figure = FindFigure(slug);
-  if (!figure) return false;
-  for (const OptionGroupSpec& group : figure->dialog->groups) {
-    if (group.caption != "吊り元" || group.stateControls.empty()) continue;
-    const auto& reads = figure->figure().reads;
-    if (std::find(reads.begin(), reads.end(), group.stateControls.front()) != reads.end()) return true;
-  }
-  return false;
+  return figure && HingeGroupOf(*figure) != nullptr;
 }
 
 // A mark's letters and number ("AW-12" → "AW-", 12), for the rows' order; -1 without a number.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "core/number_read.h"
@@ -168,6 +169,24 @@ TEST(Registry, DescriptorsAreConsistent) {
       for (const std::string& read : figure.reads) EXPECT_TRUE(controls.count(read)) << figure.slug << " " << read;
     }
   }
+}
+
+// Roles are what code asks for: at most one group of each role but the figure's own states, the
+// hinge group on every fitting whose dialog chooses a hinge side (and its caption says so), the
+// drawing scale on the symbols alone.
+TEST(Registry, GroupRolesAreOnePerDialogAndWhereTheirCaptionsSaySo) {
+  std::set<std::string> scaled;
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    SCOPED_TRACE(dialog->form);
+    std::map<GroupRole, int> count;
+    for (const OptionGroupSpec& group : dialog->groups) {
+      ++count[group.role];
+      EXPECT_EQ(group.role == GroupRole::Hinge, group.caption == "吊り元") << group.caption;
+      if (group.role == GroupRole::DrawingScale) scaled.insert(dialog->form);
+    }
+    for (GroupRole role : {GroupRole::LayerChoice, GroupRole::Hinge, GroupRole::DrawingScale}) EXPECT_LE(count[role], 1);
+  }
+  EXPECT_EQ(scaled, std::set<std::string>{"frmK1"});
 }
 
 // The texts each figure's generator reads, over the defaults and every option of the dialog's

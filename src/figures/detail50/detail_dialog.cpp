@@ -41,7 +41,7 @@ FieldSpec DoorWidthField() {
 OptionGroupSpec HingeDetailGroup() {
   return {.caption = "吊り元", .tooltip = "吊り元を選択", .stateControls = {"Text4"},
           .options = {{"Option1(0)", "左吊元", "吊り元を指定", {"0"}}, {"Option1(1)", "右吊元", "吊り元を指定", {"1"}}},
-          .start = 0, .at = kFirstGroupPlace, .columns = 2};
+          .start = 0, .role = GroupRole::Hinge, .at = kFirstGroupPlace, .columns = 2};
 }
 
 }  // namespace kobaru::detail50

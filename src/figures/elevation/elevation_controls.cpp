@@ -32,7 +32,7 @@ FieldSpec DoorHeightField(const std::string& defaultText) {
 OptionGroupSpec ElevationHingeGroup(int fromBottom) {
   return {.caption = "吊り元", .tooltip = "吊り元を選択", .stateControls = {"Text3"},
           .options = {{"Option1(0)", "左側", "左側を吊り元にする", {"0"}}, {"Option1(1)", "右側", "右側を吊り元にする", {"1"}}},
-          .start = 0, .at = ElevationGroupPlace(fromBottom)};
+          .start = 0, .role = GroupRole::Hinge, .at = ElevationGroupPlace(fromBottom)};
 }
 
 }  // namespace kobaru

@@ -49,7 +49,7 @@ const DialogSpec& ProjectingWindowElevationDialog() {
            .options = {{"Option1(0)", "上側", "上側を吊り元にする(横すべり出し)", {"2"}},
                        {"Option1(1)", "左側", "左側を吊り元にする(縦すべり出し)", {"0"}},
                        {"Option1(2)", "右側", "右側を吊り元にする(縦すべり出し)", {"1"}}},
-           .start = 0, .at = HingeGroupPlace()},
+           .start = 0, .role = GroupRole::Hinge, .at = HingeGroupPlace()},
           ElevationLayerGroup("Text4", "Option2"),
       },
       .figures = {{.slug = "projecting-window-elevation", .generate = DrawProjectingWindowElevation, .reads = {"Text1", "Text2", "Text3"}, .sketch = ElevationSketch()}},

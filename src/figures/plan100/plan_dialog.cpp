@@ -53,7 +53,7 @@ std::vector<FieldSpec> OpeningFields(const std::string& widthDefault, const Plan
 OptionGroupSpec HingeGroup(const std::string& leftTooltip, const std::string& rightTooltip, const PlanPlaces& places) {
   return {.caption = "吊り元", .tooltip = "吊り元を選択", .stateControls = {"Text4"},
           .options = {{"Option1(0)", "左側", leftTooltip, {"0"}}, {"Option1(1)", "右側", rightTooltip, {"1"}}},
-          .start = 0, .at = places.hinge, .columns = 2};
+          .start = 0, .role = GroupRole::Hinge, .at = places.hinge, .columns = 2};
 }
 
 OptionGroupSpec PlanLayerGroup(const std::string& control, const std::string& optionControl, const PlanPlaces& places) {

@@ -39,7 +39,7 @@ const DialogSpec& SymbolsDialog() {
           {.caption = "Scale", .tooltip = "", .stateControls = {"Text5"},
            .options = {ScaleOption(0, "1/200", "200"), ScaleOption(1, "1/100", "100"), ScaleOption(2, "1/50", "50"),
             ScaleOption(3, "1/30", "30"), ScaleOption(4, "1/20", "20"), ScaleOption(5, "1/10", "10")},
-           .start = 2, .at = {3300, 60, 1050, 1800}},
+           .start = 2, .role = GroupRole::DrawingScale, .at = {3300, 60, 1050, 1800}},
           // The smaller diameter's caption begins with two spaces, lining it up under "10mm".
           {.caption = "円の直径", .tooltip = "直径を選択", .stateControls = {"Text6"},
            .options = {{"Option2(0)", "10mm", "直径を選択", {"5"}}, {"Option2(1)", "  8mm", "直径を選択", {"4"}}},
