@@ -150,7 +150,10 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pages, 
     return false;
   }
   // The first page's sheet before the painter begins; each further one just before its page.
-  device.setPageLayout(PageLayoutOf(pages.front()));
+  const auto takeSheetOf = [&device](const PrintPage& page) {
+    if (const QPageLayout layout = PageLayoutOf(page); !device.pageLayout().isEquivalentTo(layout)) device.setPageLayout(layout);
+  };
+  takeSheetOf(pages.front());
   QPainter painter;
   if (!painter.begin(&device)) {
     error = QStringLiteral("印刷を始められませんでした。");
@@ -158,10 +161,7 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pages, 
   }
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) {
-      // A printer keeps its sheet while it prints (a PDF takes each page's own).
-      if (const QPageLayout layout = PageLayoutOf(pages[i]); !device.pageLayout().isEquivalentTo(layout)) {
-        device.setPageLayout(layout);
-      }
+      takeSheetOf(pages[i]);  // a printer keeps its sheet while it prints; a PDF takes each page's own
       if (!device.newPage()) {
         error = QStringLiteral("%1 ページ目を始められませんでした。").arg(i + 1);
         return false;

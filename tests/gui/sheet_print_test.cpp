@@ -129,6 +129,34 @@ class SheetPrintTest : public QObject {
     }
   }
 
+  // Frames of two papers side by side: each page of the PDF has its own frame's sheet.
+  void framesOfTwoPapersGiveTwoPageSizes() {
+    cad::Drawing drawing;
+    const auto rectangle = [&drawing](double left, double bottom, double right, double top) {
+      drawing.Add(cad::Line{{left, bottom}, {right, bottom}});
+      drawing.Add(cad::Line{{right, bottom}, {right, top}});
+      drawing.Add(cad::Line{{right, top}, {left, top}});
+      drawing.Add(cad::Line{{left, top}, {left, bottom}});
+    };
+    rectangle(0, 0, 400 * 100.0, 277 * 100.0);            // A3 landscape at 1/100
+    rectangle(50000, 0, 50000 + 190 * 20.0, 277 * 20.0);  // A4 portrait at 1/20
+    const PrintSettings settings{{PrintRange::Frames, PrintPaper::A3, true, 100, {}}, true};
+    QTemporaryDir folder;
+    const QString path = folder.filePath("枠.pdf");
+    QString error;
+    QVERIFY2(ExportPdf(drawing, settings, path, error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    QStringList sizes;
+    QRegularExpressionMatchIterator boxes = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]").globalMatch(text);
+    while (boxes.hasNext()) {
+      const QRegularExpressionMatch box = boxes.next();
+      sizes << QStringLiteral("%1x%2").arg(std::lround(box.captured(1).toDouble() * 25.4 / 72)).arg(std::lround(box.captured(2).toDouble() * 25.4 / 72));
+    }
+    QCOMPARE(sizes, QStringList({"420x297", "210x297"}));
+  }
+
   // A dashed line (DASHED: 12.7 dash, 6.35 gap) drawn by a figure at a drawing scale carries the
   // linetype scale scale/10, which the DXF writes; on paper its dashes are the pattern times that
   // scale divided by the print scale.
