@@ -52,6 +52,9 @@ LayerPanel::LayerPanel(DrawingSheet& sheet, QWidget* parent) : QDockWidget(QStri
   table_->setFocusPolicy(Qt::NoFocus);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Names on one line each, wide enough for the program's own layer names.
+  table_->setWordWrap(false);
+  table_->setMinimumWidth(460);
   setWidget(table_);
   connect(table_, &QTableWidget::itemChanged, this, &LayerPanel::Clicked);
   connect(&sheet_, &DrawingSheet::drawingChanged, this, &LayerPanel::Refresh);
