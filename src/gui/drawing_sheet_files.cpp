@@ -117,9 +117,7 @@ bool DrawingSheet::SaveScr(const QString& path, ScrEncoding encoding, QString& e
 }
 
 bool DrawingSheet::SavePdf(const QString& path, const PrintSettings& settings, QString& error) {
-  if (ExportPdf(drawing_, settings, path, error)) return true;
-  error = SaveFailureText(path);
-  return false;
+  return ExportPdf(drawing_, settings, path, error);
 }
 
 bool DrawingSheet::OpenFile(const QString& path) {
@@ -179,6 +177,7 @@ bool DrawingSheet::RestoreRecovery(const QString& path) {
 
 void DrawingSheet::ShowPrintDialog(bool forPdf) {
   PrintDialog dialog(drawing_, DrawingName(), this);
+  dialog.tellFailure = [this](const QString& text) { questions_.tell(text, true); };
   connect(&dialog, &PrintDialog::pdfRequested, this, [this, &dialog](const PrintSettings& settings) {
     const QString path = WithExtension(
         questions_.savePath(QStringLiteral("PDF に書き出す"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")), "pdf");

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "gui/drawing_sheet.h"
+#include "gui/layer_panel.h"
 #include "gui/sheet_canvas.h"
 
 namespace kobaru::gui {
@@ -71,6 +72,8 @@ void DrawingSheet::BuildMenus() {
                   [this] { canvas_->Zoom(1.25, QRectF(canvas_->rect()).center()); });
   view->addAction(QStringLiteral("縮小(&O)"), QKeySequence(Qt::Key_PageDown), this,
                   [this] { canvas_->Zoom(0.8, QRectF(canvas_->rect()).center()); });
+  view->addSeparator();
+  AddLayerPanel(*this, view);
 }
 
 void DrawingSheet::BuildStatusBar() {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "cad/layer_states.h"
 #include "gui/drawing_painter.h"
 
 namespace kobaru::gui {
@@ -181,7 +182,12 @@ cad::Point SheetCanvas::FindPointerPoint(QPointF view, std::optional<Snap>* snap
   const double aperture = kAperture / pixelsPerUnit;
   const QRectF box(world.x() - aperture, world.y() - aperture, 2 * aperture, 2 * aperture);
   std::optional<Snap> snap;
-  if (snaps_.enabled) snap = FindSnap(drawing_, scene().Query(box), point, aperture, snaps_, from_);
+  if (snaps_.enabled) {
+    // Hidden layers give no snap; locked ones do, as in a CAD.
+    std::vector<std::size_t> near = scene().Query(box);
+    std::erase_if(near, [&](std::size_t i) { return !cad::LayerShown(drawing_.LayerOf(drawing_.entities()[i])); });
+    snap = FindSnap(drawing_, near, point, aperture, snaps_, from_);
+  }
   if (snapFound != nullptr) *snapFound = snap;
   // An object snap is exact; the grid and ortho shape only a free point.
   if (snap) return snap->point;
@@ -213,6 +219,7 @@ std::optional<std::size_t> SheetCanvas::EntityAt(QPointF view) const {
   std::optional<std::size_t> best;
   double bestDistance = aperture;
   for (const std::size_t index : scene().Query(box)) {
+    if (!cad::EntityPickable(drawing_, drawing_.entities()[index])) continue;  // hidden or locked
     double distance = bestDistance;
     if (std::holds_alternative<cad::Text>(drawing_.entities()[index].shape)) {
       if (scene().BoxOf(index).contains(world)) distance = 0;
@@ -233,6 +240,7 @@ std::vector<std::size_t> SheetCanvas::EntitiesInWindow(QPointF from, QPointF to)
   const QRectF world = QRectF(ToWorld(from), ToWorld(to)).normalized();
   const bool crossing = to.x() < from.x();
   std::vector<std::size_t> found = scene().Query(world);
+  std::erase_if(found, [&](std::size_t i) { return !cad::EntityPickable(drawing_, drawing_.entities()[i]); });
   if (!crossing) {
     std::erase_if(found, [&](std::size_t i) {
       const QRectF& b = scene().BoxOf(i);

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "cad/extents.h"
+#include "cad/layer_states.h"
 #include "gui/pixel_lines.h"
 
 
@@ -210,6 +211,7 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
   painter.setBrush(Qt::NoBrush);
   for (const std::size_t index : visible) {
     const cad::Entity& entity = entities[index];
+    if (!cad::LayerShown(drawing.LayerOf(entity))) continue;  // off or frozen
     const QRectF& box = boxes_[index];
     // What is smaller than a pixel is not drawn.
     if (std::max(box.width(), box.height()) * pixelsPerUnit < 0.5) continue;
