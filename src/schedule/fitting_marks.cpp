@@ -1,5 +1,6 @@
 #include "schedule/fitting_marks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>

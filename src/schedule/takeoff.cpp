@@ -149,7 +149,11 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
     auto [at, added] = rowOf.emplace(std::pair{markOf[i], kind}, takeoff.rows.size());
     if (added) {
       const bool hinge = ShowsHinge(kind.figure);
-      takeoff.rows.push_back({shown[markOf[i]], std::move(kind.figure), FamilyOf(fitting), std::move(kind.width),
+      // Where two kinds share a mark (a conflict kept), each row shows the mark as its own
+      // placement wrote it.
+      const auto mark = given.find(markOf[i]);
+      const bool own = !fitting.mark.empty() && mark != given.end() && mark->second.kind != kind;
+      takeoff.rows.push_back({own ? fitting.mark : shown[markOf[i]], std::move(kind.figure), FamilyOf(fitting), std::move(kind.width),
                               std::move(kind.height), hinge ? std::move(kind.hinge) : std::string(),
                               std::move(kind.choices), 0, {}, {}});
     }

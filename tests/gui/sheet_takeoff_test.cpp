@@ -117,7 +117,7 @@ class SheetTakeoffTest : public QObject {
     const cad::Drawing before = s.sheet.drawing();
     Action(&s.sheet, "markFittings")->trigger();
     QCOMPARE(s.told, QStringList{QStringLiteral("符号を振れません。符号「AW-1」が異なる建具に付いています: "
-                                                "FIX窓 W600 H—（位置 0, 0） と FIX窓 W900 H—（位置 2000, 0）。"
+                                                "1/100 FIX窓 W600 H—（位置 0, 0） と 1/100 FIX窓 W900 H—（位置 2000, 0）。"
                                                 "どちらかの行の符号を変えてください。")});
     QVERIFY(s.sheet.drawing().placements() == before.placements());
   }
@@ -134,27 +134,27 @@ class SheetTakeoffTest : public QObject {
     QVERIFY(window != nullptr);
     QTableWidget* table = window->table();
     QCOMPARE(table->rowCount(), 4);
-    QCOMPARE(RowTexts(table, 0), (QStringList{"引違い窓 姿図", "2600×1800", "AW-1", "居間", "1"}));
-    QCOMPARE(RowTexts(table, 1), (QStringList{"引違い窓 姿図", "1690×1100", "AW-2", "寝室、子供室", "2"}));
-    QCOMPARE(RowTexts(table, 2), (QStringList{"片開き戸 姿図（吊り元 左）", "800×2000", "AD-1", "便所", "1"}));
-    QCOMPARE(RowTexts(table, 3), (QStringList{"折れ戸 姿図（吊り元 左、枚数 4枚）", "1600×2000", "AD-2", "納戸", "1"}));
+    QCOMPARE(RowTexts(table, 0), (QStringList{"引違窓 姿図", "2600×1800", "AW-1", "居間", "1"}));
+    QCOMPARE(RowTexts(table, 1), (QStringList{"引違窓 姿図", "1690×1100", "AW-2", "寝室、子供室", "2"}));
+    QCOMPARE(RowTexts(table, 2), (QStringList{"折れ戸 姿図（吊り元 左、枚数 4枚）", "1600×2000", "AD-1", "納戸", "1"}));
+    QCOMPARE(RowTexts(table, 3), (QStringList{"片開き扉 姿図（吊り元 左）", "800×2000", "AD-2", "便所", "1"}));
     Shoot(window, "takeoff_window");
 
     const auto placementsBefore = s.sheet.drawing().placements();
     table->item(1, TakeoffWindow::kMark)->setText("AW-5");
     QVERIFY2(s.told.isEmpty(), qPrintable(s.told.join('\n')));
     QCOMPARE(QString::fromStdString(s.sheet.history().UndoLabel()), QStringLiteral("符号の変更（AW-2 → AW-5、2 箇所）"));
-    QCOMPARE(RowTexts(table, 1), (QStringList{"引違い窓 姿図", "1690×1100", "AW-5", "寝室、子供室", "2"}));
+    QCOMPARE(RowTexts(table, 1), (QStringList{"引違窓 姿図", "1690×1100", "AW-5", "寝室、子供室", "2"}));
     table->item(1, TakeoffWindow::kRooms)->setText("洋室");
-    QCOMPARE(RowTexts(table, 1), (QStringList{"引違い窓 姿図", "1690×1100", "AW-5", "洋室", "2"}));
+    QCOMPARE(RowTexts(table, 1), (QStringList{"引違窓 姿図", "1690×1100", "AW-5", "洋室", "2"}));
 
     table->item(1, TakeoffWindow::kMark)->setText("");
     table->item(1, TakeoffWindow::kMark)->setText("aw-1");
     QCOMPARE(s.told, (QStringList{
-                         QStringLiteral("変更できません。符号（2 行目: 引違い窓 姿図 1690×1100）: 空にはできません。"
+                         QStringLiteral("変更できません。符号（2 行目: 引違窓 姿図 1690×1100）: 空にはできません。"
                                         "建具表は符号で建具を見分けます。"),
-                         QStringLiteral("変更できません。符号（2 行目: 引違い窓 姿図 1690×1100）: 「aw-1」は別の建具"
-                                        "（1 行目: 引違い窓 姿図 2600×1800）の符号です。")}));
+                         QStringLiteral("変更できません。符号（2 行目: 引違窓 姿図 1690×1100）: 「aw-1」は別の建具"
+                                        "（1 行目: 引違窓 姿図 2600×1800）の符号です。")}));
     QCOMPARE(table->item(1, TakeoffWindow::kMark)->text(), QStringLiteral("AW-5"));
 
     // Undone edit by edit: the rooms, then the mark; the table follows when it comes back.
@@ -162,7 +162,7 @@ class SheetTakeoffTest : public QObject {
     QVERIFY(s.sheet.Undo());
     QVERIFY(s.sheet.drawing().placements() == placementsBefore);
     window->Refill();
-    QCOMPARE(RowTexts(table, 1), (QStringList{"引違い窓 姿図", "1690×1100", "AW-2", "寝室、子供室", "2"}));
+    QCOMPARE(RowTexts(table, 1), (QStringList{"引違窓 姿図", "1690×1100", "AW-2", "寝室、子供室", "2"}));
   }
 
   // "CSV に保存" writes what `kobaru takeoff` writes for the sheet saved as DXF; "建具表を作図"

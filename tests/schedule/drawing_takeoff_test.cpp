@@ -55,19 +55,22 @@ struct MarkingCase {
 // Marks follow those in use: a kind that carries one mark lends it to its unmarked placements, the
 // others are numbered past the marks taken, by family, the largest first; identical fittings
 // (same figure and texts) share one mark, fittings that differ in a hinge side, a folding door's
-// leaves or a sliding door's direction do not. Each fitting gets a symbol of its mark centred
-// above it, unless one stands beside it already; a second run finds nothing to do.
+// leaves or a sliding door's direction do not (the same size, they are numbered in the order of
+// their elevation's slug and choice). Each fitting gets a symbol of its mark, in the order of the
+// rows, centred above it with half the symbol's radius between (a 1/100 window's wall reaches 120
+// above its base point: the 8 mm circle at 1/100 is centred 600 above that), unless one stands
+// beside it already; a second run finds nothing to do.
 TEST(SheetMarking, MarksFollowThoseInUseAndSymbolsStandAboveEachFitting) {
   const std::vector<MarkingCase> cases = {
       {"identical windows share a mark, the larger first, doors by their own prefix",
        {Window("1690", {}, {0, 0}), Window("1800", {}, {3000, 0}), Window("1800", {}, {6000, 0}),
         {"swing-door-plan", {}, {}, {0, -3000}}},
        {"AW-2", "AW-1", "AW-1", "AD-1"},
-       {"AW-2@845,442.5", "AW-1@3900,442.5", "AW-1@6900,442.5", "AD-1@400,-1650"}},
+       {"AW-1@3900,720", "AW-1@6900,720", "AW-2@845,720", "AD-1@400,-1600"}},
       {"a given mark is lent to its kind and passed over by the numbers",
        {Window("1800", {{"MARK", "AW-1"}}, {0, 0}), Window("1800", {}, {3000, 0}), Window("1690", {}, {6000, 0})},
        {"AW-1", "AW-1", "AW-2"},
-       {"AW-1@900,442.5", "AW-1@3900,442.5", "AW-2@6845,442.5"}},
+       {"AW-1@900,720", "AW-1@3900,720", "AW-2@6845,720"}},
       {"hinge sides, leaves and slide directions make different fittings",
        {{"swing-door-plan", {{"Text4", "0"}}, {}, {0, 0}},
         {"swing-door-plan", {{"Text4", "1"}}, {}, {2000, 0}},
@@ -75,15 +78,15 @@ TEST(SheetMarking, MarksFollowThoseInUseAndSymbolsStandAboveEachFitting) {
         {"folding-door-plan", {{"Text5", "4"}}, {}, {6000, 0}},
         {"single-sliding-door-plan", {{"Text4", "1"}}, {}, {8000, 0}},
         {"single-sliding-door-plan", {{"Text4", "-1"}}, {}, {10000, 0}}},
-       {"AD-1", "AD-2", "AD-3", "AD-4", "AD-5", "AD-6"},
-       {}},
+       {"AD-6", "AD-5", "AD-1", "AD-2", "AD-4", "AD-3"},
+       {"AD-1@4400,1000", "AD-2@6400,800", "AD-3@10000,800", "AD-4@8800,800", "AD-5@2400,1400", "AD-6@400,1400"}},
       {"a symbol of the fitting's mark already beside it is enough, one of another mark is not",
        {Window("1800", {{"MARK", "AW-3"}}, {0, 0}),
         {"fitting-mark", {{"Text3", "AW"}, {"Text4", "3"}, {"Text5", "100"}}, {}, {900, 500}},
         Window("1800", {{"MARK", "AW-3"}}, {3000, 0}),
         {"fitting-mark", {{"Text3", "AW"}, {"Text4", "4"}, {"Text5", "100"}}, {}, {3900, 500}}},
        {"AW-3", "AW-3"},
-       {"AW-3@3900,442.5"}},
+       {"AW-3@3900,720"}},
   };
   for (const MarkingCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,7 +112,7 @@ TEST(SheetMarking, OneMarkOnTwoDifferentFittingsIsRefusedNamingBoth) {
   const MarkingPlan plan = PlanMarking(drawing);
   ASSERT_TRUE(plan.refusal);
   EXPECT_EQ(*plan.refusal,
-            "符号「aw-1」が異なる建具に付いています: 引違い窓 W1800 H—（位置 0, 0） と 引違い窓 W1690 H—（位置 3000, 0）。"
+            "符号「aw-1」が異なる建具に付いています: 1/100 引違窓 W1800 H—（位置 0, 0） と 1/100 引違窓 W1690 H—（位置 3000, 0）。"
             "どちらかの行の符号を変えてください。");
   EXPECT_TRUE(plan.empty());
   const DrawingTakeoff takeoff = TakeoffOfDrawing(drawing);
@@ -144,15 +147,15 @@ TEST(SheetTakeoff, IdenticalFittingsMergeAndTheListCarriesLeavesAndDirection) {
   EXPECT_EQ(windows.mark, "AW-1");
   EXPECT_EQ(windows.quantity, 3u);
   EXPECT_EQ(windows.members, (std::vector<std::size_t>{0, 1, 2}));
-  EXPECT_EQ(RowFigureText(windows), "引違い窓 姿図");
+  EXPECT_EQ(RowFigureText(windows), "引違窓 姿図");
   EXPECT_EQ(RowSizeText(windows), "1800×1100");
   EXPECT_EQ(RowRoomsText(windows), "居間、食堂");
-  EXPECT_EQ(RowFigureText(takeoff.takeoff.rows[1]), "折れ戸 姿図（吊り元 左、枚数 4枚）");
+  EXPECT_EQ(RowFigureText(takeoff.takeoff.rows[2]), "折れ戸 姿図（吊り元 左、枚数 4枚）");
   EXPECT_EQ(TakeoffCsv(takeoff.takeoff),
             "\xEF\xBB\xBF符号,図種,W,H,吊り元,数量,室名,形式,材質,仕上,ガラス,金物,備考,Text4,Text3\r\n"
             "AW-1,sliding-window-elevation,1800,1100,,3,居間、食堂,,,,,,,,\r\n"
-            "AD-1,folding-door-elevation,1600,2000,左,1,納戸,,,,,,,4,\r\n"
-            "AD-2,folding-door-elevation,1600,2000,左,1,納戸,,,,,,,2,\r\n"
+            "AD-1,folding-door-elevation,1600,2000,左,1,納戸,,,,,,,2,\r\n"
+            "AD-2,folding-door-elevation,1600,2000,左,1,納戸,,,,,,,4,\r\n"
             "AD-3,sliding-door-elevation,800,2000,,1,便所,,,,,,,,-1\r\n");
 }
 
@@ -176,15 +179,15 @@ TEST(SheetTakeoff, EditsAreWrittenOntoEveryPlacementOfTheRowOrRefused) {
   });
   const DrawingTakeoff takeoff = TakeoffOfDrawing(drawing);
   ASSERT_EQ(takeoff.takeoff.rows.size(), 2u);
-  const char* row1 = "（1 行目: 引違い窓 姿図 1800×—）: ";
+  const char* row1 = "（1 行目: 引違窓 姿図 1800×—）: ";
   const std::vector<EditCase> cases = {
       {"a new mark", 0, TakeoffCell::Mark, " AW-7 ", {{0, "MARK", "AW-7"}, {2, "MARK", "AW-7"}}, nullptr},
-      {"the mark the row shows, written onto the one without", 0, TakeoffCell::Mark, "AW-1", {{2, "MARK", "AW-1"}}, nullptr},
+      {"the mark the row shows, written onto each", 0, TakeoffCell::Mark, "AW-1", {{0, "MARK", "AW-1"}, {2, "MARK", "AW-1"}}, nullptr},
       {"an assigned mark kept", 1, TakeoffCell::Mark, "AW-2", {{3, "MARK", "AW-2"}}, nullptr},
       {"rooms", 0, TakeoffCell::Rooms, "寝室", {{0, "ROOM", "寝室"}, {2, "ROOM", "寝室"}}, nullptr},
       {"rooms emptied", 0, TakeoffCell::Rooms, "", {{0, "ROOM", ""}, {2, "ROOM", ""}}, nullptr},
       {"an empty mark", 0, TakeoffCell::Mark, "  ", {}, "空にはできません。建具表は符号で建具を見分けます"},
-      {"another row's mark", 0, TakeoffCell::Mark, "ａｗ－２", {}, "「ａｗ－２」は別の建具（2 行目: 引違い窓 姿図 1690×—）の符号です"},
+      {"another row's mark", 0, TakeoffCell::Mark, "ａｗ－２", {}, "「ａｗ－２」は別の建具（2 行目: 引違窓 姿図 1690×—）の符号です"},
       {"no number", 0, TakeoffCell::Mark, "AW", {}, "「AW」は「AW-1」のように、記号・ハイフン・番号で書いてください"},
       {"too long", 0, TakeoffCell::Mark, "AW-12345678901234", {}, "「AW-12345678901234」は16 文字を超えています"},
       {"a line break", 0, TakeoffCell::Rooms, "居間\n食堂", {}, "「居間\n食堂」は制御文字（改行・タブなど）を含んでいます"},
