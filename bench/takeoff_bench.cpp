@@ -19,6 +19,7 @@
 #include "figures/registry.h"
 #include "schedule/drawing_merge.h"
 #include "schedule/drawing_takeoff.h"
+#include "schedule/fitting_marks.h"
 #include "schedule/takeoff.h"
 
 namespace {
@@ -102,7 +103,19 @@ void SheetTakeoffTable(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// "符号を振る" on the same plan: the marks and symbols planned, then written and drawn on a copy.
+void SheetMarkFittings(benchmark::State& state) {
+  const cad::Drawing plan = PlanDrawing(static_cast<int>(state.range(0)), false);
+  for (auto _ : state) {
+    cad::Drawing drawing = plan;
+    const schedule::MarkingPlan marking = schedule::PlanMarking(drawing);
+    schedule::ApplyMarking(drawing, marking);
+    benchmark::DoNotOptimize(drawing.placements().size());
+  }
+}
+
 BENCHMARK(SheetTakeoffTable)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(SheetMarkFittings)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TakeoffByAttributes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(TakeoffByBlockNames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

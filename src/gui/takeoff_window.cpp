@@ -12,6 +12,7 @@
 #include "gui/drawing_sheet.h"
 #include "platform/atomic_file.h"
 #include "schedule/fitting_marks.h"
+#include "schedule/mark_key.h"
 
 namespace kobaru::gui {
 namespace {
@@ -107,6 +108,9 @@ void TakeoffWindow::Refill() {
   filling_ = true;
   table_->setRowCount(static_cast<int>(rows.size()));
   const QColor missing(255, 228, 196);
+  const QColor clash(255, 200, 200);
+  const std::string clashKey =
+      takeoff_.takeoff.conflictAt ? schedule::MarkKey(takeoff_.takeoff.conflictAt->mark) : std::string();
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const schedule::TakeoffRow& row = rows[r];
     const QString texts[kColumns] = {Q(schedule::RowFigureText(row)), Q(schedule::RowSizeText(row)), Q(row.mark),
@@ -124,6 +128,11 @@ void TakeoffWindow::Refill() {
         table_->setItem(static_cast<int>(r), c, item);
       }
       item->setText(texts[c]);
+      if (c == kMark) {
+        // The rows of a mark that two different fittings carry, until one is changed.
+        const bool clashing = !clashKey.empty() && schedule::MarkKey(row.mark) == clashKey;
+        item->setBackground(clashing ? QBrush(clash) : QBrush());
+      }
       if (c == kSize) {
         const bool noHeight = row.height.empty();
         item->setBackground(noHeight ? QBrush(missing) : QBrush());
