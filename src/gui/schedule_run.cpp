@@ -96,8 +96,8 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
     return false;
   }
   const QByteArray bytes = file.readAll();
-  return DrawList(sheet, parent, questions, path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                  *options);
+  return DrawList(sheet, parent, questions, path,
+                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *options);
 }
 
 bool DrawScheduleFromList(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& questions,
@@ -130,9 +130,8 @@ bool DrawList(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& que
   progress.setAutoClose(false);
   progress.setAutoReset(false);
   progress.setValue(0);
-  const schedule::ScheduleResult result = schedule::MakeSchedule(
-      list, options,
-      [&progress](std::size_t done, std::size_t total) {
+  const schedule::ScheduleResult result =
+      schedule::MakeSchedule(list, options, [&progress](std::size_t done, std::size_t total) {
         progress.setMaximum(static_cast<int>(total));
         progress.setValue(static_cast<int>(done));
         return !progress.wasCanceled();

@@ -32,15 +32,19 @@ bool MarkFittingsOnSheet(DrawingSheet& sheet) {
     return false;
   }
   QString unshown;
-  for (const std::string& mark : plan.unshown) unshown += (unshown.isEmpty() ? "" : "、") + QStringLiteral("「%1」").arg(Q(mark));
+  for (const std::string& mark : plan.unshown)
+    unshown += (unshown.isEmpty() ? "" : "、") + QStringLiteral("「%1」").arg(Q(mark));
   if (!unshown.isEmpty()) {
-    unshown = QStringLiteral("符号 %1 は記号・ハイフン・番号（AW-1 など）に分けられないため、建具記号を置いていません。").arg(unshown);
+    unshown =
+        QStringLiteral("符号 %1 は記号・ハイフン・番号（AW-1 など）に分けられないため、建具記号を置いていません。")
+            .arg(unshown);
   }
   if (plan.empty()) {
     sheet.questions().tell(QStringLiteral("どの建具にも符号と建具記号が付いています。") + unshown, false);
     return false;
   }
-  const QString label = QStringLiteral("符号を振る（符号 %1 箇所・建具記号 %2 個）").arg(plan.marks.size()).arg(plan.symbols.size());
+  const QString label =
+      QStringLiteral("符号を振る（符号 %1 箇所・建具記号 %2 個）").arg(plan.marks.size()).arg(plan.symbols.size());
   if (!sheet.ApplyStep(label, [&](cad::Drawing& drawing) { schedule::ApplyMarking(drawing, plan); })) {
     sheet.questions().tell(RefusalWhileWaiting(), true);
     return false;
@@ -60,10 +64,12 @@ TakeoffWindow::TakeoffWindow(DrawingSheet& sheet, ScheduleQuestions scheduleQues
   layout->addWidget(summary_);
   table_ = new QTableWidget(0, kColumns, this);
   table_->setObjectName("takeoffTable");
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("図種"), QStringLiteral("W×H"), QStringLiteral("符号"), QStringLiteral("室名"), QStringLiteral("数量")});
-  table_->horizontalHeaderItem(kMark)->setToolTip(QStringLiteral("ダブルクリックで変更。その行の建具すべてに書き込みます"));
-  table_->horizontalHeaderItem(kRooms)->setToolTip(QStringLiteral("ダブルクリックで変更。その行の建具すべてに書き込みます"));
+  table_->setHorizontalHeaderLabels({QStringLiteral("図種"), QStringLiteral("W×H"), QStringLiteral("符号"),
+                                     QStringLiteral("室名"), QStringLiteral("数量")});
+  table_->horizontalHeaderItem(kMark)->setToolTip(
+      QStringLiteral("ダブルクリックで変更。その行の建具すべてに書き込みます"));
+  table_->horizontalHeaderItem(kRooms)->setToolTip(
+      QStringLiteral("ダブルクリックで変更。その行の建具すべてに書き込みます"));
   table_->horizontalHeader()->setSectionResizeMode(kFigure, QHeaderView::Stretch);
   table_->horizontalHeader()->setSectionResizeMode(kRooms, QHeaderView::Stretch);
   table_->verticalHeader()->setVisible(true);
@@ -136,7 +142,8 @@ void TakeoffWindow::Refill() {
       if (c == kSize) {
         const bool noHeight = row.height.empty();
         item->setBackground(noHeight ? QBrush(missing) : QBrush());
-        item->setToolTip(noHeight ? QStringLiteral("内法高さ H がありません。建具表はこの行を作図できません") : QString());
+        item->setToolTip(noHeight ? QStringLiteral("内法高さ H がありません。建具表はこの行を作図できません")
+                                  : QString());
       }
     }
   }
@@ -146,12 +153,15 @@ void TakeoffWindow::Refill() {
   filling_ = false;
 
   std::size_t placed = takeoff_.fittings.size();
-  QString text = QStringLiteral("建具 %1 箇所・%2 種類。符号と室名はダブルクリックで変更できます（その行の建具すべてに書き込みます）。")
-                     .arg(placed)
-                     .arg(rows.size());
+  QString text =
+      QStringLiteral(
+          "建具 %1 箇所・%2 種類。符号と室名はダブルクリックで変更できます（その行の建具すべてに書き込みます）。")
+          .arg(placed)
+          .arg(rows.size());
   if (placed == 0) text = QStringLiteral("図面に建具（平面記号・平面詳細・姿図）がありません。");
   if (!takeoff_.takeoff.withoutHeight.empty()) {
-    text += QStringLiteral("\n内法高さ H のない建具が %1 箇所あります（色の付いた行）。").arg(takeoff_.takeoff.withoutHeight.size());
+    text += QStringLiteral("\n内法高さ H のない建具が %1 箇所あります（色の付いた行）。")
+                .arg(takeoff_.takeoff.withoutHeight.size());
   }
   if (takeoff_.takeoff.conflictAt) {
     text += "\n" + Q(schedule::ConflictTextJapanese(*takeoff_.takeoff.conflictAt));
@@ -185,7 +195,9 @@ void TakeoffWindow::CellEdited(QTableWidgetItem* item) {
   }
   const schedule::TakeoffRow& edited = takeoff_.takeoff.rows[row];
   const QString label = column == kMark
-                            ? QStringLiteral("符号の変更（%1 → %2、%3 箇所）").arg(Q(edited.mark), item->text().trimmed()).arg(edit.writes.size())
+                            ? QStringLiteral("符号の変更（%1 → %2、%3 箇所）")
+                                  .arg(Q(edited.mark), item->text().trimmed())
+                                  .arg(edit.writes.size())
                             : QStringLiteral("室名の変更（%1、%2 箇所）").arg(Q(edited.mark)).arg(edit.writes.size());
   const std::vector<schedule::TagWrite> writes = edit.writes;
   if (!sheet_.ApplyStep(label, [&](cad::Drawing& drawing) { schedule::WriteTags(drawing, writes); })) {

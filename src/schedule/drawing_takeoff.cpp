@@ -56,11 +56,13 @@ std::string RowFigureText(const TakeoffRow& row) {
   if (const auto figure = FindFigure(row.figure)) {
     for (const OptionGroupSpec& group : figure->dialog->groups) {
       for (const OptionSpec& option : group.options) {
-        const bool chosen = !option.writes.empty() && std::all_of(option.writes.begin(), option.writes.end(), [&](const std::string& w) {
-          const std::size_t i = static_cast<std::size_t>(&w - option.writes.data());
-          return i < group.stateControls.size() &&
-                 std::find(row.choices.begin(), row.choices.end(), std::pair{group.stateControls[i], w}) != row.choices.end();
-        });
+        const bool chosen = !option.writes.empty() &&
+                            std::all_of(option.writes.begin(), option.writes.end(), [&](const std::string& w) {
+                              const std::size_t i = static_cast<std::size_t>(&w - option.writes.data());
+                              return i < group.stateControls.size() &&
+                                     std::find(row.choices.begin(), row.choices.end(),
+                                               std::pair{group.stateControls[i], w}) != row.choices.end();
+                            });
         if (chosen) notes.push_back(group.caption + " " + Trimmed(option.caption));
       }
     }
@@ -112,8 +114,9 @@ TakeoffEdit EditTakeoffRow(const DrawingTakeoff& takeoff, std::size_t row, Takeo
   if (row >= rows.size()) return edit;
   const TakeoffRow& edited = rows[row];
   const std::string value = Trimmed(text);
-  const std::string named = (cell == TakeoffCell::Mark ? "符号" : "室名") + std::string("（") + std::to_string(row + 1) +
-                            " 行目: " + RowFigureText(edited) + " " + RowSizeText(edited) + "）: ";
+  const std::string named = (cell == TakeoffCell::Mark ? "符号" : "室名") + std::string("（") +
+                            std::to_string(row + 1) + " 行目: " + RowFigureText(edited) + " " + RowSizeText(edited) +
+                            "）: ";
   if (cell == TakeoffCell::Mark) {
     if (value.empty()) {
       edit.refusal = named + "空にはできません。建具表は符号で建具を見分けます";
@@ -130,8 +133,8 @@ TakeoffEdit EditTakeoffRow(const DrawingTakeoff& takeoff, std::size_t row, Takeo
     const std::string key = MarkKey(value);
     for (std::size_t other = 0; other < rows.size(); ++other) {
       if (other == row || MarkKey(rows[other].mark) != key) continue;
-      edit.refusal = named + "「" + value + "」は別の建具（" + std::to_string(other + 1) + " 行目: " +
-                     RowFigureText(rows[other]) + " " + RowSizeText(rows[other]) + "）の符号です";
+      edit.refusal = named + "「" + value + "」は別の建具（" + std::to_string(other + 1) +
+                     " 行目: " + RowFigureText(rows[other]) + " " + RowSizeText(rows[other]) + "）の符号です";
       return edit;
     }
     bool same = value == edited.mark;

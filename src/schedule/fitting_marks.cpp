@@ -59,7 +59,8 @@ std::vector<ShownMark> ShownMarks(const cad::Drawing& drawing) {
 cad::Extents FittingExtents(const cad::Drawing& drawing, const cad::Placement& placement) {
   cad::Extents extents;
   const auto& entities = drawing.entities();
-  for (std::size_t i = placement.firstEntity; i < placement.firstEntity + placement.entityCount && i < entities.size(); ++i) {
+  for (std::size_t i = placement.firstEntity; i < placement.firstEntity + placement.entityCount && i < entities.size();
+       ++i) {
     cad::AddEntityExtents(extents, entities[i]);
   }
   if (extents.empty) extents.Add(placement.base);
@@ -67,7 +68,8 @@ cad::Extents FittingExtents(const cad::Drawing& drawing, const cad::Placement& p
 }
 
 bool Beside(const cad::Extents& box, double reach, const cad::Point& at) {
-  return at.x >= box.min.x - reach && at.x <= box.max.x + reach && at.y >= box.min.y - reach && at.y <= box.max.y + reach;
+  return at.x >= box.min.x - reach && at.x <= box.max.x + reach && at.y >= box.min.y - reach &&
+         at.y <= box.max.y + reach;
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ std::vector<std::pair<std::string, std::string>> Choices(const std::string& slug
   const auto shown = FindFigure(elevation);
   if (!placed || !shown) return choices;
   for (const OptionGroupSpec& group : shown->dialog->groups) {
-    if (std::find(std::begin(kCarriedGroups), std::end(kCarriedGroups), group.caption) == std::end(kCarriedGroups)) continue;
+    if (std::find(std::begin(kCarriedGroups), std::end(kCarriedGroups), group.caption) == std::end(kCarriedGroups))
+      continue;
     for (const OptionGroupSpec& own : placed->dialog->groups) {
       if (own.caption != group.caption) continue;
       const std::string_view chosen = ChosenOption(own, attributes);

@@ -153,9 +153,16 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
       // placement wrote it.
       const auto mark = given.find(markOf[i]);
       const bool own = !fitting.mark.empty() && mark != given.end() && mark->second.kind != kind;
-      takeoff.rows.push_back({own ? fitting.mark : shown[markOf[i]], std::move(kind.figure), FamilyOf(fitting), std::move(kind.width),
-                              std::move(kind.height), hinge ? std::move(kind.hinge) : std::string(),
-                              std::move(kind.choices), 0, {}, {}});
+      takeoff.rows.push_back({own ? fitting.mark : shown[markOf[i]],
+                              std::move(kind.figure),
+                              FamilyOf(fitting),
+                              std::move(kind.width),
+                              std::move(kind.height),
+                              hinge ? std::move(kind.hinge) : std::string(),
+                              std::move(kind.choices),
+                              0,
+                              {},
+                              {}});
     }
     TakeoffRow& row = takeoff.rows[at->second];
     ++row.quantity;

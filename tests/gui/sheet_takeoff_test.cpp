@@ -116,9 +116,10 @@ class SheetTakeoffTest : public QObject {
     DrawTagged(s, "fix-window-plan", {{"Text1", "900"}}, {{"MARK", "AW-1"}}, {2000, 0});
     const cad::Drawing before = s.sheet.drawing();
     Action(&s.sheet, "markFittings")->trigger();
-    QCOMPARE(s.told, QStringList{QStringLiteral("符号を振れません。符号「AW-1」が異なる建具に付いています: "
-                                                "1/100 FIX窓 W600 H—（位置 0, 0） と 1/100 FIX窓 W900 H—（位置 2000, 0）。"
-                                                "どちらかの行の符号を変えてください。")});
+    QCOMPARE(s.told,
+             QStringList{QStringLiteral("符号を振れません。符号「AW-1」が異なる建具に付いています: "
+                                        "1/100 FIX窓 W600 H—（位置 0, 0） と 1/100 FIX窓 W900 H—（位置 2000, 0）。"
+                                        "どちらかの行の符号を変えてください。")});
     QVERIFY(s.sheet.drawing().placements() == before.placements());
   }
 
@@ -143,18 +144,19 @@ class SheetTakeoffTest : public QObject {
     const auto placementsBefore = s.sheet.drawing().placements();
     table->item(1, TakeoffWindow::kMark)->setText("AW-5");
     QVERIFY2(s.told.isEmpty(), qPrintable(s.told.join('\n')));
-    QCOMPARE(QString::fromStdString(s.sheet.history().UndoLabel()), QStringLiteral("符号の変更（AW-2 → AW-5、2 箇所）"));
+    QCOMPARE(QString::fromStdString(s.sheet.history().UndoLabel()),
+             QStringLiteral("符号の変更（AW-2 → AW-5、2 箇所）"));
     QCOMPARE(RowTexts(table, 1), (QStringList{"引違窓 姿図", "1690×1100", "AW-5", "寝室、子供室", "2"}));
     table->item(1, TakeoffWindow::kRooms)->setText("洋室");
     QCOMPARE(RowTexts(table, 1), (QStringList{"引違窓 姿図", "1690×1100", "AW-5", "洋室", "2"}));
 
     table->item(1, TakeoffWindow::kMark)->setText("");
     table->item(1, TakeoffWindow::kMark)->setText("aw-1");
-    QCOMPARE(s.told, (QStringList{
-                         QStringLiteral("変更できません。符号（2 行目: 引違窓 姿図 1690×1100）: 空にはできません。"
-                                        "建具表は符号で建具を見分けます。"),
-                         QStringLiteral("変更できません。符号（2 行目: 引違窓 姿図 1690×1100）: 「aw-1」は別の建具"
-                                        "（1 行目: 引違窓 姿図 2600×1800）の符号です。")}));
+    QCOMPARE(s.told,
+             (QStringList{QStringLiteral("変更できません。符号（2 行目: 引違窓 姿図 1690×1100）: 空にはできません。"
+                                         "建具表は符号で建具を見分けます。"),
+                          QStringLiteral("変更できません。符号（2 行目: 引違窓 姿図 1690×1100）: 「aw-1」は別の建具"
+                                         "（1 行目: 引違窓 姿図 2600×1800）の符号です。")}));
     QCOMPARE(table->item(1, TakeoffWindow::kMark)->text(), QStringLiteral("AW-5"));
 
     // Undone edit by edit: the rooms, then the mark; the table follows when it comes back.

@@ -21,7 +21,8 @@ using Tags = std::vector<std::pair<std::string, std::string>>;
 // The hidden MARK of each fitting placement, in the drawing's order (fitting marks aside).
 std::vector<std::string> MarksOf(const cad::Drawing& drawing) {
   std::vector<std::string> marks;
-  for (const PlacedFitting& fitting : FindFittings(drawing, BlockNameRules::Modern, "").fittings) marks.push_back(fitting.mark);
+  for (const PlacedFitting& fitting : FindFittings(drawing, BlockNameRules::Modern, "").fittings)
+    marks.push_back(fitting.mark);
   return marks;
 }
 
@@ -35,7 +36,8 @@ std::vector<std::string> SymbolsOf(const cad::Drawing& drawing) {
       if (attribute.text && attribute.tag == "NUMBER") number = attribute.value;
     }
     if (!symbol.empty()) {
-      symbols.push_back(symbol + "-" + number + "@" + NumberText(placement.base.x) + "," + NumberText(placement.base.y));
+      symbols.push_back(symbol + "-" + number + "@" + NumberText(placement.base.x) + "," +
+                        NumberText(placement.base.y));
     }
   }
   return symbols;
@@ -63,7 +65,9 @@ struct MarkingCase {
 TEST(SheetMarking, MarksFollowThoseInUseAndSymbolsStandAboveEachFitting) {
   const std::vector<MarkingCase> cases = {
       {"identical windows share a mark, the larger first, doors by their own prefix",
-       {Window("1690", {}, {0, 0}), Window("1800", {}, {3000, 0}), Window("1800", {}, {6000, 0}),
+       {Window("1690", {}, {0, 0}),
+        Window("1800", {}, {3000, 0}),
+        Window("1800", {}, {6000, 0}),
         {"swing-door-plan", {}, {}, {0, -3000}}},
        {"AW-2", "AW-1", "AW-1", "AD-1"},
        {"AW-1@3900,720", "AW-1@6900,720", "AW-2@845,720", "AD-1@400,-1600"}},
@@ -106,13 +110,14 @@ TEST(SheetMarking, MarksFollowThoseInUseAndSymbolsStandAboveEachFitting) {
 // Two different fittings under one mark: nothing is marked, the refusal names the mark and both
 // fittings with their places; the take-off keeps a row for each so that one can be mended.
 TEST(SheetMarking, OneMarkOnTwoDifferentFittingsIsRefusedNamingBoth) {
-  cad::Drawing drawing = PlanOf({Window("1800", {{"MARK", "AW-1"}}, {0, 0}), Window("1690", {{"MARK", "aw-1"}}, {3000, 0}),
-                                 Window("900", {}, {6000, 0})});
+  cad::Drawing drawing = PlanOf({Window("1800", {{"MARK", "AW-1"}}, {0, 0}),
+                                 Window("1690", {{"MARK", "aw-1"}}, {3000, 0}), Window("900", {}, {6000, 0})});
   const cad::Drawing unchanged = drawing;
   const MarkingPlan plan = PlanMarking(drawing);
   ASSERT_TRUE(plan.refusal);
   EXPECT_EQ(*plan.refusal,
-            "符号「aw-1」が異なる建具に付いています: 1/100 引違窓 W1800 H—（位置 0, 0） と 1/100 引違窓 W1690 H—（位置 3000, 0）。"
+            "符号「aw-1」が異なる建具に付いています: 1/100 引違窓 W1800 H—（位置 0, 0） と 1/100 引違窓 W1690 H—（位置 "
+            "3000, 0）。"
             "どちらかの行の符号を変えてください。");
   EXPECT_TRUE(plan.empty());
   const DrawingTakeoff takeoff = TakeoffOfDrawing(drawing);
@@ -182,15 +187,30 @@ TEST(SheetTakeoff, EditsAreWrittenOntoEveryPlacementOfTheRowOrRefused) {
   const char* row1 = "（1 行目: 引違窓 姿図 1800×—）: ";
   const std::vector<EditCase> cases = {
       {"a new mark", 0, TakeoffCell::Mark, " AW-7 ", {{0, "MARK", "AW-7"}, {2, "MARK", "AW-7"}}, nullptr},
-      {"the mark the row shows, written onto each", 0, TakeoffCell::Mark, "AW-1", {{0, "MARK", "AW-1"}, {2, "MARK", "AW-1"}}, nullptr},
+      {"the mark the row shows, written onto each",
+       0,
+       TakeoffCell::Mark,
+       "AW-1",
+       {{0, "MARK", "AW-1"}, {2, "MARK", "AW-1"}},
+       nullptr},
       {"an assigned mark kept", 1, TakeoffCell::Mark, "AW-2", {{3, "MARK", "AW-2"}}, nullptr},
       {"rooms", 0, TakeoffCell::Rooms, "寝室", {{0, "ROOM", "寝室"}, {2, "ROOM", "寝室"}}, nullptr},
       {"rooms emptied", 0, TakeoffCell::Rooms, "", {{0, "ROOM", ""}, {2, "ROOM", ""}}, nullptr},
       {"an empty mark", 0, TakeoffCell::Mark, "  ", {}, "空にはできません。建具表は符号で建具を見分けます"},
-      {"another row's mark", 0, TakeoffCell::Mark, "ａｗ－２", {}, "「ａｗ－２」は別の建具（2 行目: 引違窓 姿図 1690×—）の符号です"},
+      {"another row's mark",
+       0,
+       TakeoffCell::Mark,
+       "ａｗ－２",
+       {},
+       "「ａｗ－２」は別の建具（2 行目: 引違窓 姿図 1690×—）の符号です"},
       {"no number", 0, TakeoffCell::Mark, "AW", {}, "「AW」は「AW-1」のように、記号・ハイフン・番号で書いてください"},
       {"too long", 0, TakeoffCell::Mark, "AW-12345678901234", {}, "「AW-12345678901234」は16 文字を超えています"},
-      {"a line break", 0, TakeoffCell::Rooms, "居間\n食堂", {}, "「居間\n食堂」は制御文字（改行・タブなど）を含んでいます"},
+      {"a line break",
+       0,
+       TakeoffCell::Rooms,
+       "居間\n食堂",
+       {},
+       "「居間\n食堂」は制御文字（改行・タブなど）を含んでいます"},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,7 +234,8 @@ TEST(SheetTakeoff, EditsAreWrittenOntoEveryPlacementOfTheRowOrRefused) {
 // Each of 符号を振る and an edit is one step: undone, the drawing is as it was (placements with
 // their attributes, entities); done again, as after it.
 TEST(SheetTakeoff, UndoRestoresTheDrawingAfterMarkingAndAfterAnEdit) {
-  cad::Drawing drawing = PlanOf({Window("1800", {{"ROOM", "居間"}}, {0, 0}), Window("1800", {}, {3000, 0}),
+  cad::Drawing drawing = PlanOf({Window("1800", {{"ROOM", "居間"}}, {0, 0}),
+                                 Window("1800", {}, {3000, 0}),
                                  {"swing-door-plan", {}, {}, {0, -3000}}});
   cad::DrawingHistory history(drawing);
   const cad::Drawing original = drawing;

@@ -28,8 +28,8 @@ inline void Place(cad::Drawing& plan, const PlacedFigure& placed) {
   if (!figure) throw std::runtime_error("no figure " + placed.slug);
   FieldTexts fields = DefaultFieldTexts(*figure->dialog);
   for (const auto& [control, text] : placed.sets) fields.Set(control, text);
-  const cad::FigureDrawing drawn =
-      cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, placed.at, false, kJapaneseSeparators, placed.tags);
+  const cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, placed.at, false,
+                                                               kJapaneseSeparators, placed.tags);
   if (drawn.drawing.placements().size() != 1) throw std::runtime_error("not drawn: " + placed.slug);
   const std::size_t first = plan.entities().size();
   schedule::DrawingMerge(drawn.drawing, plan).Add(drawn.drawing.entities(), {});
