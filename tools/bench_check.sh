@@ -16,7 +16,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 start=$SECONDS
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOBARU_TESTS=OFF -DKOBARU_BENCH=ON \
   -DKOBARU_GUI="$gui" "${launcher[@]}" >/dev/null
-programs=(number_text_bench cad_interpreter_bench dxf_writer_bench text_encoding_bench schedule_bench)
+programs=(number_text_bench cad_interpreter_bench dxf_writer_bench text_encoding_bench schedule_bench takeoff_bench)
 [ "$gui" = ON ] && programs+=(sheet_bench)
 cmake --build "$build" -j2 --target "${programs[@]}"
 echo "-- bench_check: built in $((SECONDS - start)) s"
@@ -31,6 +31,7 @@ for program in "${programs[@]}"; do
   case $program in
     cad_interpreter_bench) filter='/fix-window-plan$' ;;
     schedule_bench) filter='ScheduleToDxf/.*/(100|1000)$' ;;
+    takeoff_bench) filter='SheetTakeoffTable' ;;
     sheet_bench) filter='BM_SheetFrameZoomed5m|BM_CanvasFill|BM_SheetOpenDxf' ;;
     *) filter=. ;;
   esac
@@ -97,6 +98,10 @@ for writer, bound in [("BM_WriteDxfR2018", 1.6), ("BM_WriteDxfR12", 1.6), ("BM_W
                       ("BM_WriteLsp", 3)]:
     CHECKS.append((f"{writer} at 140,000 entities against 14,000, per entity",
                    f"{writer}/{LARGE}", LARGE, f"{writer}/{SMALL}", SMALL, bound))
+# The sheet's take-off table linear in its fittings: 0.93-0.97 (1.26-1.31 ms of processor time for
+# 1,000); a search of every placement for each would make it 10.
+CHECKS.append(("sheet take-off table: 1,000 fittings against 100, per fitting",
+               "SheetTakeoffTable/1000", 1000, "SheetTakeoffTable/100", 100, 1.5))
 # First guesses: a frame of 12.7 ms against a fill of about 0.3 ms; an open of 595 ms against a
 # write of 25 ms.
 CHECKS += [

@@ -10,6 +10,7 @@
 #include "gui/drawing_sheet.h"
 #include "gui/layer_panel.h"
 #include "gui/sheet_canvas.h"
+#include "gui/takeoff_window.h"
 
 namespace kobaru::gui {
 
@@ -74,6 +75,13 @@ void DrawingSheet::BuildMenus() {
                   [this] { canvas_->Zoom(0.8, QRectF(canvas_->rect()).center()); });
   view->addSeparator();
   AddLayerPanel(*this, view);
+
+  // The take-off of the fittings placed on the sheet (gui/takeoff_window.h).
+  QMenu* fittings = menuBar()->addMenu(QStringLiteral("建具(&K)"));
+  fittings->addAction(QStringLiteral("符号を振る(&M)"), this, [this] { MarkFittingsOnSheet(*this); })
+      ->setObjectName("markFittings");
+  fittings->addAction(QStringLiteral("拾い出し(&T)..."), this, [this] { ShowTakeoffWindow(*this); })
+      ->setObjectName("takeoff");
 }
 
 void DrawingSheet::BuildStatusBar() {

@@ -66,6 +66,9 @@ QString RefusalText(const QString& path, const std::vector<schedule::Problem>& p
   return text;
 }
 
+bool DrawList(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& questions, const QString& path,
+              std::string_view list, schedule::ScheduleOptions options);
+
 }  // namespace
 
 ScheduleQuestions AskingScheduleQuestions() { return {AskListPath, AskScheduleOptions, ShowRefusal}; }
@@ -93,7 +96,22 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
     return false;
   }
   const QByteArray bytes = file.readAll();
-  const std::optional<cad::Point> origin = ScheduleOrigin(sheet.drawing(), options->scale);
+  return DrawList(sheet, parent, questions, path,
+                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *options);
+}
+
+bool DrawScheduleFromList(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& questions,
+                          const QString& listName, std::string_view list) {
+  std::optional<schedule::ScheduleOptions> options = questions.options(parent);
+  if (!options) return false;
+  return DrawList(sheet, parent, questions, listName, list, *options);
+}
+
+namespace {
+
+bool DrawList(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& questions, const QString& path,
+              std::string_view list, schedule::ScheduleOptions options) {
+  const std::optional<cad::Point> origin = ScheduleOrigin(sheet.drawing(), options.scale);
   if (!origin) {
     questions.refused(parent,
                       QStringLiteral("図面の図形が原点から遠すぎる（1,000 km を超える）ため、その右に建具表を正しく作図できません。"
@@ -101,7 +119,7 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
                       {});
     return false;
   }
-  options->origin = *origin;
+  options.origin = *origin;
 
   // The progress dialog shows itself once the work has taken half a second and looks longer.
   QProgressDialog progress(QStringLiteral("建具表を作図しています…"), QStringLiteral("中止"), 0, 1, parent);
@@ -112,9 +130,8 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
   progress.setAutoClose(false);
   progress.setAutoReset(false);
   progress.setValue(0);
-  const schedule::ScheduleResult result = schedule::MakeSchedule(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *options,
-      [&progress](std::size_t done, std::size_t total) {
+  const schedule::ScheduleResult result =
+      schedule::MakeSchedule(list, options, [&progress](std::size_t done, std::size_t total) {
         progress.setMaximum(static_cast<int>(total));
         progress.setValue(static_cast<int>(done));
         return !progress.wasCanceled();
@@ -135,5 +152,7 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
   sheet.FitView();
   return true;
 }
+
+}  // namespace
 
 }  // namespace kobaru::gui

@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "schedule/schedule_options.h"
 
@@ -30,5 +31,10 @@ ScheduleQuestions AskingScheduleQuestions();
 // drawing as one step that can be undone, to the right of what the drawing already holds. A list
 // with problems draws nothing and names every bad line. True when the schedule was drawn.
 bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& questions);
+
+// The same from a list already at hand (the sheet's take-off), named `listName` in messages: asks
+// only for the schedule's options.
+bool DrawScheduleFromList(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& questions,
+                          const QString& listName, std::string_view list);
 
 }  // namespace kobaru::gui

@@ -1,5 +1,7 @@
 #include "schedule/placed_fittings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -41,6 +43,51 @@ std::string HingeSide(const std::string* caption) {
   return {};
 }
 
+// The option groups whose choice a fitting's elevation draws besides the hinge side, by caption:
+// a folding door's leaves, a sliding door's direction. Fittings that differ in them are different
+// fittings.
+constexpr std::string_view kCarriedGroups[] = {"枚数", "引込み"};
+
+// The caption of the option whose texts a group's state controls hold among the attributes;
+// empty where no option's do.
+std::string_view ChosenOption(const OptionGroupSpec& group, const Attributes& attributes) {
+  for (const OptionSpec& option : group.options) {
+    bool chosen = !option.writes.empty();
+    for (std::size_t i = 0; i < option.writes.size() && i < group.stateControls.size(); ++i) {
+      const std::string* text = Attribute(attributes, AsciiUpper(group.stateControls[i]));
+      chosen = chosen && text != nullptr && *text == option.writes[i];
+    }
+    if (chosen) return option.caption;
+  }
+  return {};
+}
+
+// The choices of a placed figure as its elevation takes them: for each carried group of the
+// elevation, the option of the same caption as the one chosen in the placed figure's group of
+// that caption, as the texts it writes on the elevation's controls.
+std::vector<std::pair<std::string, std::string>> Choices(const std::string& slug, std::string_view elevation,
+                                                         const Attributes& attributes) {
+  std::vector<std::pair<std::string, std::string>> choices;
+  const auto placed = FindFigure(slug);
+  const auto shown = FindFigure(elevation);
+  if (!placed || !shown) return choices;
+  for (const OptionGroupSpec& group : shown->dialog->groups) {
+    if (std::find(std::begin(kCarriedGroups), std::end(kCarriedGroups), group.caption) == std::end(kCarriedGroups))
+      continue;
+    for (const OptionGroupSpec& own : placed->dialog->groups) {
+      if (own.caption != group.caption) continue;
+      const std::string_view chosen = ChosenOption(own, attributes);
+      for (const OptionSpec& option : group.options) {
+        if (chosen.empty() || option.caption != chosen) continue;
+        for (std::size_t i = 0; i < option.writes.size() && i < group.stateControls.size(); ++i) {
+          choices.emplace_back(group.stateControls[i], option.writes[i]);
+        }
+      }
+    }
+  }
+  return choices;
+}
+
 // The fitting's figure, dimensions and hinge from its hidden attributes; nothing when they name
 // no fitting figure.
 std::optional<PlacedFitting> FromAttributes(const Attributes& attributes) {
@@ -54,7 +101,17 @@ std::optional<PlacedFitting> FromAttributes(const Attributes& attributes) {
   fitting.hinge = HingeSide(Attribute(attributes, "HINGE"));
   if (const std::string* mark = Attribute(attributes, "MARK")) fitting.mark = *mark;
   if (const std::string* room = Attribute(attributes, "ROOM")) fitting.room = *room;
+  fitting.choices = Choices(fitting.slug, TakeoffFigureOf(fitting.slug)->elevation, attributes);
   return fitting;
+}
+
+// The tags a placement carries itself, over those of a fitting known by its block's name (its H
+// where the name gives none).
+void TakeTags(const Attributes& attributes, PlacedFitting& fitting) {
+  if (const std::string* mark = Attribute(attributes, "MARK")) fitting.mark = *mark;
+  const std::string* height = Attribute(attributes, "HEIGHT");
+  if (height != nullptr && fitting.height.empty()) fitting.height = DimensionText(height);
+  if (const std::string* room = Attribute(attributes, "ROOM")) fitting.room = *room;
 }
 
 // "NAME_1234ABCD": the readable part and the hash; nothing when the name ends in no hash.
@@ -141,6 +198,7 @@ DrawingFittings FindFittings(const cad::Drawing& drawing, BlockNameRules rules, 
       auto known = byName.find(placement.block);
       if (known == byName.end()) known = byName.emplace(placement.block, FromBlockName(placement.block, rules)).first;
       fitting = known->second;
+      if (fitting) TakeTags(placement.attributes, *fitting);
     }
     if (!fitting) {
       found.unknownBlocks.push_back(placement.block);
@@ -150,6 +208,7 @@ DrawingFittings FindFittings(const cad::Drawing& drawing, BlockNameRules rules, 
     fitting->file = file;
     fitting->block = placement.block;
     fitting->at = placement.base;
+    fitting->placement = static_cast<std::size_t>(&placement - drawing.placements().data());
     found.fittings.push_back(std::move(*fitting));
   }
   return found;

@@ -19,6 +19,7 @@ struct FittingKind {
   std::string width;
   std::string height;
   std::string hinge;
+  std::vector<std::pair<std::string, std::string>> choices;
   auto operator<=>(const FittingKind&) const = default;
 };
 
@@ -28,7 +29,7 @@ std::string FigureOfSchedule(const PlacedFitting& fitting) {
 }
 
 FittingKind KindOf(const PlacedFitting& fitting) {
-  return {FigureOfSchedule(fitting), fitting.width, fitting.height, fitting.hinge};
+  return {FigureOfSchedule(fitting), fitting.width, fitting.height, fitting.hinge, fitting.choices};
 }
 
 FittingFamily FamilyOf(const PlacedFitting& fitting) {
@@ -41,6 +42,7 @@ std::string KindText(const FittingKind& kind) {
   if (!kind.width.empty()) text += " W" + kind.width;
   if (!kind.height.empty()) text += " H" + kind.height;
   if (!kind.hinge.empty()) text += " 吊り元 " + kind.hinge;
+  for (const auto& [control, value] : kind.choices) text += " " + control + "=" + value;
   return text;
 }
 
@@ -67,7 +69,7 @@ std::string PlacementName(const PlacedFitting& fitting) {
   return fitting.file + ": " + fitting.block + " at " + NumberText(fitting.at.x) + "," + NumberText(fitting.at.y);
 }
 
-Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefixes& prefixes) {
+Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefixes& prefixes, OnConflict onConflict) {
   Takeoff takeoff;
   // The marks given: each one's kind and the placement that gave it first.
   struct Given {
@@ -81,11 +83,12 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
     const FittingKind kind = KindOf(fitting);
     const std::string key = MarkKey(fitting.mark);
     const auto [at, added] = given.emplace(key, Given{kind, &fitting});
-    if (!added && at->second.kind != kind) {
+    if (!added && at->second.kind != kind && !takeoff.conflict) {
       takeoff.conflict = "mark " + fitting.mark + " is given to two different fittings: " +
                          PlacementName(*at->second.first) + " (" + KindText(at->second.kind) + ") and " +
                          PlacementName(fitting) + " (" + KindText(kind) + ")";
-      return takeoff;
+      takeoff.conflictAt = MarkConflict{fitting.mark, at->second.first, &fitting};
+      if (onConflict == OnConflict::NoRows) return takeoff;
     }
     marksOfKind[kind].insert(key);
   }
@@ -131,18 +134,33 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
     for (std::size_t i : members) markOf[i] = MarkKey(mark);
   }
 
-  // One row per mark, in the placements' order, then sorted by mark.
-  std::map<std::string, std::size_t> rowOf;
+  // One row per mark (and kind, where a conflict is kept), in the placements' order, then sorted
+  // by mark.
+  std::map<std::pair<std::string, FittingKind>, std::size_t> rowOf;
   for (std::size_t i = 0; i < fittings.size(); ++i) {
     const PlacedFitting& fitting = fittings[i];
-    auto [at, added] = rowOf.emplace(markOf[i], takeoff.rows.size());
+    FittingKind kind = KindOf(fitting);
+    auto [at, added] = rowOf.emplace(std::pair{markOf[i], kind}, takeoff.rows.size());
     if (added) {
-      const FittingKind kind = KindOf(fitting);
-      takeoff.rows.push_back({shown[markOf[i]], kind.figure, FamilyOf(fitting), kind.width, kind.height,
-                              ShowsHinge(kind.figure) ? kind.hinge : std::string(), 0, {}});
+      const bool hinge = ShowsHinge(kind.figure);
+      // Where two kinds share a mark (a conflict kept), each row shows the mark as its own
+      // placement wrote it.
+      const auto mark = given.find(markOf[i]);
+      const bool own = !fitting.mark.empty() && mark != given.end() && mark->second.kind != kind;
+      takeoff.rows.push_back({own ? fitting.mark : shown[markOf[i]],
+                              std::move(kind.figure),
+                              FamilyOf(fitting),
+                              std::move(kind.width),
+                              std::move(kind.height),
+                              hinge ? std::move(kind.hinge) : std::string(),
+                              std::move(kind.choices),
+                              0,
+                              {},
+                              {}});
     }
     TakeoffRow& row = takeoff.rows[at->second];
     ++row.quantity;
+    row.members.push_back(i);
     if (!fitting.room.empty() && std::find(row.rooms.begin(), row.rooms.end(), fitting.room) == row.rooms.end()) {
       row.rooms.push_back(fitting.room);
     }
@@ -163,15 +181,42 @@ std::string Cell(const std::string& text) {
   return quoted + "\"";
 }
 
+// The controls of the choices some row makes otherwise than its elevation's default, in the
+// order first met.
+std::vector<std::string> ChoiceColumns(const Takeoff& takeoff) {
+  std::vector<std::string> columns;
+  for (const TakeoffRow& row : takeoff.rows) {
+    const auto figure = FindFigure(row.figure);
+    if (!figure) continue;
+    for (const auto& [control, text] : row.choices) {
+      if (text == DefaultFieldTexts(*figure->dialog).Get(control)) continue;
+      if (std::find(columns.begin(), columns.end(), control) == columns.end()) columns.push_back(control);
+    }
+  }
+  return columns;
+}
+
+std::string ChoiceText(const TakeoffRow& row, const std::string& control) {
+  for (const auto& [own, text] : row.choices) {
+    if (own == control) return text;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string TakeoffCsv(const Takeoff& takeoff) {
-  std::string csv = "\xEF\xBB\xBF符号,図種,W,H,吊り元,数量,室名,形式,材質,仕上,ガラス,金物,備考\r\n";
+  const std::vector<std::string> columns = ChoiceColumns(takeoff);
+  std::string csv = "\xEF\xBB\xBF符号,図種,W,H,吊り元,数量,室名,形式,材質,仕上,ガラス,金物,備考";
+  for (const std::string& control : columns) csv += "," + Cell(control);
+  csv += "\r\n";
   for (const TakeoffRow& row : takeoff.rows) {
     std::string rooms;
     for (const std::string& room : row.rooms) rooms += (rooms.empty() ? "" : "、") + room;
     csv += Cell(row.mark) + "," + Cell(row.figure) + "," + Cell(row.width) + "," + Cell(row.height) + "," +
-           Cell(row.hinge) + "," + std::to_string(row.quantity) + "," + Cell(rooms) + ",,,,,,\r\n";
+           Cell(row.hinge) + "," + std::to_string(row.quantity) + "," + Cell(rooms) + ",,,,,,";
+    for (const std::string& control : columns) csv += "," + Cell(ChoiceText(row, control));
+    csv += "\r\n";
   }
   return csv;
 }

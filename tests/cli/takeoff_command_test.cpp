@@ -271,15 +271,18 @@ TEST(Takeoff, TwentySixFittingsThroughTheScheduleFromStandardInput) {
   const test::CliRun takeoff = test::Kobaru({"takeoff", plan, "-o", list, "--prefix", "窓=W", "--prefix", "戸=D"});
   ASSERT_EQ(takeoff.status, kExitDone) << takeoff.err;
   EXPECT_EQ(takeoff.err, "");
-  EXPECT_EQ(ScratchFolder::Read(list), kHeader +
-                                           "W-1,sliding-window-elevation,1800,1100,,4,室0、室4、室2、室1,,,,,,\r\n"
-                                           "W-2,shutter-window-elevation,1690,1100,,1,納戸,,,,,,\r\n"
-                                           "W-3,sliding-window-elevation,1690,1100,,4,室1、室4、室3,,,,,,\r\n"
-                                           "W-4,sliding-window-elevation,1200,1100,,4,室1、室0、室3、室2,,,,,,\r\n"
-                                           "W-5,sliding-window-elevation,900,1100,,4,室3、室2、室0、室4,,,,,,\r\n"
-                                           "D-1,folding-door-elevation,1600,2000,右,1,納戸,,,,,,\r\n"
-                                           "D-2,swing-door-elevation,800,2000,右,4,室0、室1、室2、室3,,,,,,\r\n"
-                                           "D-3,swing-door-elevation,800,2000,左,4,室2、室3、室4、室0,,,,,,\r\n");
+  // The folding door's four leaves go in a column of its elevation's control (Text4), which the
+  // schedule sets on the figure.
+  const std::string header = kHeader.substr(0, kHeader.size() - 2) + ",Text4\r\n";
+  EXPECT_EQ(ScratchFolder::Read(list), header +
+                                           "W-1,sliding-window-elevation,1800,1100,,4,室0、室4、室2、室1,,,,,,,\r\n"
+                                           "W-2,shutter-window-elevation,1690,1100,,1,納戸,,,,,,,\r\n"
+                                           "W-3,sliding-window-elevation,1690,1100,,4,室1、室4、室3,,,,,,,\r\n"
+                                           "W-4,sliding-window-elevation,1200,1100,,4,室1、室0、室3、室2,,,,,,,\r\n"
+                                           "W-5,sliding-window-elevation,900,1100,,4,室3、室2、室0、室4,,,,,,,\r\n"
+                                           "D-1,folding-door-elevation,1600,2000,右,1,納戸,,,,,,,4\r\n"
+                                           "D-2,swing-door-elevation,800,2000,右,4,室0、室1、室2、室3,,,,,,,\r\n"
+                                           "D-3,swing-door-elevation,800,2000,左,4,室2、室3、室4、室0,,,,,,,\r\n");
   const test::CliRun fromFile = test::Kobaru({"schedule", list, "--date", "2026-12-14"});
   ASSERT_EQ(fromFile.status, kExitDone) << fromFile.err;
   const test::CliRun fromInput = WithInput({"schedule", "-", "--date", "2026-12-14"}, ScratchFolder::Read(list));
