@@ -33,6 +33,8 @@ class GroupStream {
   explicit GroupStream(std::string_view text);
   // The next group; false at the end of the text.
   bool Next(Group& group);
+  // Where the next group starts in the text (the byte after the last group read).
+  std::size_t position() const { return pos_ < text_.size() ? pos_ : text_.size(); }
 
  private:
   bool NextLine(std::string_view& out);
