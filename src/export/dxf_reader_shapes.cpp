@@ -166,6 +166,28 @@ std::optional<cad::Arc> BulgeArc(const cad::Point& from, const cad::Point& to, d
   return bulge > 0 ? cad::Arc{center, radius, start, end} : cad::Arc{center, radius, end, start};
 }
 
+// A smooth curve through fit points (Catmull-Rom, its end tangents from the end points), as a
+// spline without control points is drawn near enough to show.
+std::vector<cad::Point> ThroughFitPoints(const std::vector<cad::Point>& fits) {
+  if (fits.size() < 3) return fits;
+  constexpr int kSteps = 8;
+  const std::size_t segments = std::min(fits.size() - 1, kMostSplinePoints / kSteps);
+  std::vector<cad::Point> points{fits.front()};
+  for (std::size_t i = 0; i < segments; ++i) {
+    const cad::Point& p0 = fits[i == 0 ? 0 : i - 1];
+    const cad::Point &p1 = fits[i], &p2 = fits[i + 1];
+    const cad::Point& p3 = fits[std::min(i + 2, fits.size() - 1)];
+    for (int k = 1; k <= kSteps; ++k) {
+      const double t = static_cast<double>(k) / kSteps, t2 = t * t, t3 = t2 * t;
+      const auto blend = [&](double a, double b, double c, double d) {
+        return 0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (3 * b - a - 3 * c + d) * t3);
+      };
+      points.push_back({blend(p0.x, p1.x, p2.x, p3.x), blend(p0.y, p1.y, p2.y, p3.y)});
+    }
+  }
+  return points;
+}
+
 }  // namespace
 
 void AddChain(Display& display, const std::vector<cad::Point>& points, bool closed) {
@@ -210,9 +232,9 @@ std::vector<cad::Point> SplinePoints(int degree, const std::vector<cad::Point>& 
                                      const std::vector<double>& knots, const std::vector<cad::Point>& fits) {
   const std::size_t n = controls.size();
   const auto p = static_cast<std::size_t>(degree);
-  // Without a knot vector that fits its control points, a spline is shown by its fit points,
-  // else by its control polygon.
-  if (n <= p || knots.size() != n + p + 1) return n == 0 ? fits : controls;
+  // Without a knot vector that fits its control points, a spline is shown by a smooth curve
+  // through its fit points, else by its control polygon.
+  if (n <= p || knots.size() != n + p + 1) return n == 0 ? ThroughFitPoints(fits) : controls;
   const double first = knots[p], last = knots[n];
   if (!(last > first)) return controls;
   const std::size_t count = std::min(kMostSplinePoints, std::max<std::size_t>(16, n * 12));

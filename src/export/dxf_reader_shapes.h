@@ -33,7 +33,8 @@ std::vector<cad::Point> EllipsePoints(const cad::Point& center, const cad::Point
                                       double to);
 
 // The points of a spline of a degree through its control points (weights empty: all 1) and
-// knots, as a polyline fine enough to show; its fit points when it has no control points.
+// knots, as a polyline fine enough to show; a smooth curve through its fit points when it has no
+// control points.
 std::vector<cad::Point> SplinePoints(int degree, const std::vector<cad::Point>& controls, const std::vector<double>& weights,
                                      const std::vector<double>& knots, const std::vector<cad::Point>& fits);
 

@@ -340,6 +340,27 @@ TEST(KeptDxf, MultilineTextWrapsAtItsWidth) {
   EXPECT_EQ(dxf_read::WrappedLines("one\ntwo three", 1, 0), (Lines{"one", "two three"}));
 }
 
+TEST(KeptDxf, CurvesAsTheirPoints) {
+  // A cubic of four control points, clamped: from the first to the last, (½, ¾) halfway.
+  const std::vector<cad::Point> cubic =
+      dxf_read::SplinePoints(3, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {}, {0, 0, 0, 0, 1, 1, 1, 1}, {});
+  ASSERT_EQ(cubic.size(), 49u);
+  EXPECT_EQ(cubic.front(), (cad::Point{0, 0}));
+  EXPECT_EQ(cubic[24], (cad::Point{0.5, 0.75}));
+  EXPECT_EQ(cubic.back(), (cad::Point{1, 0}));
+  // Without control points, through the fit points.
+  const std::vector<cad::Point> fitted = dxf_read::SplinePoints(3, {}, {}, {}, {{0, 0}, {1, 1}, {2, 0}});
+  ASSERT_EQ(fitted.size(), 17u);
+  EXPECT_EQ(fitted[8], (cad::Point{1, 1}));
+  EXPECT_EQ(fitted.back(), (cad::Point{2, 0}));
+  // A quarter of an ellipse twice as wide as high, and a whole one for equal parameters.
+  const std::vector<cad::Point> quarter = dxf_read::EllipsePoints({0, 0}, {2, 0}, 0.5, 0, std::acos(-1.0) / 2);
+  EXPECT_EQ(quarter.front(), (cad::Point{2, 0}));
+  EXPECT_NEAR(quarter.back().x, 0, 1e-12);
+  EXPECT_NEAR(quarter.back().y, 1, 1e-12);
+  EXPECT_EQ(dxf_read::EllipsePoints({0, 0}, {2, 0}, 0.5, 1, 1).size(), 73u);
+}
+
 TEST(KeptDxf, PolylineSegmentsByBulgeAndWidth) {
   dxf_read::Display display;
   // A half circle each way, then a straight segment 2 wide at its start and 4 at its end.
