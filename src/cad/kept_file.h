@@ -38,6 +38,7 @@ struct KeptLayer {
   int color = 7;
   std::string linetype;
   bool recorded = false;  // false: the file has no record of the layer (a save adds one)
+  bool off = false;       // its colour is negative (the layer is turned off)
 };
 
 // The file as read, cut into pieces in file order, with what a save needs to add to it: the

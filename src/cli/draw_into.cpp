@@ -59,7 +59,7 @@ Host ReadHost(const std::string& path, std::ostream& err) {
   }
   host.drawing = std::move(read.drawing);
   // The figure goes in as a block, which only Kobaru's own writer writes: the file is written
-  // anew from what the drawing holds (all of it, the checks above found).
+  // anew from what the drawing holds, every entity of it (the checks above refuse the rest).
   host.drawing->SetKept(nullptr);
   host.version = read.version;
   return host;

@@ -149,7 +149,7 @@ class KeptWriter {
     const cad::Layer& layer = d_.layers().at(piece.index);
     const cad::KeptLayer& was = k_.layers.at(piece.index);
     const bool sameLinetype = AsciiUpper(was.linetype) == AsciiUpper(layer.linetype);
-    if (std::abs(was.color) == layer.color && sameLinetype) {
+    if (was.color == layer.color && sameLinetype) {
       Copy(raw);
       return;
     }
@@ -159,7 +159,7 @@ class KeptWriter {
     bool color = false, linetype = false;
     while (pairs.Next(code, value)) {
       if (code == 62) {
-        out_.Int(62, was.color < 0 ? -layer.color : layer.color);
+        out_.Int(62, was.off ? -layer.color : layer.color);
         color = true;
       } else if (code == 6 && !sameLinetype) {
         out_.Text(6, LinetypeName(layer.linetype));

@@ -64,7 +64,14 @@ double FigureScaleOf(double scale) {
 
 class Reader {
  public:
-  Reader(std::string_view text, DxfReadResult& result) : text_(text), stream_(text), result_(result) {}
+  // `keepEntities`: the entities' pieces of the file are marked from the first, whether or not the
+  // file shows itself another CAD's before its entities.
+  Reader(std::string_view text, DxfReadResult& result, bool keepEntities)
+      : text_(text), stream_(text), result_(result), keepEntities_(keepEntities) {}
+
+  // The file proved another CAD's only after some of its entities were read without their pieces:
+  // it is to be read again with them.
+  bool missedPieces() const { return missedPieces_; }
 
   void Read() {
     Advance();
@@ -118,6 +125,9 @@ class Reader {
     } else if (name == "ENTITIES") {
       sawEntities_ = true;
       object = &Reader::TopEntity;
+      // Kobaru's own files are read without marking each entity's piece (which a file as large as
+      // a building's costs a tenth more time); a file known to be another CAD's by now is marked.
+      keepEntities_ = keepEntities_ || foreign_;
     } else if (name == "OBJECTS") {
       object = &Reader::OtherObject;
     } else if (name != "CLASSES" || (!AtEndOfSection() && current_.code == 0)) {
@@ -142,7 +152,7 @@ class Reader {
     if (object == &Reader::TopEntity) {
       EndPendingInsert();
       EndPendingPolyline();
-      kept_.Mark(KeptPieceKind::EntitiesEnd, currentStart_, currentStart_);
+      if (keepEntities_) kept_.Mark(KeptPieceKind::EntitiesEnd, currentStart_, currentStart_);
     }
     if (object == &Reader::BlockObject && pendingPolyline_) EndBlockPolyline();
     if (atEnd_) {
@@ -253,7 +263,7 @@ class Reader {
     kept_.Mark(KeptPieceKind::LayerRecord, objectBegin_, objectEnd_, index);
     auto& keptLayers = kept_.file().layers;
     if (keptLayers.size() <= index) keptLayers.resize(index + 1);
-    keptLayers[index] = {static_cast<int>(color), linetype, true};
+    keptLayers[index] = {static_cast<int>(std::clamp(std::abs(color), 1L, 255L)), linetype, true, color < 0};
     cad::Layer& layer = drawing_.layer(index);
     // A layer turned off keeps its colour as a negative number.
     layer.color = static_cast<int>(std::clamp(std::abs(color), 1L, 255L));
@@ -340,20 +350,21 @@ class Reader {
     const std::string_view type = object_[b].value;
     // The attributes of an INSERT follow it, up to their SEQEND; they are one piece of the file.
     if (pendingInsert_ && type == "ATTRIB") {
-      kept_.Extend(objectEnd_);
+      if (keepEntities_) kept_.Extend(objectEnd_);
       pendingAttributes_.push_back(dxf_read::ReadEntity(object_, b, e, result_.version));
       return;
     }
     // The vertices and the end of a polyline or of attributes belong to the object before them.
     if (type == "VERTEX" || type == "SEQEND") {
-      kept_.Extend(objectEnd_);
+      if (keepEntities_) kept_.Extend(objectEnd_);
       if (type == "VERTEX") AddVertex(b, e);
       else EndPendingPolyline();
       return;
     }
     EndPendingInsert();
     EndPendingPolyline();
-    currentSource_ = static_cast<std::uint32_t>(kept_.Mark(KeptPieceKind::Entity, objectBegin_, objectEnd_) + 1);
+    currentSource_ =
+        keepEntities_ ? static_cast<std::uint32_t>(kept_.Mark(KeptPieceKind::Entity, objectBegin_, objectEnd_) + 1) : 0;
     EntityRead entity = dxf_read::ReadEntity(object_, b, e, result_.version);
     foreign_ = foreign_ || entity.foreign;
     if (entity.insert && entity.insert->attributes) {
@@ -614,12 +625,22 @@ class Reader {
       if ((name == "*MODEL_SPACE" || name == "*PAPER_SPACE") && !block.entities.empty()) foreign_ = true;
     }
     if (!foreign_ || !result_.notKeptWhy.empty()) return;
+    if (!keepEntities_) {
+      missedPieces_ = true;
+      return;
+    }
     const std::string& release = kept_.file().release;
     if (release != "AC1032" && release != "AC1009") {
       result_.notKeptWhy = release.empty() ? "版（$ACADVER）の書かれていない DXF です。"
                                            : "版 " + release + " の DXF です。";
       result_.notKeptWhy += "保存は R2018（AC1032）か R12（AC1009）で書くため、Kobaru が表示だけするものや読み込まないものを"
                             "元のまま残して上書きすることはできません。";
+      return;
+    }
+    // An R2018 file is UTF-8 throughout: one that is not would be written back broken.
+    if (release == "AC1032" && !dxf_read::IsValidUtf8(text_)) {
+      result_.notKeptWhy = "UTF-8 として正しくないバイトを含む DXF です。元のまま上書きすると壊れたファイルになるため、"
+                           "上書きはできません。";
       return;
     }
     kept_.file().linetypeCount = drawing_.linetypes().size();
@@ -637,6 +658,8 @@ class Reader {
   dxf_read::KeptRecorder kept_;
   bool foreign_ = false;  // the file holds something Kobaru's writer would not give back
   std::uint32_t currentSource_ = 0;  // the piece of the file the entities read now come from
+  bool keepEntities_ = false;        // the entities' pieces are marked
+  bool missedPieces_ = false;
   KeptTable table_ = KeptTable::Other;
   std::string_view tableName_;
   std::optional<EntityRead> pendingPolyline_;  // a POLYLINE whose vertices follow
@@ -674,7 +697,17 @@ DxfReadResult ReadDxf(std::string_view text) {
       converted = BinaryDxfAsText(text);
       result.notKeptWhy = "バイナリ DXF です。保存はテキストの DXF で書くため、元のファイルに上書きすることはできません。";
     }
-    Reader(converted.empty() ? text : std::string_view(converted), result).Read();
+    const std::string_view groups = converted.empty() ? text : std::string_view(converted);
+    bool again = false;
+    {
+      Reader reader(groups, result, false);
+      reader.Read();
+      again = reader.missedPieces();
+    }
+    if (again) {
+      result = DxfReadResult{};
+      Reader(groups, result, true).Read();
+    }
     result.keptWhole = result.notKeptWhy.empty() && (result.drawing->kept() || result.skipped.empty());
   } catch (const Refused& refused) {
     result.drawing.reset();

@@ -47,6 +47,9 @@ class GroupStream {
 double Real(const Group& group);
 long Int(const Group& group);
 
+// Whether a text is UTF-8 throughout.
+bool IsValidUtf8(std::string_view text);
+
 // A text value as the file holds it, back to the drawing's UTF-8: caret notation of control
 // characters undone ("^J" a line feed, "^ " a caret), R12's Shift-JIS decoded.
 std::string TextValue(std::string_view raw, DxfVersion version);

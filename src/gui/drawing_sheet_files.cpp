@@ -156,11 +156,15 @@ bool DrawingSheet::OpenFile(const QString& path) {
     // Everything the sheet shows only or leaves out is kept: saving over the file gives it back.
     Log(QStringLiteral("表示のみ・表示しないもの（上書き保存ではファイルのまま残します）:\n%1").arg(list.trimmed()));
   } else if (!keptWhole_) {
-    const QString why = read.notKeptWhy.empty() ? QString() : QString::fromStdString(read.notKeptWhy) + "\n\n";
-    Log(QStringLiteral("! 元のまま残せないもの:\n%1%2").arg(why, list.trimmed()));
-    questions_.tell(QStringLiteral("「%1」を開きました。次のものは元のまま保存できません:\n\n%2%3\n\n"
+    // Why the file cannot be written back as it was, then what of it the drawing does not hold.
+    QString what = QString::fromStdString(read.notKeptWhy);
+    if (!list.isEmpty()) {
+      what += QStringLiteral("%1次のものは元のまま保存できません:\n\n%2").arg(what.isEmpty() ? "" : "\n\n", list.trimmed());
+    }
+    Log(QStringLiteral("! 元のまま残せないもの:\n%1").arg(what));
+    questions_.tell(QStringLiteral("「%1」を開きました。%2\n\n"
                                    "元のファイルからそれらが失われないよう、上書き保存では別の名前を尋ねます。")
-                        .arg(QFileInfo(path).fileName(), why, list.trimmed()),
+                        .arg(QFileInfo(path).fileName(), what),
                     false);
   }
   return true;
