@@ -1,7 +1,8 @@
 // The DXF reader on arbitrary files (the sheet opens what the user gives it). Oracles: it never
 // throws; a file is either refused with a message and nothing read, or read with no message; a
 // drawing it reads writes as DXF (R2018, loose and with its figures as blocks), and what it
-// writes reads back into a drawing that writes the same file again (the sheet's open → save).
+// writes reads back, kept whole (all of it the drawing's own, or the file kept as it stands),
+// into a drawing that writes the same file again (the sheet's open → save).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const bool blocks : {false, true}) {
     const std::string written = kobaru::DxfText(*read.drawing, kobaru::DxfVersion::R2018, blocks);
     const kobaru::DxfReadResult again = kobaru::ReadDxf(written);
-    if (!again.drawing || !again.skipped.empty()) std::abort();
+    if (!again.drawing || !again.keptWhole || (!again.drawing->kept() && !again.skipped.empty())) std::abort();
     if (kobaru::DxfText(*again.drawing, kobaru::DxfVersion::R2018, blocks) != written) std::abort();
   }
   return 0;

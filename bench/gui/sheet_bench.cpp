@@ -167,4 +167,28 @@ void BM_SheetOpenDxf(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetOpenDxf)->Unit(benchmark::kMillisecond);
 
+// The same drawing as another CAD's file (a header variable Kobaru does not write): opened with
+// the file kept, every entity marked with its piece of the file, then saved over itself.
+void BM_SheetOpenAndSaveForeignDxf(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("foreign.dxf");
+  {
+    std::string text = DxfText(bench::LargeDrawing(), DxfVersion::R2018);
+    text.insert(text.find("  9\n$HANDSEED"), "  9\n$ACADMAINTVER\n 70\n105\n");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    state.counters["bytes"] = static_cast<double>(text.size());
+  }
+  DrawingSheet sheet;
+  SizeCanvas(sheet);
+  sheet.questions().tell = [](const QString&, bool) {};
+  for (auto _ : state) {
+    if (!sheet.OpenFile(path)) state.SkipWithError("the file did not open");
+    sheet.canvas()->scene();
+    if (!sheet.Save()) state.SkipWithError("the file was not saved");
+  }
+}
+BENCHMARK(BM_SheetOpenAndSaveForeignDxf)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "cad/kept_file.h"
 
 namespace kobaru::cad {
 
@@ -67,11 +70,15 @@ struct Text {
 
 using Shape = std::variant<Line, Arc, Circle, Text>;
 
-// An entity: its shape and the index of its layer in Drawing::layers().
+// An entity: its shape and the index of its layer in Drawing::layers(). An entity read from a
+// file that is kept (Drawing::kept) names the piece of the file it came from (`source`, 1 for the
+// first piece; 0 for an entity of the drawing's own), which a save writes back while all of the
+// piece's entities are there. Two entities are equal by their layer and shape.
 struct Entity {
   std::size_t layer = 0;
   Shape shape;
-  bool operator==(const Entity&) const = default;
+  std::uint32_t source = 0;
+  bool operator==(const Entity& other) const { return layer == other.layer && shape == other.shape; }
 };
 
 // A linetype: dash pattern in drawing units, a positive length a dash, a negative one a gap and
@@ -149,6 +156,15 @@ struct Placement {
   bool operator==(const Placement&) const = default;
 };
 
+// An area shown filled under the entities (a solid hatch, a wide polyline of a file read): its
+// rings, filled even-odd, on a layer, shown while an entity of the same piece of the file
+// (`source`, as Entity::source) is there. Writers write the piece, not the fill.
+struct Fill {
+  std::size_t layer = 0;
+  std::vector<std::vector<Point>> rings;
+  std::uint32_t source = 0;
+};
+
 // A block name from a figure's name and its dimensions ("FIX窓", {{"W","600"},{"D","180"}} →
 // "FIX窓_W600_D180"), fit for the CAD's block and layer name rules: each character those names
 // forbid becomes its full-width form, a space or control character an underscore, and a name
@@ -167,6 +183,13 @@ class Drawing {
   const std::vector<Linetype>& linetypes() const { return linetypes_; }
   const std::vector<Note>& notes() const { return notes_; }
   const std::vector<Placement>& placements() const { return placements_; }
+  const std::vector<Fill>& fills() const { return fills_; }
+  void AddFill(Fill fill) { fills_.push_back(std::move(fill)); }
+
+  // The file the drawing was read from, when saving must give back what the drawing does not
+  // hold (none otherwise).
+  const std::shared_ptr<const KeptFile>& kept() const { return kept_; }
+  void SetKept(std::shared_ptr<const KeptFile> kept) { kept_ = std::move(kept); }
 
   // Layers are found by name without regard to ASCII letter case, as the CAD does, through an
   // index of their names (a drawing may hold tens of thousands). A layer keeps its name.
@@ -223,6 +246,8 @@ class Drawing {
   std::unordered_map<std::string, std::size_t> linetypeByName_;  // likewise
   std::vector<Note> notes_;
   std::vector<Placement> placements_;
+  std::vector<Fill> fills_;
+  std::shared_ptr<const KeptFile> kept_;
   std::size_t currentLayer_ = 0;
   std::vector<std::string> snaps_;
   Ucs ucs_;

@@ -59,6 +59,9 @@ Host ReadHost(const std::string& path, std::ostream& err) {
     return host;
   }
   host.drawing = std::move(read.drawing);
+  // The figure goes in as a block, which only Kobaru's own writer writes: the file is written
+  // anew from what the drawing holds, every entity of it (the checks above refuse the rest).
+  host.drawing->SetKept(nullptr);
   host.version = read.version;
   return host;
 }

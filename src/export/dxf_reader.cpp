@@ -1,7 +1,9 @@
 #include "export/dxf_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -10,10 +12,13 @@
 
 #include "core/ascii_case.h"
 #include "core/utf8.h"
+#include "export/dxf_binary.h"
 #include "export/dxf_reader_blocks.h"
 #include "export/dxf_reader_entities.h"
 #include "export/dxf_reader_groups.h"
+#include "export/dxf_reader_kept.h"
 #include "export/figure_attributes.h"
+#include "export/text_style.h"
 #include "platform/text_encoding.h"
 
 namespace kobaru {
@@ -26,6 +31,8 @@ using dxf_read::InsertRead;
 using dxf_read::LineText;
 using dxf_read::Refused;
 using dxf_read::TextValue;
+using cad::KeptPieceKind;
+using cad::KeptTable;
 
 bool IsContinuous(std::string_view name) { return AsciiUpper(name) == "CONTINUOUS"; }
 
@@ -35,6 +42,7 @@ constexpr std::string_view kUndefinedBlock = "定義のないブロックの挿�
 constexpr std::string_view kUnevenInsert = "縦横の尺度が違うか、配列の挿入";
 constexpr std::string_view kSelfContaining = "自分自身を含むブロックの挿入";
 constexpr std::string_view kTooMany = "展開すると図形が多すぎるブロックの挿入";
+constexpr std::string_view kShownOnly = "表示のみ。図面シートでは編集できない図形";
 // Blocks within blocks multiply: no more entities than this are put down from blocks.
 constexpr std::size_t kMostFromBlocks = 4'000'000;
 // Blocks within blocks are put down to this depth (far beyond any drawing's need).
@@ -56,7 +64,14 @@ double FigureScaleOf(double scale) {
 
 class Reader {
  public:
-  Reader(std::string_view text, DxfReadResult& result) : stream_(text), result_(result) {}
+  // `keepEntities`: the entities' pieces of the file are marked from the first, whether or not the
+  // file shows itself another CAD's before its entities.
+  Reader(std::string_view text, DxfReadResult& result, bool keepEntities)
+      : text_(text), stream_(text), result_(result), keepEntities_(keepEntities) {}
+
+  // The file proved another CAD's only after some of its entities were read without their pieces:
+  // it is to be read again with them.
+  bool missedPieces() const { return missedPieces_; }
 
   void Read() {
     Advance();
@@ -78,6 +93,7 @@ class Reader {
     if (!sawEntities_) throw Refused{"ENTITIES セクションがありません。"};
     if (!clayerRaw_.empty()) drawing_.SetCurrentLayer(drawing_.LayerIndex(TextValue(clayerRaw_, result_.version)));
     KeepLinetypeScales();
+    KeepFile();
     for (const auto& [what, count] : skipped_) {
       result_.skipped.push_back(what.first + " " + std::to_string(count) + " 個（" + what.second + "）");
     }
@@ -85,8 +101,12 @@ class Reader {
   }
 
  private:
-  // The file's groups are read one at a time: `current_` is the group at hand (none at the end).
-  void Advance() { atEnd_ = !stream_.Next(current_); }
+  // The file's groups are read one at a time: `current_` is the group at hand (none at the end),
+  // which starts at `currentStart_` in the text.
+  void Advance() {
+    currentStart_ = stream_.position();
+    atEnd_ = !stream_.Next(current_);
+  }
   bool AtEndOfSection() const { return atEnd_ || (current_.code == 0 && current_.value == "ENDSEC"); }
 
   void Section(std::size_t line) {
@@ -105,6 +125,13 @@ class Reader {
     } else if (name == "ENTITIES") {
       sawEntities_ = true;
       object = &Reader::TopEntity;
+      // Kobaru's own files are read without marking each entity's piece (which a file as large as
+      // a building's costs a tenth more time); a file known to be another CAD's by now is marked.
+      keepEntities_ = keepEntities_ || foreign_;
+    } else if (name == "OBJECTS") {
+      object = &Reader::OtherObject;
+    } else if (name != "CLASSES" || (!AtEndOfSection() && current_.code == 0)) {
+      foreign_ = true;  // a section Kobaru does not write, or classes
     }
     // Each object's groups, its 0 group and those up to the next 0 group, are gathered in
     // `object_` and handed on.
@@ -114,13 +141,20 @@ class Reader {
         continue;
       }
       object_.clear();
+      objectBegin_ = currentStart_;
       do {
         object_.push_back(current_);
         Advance();
       } while (!atEnd_ && current_.code != 0);
+      objectEnd_ = currentStart_;
       (this->*object)(0, object_.size());
     }
-    if (object == &Reader::TopEntity) EndPendingInsert();
+    if (object == &Reader::TopEntity) {
+      EndPendingInsert();
+      EndPendingPolyline();
+      if (keepEntities_) kept_.Mark(KeptPieceKind::EntitiesEnd, currentStart_, currentStart_);
+    }
+    if (object == &Reader::BlockObject && pendingPolyline_) EndBlockPolyline();
     if (atEnd_) {
       throw Refused{"ファイルが途中で切れています（" + (defining_ != nullptr ? BlockNotEnded() : LineText(line) + "からのセクションが終わっていません") + "）。"};
     }
@@ -134,17 +168,31 @@ class Reader {
       const Group& g = current_;
       if (g.code == 9) {
         variable = g.value;
+        foreign_ = foreign_ || !dxf_read::WriterWritesVariable(variable);
       } else if (variable == "$ACADVER" && g.code == 1) {
         Version(g.value);
       } else if (variable == "$CLAYER" && g.code == 8) {
         clayerRaw_ = std::string(g.value);
+        kept_.Mark(KeptPieceKind::CurrentLayer, currentStart_, stream_.position());
+      } else if (variable == "$HANDSEED" && g.code == 5) {
+        kept_.file().handseed = HandleValue(g.value);
+        kept_.Mark(KeptPieceKind::HandleSeed, currentStart_, stream_.position());
       } else if (variable == "$LTSCALE" && g.code == 40) {
         ltscale_ = dxf_read::Real(g);
       }
     }
   }
 
+  // A handle's hexadecimal value (0 when it is none).
+  static unsigned long long HandleValue(std::string_view text) {
+    unsigned long long value = 0;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return value;
+  }
+
   void Version(std::string_view release) {
+    kept_.file().release = std::string(release);
     if (release == "AC1009") {
       result_.version = DxfVersion::R12;
     } else if (release == "AC1032") {
@@ -158,8 +206,32 @@ class Reader {
   }
 
   void TableObject(std::size_t b, std::size_t e) {
-    if (object_[b].value == "LTYPE") Linetype(b, e);
-    if (object_[b].value == "LAYER") Layer(b, e);
+    const std::string_view type = object_[b].value;
+    std::string_view name, handle;
+    for (std::size_t k = b + 1; k < e; ++k) {
+      if (object_[k].code == 2 && name.empty()) name = object_[k].value;
+      if (object_[k].code == 5 && handle.empty()) handle = object_[k].value;
+    }
+    if (type == "TABLE") {
+      table_ = name == "LAYER" ? KeptTable::Layer : name == "LTYPE" ? KeptTable::Linetype : name == "STYLE" ? KeptTable::Style : KeptTable::Other;
+      tableName_ = name;
+      kept_.Mark(KeptPieceKind::TableHead, objectBegin_, objectEnd_, 0, table_);
+      return;
+    }
+    if (type == "ENDTAB") {
+      kept_.Mark(KeptPieceKind::TableEnd, objectBegin_, objectEnd_, 0, table_);
+      return;
+    }
+    if (type == "LTYPE") Linetype(b, e);
+    if (type == "LAYER") Layer(b, e);
+    if (type == "STYLE" && AsciiUpper(name) == AsciiUpper(kTextStyle)) kept_.file().hasKobaruStyle = true;
+    if (type == "BLOCK_RECORD" && AsciiUpper(name) == "*MODEL_SPACE") kept_.file().modelSpaceOwner = std::string(handle);
+    if (type != tableName_ || !dxf_read::WriterWritesRecord(type, name)) foreign_ = true;
+  }
+
+  // An object of the OBJECTS section: Kobaru writes only dictionaries and layouts.
+  void OtherObject(std::size_t b, std::size_t) {
+    if (!dxf_read::WriterWritesObject(object_[b].value)) foreign_ = true;
   }
 
   void Linetype(std::size_t b, std::size_t e) {
@@ -187,7 +259,12 @@ class Reader {
     }
     if (name.empty()) return;
     if (IsContinuous(linetype)) linetype = "CONTINUOUS";
-    cad::Layer& layer = drawing_.layer(drawing_.LayerIndex(name));
+    const std::size_t index = drawing_.LayerIndex(name);
+    kept_.Mark(KeptPieceKind::LayerRecord, objectBegin_, objectEnd_, index);
+    auto& keptLayers = kept_.file().layers;
+    if (keptLayers.size() <= index) keptLayers.resize(index + 1);
+    keptLayers[index] = {static_cast<int>(std::clamp(std::abs(color), 1L, 255L)), linetype, true, color < 0};
+    cad::Layer& layer = drawing_.layer(index);
     // A layer turned off keeps its colour as a negative number.
     layer.color = static_cast<int>(std::clamp(std::abs(color), 1L, 255L));
     layer.linetype = linetype;
@@ -215,23 +292,81 @@ class Reader {
       *defining_ = std::move(block);
       definingLine_ = object_[b].line;
     } else if (type == "ENDBLK") {
+      EndBlockPolyline();
       defining_ = nullptr;
-    } else if (defining_ != nullptr && type != "VERTEX" && type != "SEQEND") {
-      defining_->entities.push_back(dxf_read::ReadEntity(object_, b, e, result_.version));
+    } else if (defining_ != nullptr) {
+      if (type == "VERTEX") {
+        AddVertex(b, e);
+        return;
+      }
+      EndBlockPolyline();
+      if (type == "SEQEND") return;
+      EntityRead entity = dxf_read::ReadEntity(object_, b, e, result_.version);
+      foreign_ = foreign_ || entity.foreign;
+      if (entity.type == "POLYLINE") pendingPolyline_ = std::move(entity);
+      else defining_->entities.push_back(std::move(entity));
     }
+  }
+
+  // A POLYLINE's vertices follow it, up to its SEQEND.
+  void AddVertex(std::size_t b, std::size_t e) {
+    if (!pendingPolyline_) return;
+    const EntityRead vertex = dxf_read::ReadEntity(object_, b, e, result_.version);
+    if (vertex.vertex) pendingVertices_.push_back(*vertex.vertex);
+  }
+
+  // The polyline whose vertices were being read, with its display; none when there was none.
+  std::optional<EntityRead> EndPolyline() {
+    if (!pendingPolyline_) return std::nullopt;
+    EntityRead polyline = std::move(*pendingPolyline_);
+    pendingPolyline_.reset();
+    dxf_read::Display display;
+    if (polyline.shownPolyline) dxf_read::AddPolyline(display, pendingVertices_, polyline.closed);
+    pendingVertices_.clear();
+    polyline.display = std::move(display);
+    return polyline;
+  }
+
+  void EndBlockPolyline() {
+    std::optional<EntityRead> polyline = EndPolyline();
+    if (polyline && defining_ != nullptr) defining_->entities.push_back(std::move(*polyline));
+  }
+
+  void EndPendingPolyline() {
+    if (std::optional<EntityRead> polyline = EndPolyline()) Shown(*polyline);
+  }
+
+  // An entity the sheet shows without holding it: its shapes and filled areas, as the file's
+  // piece at hand.
+  void Shown(const EntityRead& entity) {
+    ++skipped_[{std::string(entity.type), std::string(kShownOnly)}];
+    if (!entity.display) return;
+    for (const cad::Shape& shape : entity.display->shapes) AddEntity(entity.layer, shape, EntityScale(entity));
+    if (!entity.display->fill.empty())
+      drawing_.AddFill({EntityLayer(entity.layer), entity.display->fill, currentSource_});
   }
 
   void TopEntity(std::size_t b, std::size_t e) {
     const std::string_view type = object_[b].value;
-    // The attributes of an INSERT follow it, up to their SEQEND.
+    // The attributes of an INSERT follow it, up to their SEQEND; they are one piece of the file.
     if (pendingInsert_ && type == "ATTRIB") {
+      if (keepEntities_) kept_.Extend(objectEnd_);
       pendingAttributes_.push_back(dxf_read::ReadEntity(object_, b, e, result_.version));
       return;
     }
-    EndPendingInsert();
     // The vertices and the end of a polyline or of attributes belong to the object before them.
-    if (type == "VERTEX" || type == "SEQEND") return;
+    if (type == "VERTEX" || type == "SEQEND") {
+      if (keepEntities_) kept_.Extend(objectEnd_);
+      if (type == "VERTEX") AddVertex(b, e);
+      else EndPendingPolyline();
+      return;
+    }
+    EndPendingInsert();
+    EndPendingPolyline();
+    currentSource_ =
+        keepEntities_ ? static_cast<std::uint32_t>(kept_.Mark(KeptPieceKind::Entity, objectBegin_, objectEnd_) + 1) : 0;
     EntityRead entity = dxf_read::ReadEntity(object_, b, e, result_.version);
+    foreign_ = foreign_ || entity.foreign;
     if (entity.insert && entity.insert->attributes) {
       pendingInsert_ = std::move(entity.insert);
       return;
@@ -240,11 +375,36 @@ class Reader {
       Insert(*entity.insert, {});
       return;
     }
+    if (type == "POLYLINE") {
+      pendingPolyline_ = std::move(entity);
+      foreign_ = true;
+      return;
+    }
+    if (!entity.dimensionBlock.empty()) {
+      foreign_ = true;
+      ++skipped_[{std::string(type), std::string(kShownOnly)}];
+      Dimension(entity.dimensionBlock);
+      return;
+    }
+    if (entity.display) {
+      foreign_ = true;
+      Shown(entity);
+      return;
+    }
     if (!entity.shape) {
+      foreign_ = true;
       ++skipped_[{std::string(type), std::string(kUnknownKind)}];
       return;
     }
     AddEntity(entity.layer, std::move(*entity.shape), EntityScale(entity));
+  }
+
+  // A dimension shows the geometry of its block (drawn where it stands, the block based at 0,0).
+  void Dimension(const std::string& block) {
+    if (blocks_.find(AsciiUpper(block)) == blocks_.end()) return;
+    InsertRead insert;
+    insert.block = block;
+    if (BlockDefinition* definition = Placeable(insert)) PutDown(*definition, insert);
   }
 
   // The linetype scale of an entity: the header's, times the entity's own factor in R2018 (R12
@@ -262,8 +422,14 @@ class Reader {
   }
 
   void AddEntity(const std::string& layer, cad::Shape shape, double scale) {
-    drawing_.Add(cad::Entity{EntityLayer(layer), std::move(shape)});
+    Put(cad::Entity{EntityLayer(layer), std::move(shape), currentSource_});
     looseScales_.push_back(scale);
+  }
+
+  // An entity of the file's piece at hand, which counts it.
+  void Put(cad::Entity entity) {
+    if (currentSource_ != 0) ++kept_.piece(currentSource_ - 1).count;
+    drawing_.Add(std::move(entity));
   }
 
   // The block an INSERT puts down, or none (the INSERT listed as left out) when the block is
@@ -282,6 +448,7 @@ class Reader {
       return &found->second;
     }
     ++skipped_[{"INSERT", std::string(refusal)}];
+    foreign_ = true;
     return nullptr;
   }
 
@@ -301,9 +468,12 @@ class Reader {
   void Insert(const InsertRead& insert, const std::vector<EntityRead>& attributes) {
     BlockDefinition* block = Placeable(insert);
     if (block == nullptr) return;
-    const bool nested = std::any_of(block->entities.begin(), block->entities.end(),
-                                    [](const EntityRead& entity) { return entity.insert.has_value(); });
+    // A block of blocks, or of entities the sheet only shows, is no figure.
+    const bool nested = std::any_of(block->entities.begin(), block->entities.end(), [](const EntityRead& entity) {
+      return entity.insert.has_value() || entity.display.has_value() || !entity.dimensionBlock.empty();
+    });
     if (nested || !dxf_read::InsertsFigure(*block, insert)) {
+      foreign_ = true;
       ++result_.insertsPutDown;
       PutDown(*block, insert);
       for (const EntityRead& attribute : attributes) {
@@ -345,7 +515,7 @@ class Reader {
         }
       }
       if (!shape) shape = dxf_read::InsertedShape(*entity.shape, block->base, insert);
-      drawing_.Add(cad::Entity{EntityLayer(shown->layer), std::move(*shape)});
+      Put(cad::Entity{EntityLayer(shown->layer), std::move(*shape), currentSource_});
       looseScales_.push_back(std::numeric_limits<double>::quiet_NaN());  // the placement's
       ++placement.entityCount;
     }
@@ -359,6 +529,7 @@ class Reader {
       for (const auto& [tag, value] : insert.kobaruData) placement.attributes.push_back({tag, value, std::nullopt});
     }
     if (placement.entityCount > 0) placements_.push_back(std::move(placement));
+    block->figure = true;
   }
 
   // One block being put down: the block, the INSERT that puts it down, and its next entity.
@@ -387,6 +558,13 @@ class Reader {
       if (entity.type == "ATTDEF" || entity.invisible) continue;
       if (entity.shape) {
         AddEntity(entity.layer, PlacedThrough(open, *entity.shape), EntityScale(entity));
+      } else if (entity.display) {
+        ++skipped_[{std::string(entity.type), std::string(kShownOnly)}];
+        for (const cad::Shape& shape : entity.display->shapes)
+          AddEntity(entity.layer, PlacedThrough(open, shape), EntityScale(entity));
+        if (!entity.display->fill.empty()) AddPlacedFill(open, entity);
+      } else if (!entity.dimensionBlock.empty()) {
+        // a dimension within a block shows nothing of its own here
       } else if (!entity.insert) {
         ++skipped_[{std::string(entity.type), std::string(kUnknownKind)}];
       } else if (open.size() >= kDeepestNesting) {
@@ -402,6 +580,16 @@ class Reader {
   static cad::Shape PlacedThrough(const std::vector<Opened>& open, cad::Shape shape) {
     for (auto it = open.rbegin(); it != open.rend(); ++it) shape = dxf_read::InsertedShape(shape, it->block->base, it->insert);
     return shape;
+  }
+
+  // A filled area of the innermost open block where the INSERTs put it.
+  void AddPlacedFill(const std::vector<Opened>& open, const EntityRead& entity) {
+    cad::Fill fill{EntityLayer(entity.layer), {}, currentSource_};
+    for (const auto& ring : entity.display->fill) {
+      auto& placed = fill.rings.emplace_back();
+      for (const cad::Point& p : ring) placed.push_back(std::get<cad::Line>(PlacedThrough(open, cad::Line{p, p})).start);
+    }
+    drawing_.AddFill(std::move(fill));
   }
 
   static std::string TooDeepText() {
@@ -427,9 +615,55 @@ class Reader {
     drawing_.SetPlacements(std::move(placements_));
   }
 
+  // A file holding what Kobaru's writer would not give back is kept, for a save to write it
+  // again; it can be written back whole in the release it came in when that is one Kobaru writes.
+  void KeepFile() {
+    for (const auto& [name, block] : blocks_) {
+      if (!block.figure && name != "*MODEL_SPACE" && name != "*PAPER_SPACE" && name != "$MODEL_SPACE" &&
+          name != "$PAPER_SPACE")
+        foreign_ = true;
+      if ((name == "*MODEL_SPACE" || name == "*PAPER_SPACE") && !block.entities.empty()) foreign_ = true;
+    }
+    if (!foreign_ || !result_.notKeptWhy.empty()) return;
+    if (!keepEntities_) {
+      missedPieces_ = true;
+      return;
+    }
+    const std::string& release = kept_.file().release;
+    if (release != "AC1032" && release != "AC1009") {
+      result_.notKeptWhy = release.empty() ? "版（$ACADVER）の書かれていない DXF です。"
+                                           : "版 " + release + " の DXF です。";
+      result_.notKeptWhy += "保存は R2018（AC1032）か R12（AC1009）で書くため、Kobaru が表示だけするものや読み込まないものを"
+                            "元のまま残して上書きすることはできません。";
+      return;
+    }
+    // An R2018 file is UTF-8 throughout: one that is not would be written back broken.
+    if (release == "AC1032" && !dxf_read::IsValidUtf8(text_)) {
+      result_.notKeptWhy = "UTF-8 として正しくないバイトを含む DXF です。元のまま上書きすると壊れたファイルになるため、"
+                           "上書きはできません。";
+      return;
+    }
+    kept_.file().linetypeCount = drawing_.linetypes().size();
+    // A layer of the drawing without a record of its own gets one when the file is saved.
+    kept_.file().layers.resize(std::max(kept_.file().layers.size(), drawing_.layers().size()));
+    drawing_.SetKept(kept_.Finish(text_));
+  }
+
+  std::string_view text_;
   dxf_read::GroupStream stream_;
   DxfReadResult& result_;
   Group current_;
+  std::size_t currentStart_ = 0;
+  std::size_t objectBegin_ = 0, objectEnd_ = 0;  // the bytes of the object at hand
+  dxf_read::KeptRecorder kept_;
+  bool foreign_ = false;  // the file holds something Kobaru's writer would not give back
+  std::uint32_t currentSource_ = 0;  // the piece of the file the entities read now come from
+  bool keepEntities_ = false;        // the entities' pieces are marked
+  bool missedPieces_ = false;
+  KeptTable table_ = KeptTable::Other;
+  std::string_view tableName_;
+  std::optional<EntityRead> pendingPolyline_;  // a POLYLINE whose vertices follow
+  std::vector<dxf_read::Vertex> pendingVertices_;
   bool atEnd_ = false;
   std::vector<Group> object_;  // the groups of the object at hand
   cad::Drawing drawing_;
@@ -457,14 +691,33 @@ DxfReadResult ReadDxf(std::string_view text) {
     return result;
   }
   try {
-    Reader(text, result).Read();
+    // A binary file is read as the text of its groups, which a save cannot write back.
+    std::string converted;
+    if (IsBinaryDxf(text)) {
+      converted = BinaryDxfAsText(text);
+      result.notKeptWhy = "バイナリ DXF です。保存はテキストの DXF で書くため、元のファイルに上書きすることはできません。";
+    }
+    const std::string_view groups = converted.empty() ? text : std::string_view(converted);
+    bool again = false;
+    {
+      Reader reader(groups, result, false);
+      reader.Read();
+      again = reader.missedPieces();
+    }
+    if (again) {
+      result = DxfReadResult{};
+      Reader(groups, result, true).Read();
+    }
+    result.keptWhole = result.notKeptWhy.empty() && (result.drawing->kept() || result.skipped.empty());
   } catch (const Refused& refused) {
     result.drawing.reset();
     result.skipped.clear();
+    result.notKeptWhy.clear();
     result.error = refused.message;
   } catch (const platform::EncodingUnavailable&) {
     result.drawing.reset();
     result.skipped.clear();
+    result.notKeptWhy.clear();
     result.error = "このシステムには Shift-JIS の変換がないため、R12 の DXF を読めません。";
   }
   return result;

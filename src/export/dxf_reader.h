@@ -18,8 +18,13 @@ struct DxfReadResult {
   DxfVersion version = DxfVersion::R2018;
   std::string error;
   std::vector<std::string> skipped;
-  // INSERTs of blocks other than figures, put down as loose entities (their blocks not kept).
+  // INSERTs of blocks other than figures, put down as loose entities.
   std::size_t insertsPutDown = 0;
+  // Whether saving the drawing over the file gives back all it held: a file of nothing but what
+  // Kobaru writes, or one kept (cad::Drawing::kept) in a release Kobaru writes. When a kept file
+  // cannot be, `notKeptWhy` says why (in Japanese).
+  bool keptWhole = true;
+  std::string notKeptWhy;
 };
 
 // Reads the DXF files Kobaru writes, R2018 (UTF-8) and R12 (Shift-JIS), loose or with figures as
@@ -33,9 +38,12 @@ struct DxfReadResult {
 // an invisible one by its tag and value; where the INSERT has no invisible attributes, the names
 // its XDATA under KOBARU carries are taken as them. INSERTs of other blocks, scaled alike along x and y, are
 // put down as loose entities, blocks within them too, and their visible attributes as texts.
-// Entities of other kinds, and INSERTs the sheet cannot put down (of undefined blocks, scaled
-// unevenly, arrays, of a block that holds itself, nested more than 100 levels deep), are left out
-// and listed. Arc angles are taken between 0 and 360 whatever their size; an entity on a layer
+// LWPOLYLINE, POLYLINE, MTEXT, HATCH, DIMENSION (its block), ELLIPSE, SPLINE, POINT, SOLID, TRACE,
+// 3DFACE and LEADER are shown as lines, arcs, texts and fills (export/dxf_reader_shapes.h) and
+// listed as shown only; entities of other kinds, and INSERTs the sheet cannot put down (of
+// undefined blocks, scaled unevenly, arrays, of a block that holds itself, nested more than 100
+// levels deep), are left out and listed. A file holding anything Kobaru's writer would not give
+// back is kept with the drawing (cad::Drawing::kept, written back by DxfText in its release). Arc angles are taken between 0 and 360 whatever their size; an entity on a layer
 // without a name is put on layer 0 and listed. A text that is not DXF, is cut short (no EOF, a
 // block without its ENDBLK) or has a group code or number that cannot be read is refused. A text
 // longer than kLargestDxfFile is refused, naming the limit.

@@ -17,6 +17,7 @@ struct BlockDefinition {
   cad::Point base;
   std::vector<EntityRead> entities;
   std::shared_ptr<const std::vector<cad::Shape>> shapes;
+  bool figure = false;  // put down as a figure's placement
 };
 
 // Whether an INSERT of a block puts down a figure as Kobaru writes one: unscaled, the block

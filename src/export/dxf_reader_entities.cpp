@@ -11,7 +11,8 @@ struct EntityGroups {
   cad::Point first, second;
   bool hasSecond = false;
   double radius = 0, start = 0, end = 0, height = 0, rotation = 0;
-  long horizontal = 0, vertical = 0;
+  long horizontal = 0, vertical = 0, flags = 0;
+  double bulge = 0, endWidth = 0;
   std::string value;
 };
 
@@ -99,7 +100,7 @@ EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::
         g.hasSecond = true;
         break;
       case 21: g.second.y = Real(group); break;
-      case 40: (isText ? g.height : g.radius) = Real(group); break;
+      case 40: (isText || entity.type == "VERTEX" ? g.height : g.radius) = Real(group); break;
       case 50: (isText ? g.rotation : g.start) = Real(group); break;
       case 51: g.end = Real(group); break;
       case 1: g.value = TextValue(group.value, version); break;
@@ -116,8 +117,24 @@ EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::
         break;
       case 70:
         if (isAttribute) entity.invisible = (Int(group) & 1) != 0;
+        g.flags = Int(group);
         break;
-      default: break;
+      case 42: g.bulge = Real(group); break;
+      case 41: g.endWidth = Real(group); break;
+      // Groups of the entities Kobaru writes that its writer gives back in its own way.
+      case 5:
+      case 100:
+      case 330:
+      case 30:
+      case 31:
+      case 3:
+      case 7:
+      case 66:
+      case 280:
+      case 1000:
+      case 1002: break;
+      case 1001: entity.foreign = entity.foreign || group.value != "KOBARU"; break;
+      default: entity.foreign = true; break;
     }
   }
   if (entity.type == "LINE") {
@@ -131,6 +148,20 @@ EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::
     entity.shape = TextOf(g);
   } else if (entity.type == "INSERT") {
     entity.insert = ReadInsert(groups, begin, end, version);
+  } else if (entity.type == "POLYLINE") {
+    entity.closed = (g.flags & 1) != 0;
+    // Polygon and polyface meshes (16, 64) are not shown.
+    entity.shownPolyline = (g.flags & (16 | 64)) == 0;
+  } else if (entity.type == "VERTEX") {
+    // A spline's frame (16) and a face record (128 without 64) are no points of the line.
+    if ((g.flags & 16) == 0 && (g.flags & 192) != 128) entity.vertex = Vertex{g.first, g.bulge, g.height, g.endWidth};
+  } else if (entity.type == "DIMENSION") {
+    for (std::size_t k = begin + 1; k < end; ++k) {
+      if (groups[k].code == 2) entity.dimensionBlock = TextValue(groups[k].value, version);
+    }
+  } else {
+    Display display;
+    if (ReadDisplay(entity.type, groups, begin, end, version, display)) entity.display = std::move(display);
   }
   return entity;
 }

@@ -46,6 +46,19 @@ std::optional<char> CaretCharacter(char next) {
 
 }  // namespace
 
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const Utf8Char c = ReadUtf8Char(text.substr(i));
+    if (!c.valid) return false;
+    i += c.length;
+  }
+  return true;
+}
+
 std::string LineText(std::size_t line) { return std::to_string(line) + " 行目"; }
 
 GroupStream::GroupStream(std::string_view text) : text_(text) {
@@ -105,6 +118,8 @@ long Int(const Group& group) {
 }
 
 std::string TextValue(std::string_view raw, DxfVersion version) {
+  // Most values of an R2018 file (layer names, texts) are UTF-8 without a caret: taken as they are.
+  if (version != DxfVersion::R12 && raw.find('^') == std::string_view::npos && IsValidUtf8(raw)) return std::string(raw);
   const std::string decoded = version == DxfVersion::R12 ? FromShiftJis(raw) : ValidUtf8(raw);
   std::string out;
   out.reserve(decoded.size());

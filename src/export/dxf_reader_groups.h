@@ -33,6 +33,8 @@ class GroupStream {
   explicit GroupStream(std::string_view text);
   // The next group; false at the end of the text.
   bool Next(Group& group);
+  // Where the next group starts in the text (the byte after the last group read).
+  std::size_t position() const { return pos_ < text_.size() ? pos_ : text_.size(); }
 
  private:
   bool NextLine(std::string_view& out);
@@ -44,6 +46,9 @@ class GroupStream {
 // A group's value as a finite number or an integer; refused, naming the line, when it is not one.
 double Real(const Group& group);
 long Int(const Group& group);
+
+// Whether a text is UTF-8 throughout.
+bool IsValidUtf8(std::string_view text);
 
 // A text value as the file holds it, back to the drawing's UTF-8: caret notation of control
 // characters undone ("^J" a line feed, "^ " a caret), R12's Shift-JIS decoded.

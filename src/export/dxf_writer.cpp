@@ -12,6 +12,8 @@
 #include "cad/linetype_scale.h"
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
+#include "export/dxf_kept_writer.h"
+#include "export/dxf_parts.h"
 #include "export/figure_attributes.h"
 #include "export/figure_blocks.h"
 #include "export/shortest_decimal.h"
@@ -42,142 +44,6 @@ constexpr SpaceBlock kSpaces[] = {
     {kModelBlockRecord, kModelBlock, kModelBlockEnd, kModelLayout, "*Model_Space"},
     {kPaperBlockRecord, kPaperBlock, kPaperBlockEnd, kPaperLayout, "*Paper_Space"},
 };
-
-// Writes group codes and values, one per line, into a text buffer.
-class DxfOut {
- public:
-  DxfOut(std::string& out, DxfVersion version) : out_(out), version_(version) {}
-
-  bool modern() const { return version_ == DxfVersion::R2018; }
-
-  void Code(int code) {
-    // Group codes stand right-aligned in three columns, as CAD programs write them.
-    if (code >= 0 && code < 1000) {
-      const char line[4] = {code < 100 ? ' ' : static_cast<char>('0' + code / 100),
-                            code < 10 ? ' ' : static_cast<char>('0' + code / 10 % 10),
-                            static_cast<char>('0' + code % 10), '\n'};
-      out_.append(line, sizeof line);
-      return;
-    }
-    AppendNumber(code);
-    out_.push_back('\n');
-  }
-  void Raw(int code, std::string_view value) {
-    Code(code);
-    out_.append(value);
-    out_.push_back('\n');
-  }
-  // A text the user or the drawing supplied: valid characters, control characters in caret
-  // notation, in the file's encoding.
-  void Text(int code, std::string_view value) {
-    Code(code);
-    AppendEncoded(out_, value);
-    out_.push_back('\n');
-  }
-  void Int(int code, long value) {
-    Code(code);
-    AppendNumber(value);
-    out_.push_back('\n');
-  }
-  void Real(int code, double value) {
-    Code(code);
-    AppendReal(value);
-    out_.push_back('\n');
-  }
-  void Point(int code, const cad::Point& p) {
-    Real(code, p.x);
-    Real(code + 10, p.y);
-    Raw(code + 20, "0.0");
-  }
-  void Hex(int code, unsigned long handle) {
-    Code(code);
-    AppendNumber(handle, 16);
-    out_.push_back('\n');
-  }
-
-  // The handle (5, or 105 for a dimension style) and owner of an object, R2018 only.
-  void Owned(unsigned long handle, unsigned long owner, int handleCode = 5) {
-    if (!modern()) return;
-    Hex(handleCode, handle);
-    Hex(330, owner);
-  }
-  void Subclass(std::string_view name) {
-    if (modern()) Raw(100, name);
-  }
-
-  std::string Encode(std::string_view value) const {
-    std::string text;
-    AppendEncoded(text, value);
-    return text;
-  }
-
- private:
-  // Printable ASCII without a caret: the same text in every encoding, with nothing to escape.
-  static bool Plain(std::string_view value) {
-    for (char c : value) {
-      if (c < 0x20 || c > 0x7E || c == '^') return false;
-    }
-    return true;
-  }
-
-  // One character of a valid text: a control character in caret notation, a caret of its own
-  // followed by a space, any other character as it is.
-  static void AppendCaretChar(std::string& out, std::string_view character) {
-    const unsigned char u = static_cast<unsigned char>(character.front());
-    if (u < 0x20 || u == 0x7F) {
-      out.push_back('^');
-      out.push_back(static_cast<char>(u == 0x7F ? '?' : u + 64));
-      return;
-    }
-    out.append(character);
-    if (u == '^') out.push_back(' ');
-  }
-
-  // Appends a text in the file's encoding: each broken UTF-8 byte as U+FFFD, control characters
-  // in caret notation; in Shift-JIS for R12, which throws UnencodableText for a character the
-  // code page lacks (naming the whole text in caret notation).
-  void AppendEncoded(std::string& out, std::string_view value) const {
-    if (Plain(value)) {
-      out.append(value);
-      return;
-    }
-    std::string valid;
-    valid.reserve(value.size());
-    ForEachUtf8Char(value, [&](const Utf8Char& c, std::string_view bytes) {
-      AppendCaretChar(valid, c.valid ? bytes : std::string_view("\xEF\xBF\xBD"));
-    });
-    out.append(modern() ? valid : ShiftJisText(valid));
-  }
-
-  void AppendReal(double value) {
-    if (value == 0 || !std::isfinite(value)) {
-      out_.append("0.0");
-      return;
-    }
-    char buffer[kShortestDecimalRoom];
-    out_.append(buffer, WriteShortestDecimal(buffer, value));
-  }
-
-  // Converts a number straight into the end of the buffer (shortest exact form for a double).
-  template <typename Number, typename... Base>
-  void AppendNumber(Number value, Base... base) {
-    char buffer[32];
-    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, base...).ptr);
-  }
-
-  std::string& out_;
-  DxfVersion version_;
-};
-
-// The linetype name as the file writes it: the continuous one under its DXF name.
-std::string_view LinetypeName(std::string_view name) {
-  if (name.size() == 10) {
-    bool continuous = true;
-    for (std::size_t i = 0; i < 10; ++i) continuous = continuous && (name[i] & ~0x20) == ("CONTINUOUS"[i] & ~0x20);
-    if (continuous) return "Continuous";
-  }
-  return name;
-}
 
 // The handles of a block definition (R2018): its record, begin, end and first entity.
 struct BlockHandles {
@@ -282,7 +148,7 @@ class DxfWriter {
     for (std::size_t i = 0; i < d_.entities().size(); ++i) {
       const std::size_t at = plan_.atEntity.empty() ? FigureBlocks::kLoose : plan_.atEntity[i];
       if (at == FigureBlocks::kLoose) {
-        Entity(d_.entities()[i], handle++, kModelBlockRecord, scales_[i]);
+        parts_.Entity(d_.entities()[i], handle++, kModelBlockRecord, scales_[i]);
       } else if (at != FigureBlocks::kInBlock) {
         Insert(at, handle++);
       }
@@ -343,21 +209,10 @@ class DxfWriter {
     Table(name, handle, 0);
     EndTable();
   }
-  // The start of a table record: its type, handle, owner and subclasses, its name and flags.
-  void Record(std::string_view type, unsigned long handle, unsigned long table, std::string_view subclass,
-              std::string_view encodedName, int handleCode = 5) {
-    out_.Raw(0, type);
-    out_.Owned(handle, table, handleCode);
-    out_.Subclass("AcDbSymbolTableRecord");
-    out_.Subclass(subclass);
-    out_.Raw(2, encodedName);
-    out_.Int(70, 0);
-  }
-
   // The active viewport, looking at the drawing's extents.
   void Vports() {
     Table("VPORT", kVportTable, 1);
-    Record("VPORT", kActiveVport, kVportTable, "AcDbViewportTableRecord", out_.modern() ? "*Active" : "*ACTIVE");
+    parts_.Record("VPORT", kActiveVport, kVportTable, "AcDbViewportTableRecord", out_.modern() ? "*Active" : "*ACTIVE");
     out_.Real(10, 0);
     out_.Real(20, 0);
     out_.Real(11, 1);
@@ -369,33 +224,18 @@ class DxfWriter {
     EndTable();
   }
 
-  void Linetype(unsigned long handle, std::string_view name, std::string_view description,
-                const std::vector<double>& pattern) {
-    Record("LTYPE", handle, kLtypeTable, "AcDbLinetypeTableRecord", out_.Encode(name));
-    out_.Text(3, description);
-    out_.Int(72, 65);
-    out_.Int(73, static_cast<long>(pattern.size()));
-    double total = 0;
-    for (double length : pattern) total += std::fabs(length);
-    out_.Real(40, total);
-    for (double length : pattern) {
-      out_.Real(49, length);
-      if (out_.modern()) out_.Int(74, 0);
-    }
-  }
-
   void Linetypes(unsigned long firstHandle) {
     std::size_t count = d_.linetypes().size() + (out_.modern() ? 2 : 0);
     Table("LTYPE", kLtypeTable, count);
     if (out_.modern()) {
-      Linetype(kByBlockLtype, "ByBlock", "", {});
-      Linetype(kByLayerLtype, "ByLayer", "", {});
+      parts_.Linetype(kByBlockLtype, kLtypeTable, "ByBlock", "", {});
+      parts_.Linetype(kByLayerLtype, kLtypeTable, "ByLayer", "", {});
     }
     unsigned long handle = firstHandle;
     for (const cad::Linetype& linetype : d_.linetypes()) {
       const std::string_view name = LinetypeName(linetype.name);
-      Linetype(name == "Continuous" ? static_cast<unsigned long>(kContinuousLtype) : handle, name, linetype.description,
-               linetype.pattern);
+      parts_.Linetype(name == "Continuous" ? static_cast<unsigned long>(kContinuousLtype) : handle, kLtypeTable, name,
+                    linetype.description, linetype.pattern);
       ++handle;
     }
     EndTable();
@@ -406,10 +246,7 @@ class DxfWriter {
     for (std::size_t k = 0; k < writtenLayers_.size(); ++k) {
       const std::size_t i = writtenLayers_[k];
       const cad::Layer& layer = d_.layers()[i];
-      Record("LAYER", firstHandle + k, kLayerTable, "AcDbLayerTableRecord", layerNames_[i]);
-      out_.Int(62, layer.color);
-      out_.Text(6, LinetypeName(layer.linetype));
-      if (out_.modern()) out_.Int(370, -3);
+      parts_.Layer(firstHandle + k, kLayerTable, i, layer.color, layer.linetype);
     }
     EndTable();
   }
@@ -423,14 +260,7 @@ class DxfWriter {
     Table("STYLE", kStyleTable, 2);
     for (const auto& [handle, name] : {std::pair<unsigned long, std::string_view>{kStandardStyle, StyleName()},
                                        {kKobaruStyle, kTextStyle}}) {
-      Record("STYLE", handle, kStyleTable, "AcDbTextStyleTableRecord", name);
-      out_.Real(40, 0);
-      out_.Real(41, 1);
-      out_.Real(50, 0);
-      out_.Int(71, 0);
-      out_.Real(42, 2.5);
-      out_.Raw(3, out_.modern() ? kTextStyleFont : "txt");
-      out_.Raw(4, out_.modern() ? "" : "extfont2.shx");
+      parts_.Style(handle, kStyleTable, name);
     }
     EndTable();
   }
@@ -438,15 +268,15 @@ class DxfWriter {
   // ACAD's, and KOBARU's where INSERTs carry its XDATA.
   void Appids() {
     Table("APPID", kAppidTable, kobaruAppid_ != 0 ? 2 : 1);
-    Record("APPID", kAcadAppid, kAppidTable, "AcDbRegAppTableRecord", "ACAD");
-    if (kobaruAppid_ != 0) Record("APPID", kobaruAppid_, kAppidTable, "AcDbRegAppTableRecord", cad::kKobaruApplication);
+    parts_.Record("APPID", kAcadAppid, kAppidTable, "AcDbRegAppTableRecord", "ACAD");
+    if (kobaruAppid_ != 0) parts_.Record("APPID", kobaruAppid_, kAppidTable, "AcDbRegAppTableRecord", cad::kKobaruApplication);
     EndTable();
   }
 
   void Dimstyles() {
     Table("DIMSTYLE", kDimstyleTable, 1);
     out_.Subclass("AcDbDimStyleTable");
-    Record("DIMSTYLE", kStandardDimstyle, kDimstyleTable, "AcDbDimStyleTableRecord",
+    parts_.Record("DIMSTYLE", kStandardDimstyle, kDimstyleTable, "AcDbDimStyleTableRecord",
            out_.modern() ? "Standard" : "STANDARD", 105);
     EndTable();
   }
@@ -493,7 +323,7 @@ class DxfWriter {
         if (text != nullptr && !block->attributeTags[i].empty()) {
           Attribute("ATTDEF", handle++, record, entity.layer, block->scales[i], *text, block->attributeTags[i], false);
         } else {
-          Entity(entity, handle++, record, block->scales[i]);
+          parts_.Entity(entity, handle++, record, block->scales[i]);
         }
       }
       for (const std::string& tag : block->hiddenTags)
@@ -560,8 +390,8 @@ class DxfWriter {
   void Attribute(std::string_view type, unsigned long handle, unsigned long owner, std::size_t layer, double scale,
                  const cad::Text& text, const std::string& tag, bool invisible, std::string_view value = {}) {
     const bool definition = type == "ATTDEF";
-    EntityStart(type, handle, owner, layer, scale);
-    const int vertical = TextBody(text, value);
+    parts_.EntityStart(type, handle, owner, layer, scale);
+    const int vertical = parts_.TextBody(text, value);
     out_.Subclass(definition ? "AcDbAttributeDefinition" : "AcDbAttribute");
     if (out_.modern()) out_.Int(280, 0);
     if (definition) out_.Text(3, tag);
@@ -598,66 +428,6 @@ class DxfWriter {
       if (count > bestCount) best = scale, bestCount = count;
     }
     return best;
-  }
-
-  // The start of an entity: type, handle, owner and layer, and its linetype scale where it is
-  // not 1 (R2018; R12 has none of its own).
-  void EntityStart(std::string_view type, unsigned long handle, unsigned long owner, std::size_t layer, double scale) {
-    out_.Raw(0, type);
-    out_.Owned(handle, owner);
-    out_.Subclass("AcDbEntity");
-    out_.Raw(8, layerNames_[layer]);
-    if (out_.modern() && scale != 1) out_.Real(48, scale);
-  }
-
-  // What an arc shares with a circle: its centre and radius.
-  void CircleBody(const cad::Point& center, double radius) {
-    out_.Subclass("AcDbCircle");
-    out_.Point(10, center);
-    out_.Real(40, radius);
-  }
-
-  void Entity(const cad::Entity& entity, unsigned long handle, unsigned long owner, double scale) {
-    if (auto* line = std::get_if<cad::Line>(&entity.shape)) {
-      EntityStart("LINE", handle, owner, entity.layer, scale);
-      out_.Subclass("AcDbLine");
-      out_.Point(10, line->start);
-      out_.Point(11, line->end);
-    } else if (auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
-      EntityStart("ARC", handle, owner, entity.layer, scale);
-      CircleBody(arc->center, arc->radius);
-      out_.Subclass("AcDbArc");
-      out_.Real(50, arc->startAngle);
-      out_.Real(51, arc->endAngle);
-    } else if (auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
-      EntityStart("CIRCLE", handle, owner, entity.layer, scale);
-      CircleBody(circle->center, circle->radius);
-    } else if (auto* text = std::get_if<cad::Text>(&entity.shape)) {
-      EntityStart("TEXT", handle, owner, entity.layer, scale);
-      const int vertical = TextBody(*text, text->value);
-      out_.Subclass("AcDbText");
-      if (vertical != 0) out_.Int(73, vertical);
-    }
-  }
-
-  // What TEXT, ATTDEF and ATTRIB share: the text's points, height, value, rotation, style and
-  // horizontal justification. Returns the vertical justification, which each writes itself.
-  int TextBody(const cad::Text& text, std::string_view value) {
-    const cad::TextAlignRow& alignment = cad::TextAlignOf(text.align);
-    const bool justified = alignment.dxfHorizontal != 0 || alignment.dxfVertical != 0;
-    out_.Subclass("AcDbText");
-    // A justified text's first point is where its baseline starts, estimated from its width,
-    // for readers that place text by that point alone; the second is the alignment point.
-    double width = 0;
-    const bool twoPoints = cad::IsTwoPointAlign(text.align);
-    out_.Point(10, justified && !twoPoints ? cad::TextBaselineStart(text, width) : text.point);
-    out_.Real(40, text.height);
-    out_.Text(1, value);
-    if (text.rotation != 0) out_.Real(50, text.rotation);
-    out_.Raw(7, kTextStyle);
-    if (alignment.dxfHorizontal != 0) out_.Int(72, alignment.dxfHorizontal);
-    if (justified) out_.Point(11, text.second);
-    return alignment.dxfVertical;
   }
 
   void Dictionary(unsigned long handle, unsigned long owner,
@@ -738,6 +508,7 @@ class DxfWriter {
   std::vector<unsigned long> attributeHandles_;  // by placement: its first ATTRIB's handle
   unsigned long kobaruAppid_ = 0;                // the KOBARU application's record, 0 when none is written
   unsigned long entitiesStart_ = kFirstFreeHandle;
+  DxfParts parts_{out_, layerNames_};
 };
 
 }  // namespace
@@ -750,6 +521,7 @@ std::optional<DxfVersion> ParseDxfVersion(std::string_view text) {
 }
 
 std::string DxfText(const cad::Drawing& drawing, DxfVersion version, bool blocks) {
+  if (WritesKeptFile(drawing, version)) return KeptDxfText(drawing, version);
   std::string out;
   out.reserve(4096 + drawing.entities().size() * 200);
   DxfWriter(drawing, version, blocks, out).Write();

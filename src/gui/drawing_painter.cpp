@@ -133,7 +133,38 @@ EntityStyle LayerStyle(const cad::Drawing& drawing, const cad::Entity& entity) {
   return style;
 }
 
+void PaintFills(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const StyleOf& style,
+                const QRectF& worldArea) {
+  if (drawing.fills().empty()) return;
+  // A fill shows while an entity of its piece of the file is there (erasing them erases it).
+  std::vector<bool> present;
+  for (const cad::Entity& entity : drawing.entities()) {
+    if (entity.source == 0) continue;
+    if (present.size() <= entity.source) present.resize(entity.source + 1, false);
+    present[entity.source] = true;
+  }
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  for (const cad::Fill& fill : drawing.fills()) {
+    if (fill.source != 0 && (fill.source >= present.size() || !present[fill.source])) continue;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const auto& ring : fill.rings) {
+      if (ring.empty()) continue;
+      path.moveTo(P(ring.front()));
+      for (std::size_t i = 1; i < ring.size(); ++i) path.lineTo(P(ring[i]));
+      path.closeSubpath();
+    }
+    if (!worldArea.isNull() && !path.boundingRect().intersects(worldArea) && !path.boundingRect().isEmpty()) continue;
+    const EntityStyle s = style(drawing, cad::Entity{fill.layer, cad::Line{}});
+    painter.setBrush(s.color);
+    painter.drawPath(toView.map(path));
+  }
+  painter.restore();
+}
+
 void PaintDrawing(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const StyleOf& style) {
+  PaintFills(painter, drawing, toView, style);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));

@@ -40,6 +40,11 @@ EntityStyle LayerStyle(const cad::Drawing& drawing, const cad::Entity& entity);
 // Paints the entities of a drawing with a world-to-view transform, lines one pixel wide.
 void PaintDrawing(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const StyleOf& style);
 
+// Paints the filled areas of a drawing (solid hatches, wide polylines of a file read) whose
+// entities are there, each in its layer's colour, under the entities.
+void PaintFills(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const StyleOf& style,
+                const QRectF& worldArea = QRectF());
+
 // Paints one text where and as large as the CAD places it.
 void PaintText(QPainter& painter, const cad::Text& text, const QTransform& toView);
 

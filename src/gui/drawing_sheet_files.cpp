@@ -147,14 +147,22 @@ bool DrawingSheet::OpenFile(const QString& path) {
   AfterCall();
   canvas_->DrawingChanged();
   canvas_->Fit();
-  if (!read.skipped.empty()) {
-    keptWhole_ = false;
-    QString list;
-    for (const std::string& line : read.skipped) list += QStringLiteral("・%1\n").arg(QString::fromStdString(line));
-    Log(QStringLiteral("! 読み込まなかったもの:\n%1").arg(list.trimmed()));
-    questions_.tell(QStringLiteral("「%1」を開きました。次のものは読み込みませんでした:\n\n%2\n\n"
+  QString list;
+  for (const std::string& line : read.skipped) list += QStringLiteral("・%1\n").arg(QString::fromStdString(line));
+  keptWhole_ = read.keptWhole;
+  if (keptWhole_ && !list.isEmpty()) {
+    // Everything the sheet shows only or leaves out is kept: saving over the file gives it back.
+    Log(QStringLiteral("表示のみ・表示しないもの（上書き保存ではファイルのまま残します）:\n%1").arg(list.trimmed()));
+  } else if (!keptWhole_) {
+    // Why the file cannot be written back as it was, then what of it the drawing does not hold.
+    QString what = QString::fromStdString(read.notKeptWhy);
+    if (!list.isEmpty()) {
+      what += QStringLiteral("%1次のものは元のまま保存できません:\n\n%2").arg(what.isEmpty() ? "" : "\n\n", list.trimmed());
+    }
+    Log(QStringLiteral("! 元のまま残せないもの:\n%1").arg(what));
+    questions_.tell(QStringLiteral("「%1」を開きました。%2\n\n"
                                    "元のファイルからそれらが失われないよう、上書き保存では別の名前を尋ねます。")
-                        .arg(QFileInfo(path).fileName(), list.trimmed()),
+                        .arg(QFileInfo(path).fileName(), what),
                     false);
   }
   return true;

@@ -208,11 +208,17 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, antialiased);
+  PaintFills(painter, drawing, toView, style, toWorld.mapRect(QRectF(area)));
   painter.setBrush(Qt::NoBrush);
   for (const std::size_t index : visible) {
     const cad::Entity& entity = entities[index];
     if (!cad::LayerShown(drawing.LayerOf(entity))) continue;  // off or frozen
     const QRectF& box = boxes_[index];
+    // A point (a line without length) stands as a small cross.
+    if (const auto* line = std::get_if<cad::Line>(&entity.shape); line != nullptr && line->start == line->end) {
+      PaintCross(painter, toView.map(P(line->start)), 2, penOf(entity).color());
+      continue;
+    }
     // What is smaller than a pixel is not drawn.
     if (std::max(box.width(), box.height()) * pixelsPerUnit < 0.5) continue;
     if (const auto* line = std::get_if<cad::Line>(&entity.shape)) {

@@ -317,7 +317,7 @@ TEST(Takeoff, EmptyDrawingsFilesNotDxfAndDrawingsNotKeptWhole) {
   EXPECT_EQ(into.status, kExitRefused);
   EXPECT_EQ(into.err, "kobaru draw: --into " + foreign +
                           ": this drawing cannot be kept whole (Kobaru would lose what it does not read); nothing written:\n"
-                          "  LWPOLYLINE 1 個（この図面シートでは扱えない図形）\n");
+                          "  LWPOLYLINE 1 個（表示のみ。図面シートでは編集できない図形）\n");
   EXPECT_EQ(ScratchFolder::Read(foreign), content);
 }
 

@@ -126,7 +126,10 @@ TEST(DxfReader, ListsWhatItLeavesOut) {
   ASSERT_EQ(read.skipped.size(), 3u);
   EXPECT_NE(read.skipped[0].find("AC1015"), std::string::npos);
   EXPECT_EQ(read.skipped[1], "INSERT 2 個（定義のないブロックの挿入）");
-  EXPECT_EQ(read.skipped[2], "LWPOLYLINE 1 個（この図面シートでは扱えない図形）");
+  EXPECT_EQ(read.skipped[2], "LWPOLYLINE 1 個（表示のみ。図面シートでは編集できない図形）");
+  // A release Kobaru does not write: what it shows only cannot be kept over the file.
+  EXPECT_FALSE(read.keptWhole);
+  EXPECT_NE(read.notKeptWhy.find("版 AC1015 の DXF です。"), std::string::npos);
 }
 
 // Blocks of other programs: an INSERT scaled alike along x and y, turned, of a block based away
@@ -160,7 +163,7 @@ TEST(DxfReader, PutsDownBlocksWithinBlocksScaledAndTurned) {
   EXPECT_TRUE(read.drawing->placements().empty());
   EXPECT_EQ(read.skipped,
             (std::vector<std::string>{
-                "HATCH 1 個（この図面シートでは扱えない図形）", "INSERT 1 個（定義のないブロックの挿入）",
+                "HATCH 1 個（表示のみ。図面シートでは編集できない図形）", "INSERT 1 個（定義のないブロックの挿入）",
                 "INSERT 1 個（縦横の尺度が違うか、配列の挿入）", "INSERT 1 個（自分自身を含むブロックの挿入）"}));
 }
 

@@ -186,10 +186,13 @@ class SheetFilesTest : public QObject {
     QTest::newRow("block cut short") << blocks.left(end) << false << "からのブロック「" + block + "」が ENDBLK で終わらないまま）";
     QTest::newRow("block without its end") << QByteArray(blocks).remove(end, 12) << false
                                            << "行目からのブロック「" + block + "」が ENDBLK で終わらないまま、セクションが終わっています。";
-    QTest::newRow("entities the sheet does not know")
-        << QByteArray(good).replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
-                                    "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nHATCH\n  8\n0\n  0\nLWPOLYLINE\n  8\n0\n"
-                                    "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS")
+    // Entities the sheet shows only, in a release it does not write: opened, and the box says so.
+    QTest::newRow("entities the sheet only shows, of another release")
+        << QByteArray(good)
+               .replace("AC1032", "AC1027")
+               .replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
+                        "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nHATCH\n  8\n0\n  0\nLWPOLYLINE\n  8\n0\n"
+                        "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS")
         << true << "LWPOLYLINE 2 個";
   }
   void badFilesChangeNothing() {
@@ -215,8 +218,9 @@ class SheetFilesTest : public QObject {
     }
   }
 
-  // A file with entities the sheet does not read is never written over: Save asks for a new name
-  // (no name given: nothing is written), and the file on disk keeps them.
+  // A file with entities the sheet does not hold, in a release it does not write, is never written
+  // over: Save asks for a new name (no name given: nothing is written), and the file on disk keeps
+  // them.
   void aFileReadInPartIsNeverSavedOverItself() {
     QTemporaryDir dir;
     const QString path = dir.filePath("plan.dxf");
@@ -224,8 +228,8 @@ class SheetFilesTest : public QObject {
       cad::Drawing drawing;
       drawing.Add(cad::Line{{0, 0}, {100, 0}});
       return DxfText(drawing, DxfVersion::R2018);
-    }()).replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS", "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS");
-    QVERIFY(content.contains("LWPOLYLINE"));
+    }()).replace("AC1032", "AC1027").replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS", "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS");
+    QVERIFY(content.contains("LWPOLYLINE") && content.contains("AC1027"));
     QVERIFY(Write(path, content));
     test::AnsweredSheet s;
     QVERIFY(s.sheet.OpenFile(path));

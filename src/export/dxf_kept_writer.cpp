@@ -1,0 +1,257 @@
+#include "export/dxf_kept_writer.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "cad/linetype_scale.h"
+#include "core/ascii_case.h"
+#include "export/dxf_parts.h"
+
+namespace kobaru {
+namespace {
+
+using cad::KeptFile;
+using cad::KeptPiece;
+using cad::KeptPieceKind;
+using cad::KeptTable;
+
+unsigned long long HexValue(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  unsigned long long value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return value;
+}
+
+// The group pairs of a piece of the file's text: each code line and value line.
+class PiecePairs {
+ public:
+  explicit PiecePairs(std::string_view text) : text_(text) {}
+  // The next pair: the code (trimmed) and the value (less a carriage return); false at the end.
+  bool Next(int& code, std::string_view& value) {
+    std::string_view codeLine;
+    if (!Line(codeLine) || !Line(value)) return false;
+    while (!codeLine.empty() && (codeLine.front() == ' ' || codeLine.front() == '\t')) codeLine.remove_prefix(1);
+    while (!codeLine.empty() && (codeLine.back() == ' ' || codeLine.back() == '\t')) codeLine.remove_suffix(1);
+    code = 0;
+    std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+    return true;
+  }
+
+ private:
+  bool Line(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    std::size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos) end = text_.size();
+    line = text_.substr(pos_, end - pos_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    pos_ = end + 1;
+    return true;
+  }
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+class KeptWriter {
+ public:
+  KeptWriter(const cad::Drawing& drawing, DxfVersion version, std::string& out)
+      : d_(drawing), k_(*drawing.kept()), text_(out), out_(out, version), scales_(cad::EntityLinetypeScales(drawing)) {
+    out_.SetUpperCaseHandles(true);
+    for (const cad::Layer& layer : d_.layers()) layerNames_.push_back(out_.Encode(layer.name));
+    // An object of the file is written back while all the entities it gave are there; the
+    // others, and the entities drawn since, are written anew.
+    std::vector<std::size_t> present(k_.pieces.size() + 1, 0);
+    for (const cad::Entity& entity : d_.entities()) {
+      if (entity.source != 0 && entity.source <= k_.pieces.size()) ++present[entity.source];
+    }
+    whole_.assign(k_.pieces.size(), false);
+    for (std::size_t i = 0; i < k_.pieces.size(); ++i) whole_[i] = present[i + 1] == k_.pieces[i].count;
+    bool texts = false;
+    for (std::size_t i = 0; i < d_.entities().size(); ++i) {
+      const cad::Entity& entity = d_.entities()[i];
+      if (entity.source != 0 && entity.source <= k_.pieces.size() && whole_[entity.source - 1]) continue;
+      anew_.push_back(i);
+      texts = texts || std::holds_alternative<cad::Text>(entity.shape);
+    }
+    // Handles for what is written anew: layers, linetypes, the text style, then the entities.
+    next_ = k_.handseed != 0 ? k_.handseed : LargestHandle() + 1;
+    for (std::size_t i = 0; i < d_.layers().size(); ++i) {
+      if (i >= k_.layers.size() || !k_.layers[i].recorded) newLayers_.push_back(i);
+    }
+    addStyle_ = texts && !k_.hasKobaruStyle;
+  }
+
+  void Write() {
+    for (std::size_t i = 0; i < k_.pieces.size(); ++i) {
+      const KeptPiece& piece = k_.pieces[i];
+      const std::string_view raw = std::string_view(k_.text).substr(piece.begin, piece.end - piece.begin);
+      switch (piece.kind) {
+        case KeptPieceKind::Verbatim: Copy(raw); break;
+        case KeptPieceKind::HandleSeed:
+          if (out_.modern() && Added() > 0) out_.Hex(5, next_ + Added());
+          else Copy(raw);
+          break;
+        case KeptPieceKind::CurrentLayer: out_.Text(8, d_.CurrentLayerName()); break;
+        case KeptPieceKind::LayerRecord: LayerRecord(piece, raw); break;
+        case KeptPieceKind::TableHead: TableHead(piece, raw); break;
+        case KeptPieceKind::TableEnd:
+          NewRecords(piece.table);
+          Copy(raw);
+          break;
+        case KeptPieceKind::Entity:
+          if (whole_[i]) Copy(raw);
+          break;
+        case KeptPieceKind::EntitiesEnd:
+          NewEntities();
+          Copy(raw);
+          break;
+      }
+    }
+  }
+
+ private:
+  // How many handles what is written anew takes.
+  unsigned long long Added() const {
+    return newLayers_.size() + (d_.linetypes().size() - std::min(d_.linetypes().size(), k_.linetypeCount)) +
+           (addStyle_ ? 1 : 0) + anew_.size();
+  }
+
+  // The largest handle the file names (for a file without $HANDSEED).
+  unsigned long long LargestHandle() const {
+    PiecePairs pairs(k_.text);
+    int code = 0;
+    std::string_view value;
+    unsigned long long largest = 0;
+    while (pairs.Next(code, value)) {
+      if (code == 5 || code == 105) largest = std::max(largest, HexValue(value));
+    }
+    return largest;
+  }
+
+  // Text of the file as it stands, its line ends as line feeds.
+  void Copy(std::string_view raw) {
+    for (std::size_t from = 0; from < raw.size();) {
+      std::size_t end = raw.find('\n', from);
+      if (end == std::string_view::npos) end = raw.size();
+      std::string_view line = raw.substr(from, end - from);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      text_.append(line);
+      text_.push_back('\n');
+      from = end + 1;
+    }
+  }
+
+  // A layer's record as the file holds it, its colour (keeping the sign of a layer turned off)
+  // and linetype as the drawing's layer has them.
+  void LayerRecord(const KeptPiece& piece, std::string_view raw) {
+    const cad::Layer& layer = d_.layers().at(piece.index);
+    const cad::KeptLayer& was = k_.layers.at(piece.index);
+    const bool sameLinetype = AsciiUpper(was.linetype) == AsciiUpper(layer.linetype);
+    if (was.color == layer.color && sameLinetype) {
+      Copy(raw);
+      return;
+    }
+    PiecePairs pairs(raw);
+    int code = 0;
+    std::string_view value;
+    bool color = false, linetype = false;
+    while (pairs.Next(code, value)) {
+      if (code == 62) {
+        out_.Int(62, was.off ? -layer.color : layer.color);
+        color = true;
+      } else if (code == 6 && !sameLinetype) {
+        out_.Text(6, LinetypeName(layer.linetype));
+        linetype = true;
+      } else {
+        out_.Raw(code, value);
+      }
+    }
+    if (!color) out_.Int(62, layer.color);
+    if (!linetype && !sameLinetype) out_.Text(6, LinetypeName(layer.linetype));
+  }
+
+  std::size_t NewRecordCount(KeptTable table) const {
+    switch (table) {
+      case KeptTable::Layer: return newLayers_.size();
+      case KeptTable::Linetype: return d_.linetypes().size() - std::min(d_.linetypes().size(), k_.linetypeCount);
+      case KeptTable::Style: return addStyle_ ? 1 : 0;
+      case KeptTable::Other: return 0;
+    }
+    return 0;
+  }
+
+  // A table's head, its count raised by the records added; its handle owns them.
+  void TableHead(const KeptPiece& piece, std::string_view raw) {
+    const std::size_t added = NewRecordCount(piece.table);
+    PiecePairs pairs(raw);
+    int code = 0;
+    std::string_view value;
+    tableHandle_ = 0;
+    while (pairs.Next(code, value)) {
+      if (code == 5) tableHandle_ = HexValue(value);
+      long count = 0;
+      if (code == 70 && added > 0 && std::from_chars(value.data(), value.data() + value.size(), count).ec == std::errc()) {
+        out_.Int(70, count + static_cast<long>(added));
+      } else {
+        out_.Raw(code, value);
+      }
+    }
+  }
+
+  void NewRecords(KeptTable table) {
+    // Handles in the order Added() counts them: layers, linetypes, the style.
+    unsigned long long handle = next_;
+    if (table == KeptTable::Layer) {
+      for (const std::size_t i : newLayers_)
+        parts_.Layer(handle++, tableHandle_, i, d_.layers()[i].color, d_.layers()[i].linetype);
+    }
+    handle = next_ + newLayers_.size();
+    if (table == KeptTable::Linetype) {
+      for (std::size_t i = k_.linetypeCount; i < d_.linetypes().size(); ++i) {
+        const cad::Linetype& linetype = d_.linetypes()[i];
+        parts_.Linetype(handle++, tableHandle_, LinetypeName(linetype.name), linetype.description, linetype.pattern);
+      }
+    }
+    handle = next_ + newLayers_.size() + NewRecordCount(KeptTable::Linetype);
+    if (table == KeptTable::Style && addStyle_) parts_.Style(handle, tableHandle_, kTextStyle);
+  }
+
+  void NewEntities() {
+    unsigned long long handle = next_ + Added() - anew_.size();
+    const unsigned long long owner = HexValue(k_.modelSpaceOwner);
+    for (const std::size_t i : anew_) parts_.Entity(d_.entities()[i], handle++, owner, scales_[i]);
+  }
+
+  const cad::Drawing& d_;
+  const KeptFile& k_;
+  std::string& text_;
+  DxfOut out_;
+  std::vector<double> scales_;
+  std::vector<std::string> layerNames_;
+  DxfParts parts_{out_, layerNames_};
+  std::vector<bool> whole_;          // by piece: all its entities are there
+  std::vector<std::size_t> anew_;    // the entities written anew
+  std::vector<std::size_t> newLayers_;  // the layers the file has no record of
+  bool addStyle_ = false;
+  unsigned long long next_ = 1;         // the first handle of what is written anew
+  unsigned long long tableHandle_ = 0;  // the handle of the table at hand
+};
+
+}  // namespace
+
+bool WritesKeptFile(const cad::Drawing& drawing, DxfVersion version) {
+  if (!drawing.kept()) return false;
+  const std::string& release = drawing.kept()->release;
+  return release == (version == DxfVersion::R12 ? "AC1009" : "AC1032");
+}
+
+std::string KeptDxfText(const cad::Drawing& drawing, DxfVersion version) {
+  std::string out;
+  out.reserve(drawing.kept()->text.size() + 4096);
+  KeptWriter(drawing, version, out).Write();
+  return out;
+}
+
+}  // namespace kobaru
