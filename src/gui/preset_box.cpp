@@ -61,7 +61,17 @@ PresetBox::PresetBox(const DialogSpec& dialog, std::function<FieldTexts()> curre
 
   connect(list_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) { ChooseIndex(index); });
   connect(save_, &QPushButton::clicked, this, [this] { AskAndSave(); });
-  connect(delete_, &QPushButton::clicked, this, [this] { DeleteChosen(); });
+  // A preset is the user's own work: the button asks before it goes (DeleteChosen itself does not).
+  connect(delete_, &QPushButton::clicked, this, [this] {
+    if (list_->currentIndex() <= 0) return;
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("登録"),
+                                QStringLiteral("登録「%1」を削除しますか？").arg(list_->currentText()),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName("presetDeleteQuestion");
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (box->exec() == QMessageBox::Yes) DeleteChosen();
+  });
   Reload();
 }
 

@@ -3,6 +3,7 @@
 // with the command line, the stair's verdicts, the warnings of fields that do not read wholly as
 // numbers, the sketches' dimension marks and the help topic on F1.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -10,11 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <memory>
 
 #include "dialogs/dialog_places.h"
@@ -253,7 +256,19 @@ class DialogStripTest : public QObject {
     QCOMPARE(view->model().fields().Get("Text1"), std::string("300"));
     QCOMPARE(view->model().fields().Get("Text4"), std::string("0"));  // a preset starts from the defaults
 
-    QVERIFY(view->presets()->DeleteChosen());
+    // The button asks first: No keeps the preset, Yes deletes it.
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+      QString asked;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        asked = box->text();
+        box->button(answer)->click();
+      });
+      view->findChild<QPushButton*>("presetDelete")->click();
+      QCOMPARE(asked, QStringLiteral("登録「狭い」を削除しますか？"));
+      QCOMPARE(LoadPresets(PresetFilePath(), error)->Find("frmW2_10", "狭い") != nullptr, answer == QMessageBox::No);
+    }
     book = LoadPresets(PresetFilePath(), error);
     QVERIFY(book->Find("frmW2_10", "狭い") == nullptr && book->Find("frmW2_10", "事務所標準") != nullptr);
     QCOMPARE(view->presets()->list()->count(), 2);
