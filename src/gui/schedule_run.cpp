@@ -1,8 +1,6 @@
 #include "gui/schedule_run.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "gui/drawing_sheet.h"
 #include "gui/schedule_options_dialog.h"
 #include "gui/sheet_files.h"
+#include "platform/regular_file.h"
 #include "schedule/drawing_merge.h"
 #include "schedule/list_limits.h"
 #include "schedule/schedule.h"
@@ -78,26 +77,27 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
   if (path.isEmpty()) return false;
   std::optional<schedule::ScheduleOptions> options = questions.options(parent);
   if (!options) return false;
-  // Only a regular file is read, and only one no larger than a list may be.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) {
-    questions.refused(parent, QStringLiteral("「%1」は建具表のリスト（CSV ファイル）ではありません（フォルダか特殊なファイルです）。")
-                                  .arg(QDir::toNativeSeparators(path)), {});
-    return false;
+  // Only a regular file is read, and only one no larger than a list may be: checked on the file
+  // opened, never waited on (a FIFO), and the reading stops where a growing file passes the limit.
+  const platform::FileContent file = platform::ReadRegularFile(path.toStdString(), schedule::kMaxListBytes);
+  switch (file.failure) {
+    case platform::ReadFailure::kNone: break;
+    case platform::ReadFailure::kFolder:
+    case platform::ReadFailure::kNotRegular:
+      questions.refused(parent, QStringLiteral("「%1」は建具表のリスト（CSV ファイル）ではありません（フォルダか特殊なファイルです）。")
+                                    .arg(QDir::toNativeSeparators(path)), {});
+      return false;
+    case platform::ReadFailure::kTooLarge:
+      questions.refused(parent, RefusalText(path, {{.kind = schedule::ProblemKind::ListTooLarge,
+                                                    .detail = std::to_string(schedule::kMaxListBytes)}}), {});
+      return false;
+    case platform::ReadFailure::kMissing:
+    case platform::ReadFailure::kUnreadable:
+      questions.refused(parent, QStringLiteral("「%1」を読めませんでした（%2）。")
+                                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(file.reason)), {});
+      return false;
   }
-  if (info.size() > static_cast<qint64>(schedule::kMaxListBytes)) {
-    questions.refused(parent, RefusalText(path, {{.kind = schedule::ProblemKind::ListTooLarge,
-                                                  .detail = std::to_string(schedule::kMaxListBytes)}}), {});
-    return false;
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    questions.refused(parent, QStringLiteral("「%1」を読めませんでした（%2）。").arg(QDir::toNativeSeparators(path), file.errorString()), {});
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  return DrawList(sheet, parent, questions, path,
-                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *options);
+  return DrawList(sheet, parent, questions, path, file.bytes, *options);
 }
 
 bool DrawScheduleFromList(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& questions,

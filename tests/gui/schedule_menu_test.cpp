@@ -6,11 +6,13 @@
 #include <QMenu>
 #include <QTest>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "cad/extents.h"
 #include "gui/app.h"
 #include "gui/main_window.h"
 #include "link/recording_link.h"
+#include "schedule/list_limits.h"
 #include "schedule/sample_list.h"
 #include "schedule/schedule.h"
 #include "sheet_fixture.h"
@@ -173,6 +175,38 @@ class ScheduleMenuTest : public QObject {
     a.app.DrawSchedule();
     QCOMPARE(a.refusals.size(), 1);
     QVERIFY(a.refusals.front().startsWith(QStringLiteral("「/nonexistent/list.csv」を読めませんでした")));
+  }
+
+  // What is not a list file is refused by name and never read or waited on: a folder, a FIFO
+  // (reading it would wait for a writer for good), a file larger than a list may be.
+  void whatIsNotAListFileIsRefusedUnread() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.csv"), large = dir.filePath("large.csv");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+      QFile file(large);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(static_cast<qint64>(schedule::kMaxListBytes) + 1));
+    }
+    const QString notAList = QStringLiteral("」は建具表のリスト（CSV ファイル）ではありません（フォルダか特殊なファイルです）。");
+    const struct {
+      QString path;
+      QString refusal;
+    } cases[] = {
+        {dir.path(), QStringLiteral("「") + dir.path() + notAList},
+        {fifo, QStringLiteral("「") + fifo + notAList},
+        {large, QString()},
+    };
+    for (const auto& c : cases) {
+      ScheduleApp a;
+      a.listPath = c.path;
+      const auto before = test::EntitiesOf(a.s.sheet.drawing());
+      a.app.DrawSchedule();
+      QCOMPARE(a.refusals.size(), 1);
+      if (!c.refusal.isEmpty()) QCOMPARE(a.refusals.front(), c.refusal);
+      else QVERIFY2(a.refusals.front().contains(QStringLiteral("16777216")), qPrintable(a.refusals.front()));
+      QVERIFY(test::EntitiesOf(a.s.sheet.drawing()) == before);
+    }
   }
 };
 
