@@ -124,12 +124,47 @@ QTransform FitTransform(const QRectF& world, const QRectF& view, double margin) 
 
 QColor AciColor(int index) { return QColor::fromRgb(static_cast<QRgb>(cad::AciRgb(index))); }
 
+namespace {
+
+// A linetype's pattern as the screen shows it: its own dashes, dots and gaps in proportion, the
+// longest dash or gap 12 pixels, whatever the zoom, so that each dashed layer looks like its linetype
+// (DASHED, CENTER, HIDDEN, DOT …) as a CAD's layer list shows them. A dot is one pixel, a gap at
+// least two. Made once per pattern.
+const QList<qreal>& ScreenDashes(const std::vector<double>& pattern) {
+  static std::map<std::vector<double>, QList<qreal>> made;
+  const auto found = made.find(pattern);
+  if (found != made.end()) return found->second;
+  double longest = 0;
+  for (double length : pattern) longest = std::max(longest, std::fabs(length));
+  const double pixelsPerUnit = longest > 0 ? 12.0 / longest : 1;
+  QList<qreal> dashes;
+  qreal leadingGap = 0;
+  for (double length : pattern) {
+    const bool gap = length < 0;
+    const qreal pixels = gap ? std::max(2.0, -length * pixelsPerUnit) : std::max(1.0, length * pixelsPerUnit);
+    if (gap == (dashes.size() % 2 == 1)) {
+      dashes.push_back(pixels);
+    } else if (dashes.isEmpty()) {
+      leadingGap += pixels;  // a pattern that begins with a gap: the gap goes last
+    } else {
+      dashes.back() += pixels;  // two marks of one kind in a row are one
+    }
+  }
+  if (dashes.isEmpty()) dashes = {1, leadingGap};  // gaps only: dots
+  else if (dashes.size() % 2 == 1) dashes.push_back(leadingGap > 0 ? leadingGap : 2);
+  else if (leadingGap > 0) dashes.back() += leadingGap;
+  return made.emplace(pattern, dashes).first->second;
+}
+
+}  // namespace
+
 EntityStyle LayerStyle(const cad::Drawing& drawing, const cad::Entity& entity) {
   const cad::Layer& layer = drawing.LayerOf(entity);
   const cad::Linetype* linetype = drawing.FindLinetype(layer.linetype);
   EntityStyle style;
   style.color = AciColor(layer.color);
   style.dashed = linetype != nullptr && !linetype->pattern.empty();
+  if (style.dashed) style.dashes = ScreenDashes(linetype->pattern);
   return style;
 }
 

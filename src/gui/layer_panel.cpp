@@ -108,6 +108,8 @@ LayerPanel* AddLayerPanel(DrawingSheet& sheet, QMenu* menu) {
   toggle->setText(QStringLiteral("画層パネル(&L)"));
   toggle->setObjectName("layerPanelShown");
   menu->addAction(toggle);
+  // Hidden until asked for: the sheet keeps its width for the drawing (表示 → 画層パネル).
+  panel->hide();
   return panel;
 }
 

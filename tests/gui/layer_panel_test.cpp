@@ -3,6 +3,7 @@
 // layer" goes on; a frozen layer is refused as current, in Japanese.
 #include <QImage>
 #include <QTableWidget>
+#include <QAction>
 #include <QTest>
 
 #include "gui/layer_panel.h"
@@ -64,7 +65,10 @@ class LayerPanelTest : public QObject {
     s.sheet.canvas()->DrawingChanged();
     s.sheet.FitView();
     auto* panel = s.sheet.findChild<LayerPanel*>("layerPanel");
-    QVERIFY(panel != nullptr && panel->isVisible());
+    // Hidden until 表示 → 画層パネル shows it.
+    QVERIFY(panel != nullptr && !panel->isVisible());
+    s.sheet.findChild<QAction*>("layerPanelShown")->trigger();
+    QVERIFY(panel->isVisible());
     panel->Refresh();
     QTableWidget* table = panel->table();
     QCOMPARE(table->item(RowOf(table, "壁"), LayerPanel::kColour)->text(), QStringLiteral("1"));

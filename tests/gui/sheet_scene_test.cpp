@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "cad/extents.h"
+#include "gui/drawing_painter.h"
 #include "gui/pixel_lines.h"
 #include "gui/sheet_canvas.h"
 #include "gui/sheet_scene.h"
@@ -70,6 +71,38 @@ class SheetSceneTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each dashed layer shows its own linetype on screen, in proportion, the longest dash or gap 12
+  // pixels at any zoom (they all showed one dash-dot before); a continuous layer stays solid.
+  void eachDashedLayerShowsItsOwnLinetype() {
+    const struct {
+      std::vector<double> pattern;
+      QList<qreal> dashes;
+    } cases[] = {
+        {{12.7, -6.35}, {12, 6}},                       // DASHED
+        {{12.7, -6.35, 0, -6.35}, {12, 6, 1, 6}},        // DASHDOT: the dot one pixel
+        {{0, -6.35}, {1, 12}},                          // DOT
+        {{31.75, -6.35, 6.35, -6.35}, {12, 2.4, 2.4, 2.4}},  // CENTER
+        {{-6.35, 12.7}, {12, 6}},                       // begins with a gap: the gap goes last
+        {{12.7, 6.35, -6.35}, {18, 6}},                 // two dashes in a row are one
+    };
+    for (const auto& c : cases) {
+      cad::Drawing drawing;
+      drawing.AddLinetype({"X", "", c.pattern});
+      drawing.layer(drawing.LayerIndex("L")).linetype = "X";
+      drawing.SetCurrentLayer(drawing.LayerIndex("L"));
+      drawing.Add(cad::Line{{0, 0}, {10, 0}});
+      const EntityStyle style = LayerStyle(drawing, drawing.entities().front());
+      QVERIFY(style.dashed);
+      QCOMPARE(style.dashes.size(), c.dashes.size());
+      for (qsizetype i = 0; i < c.dashes.size(); ++i) QVERIFY(std::fabs(style.dashes[i] - c.dashes[i]) < 1e-9);
+      QCOMPARE(PenOf(style).dashPattern(), style.dashes);
+    }
+    cad::Drawing solid;
+    solid.Add(cad::Line{{0, 0}, {10, 0}});
+    QVERIFY(!LayerStyle(solid, solid.entities().front()).dashed);
+    QCOMPARE(PenOf(LayerStyle(solid, solid.entities().front())).style(), Qt::SolidLine);
+  }
+
   void initTestCase() { gui::InstallFonts(); }
 
   void queryGivesExactlyTheEntitiesMeetingTheWindow_data() {
