@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <QPainterPath>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <cmath>
 #include <type_traits>
@@ -124,36 +125,44 @@ QTransform FitTransform(const QRectF& world, const QRectF& view, double margin) 
 
 QColor AciColor(int index) { return QColor::fromRgb(static_cast<QRgb>(cad::AciRgb(index))); }
 
+QList<qreal> PenDashes(const std::vector<double>& pattern, const std::function<qreal(double)>& length,
+                      qreal closingGap) {
+  QList<qreal> dashes;
+  qreal leadingGap = 0;
+  for (double mark : pattern) {
+    const bool gap = mark < 0;
+    const qreal size = length(mark);
+    if (gap == (dashes.size() % 2 == 1)) {
+      dashes.push_back(size);
+    } else if (dashes.isEmpty()) {
+      leadingGap += size;  // a pattern that begins with a gap: the gap goes last
+    } else {
+      dashes.back() += size;  // two marks of one kind in a row are one
+    }
+  }
+  if (dashes.isEmpty()) return leadingGap > 0 ? QList<qreal>{length(0), leadingGap} : dashes;  // gaps only: dots
+  if (dashes.size() % 2 == 1) dashes.push_back(leadingGap > 0 ? leadingGap : closingGap);
+  else if (leadingGap > 0) dashes.back() += leadingGap;
+  return dashes;
+}
+
 namespace {
 
 // A linetype's pattern as the screen shows it: its own dashes, dots and gaps in proportion, the
-// longest dash or gap 12 pixels, whatever the zoom, so that each dashed layer looks like its linetype
-// (DASHED, CENTER, HIDDEN, DOT …) as a CAD's layer list shows them. A dot is one pixel, a gap at
-// least two. Made once per pattern.
+// longest dash or gap 12 pixels, whatever the zoom, so that each dashed layer looks like its
+// linetype (DASHED, CENTER, HIDDEN, DOT …) as a CAD's layer list shows them. A dot is one pixel, a
+// gap at least two. Made once per pattern.
 const QList<qreal>& ScreenDashes(const std::vector<double>& pattern) {
   static std::map<std::vector<double>, QList<qreal>> made;
   const auto found = made.find(pattern);
   if (found != made.end()) return found->second;
   double longest = 0;
-  for (double length : pattern) longest = std::max(longest, std::fabs(length));
+  for (double mark : pattern) longest = std::max(longest, std::fabs(mark));
   const double pixelsPerUnit = longest > 0 ? 12.0 / longest : 1;
-  QList<qreal> dashes;
-  qreal leadingGap = 0;
-  for (double length : pattern) {
-    const bool gap = length < 0;
-    const qreal pixels = gap ? std::max(2.0, -length * pixelsPerUnit) : std::max(1.0, length * pixelsPerUnit);
-    if (gap == (dashes.size() % 2 == 1)) {
-      dashes.push_back(pixels);
-    } else if (dashes.isEmpty()) {
-      leadingGap += pixels;  // a pattern that begins with a gap: the gap goes last
-    } else {
-      dashes.back() += pixels;  // two marks of one kind in a row are one
-    }
-  }
-  if (dashes.isEmpty()) dashes = {1, leadingGap};  // gaps only: dots
-  else if (dashes.size() % 2 == 1) dashes.push_back(leadingGap > 0 ? leadingGap : 2);
-  else if (leadingGap > 0) dashes.back() += leadingGap;
-  return made.emplace(pattern, dashes).first->second;
+  const auto pixels = [&](double mark) -> qreal {
+    return mark < 0 ? std::max(2.0, -mark * pixelsPerUnit) : std::max(1.0, mark * pixelsPerUnit);
+  };
+  return made.emplace(pattern, PenDashes(pattern, pixels, 2)).first->second;
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ struct EntityStyle {
 };
 using StyleOf = std::function<EntityStyle(const cad::Drawing&, const cad::Entity&)>;
 
+// A linetype pattern (dashes positive, dots 0, gaps negative) as a pen's dash pattern, dash and
+// gap in turn, each mark as long as `length` makes it: two marks of one kind in a row are one, a
+// gap the pattern begins with goes last, and a pattern that ends on a dash is closed by
+// `closingGap`.
+QList<qreal> PenDashes(const std::vector<double>& pattern, const std::function<qreal(double)>& length,
+                       qreal closingGap);
+
 // The pen of a style.
 QPen PenOf(const EntityStyle& style);
 

@@ -37,25 +37,14 @@ namespace {
 constexpr double kDotMm = 0.2;
 
 // A linetype pattern as a pen's dash pattern in pen widths: each length (drawing units) times
-// `worldPerUnit` and divided by the print scale gives paper millimetres; dash and gap in turn, a
-// dot a short dash, two marks of the same kind in a row joined.
+// `paperMmPerUnit` gives paper millimetres, a dot a short dash.
 QList<qreal> DashPattern(const std::vector<double>& pattern, double paperMmPerUnit, double penMm) {
-  QList<qreal> dashes;
-  for (const double length : pattern) {
-    const bool gap = length < 0;
-    const double mm = gap ? -length * paperMmPerUnit : std::max(length * paperMmPerUnit, kDotMm);
-    const bool wantsDash = dashes.size() % 2 == 0;
-    if (wantsDash == gap) {
-      if (dashes.isEmpty()) continue;  // a pattern that starts with a gap: the gap goes last
-      dashes.back() += mm / penMm;
-    } else {
-      dashes.push_back(mm / penMm);
-    }
-  }
-  if (dashes.size() % 2 == 1) dashes.push_back(kDotMm / penMm);
-  // A gap too short to show would make the pen draw nothing at all for it.
-  for (qreal& d : dashes) d = std::max<qreal>(d, 1e-3);
-  return dashes;
+  const auto penWidths = [&](double mark) -> qreal {
+    const double mm = mark < 0 ? -mark * paperMmPerUnit : std::max(mark * paperMmPerUnit, kDotMm);
+    // A gap too short to show would make the pen draw nothing at all for it.
+    return std::max<qreal>(mm / penMm, 1e-3);
+  };
+  return PenDashes(pattern, penWidths, std::max<qreal>(kDotMm / penMm, 1e-3));
 }
 
 // The drawing without the entities of layers that are off or frozen, and their linetype scales
