@@ -209,11 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A figure reaching farther than a coordinate's 15 digits hold its shape (a dimension of 4e92)
   // is refused by the dialogs and by every command that writes a drawing; its script need not
   // replay.
-  const cad::Extents extents = cad::DrawingExtents(drawing);
-  const auto within = [&](const cad::Point& p) {
-    return std::fabs(p.x - at.x) <= kPreciseCoordinateLimit && std::fabs(p.y - at.y) <= kPreciseCoordinateLimit;
-  };
-  if (extents.empty || (within(extents.min) && within(extents.max))) {
+  if (cad::WithinReach(cad::DrawingExtents(drawing), at, kPreciseCoordinateLimit)) {
     CheckReplay(drawing, (options & 2) ? ScrDialect::BricsCad : ScrDialect::AutoCad);
   }
   return 0;

@@ -93,4 +93,12 @@ Extents DrawingExtents(const Drawing& drawing) {
   return extents;
 }
 
+bool WithinReach(const Extents& extents, const Point& base, double reach) {
+  if (extents.empty) return true;
+  for (const Point& corner : {extents.min, extents.max}) {
+    if (!(std::fabs(corner.x - base.x) <= reach && std::fabs(corner.y - base.y) <= reach)) return false;
+  }
+  return true;
+}
+
 }  // namespace kobaru::cad

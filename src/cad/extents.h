@@ -36,4 +36,8 @@ void AddEntityExtents(Extents& extents, const Entity& entity);
 // The extents of every entity of the drawing (arcs by their swept part only).
 Extents DrawingExtents(const Drawing& drawing);
 
+// Whether every entity lies within `reach` of `base` along both axes (an empty drawing does; a
+// coordinate that is not a number does not).
+bool WithinReach(const Extents& extents, const Point& base, double reach);
+
 }  // namespace kobaru::cad

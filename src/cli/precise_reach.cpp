@@ -15,11 +15,6 @@ std::string ReachText() {
          NumberText(kPreciseCoordinateLimit) + " mm of it";
 }
 
-bool Within(const cad::Point& p) {
-  // Negated, so that NaN is beyond.
-  return !(std::fabs(p.x) > kPreciseCoordinateLimit || std::fabs(p.y) > kPreciseCoordinateLimit);
-}
-
 }  // namespace
 
 std::optional<std::string> FarPlacement(const std::string* atText, const cad::Point& at, std::string_view placed) {
@@ -32,9 +27,7 @@ std::optional<std::string> FarPlacement(const std::string* atText, const cad::Po
 
 std::optional<std::string> FigureBeyondReach(const FigureRef& figure, const FieldTexts& fields,
                                              const cad::Drawing& drawing, const cad::Point& at) {
-  const cad::Extents extents = cad::DrawingExtents(drawing);
-  const auto fromBase = [&](const cad::Point& p) { return cad::Point{p.x - at.x, p.y - at.y}; };
-  if (extents.empty || (Within(fromBase(extents.min)) && Within(fromBase(extents.max)))) return std::nullopt;
+  if (cad::WithinReach(cad::DrawingExtents(drawing), at, kPreciseCoordinateLimit)) return std::nullopt;
   std::string named;
   for (const FieldSpec& field : figure.dialog->fields) {
     if (field.value != FieldValue::Number) continue;

@@ -36,7 +36,7 @@ void AssignLanes(std::vector<SketchMark>& marks) {
 SketchInput SketchInputOf(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields) {
   SketchInput input;
   input.texts = fields;
-  input.texts.Set(LayerChoiceControl(dialog), "1");
+  input.texts.Set(LayerChoiceControl(dialog), std::string(kLayerChoiceDesignated));
   const std::string angle = AngleControl(dialog);
   input.angle = angle.empty() ? 0 : ParseNumber(fields.Get(angle));
   if (!angle.empty()) input.texts.Set(angle, "0");
