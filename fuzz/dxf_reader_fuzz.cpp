@@ -5,6 +5,7 @@
 // into a drawing that writes the same file again (the sheet's open → save).
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <type_traits>
@@ -35,22 +36,29 @@ bool Finite(const kobaru::cad::Drawing& drawing) {
   return true;
 }
 
+// Names the broken oracle, so that a crash report says which rule failed.
+[[noreturn]] void Fail(const char* rule) {
+  std::fprintf(stderr, "dxf_reader_fuzz: %s\n", rule);
+  std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const kobaru::DxfReadResult read = kobaru::ReadDxf(text);
-  if (read.drawing.has_value() == !read.error.empty()) std::abort();
+  if (read.drawing.has_value() == !read.error.empty()) Fail("a file is either read or refused with a message");
   if (!read.drawing) {
-    if (!read.skipped.empty()) std::abort();
+    if (!read.skipped.empty()) Fail("a refused file reports nothing skipped");
     return 0;
   }
   if (!Finite(*read.drawing)) return 0;
   for (const bool blocks : {false, true}) {
     const std::string written = kobaru::DxfText(*read.drawing, kobaru::DxfVersion::R2018, blocks);
     const kobaru::DxfReadResult again = kobaru::ReadDxf(written);
-    if (!again.drawing || !again.keptWhole || (!again.drawing->kept() && !again.skipped.empty())) std::abort();
-    if (kobaru::DxfText(*again.drawing, kobaru::DxfVersion::R2018, blocks) != written) std::abort();
+    if (!again.drawing) Fail("what the writer wrote reads back");
+    if (!again.keptWhole || (!again.drawing->kept() && !again.skipped.empty())) Fail("what the writer wrote reads back whole");
+    if (kobaru::DxfText(*again.drawing, kobaru::DxfVersion::R2018, blocks) != written) Fail("what reads back writes the same file again");
   }
   return 0;
 }

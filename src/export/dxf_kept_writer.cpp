@@ -1,5 +1,6 @@
 #include "export/dxf_kept_writer.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -68,19 +69,23 @@ class KeptWriter {
     }
     whole_.assign(k_.pieces.size(), false);
     for (std::size_t i = 0; i < k_.pieces.size(); ++i) whole_[i] = present[i + 1] == k_.pieces[i].count;
+    FindPlaces();
     bool texts = false;
     for (std::size_t i = 0; i < d_.entities().size(); ++i) {
       const cad::Entity& entity = d_.entities()[i];
       if (entity.source != 0 && entity.source <= k_.pieces.size() && whole_[entity.source - 1]) continue;
+      if (entitiesEnd_ == kNone) continue;
       anew_.push_back(i);
       texts = texts || std::holds_alternative<cad::Text>(entity.shape);
     }
     // Handles for what is written anew: layers, linetypes, the text style, then the entities.
     next_ = k_.handseed != 0 ? k_.handseed : LargestHandle() + 1;
-    for (std::size_t i = 0; i < d_.layers().size(); ++i) {
-      if (i >= k_.layers.size() || !k_.layers[i].recorded) newLayers_.push_back(i);
+    if (Place(KeptTable::Layer).end != kNone) {
+      for (std::size_t i = 0; i < d_.layers().size(); ++i) {
+        if (i >= k_.layers.size() || !k_.layers[i].recorded) newLayers_.push_back(i);
+      }
     }
-    addStyle_ = texts && !k_.hasKobaruStyle;
+    addStyle_ = texts && !k_.hasKobaruStyle && Place(KeptTable::Style).end != kNone;
   }
 
   void Write() {
@@ -95,16 +100,19 @@ class KeptWriter {
           break;
         case KeptPieceKind::CurrentLayer: out_.Text(8, d_.CurrentLayerName()); break;
         case KeptPieceKind::LayerRecord: LayerRecord(piece, raw); break;
-        case KeptPieceKind::TableHead: TableHead(piece, raw); break;
+        case KeptPieceKind::TableHead:
+          if (i == Place(piece.table).head) TableHead(piece, raw);
+          else Copy(raw);
+          break;
         case KeptPieceKind::TableEnd:
-          NewRecords(piece.table);
+          if (i == Place(piece.table).end) NewRecords(piece.table);
           Copy(raw);
           break;
         case KeptPieceKind::Entity:
           if (whole_[i]) Copy(raw);
           break;
         case KeptPieceKind::EntitiesEnd:
-          NewEntities();
+          if (i == entitiesEnd_) NewEntities();
           Copy(raw);
           break;
       }
@@ -112,10 +120,31 @@ class KeptWriter {
   }
 
  private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  // Where a table's added records go: before its end, its count raised at the head that opened
+  // it. A damaged file can hold a table twice, or one that never ends, and two entities sections:
+  // what a save adds goes once, to the first place that can take it (none when there is none),
+  // so that each handle is written once and the header's next handle counts only what was.
+  struct TablePlace {
+    std::size_t head = kNone, end = kNone;
+  };
+
+  void FindPlaces() {
+    std::array<std::size_t, 4> open{kNone, kNone, kNone, kNone};
+    for (std::size_t i = 0; i < k_.pieces.size(); ++i) {
+      const KeptPiece& piece = k_.pieces[i];
+      const auto t = static_cast<std::size_t>(piece.table);
+      if (piece.kind == KeptPieceKind::TableHead) open[t] = i;
+      if (piece.kind == KeptPieceKind::TableEnd && places_[t].end == kNone && open[t] != kNone) places_[t] = {open[t], i};
+      if (piece.kind == KeptPieceKind::EntitiesEnd && entitiesEnd_ == kNone) entitiesEnd_ = i;
+    }
+  }
+  const TablePlace& Place(KeptTable table) const { return places_[static_cast<std::size_t>(table)]; }
+
   // How many handles what is written anew takes.
   unsigned long long Added() const {
-    return newLayers_.size() + (d_.linetypes().size() - std::min(d_.linetypes().size(), k_.linetypeCount)) +
-           (addStyle_ ? 1 : 0) + anew_.size();
+    return newLayers_.size() + NewRecordCount(KeptTable::Linetype) + (addStyle_ ? 1 : 0) + anew_.size();
   }
 
   // The largest handle the file names (for a file without $HANDSEED).
@@ -175,7 +204,9 @@ class KeptWriter {
   std::size_t NewRecordCount(KeptTable table) const {
     switch (table) {
       case KeptTable::Layer: return newLayers_.size();
-      case KeptTable::Linetype: return d_.linetypes().size() - std::min(d_.linetypes().size(), k_.linetypeCount);
+      case KeptTable::Linetype:
+        if (Place(KeptTable::Linetype).end == kNone) return 0;
+        return d_.linetypes().size() - std::min(d_.linetypes().size(), k_.linetypeCount);
       case KeptTable::Style: return addStyle_ ? 1 : 0;
       case KeptTable::Other: return 0;
     }
@@ -235,6 +266,8 @@ class KeptWriter {
   std::vector<std::size_t> anew_;    // the entities written anew
   std::vector<std::size_t> newLayers_;  // the layers the file has no record of
   bool addStyle_ = false;
+  std::array<TablePlace, 4> places_{};  // by KeptTable
+  std::size_t entitiesEnd_ = kNone;     // the piece before which the entities drawn since go
   unsigned long long next_ = 1;         // the first handle of what is written anew
   unsigned long long tableHandle_ = 0;  // the handle of the table at hand
 };

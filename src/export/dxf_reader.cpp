@@ -128,6 +128,7 @@ class Reader {
       // Kobaru's own files are read without marking each entity's piece (which a file as large as
       // a building's costs a tenth more time); a file known to be another CAD's by now is marked.
       keepEntities_ = keepEntities_ || foreign_;
+      unmarkedEntities_ = unmarkedEntities_ || !keepEntities_;
     } else if (name == "OBJECTS") {
       object = &Reader::OtherObject;
     } else if (name != "CLASSES" || (!AtEndOfSection() && current_.code == 0)) {
@@ -355,10 +356,19 @@ class Reader {
       return;
     }
     // The vertices and the end of a polyline or of attributes belong to the object before them.
-    if (type == "VERTEX" || type == "SEQEND") {
+    if ((type == "VERTEX" || type == "SEQEND") && (pendingPolyline_ || pendingInsert_)) {
       if (keepEntities_) kept_.Extend(objectEnd_);
       if (type == "VERTEX") AddVertex(b, e);
       else EndPendingPolyline();
+      return;
+    }
+    // One with nothing before it to belong to is a piece of its own, shown as nothing and kept
+    // (Kobaru's writer would not give it back).
+    if (type == "VERTEX" || type == "SEQEND") {
+      EndPendingInsert();
+      foreign_ = true;
+      currentSource_ =
+          keepEntities_ ? static_cast<std::uint32_t>(kept_.Mark(KeptPieceKind::Entity, objectBegin_, objectEnd_) + 1) : 0;
       return;
     }
     EndPendingInsert();
@@ -625,7 +635,7 @@ class Reader {
       if ((name == "*MODEL_SPACE" || name == "*PAPER_SPACE") && !block.entities.empty()) foreign_ = true;
     }
     if (!foreign_ || !result_.notKeptWhy.empty()) return;
-    if (!keepEntities_) {
+    if (unmarkedEntities_) {
       missedPieces_ = true;
       return;
     }
@@ -660,6 +670,7 @@ class Reader {
   std::uint32_t currentSource_ = 0;  // the piece of the file the entities read now come from
   bool keepEntities_ = false;        // the entities' pieces are marked
   bool missedPieces_ = false;
+  bool unmarkedEntities_ = false;    // an entities section was read without marking its pieces
   KeptTable table_ = KeptTable::Other;
   std::string_view tableName_;
   std::optional<EntityRead> pendingPolyline_;  // a POLYLINE whose vertices follow

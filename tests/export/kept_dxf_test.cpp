@@ -370,5 +370,52 @@ TEST(KeptDxf, PolylineSegmentsByBulgeAndWidth) {
   EXPECT_EQ(display.fill, (std::vector<std::vector<cad::Point>>{{{20, 1}, {30, 2}, {30, -2}, {20, -1}}}));
 }
 
+// A damaged file: a layer table that never ends, two entities sections. What a save adds goes
+// once, to the first entities section, with a handle of its own that the header's next handle
+// counts; the layer the file has no table for gets no record. Saved, read and saved again, the
+// file is the same.
+TEST(KeptDxf, ADamagedFileTakesWhatASaveAddsOnce) {
+  const std::string head =
+      "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  9\n$HANDSEED\n  5\n";
+  const std::string rest =
+      "\n  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n 70\n1\n  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n  5\n10\n  8\n0\n 10\n1\n 20\n2\n";
+  const std::string added = "  0\nLINE\n  5\n20\n330\n0\n100\nAcDbEntity\n  8\n追加\n100\nAcDbLine\n"
+                            " 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n5\n 21\n5\n 31\n0.0\n";
+  const std::string tail =
+      "  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n  5\n11\n  8\n0\n 10\n3\n 20\n4\n  0\nENDSEC\n  0\nEOF\n";
+  const std::string original = head + "20" + rest + tail;
+  DxfReadResult read = ReadDxf(original);
+  ASSERT_TRUE(read.drawing) << read.error;
+  ASSERT_TRUE(read.keptWhole);
+  EXPECT_EQ(DxfText(*read.drawing, DxfVersion::R2018), original);
+  read.drawing->SetCurrentLayer(read.drawing->LayerIndex("追加"));
+  read.drawing->Add(cad::Line{{0, 0}, {5, 5}});
+  const std::string saved = DxfText(*read.drawing, DxfVersion::R2018);
+  EXPECT_EQ(saved, head + "21" + rest + added + tail);
+  DxfReadResult again = ReadDxf(saved);
+  ASSERT_TRUE(again.drawing) << again.error;
+  EXPECT_EQ(DxfText(*again.drawing, DxfVersion::R2018), saved);
+}
+
+// A vertex or sequence end with no polyline or attributes before it is a piece of its own: the
+// header before it is not taken for its polyline, and a save keeps all of the file.
+TEST(KeptDxf, AStrayVertexIsKeptAsAPieceOfItsOwn) {
+  for (const std::string stray : {"VERTEX", "SEQEND"}) {
+    const std::string original =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  9\n$HANDSEED\n  5\n20\n  9\n$CLAYER\n  8\n0\n"
+        "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\n" + stray + "\n  8\n0\n 10\n1\n 20\n2\n"
+        "  0\nLINE\n  5\n10\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n  0\nENDSEC\n  0\nEOF\n";
+    DxfReadResult read = ReadDxf(original);
+    ASSERT_TRUE(read.drawing) << read.error;
+    ASSERT_TRUE(read.keptWhole) << stray;
+    ASSERT_EQ(read.drawing->entities().size(), 1u) << stray;
+    EXPECT_EQ(DxfText(*read.drawing, DxfVersion::R2018), original) << stray;
+    EXPECT_EQ(DxfText(*read.drawing, DxfVersion::R2018, true), original) << stray;
+  }
+}
+
 }  // namespace
 }  // namespace kobaru
