@@ -3,7 +3,7 @@
 #   -DLAYER=name -DALLOWED=a,b,c -DFOLDER=src/name -DSTAMP=file
 string(REPLACE "," ";" ALLOWED "${ALLOWED}")
 file(GLOB_RECURSE sources "${FOLDER}/*.h" "${FOLDER}/*.cpp")
-set(layers core link dialogs figures cad export platform cli gui schedule jwcad win)
+set(layers core link dialogs figures cad export platform cli gui schedule jwcad sheet win)
 set(wrong "")
 foreach(source IN LISTS sources)
   file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")

@@ -26,50 +26,90 @@ void DrawingHistory::Begin() {
   open_ = true;
   beginCount_ = drawing_.entities().size();
   beginSettings_ = Current();
+  stepErasedAt_.clear();
+  stepErased_.clear();
 }
 
 bool DrawingHistory::End(std::string label) {
   if (!open_) return false;
   open_ = false;
   const auto& entities = drawing_.entities();
-  if (entities.size() <= beginCount_ && drawing_.placements() == beginSettings_.placements) return false;
+  if (entities.size() <= beginCount_ && stepErased_.empty() && drawing_.placements() == beginSettings_.placements) {
+    return false;
+  }
   Step step;
   step.label = std::move(label);
   if (entities.size() > beginCount_) {
     step.added.assign(entities.begin() + static_cast<std::ptrdiff_t>(beginCount_), entities.end());
   }
+  step.erasedAt = std::move(stepErasedAt_);
+  step.erased = std::move(stepErased_);
   step.before = beginSettings_;
   step.after = Current();
   Push(std::move(step));
   return true;
 }
 
-bool DrawingHistory::Erase(std::vector<std::size_t> entities, std::string label) {
+std::vector<std::size_t> DrawingHistory::Present(std::vector<std::size_t> entities) const {
   std::sort(entities.begin(), entities.end());
   entities.erase(std::unique(entities.begin(), entities.end()), entities.end());
   std::erase_if(entities, [this](std::size_t i) { return i >= drawing_.entities().size(); });
-  if (entities.empty()) return false;
+  return entities;
+}
+
+// A figure that loses an entity is no longer whole; the figures after the erased entities move
+// down with their entities.
+std::vector<Placement> DrawingHistory::PlacementsLeft(const std::vector<std::size_t>& ascending) const {
+  std::vector<Placement> left;
+  for (const Placement& placement : drawing_.placements()) {
+    const auto from = std::lower_bound(ascending.begin(), ascending.end(), placement.firstEntity);
+    const auto to = std::lower_bound(ascending.begin(), ascending.end(), placement.firstEntity + placement.entityCount);
+    if (from != to) continue;
+    Placement moved = placement;
+    moved.firstEntity -= static_cast<std::size_t>(from - ascending.begin());
+    left.push_back(std::move(moved));
+  }
+  return left;
+}
+
+bool DrawingHistory::Erase(std::vector<std::size_t> entities, std::string label) {
+  return Change(std::move(entities), {}, {}, std::move(label));
+}
+
+bool DrawingHistory::Change(std::vector<std::size_t> erase, std::vector<Entity> add, std::vector<Placement> placements,
+                            std::string label) {
+  erase = Present(std::move(erase));
+  if (erase.empty() && add.empty()) return false;
   Step step;
   step.label = std::move(label);
   step.before = Current();
   step.after = step.before;
-  step.after.placements.clear();
-  step.erasedAt = entities;
-  for (const std::size_t i : entities) step.erased.push_back(drawing_.entities()[i]);
-  // A figure that loses an entity is no longer whole; the figures after the erased entities
-  // move down with their entities.
-  for (const Placement& placement : step.before.placements) {
-    const auto from = std::lower_bound(entities.begin(), entities.end(), placement.firstEntity);
-    const auto to = std::lower_bound(entities.begin(), entities.end(), placement.firstEntity + placement.entityCount);
-    if (from != to) continue;
-    Placement moved = placement;
-    moved.firstEntity -= static_cast<std::size_t>(from - entities.begin());
-    step.after.placements.push_back(std::move(moved));
+  step.after.placements = PlacementsLeft(erase);
+  const std::size_t firstAdded = drawing_.entities().size() - erase.size();
+  for (Placement& placement : placements) {
+    placement.firstEntity += firstAdded;
+    step.after.placements.push_back(std::move(placement));
   }
-  RemoveAt(entities);
+  for (const std::size_t i : erase) step.erased.push_back(drawing_.entities()[i]);
+  step.erasedAt = std::move(erase);
+  step.added = std::move(add);
+  RemoveAt(step.erasedAt);
+  for (const Entity& entity : step.added) drawing_.Add(entity);
   Apply(step.after);
   Push(std::move(step));
   return true;
+}
+
+void DrawingHistory::EraseInStep(std::vector<std::size_t> entities) {
+  if (!open_ || drawing_.entities().size() != beginCount_ || !stepErased_.empty()) return;
+  entities = Present(std::move(entities));
+  if (entities.empty()) return;
+  std::vector<Placement> left = PlacementsLeft(entities);
+  for (const std::size_t i : entities) stepErased_.push_back(drawing_.entities()[i]);
+  stepErasedAt_ = entities;
+  RemoveAt(entities);
+  drawing_.SetPlacements(std::move(left));
+  beginCount_ = drawing_.entities().size();
 }
 
 void DrawingHistory::Push(Step step) {

@@ -26,6 +26,16 @@ class DrawingHistory {
   // Erases entities (indices into the drawing, any order, repeats allowed) as a step of its own.
   // False when there is nothing to erase.
   bool Erase(std::vector<std::size_t> entities, std::string label);
+  // Erases entities and adds others after what is left, as a step of its own (a MOVE: the
+  // entities moved are erased and their moved copies added). Figures that lose an entity go, as
+  // with Erase; `placements` are figures made of the added entities, their firstEntity counted
+  // from the first added one. False when the step changes nothing.
+  bool Change(std::vector<std::size_t> erase, std::vector<Entity> add, std::vector<Placement> placements,
+              std::string label);
+  // Erases entities within the open step, before it adds any (a figure drawn again in place of
+  // itself: its old entities go in the same step as its new ones come). Does nothing without an
+  // open step or once it has added entities.
+  void EraseInStep(std::vector<std::size_t> entities);
 
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < steps_.size(); }
@@ -56,6 +66,10 @@ class DrawingHistory {
   };
 
   Settings Current() const;
+  // Indices into the drawing, ascending, each once, only those of entities it holds.
+  std::vector<std::size_t> Present(std::vector<std::size_t> entities) const;
+  // The drawing's placements once the entities at `ascending` are gone.
+  std::vector<Placement> PlacementsLeft(const std::vector<std::size_t>& ascending) const;
   void Apply(const Settings& settings);
   void Push(Step step);
   void RemoveAt(const std::vector<std::size_t>& ascending);
@@ -67,6 +81,9 @@ class DrawingHistory {
   bool open_ = false;
   std::size_t beginCount_ = 0;
   Settings beginSettings_;
+  // What the open step erased (EraseInStep), as a Step holds it.
+  std::vector<std::size_t> stepErasedAt_;
+  std::vector<Entity> stepErased_;
 };
 
 }  // namespace kobaru::cad

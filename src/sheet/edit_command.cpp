@@ -1,0 +1,148 @@
+#include "sheet/edit_command.h"
+
+#include <cmath>
+#include <string>
+
+#include "cad/cad_geometry.h"
+#include "core/ascii_case.h"
+#include "core/number_read.h"
+#include "sheet/figure_selection.h"
+
+namespace kobaru::sheet {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::optional<EditVerb> EditVerbOf(std::string_view word) {
+  std::string name = AsciiUpper(Trimmed(word));
+  if (!name.empty() && name.front() == '_') name.erase(0, 1);
+  if (name == "MOVE" || name == "M") return EditVerb::Move;
+  if (name == "COPY" || name == "CO" || name == "CP") return EditVerb::Copy;
+  if (name == "ROTATE" || name == "RO") return EditVerb::Rotate;
+  if (name == "MIRROR" || name == "MI") return EditVerb::Mirror;
+  if (name == "DIST" || name == "DI") return EditVerb::Distance;
+  return std::nullopt;
+}
+
+EditCommand::EditCommand(EditVerb verb, const cad::Drawing& drawing, std::vector<std::size_t> preselected)
+    : verb_(verb), drawing_(drawing) {
+  if (verb_ == EditVerb::Distance) {
+    asks_ = EditAsk::DistanceFirst;
+    return;
+  }
+  selection_ = WholeFigures(drawing_, std::move(preselected));
+  if (!selection_.empty()) AfterSelection();
+}
+
+void EditCommand::AfterSelection() {
+  asks_ = verb_ == EditVerb::Mirror ? EditAsk::MirrorFirst : EditAsk::BasePoint;
+}
+
+std::optional<cad::Point> EditCommand::RelativeTo() const {
+  switch (asks_) {
+    case EditAsk::SecondPoint:
+    case EditAsk::Angle: return base_;
+    case EditAsk::MirrorSecond:
+    case EditAsk::DistanceSecond: return first_;
+    default: return std::nullopt;
+  }
+}
+
+std::size_t EditCommand::Select(const std::vector<std::size_t>& picked) {
+  if (asks_ != EditAsk::Objects) return 0;
+  const std::size_t before = selection_.size();
+  std::vector<std::size_t> all = selection_;
+  all.insert(all.end(), picked.begin(), picked.end());
+  selection_ = WholeFigures(drawing_, std::move(all));
+  return selection_.size() - before;
+}
+
+bool EditCommand::Enter() {
+  switch (asks_) {
+    case EditAsk::Objects:
+      if (selection_.empty()) return false;
+      AfterSelection();
+      return true;
+    case EditAsk::SecondPoint:
+      // COPY places copies until an empty answer; MOVE needs its point.
+      if (verb_ != EditVerb::Copy) return false;
+      asks_ = EditAsk::Done;
+      return true;
+    case EditAsk::EraseSource: return Answer("N");
+    default: return false;
+  }
+}
+
+bool EditCommand::Point(const cad::Point& point) {
+  switch (asks_) {
+    case EditAsk::BasePoint:
+      base_ = point;
+      asks_ = verb_ == EditVerb::Rotate ? EditAsk::Angle : EditAsk::SecondPoint;
+      return true;
+    case EditAsk::SecondPoint:
+      Finish(Moving(base_, point), verb_ == EditVerb::Copy);
+      if (verb_ == EditVerb::Copy) asks_ = EditAsk::SecondPoint;
+      return true;
+    case EditAsk::Angle:
+      if (point == base_) return false;
+      Finish(Turning(base_, cad::DirectionDegrees(base_, point)), false);
+      return true;
+    case EditAsk::MirrorFirst:
+      first_ = point;
+      asks_ = EditAsk::MirrorSecond;
+      return true;
+    case EditAsk::MirrorSecond:
+      if (point == first_) return false;
+      mirrorSecond_ = point;
+      asks_ = EditAsk::EraseSource;
+      return true;
+    case EditAsk::DistanceFirst:
+      first_ = point;
+      asks_ = EditAsk::DistanceSecond;
+      return true;
+    case EditAsk::DistanceSecond: {
+      const cad::Point delta{point.x - first_.x, point.y - first_.y};
+      distance_ = Distance{std::hypot(delta.x, delta.y), point == first_ ? 0 : cad::DirectionDegrees(first_, point), delta};
+      asks_ = EditAsk::Done;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool EditCommand::Answer(std::string_view typed) {
+  const std::string answer = AsciiUpper(Trimmed(typed));
+  if (asks_ == EditAsk::Angle) {
+    static const NumericSeparators kSeparators{".", ""};
+    const std::optional<double> degrees = CoerceNumber(answer, kSeparators);
+    if (!degrees || !std::isfinite(*degrees)) return false;
+    Finish(Turning(base_, *degrees), false);
+    return true;
+  }
+  if (asks_ == EditAsk::EraseSource) {
+    const bool yes = answer == "Y" || answer == "YES";
+    if (!yes && answer != "N" && answer != "NO") return false;
+    Finish(Mirroring(first_, *mirrorSecond_), !yes);
+    return true;
+  }
+  return false;
+}
+
+void EditCommand::Finish(const PlaneMap& map, bool copy) {
+  change_ = MapSelection(drawing_, selection_, map, copy);
+  asks_ = EditAsk::Done;
+}
+
+std::optional<EditChange> EditCommand::TakeChange() {
+  std::optional<EditChange> change = std::move(change_);
+  change_.reset();
+  return change;
+}
+
+}  // namespace kobaru::sheet
