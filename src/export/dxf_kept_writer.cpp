@@ -10,6 +10,7 @@
 #include "cad/linetype_scale.h"
 #include "core/ascii_case.h"
 #include "export/dxf_parts.h"
+#include "export/dxf_reader_groups.h"
 
 namespace kobaru {
 namespace {
@@ -46,8 +47,7 @@ class PiecePairs {
     if (pos_ >= text_.size()) return false;
     std::size_t end = text_.find('\n', pos_);
     if (end == std::string_view::npos) end = text_.size();
-    line = text_.substr(pos_, end - pos_);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = dxf_read::WithoutLineEnd(text_.substr(pos_, end - pos_));
     pos_ = end + 1;
     return true;
   }
@@ -164,8 +164,7 @@ class KeptWriter {
     for (std::size_t from = 0; from < raw.size();) {
       std::size_t end = raw.find('\n', from);
       if (end == std::string_view::npos) end = raw.size();
-      std::string_view line = raw.substr(from, end - from);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      const std::string_view line = dxf_read::WithoutLineEnd(raw.substr(from, end - from));
       text_.append(line);
       text_.push_back('\n');
       from = end + 1;

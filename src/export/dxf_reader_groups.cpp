@@ -61,6 +61,11 @@ bool IsValidUtf8(std::string_view text) {
 
 std::string LineText(std::size_t line) { return std::to_string(line) + " 行目"; }
 
+std::string_view WithoutLineEnd(std::string_view line) {
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 GroupStream::GroupStream(std::string_view text) : text_(text) {
   // A byte-order mark before the first code is passed over.
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
@@ -70,8 +75,7 @@ bool GroupStream::NextLine(std::string_view& out) {
   if (pos_ >= text_.size()) return false;
   std::size_t end = text_.find('\n', pos_);
   if (end == std::string_view::npos) end = text_.size();
-  out = text_.substr(pos_, end - pos_);
-  if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
+  out = WithoutLineEnd(text_.substr(pos_, end - pos_));
   pos_ = end + 1;
   ++line_;
   return true;

@@ -24,9 +24,13 @@ struct Refused {
 // "12 行目".
 std::string LineText(std::size_t line);
 
+// A line of the file less its end: every carriage return before its line feed (a file turned to
+// CR LF line ends twice has two), so that a line reads the same however often it was turned.
+std::string_view WithoutLineEnd(std::string_view line);
+
 // The groups of a DXF text, one at a time, so that a file is read without a copy of its groups
 // (which took three times the file's size). A code line holds a number (blanks around it
-// allowed); a value line is taken as it stands, less a carriage return at its end. A code that is
+// allowed); a value line is taken as it stands, less the carriage returns at its end. A code that is
 // not a number or a code without its value is refused when it is reached.
 class GroupStream {
  public:

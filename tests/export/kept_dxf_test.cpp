@@ -417,5 +417,19 @@ TEST(KeptDxf, AStrayVertexIsKeptAsAPieceOfItsOwn) {
   }
 }
 
+// Line ends of CR CR LF (a file turned to CR LF twice) are line ends: the values read the same, and
+// a save writes them with line feeds, once and for all.
+TEST(KeptDxf, DoubledCarriageReturnsEndALine) {
+  const std::string plain =
+      "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  9\n$HANDSEED\n  5\n20\n  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n  5\n10\n  8\n0\n 10\n1\n 20\n2\n  0\nENDSEC\n  0\nEOF\n";
+  std::string doubled;
+  for (const char c : plain) doubled += c == '\n' ? std::string("\r\r\n") : std::string(1, c);
+  DxfReadResult read = ReadDxf(doubled);
+  ASSERT_TRUE(read.drawing) << read.error;
+  EXPECT_TRUE(read.keptWhole);
+  EXPECT_EQ(DxfText(*read.drawing, DxfVersion::R2018), plain);
+}
+
 }  // namespace
 }  // namespace kobaru
