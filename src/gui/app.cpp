@@ -15,6 +15,7 @@
 #include "gui/help_window.h"
 #include "gui/look.h"
 #include "gui/main_window.h"
+#include "sheet/figure_edit.h"
 
 namespace kobaru::gui {
 namespace {
@@ -33,6 +34,15 @@ void Discard(QPointer<W>& window) {
 App::App(LinkFactory links, DrawingSheet* sheet, QObject* parent)
     : QObject(parent), links_(std::move(links)), starter_(StartDetached), sheet_(sheet) {
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
+  if (sheet_) connect(sheet_, &DrawingSheet::editFigureRequested, this, &App::EditFigure);
+}
+
+void App::EditFigure(std::size_t placement) {
+  if (!sheet_) return;
+  const sheet::FigureEditReading reading = sheet::FigureForEditing(sheet_->drawing(), placement);
+  if (!reading.edit) return;
+  OpenDialog(QString::fromStdString(reading.edit->figure.dialog->form));
+  if (dialog_) dialog_->EditPlaced(*reading.edit);
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event) {

@@ -35,6 +35,8 @@ class App : public QObject {
   void ShowMain();
   // Destroys the main window, then creates and shows the drawing dialog of a form.
   void OpenDialog(const QString& form);
+  // Opens a figure placed on the sheet in its dialog; its DRAW draws it again in its place.
+  void EditFigure(std::size_t placement);
   // A dialog's BACK: the dialog goes, then the main window is shown.
   void BackToMain();
   // A later start asked this copy to come forward: a file it names opens on the sheet; else the

@@ -269,6 +269,17 @@ void DrawingDialogView::ApplyTexts(const FieldTexts& texts) {
   RefreshSketches();
 }
 
+void DrawingDialogView::EditPlaced(const sheet::FigureToEdit& placed) {
+  ApplyTexts(placed.fields);
+  const std::pair<FittingTag, const std::string*> tags[] = {
+      {FittingTag::Mark, &placed.tags.mark}, {FittingTag::Height, &placed.tags.height}, {FittingTag::Room, &placed.tags.room}};
+  for (const auto& [tag, text] : tags) {
+    if (QLineEdit* edit = tags_->edit(tag)) edit->setText(Q(*text));
+  }
+  replacing_ = placed.placement;
+  setWindowTitle(windowTitle() + QStringLiteral("（図面の図形を編集）"));
+}
+
 QStringList DrawingDialogView::warnings() const {
   return warnings_->isVisible() ? warnings_->text().split('\n') : QStringList();
 }
@@ -315,10 +326,13 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
       cad::FigureDrawing ghost = cad::DrawFigureOnNewDrawing(model_.descriptor(), index, texts, {}, false);
       sheet->SetGhost(ghost.outcome.drawn ? std::optional<cad::Drawing>(std::move(ghost.drawing)) : std::nullopt);
     }
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && replacing_) sheet->ReplaceOnNextDraw(replacing_);
     navigation = model_.Press(button.control, &draw, &action);
-    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && draw.drawn) {
-      sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
+      sheet->ReplaceOnNextDraw(std::nullopt);
+      if (draw.drawn) sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
     }
+    if (draw.drawn) replacing_.reset();
     setEnabled(true);
     busy_ = false;
   } else {

@@ -2,9 +2,11 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dialogs/drawing_dialog.h"
+#include "sheet/figure_edit.h"
 
 class QLabel;
 class QLineEdit;
@@ -39,6 +41,10 @@ class DrawingDialogView : public QWidget {
   void RefreshSketches();
   // Takes a set of texts (a preset, the defaults, the last session's) as if typed and clicked.
   void ApplyTexts(const FieldTexts& texts);
+  // Opens a figure placed on the sheet: its texts and tags taken, and the next DRAW drawing it
+  // again in its place (later DRAWs are new figures).
+  void EditPlaced(const sheet::FigureToEdit& placed);
+  bool editingPlaced() const { return replacing_.has_value(); }
 
   QWidget* client() const { return client_; }
   PresetBox* presets() const { return presets_; }
@@ -79,6 +85,7 @@ class DrawingDialogView : public QWidget {
   std::vector<std::vector<QRadioButton*>> options_;
   std::vector<SketchView*> sketches_;
   bool busy_ = false;
+  std::optional<cad::Placement> replacing_;  // the placed figure the next DRAW replaces
 };
 
 }  // namespace kobaru::gui

@@ -23,6 +23,7 @@
 #include "gui/sheet_recovery.h"
 #include "gui/sheet_recovery_writer.h"
 #include "gui/sheet_words.h"
+#include "sheet/figure_selection.h"
 
 namespace kobaru::gui {
 
@@ -116,7 +117,12 @@ DrawingSheet::DrawingSheet() {
   setCentralWidget(central);
 
   connect(canvas_, &SheetCanvas::pointPicked, this, [this](double x, double y) { PointGiven({x, y}); });
-  connect(canvas_, &SheetCanvas::entitiesPicked, this, &DrawingSheet::SelectForErase);
+  connect(canvas_, &SheetCanvas::entitiesPicked, this, &DrawingSheet::EntitiesPicked);
+  connect(canvas_, &SheetCanvas::nothingPicked, this, &DrawingSheet::ClearSelection);
+  connect(canvas_, &SheetCanvas::entityActivated, this, [this](std::size_t entity) {
+    if (const auto figure = sheet::FigureOf(drawing_, entity)) EditFigure(*figure);
+  });
+  connect(canvas_, &SheetCanvas::contextMenuAsked, this, &DrawingSheet::ShowContextMenu);
   BuildMenus();
   BuildStatusBar();
   resize(900, 640);
@@ -168,6 +174,7 @@ void DrawingSheet::ResetCad() {
 
 void DrawingSheet::NewDrawing() {
   EndRepeat();
+  ForgetSelection();
   drawing_ = cad::Drawing();
   ResetCad();
   cad::LoadLayerScript(drawing_);
@@ -200,6 +207,9 @@ void DrawingSheet::SetClean(const QString& path) {
 
 // After every change: the modified mark, the recovery file, the canvas.
 void DrawingSheet::Changed() {
+  // Entities picked before the change may stand elsewhere now.
+  selected_.clear();
+  UpdateHighlight();
   modified_ = true;
   UpdateTitle();
   if (recoveryWriter_) recoveryWriter_->Changed();
@@ -266,6 +276,7 @@ void DrawingSheet::FitView() { canvas_->Fit(); }
 bool DrawingSheet::ApplyStep(const QString& label, const std::function<void(cad::Drawing&)>& change) {
   if (waitingForPoint()) return false;
   EndRepeat();
+  ForgetSelection();
   if (!cad_->commandLine().Idle()) CancelCommand(label);
   const std::size_t first = drawing_.entities().size();
   history_.Begin();
@@ -280,6 +291,13 @@ void DrawingSheet::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (waitingForPoint()) {
       CancelPick();
+    } else if (edit_) {
+      CancelEdit(QStringLiteral("Esc"));
+    } else if (zoom_ != ZoomStep::None) {
+      zoom_ = ZoomStep::None;
+      Log(QStringLiteral("*取消* ズームを中止しました。"));
+      UpdateCanvasMode();
+      UpdatePrompt();
     } else if (erasing_) {
       erasing_ = false;
       selection_.clear();
@@ -292,8 +310,14 @@ void DrawingSheet::keyPressEvent(QKeyEvent* event) {
       Log(QStringLiteral("繰り返し配置を終了しました。"));
     } else if (!cad_->commandLine().Idle()) {
       CancelCommand(QStringLiteral("Esc"));
+    } else {
+      ClearSelection();
     }
     input_->clear();
+    return;
+  }
+  if (event->key() == Qt::Key_Delete && input_->text().isEmpty() && !selected_.empty()) {
+    EraseSelected();
     return;
   }
   // Keys typed anywhere on the sheet go to its prompt, as in a CAD.
@@ -359,10 +383,21 @@ void DrawingSheet::Log(const QString& line) {
 
 void DrawingSheet::UpdatePrompt() {
   if (loop_ != nullptr) return;
-  if (repeatWaiting_) {
+  if (edit_) {
+    prompt_->setText(EditPromptText());
+  } else if (zoom_ == ZoomStep::Option) {
+    prompt_->setText(QStringLiteral("ズーム: [全体(E)/窓(W)]:"));
+  } else if (zoom_ == ZoomStep::FirstCorner) {
+    prompt_->setText(QStringLiteral("ズーム: 窓の 1 点目を指示:"));
+  } else if (zoom_ == ZoomStep::SecondCorner) {
+    prompt_->setText(QStringLiteral("ズーム: 窓のもう一方の角を指示:"));
+  } else if (repeatWaiting_) {
     prompt_->setText(QStringLiteral("繰り返し配置: 次の基点を指示してください（Esc で終了）:"));
   } else if (erasing_) {
     prompt_->setText(QStringLiteral("削除する図形を選択（クリックまたは窓、Enter で削除、Esc で取消）:"));
+  } else if (!selected_.empty() && cad_->commandLine().Idle()) {
+    prompt_->setText(QStringLiteral("%1 個を選択中（M 移動・CO 複写・RO 回転・MI 鏡像・Delete 削除・Enter 図形を編集・Esc 解除）:")
+                         .arg(selected_.size()));
   } else {
     prompt_->setText(PromptWords(cad_->commandLine().Prompt()));
   }

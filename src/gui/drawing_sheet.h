@@ -14,6 +14,7 @@
 #include "export/dxf_writer.h"
 #include "export/scr_writer.h"
 #include "gui/sheet_files.h"
+#include "sheet/edit_command.h"
 
 class QAction;
 class QEventLoop;
@@ -96,6 +97,22 @@ class DrawingSheet : public QMainWindow {
   void SelectForErase(const std::vector<std::size_t>& entities);
   void FinishErase();
 
+  // Figures as objects: a pick (a click while nothing is asked for) selects the figure under it
+  // whole, or a loose entity; Esc clears the selection, Delete erases it as one step, and the
+  // editing commands (MOVE, COPY, ROTATE, MIRROR) take it as their objects.
+  void SelectObjects(const std::vector<std::size_t>& entities);
+  const std::vector<std::size_t>& selected() const { return selected_; }
+  void ClearSelection();
+  bool EraseSelected();
+  // The editing command at the prompt, if one runs.
+  const std::optional<sheet::EditCommand>& editCommand() const { return edit_; }
+  // Opens a placed figure in its dialog (a double click, Enter on a selected figure); a figure
+  // that carries no field texts is said so.
+  void EditFigure(std::size_t placement);
+  // The next DRAW takes the place of a placed figure: at its base point, its entities erased in
+  // the same step. None: the next DRAW is a new figure.
+  void ReplaceOnNextDraw(std::optional<cad::Placement> placement);
+
   // A change of the drawing made whole outside its command line (a fitting schedule) as one step
   // that can be undone, under a label; a command left open at the prompt is cancelled first.
   // False, changing nothing, while a DRAW waits for its base point.
@@ -150,6 +167,8 @@ class DrawingSheet : public QMainWindow {
   void closed();
   // The user asked for the program's menu of figures (the main window).
   void mainMenuRequested();
+  // A placed figure is to be opened in its dialog, its DRAW to take the figure's place.
+  void editFigureRequested(std::size_t placement);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -186,6 +205,21 @@ class DrawingSheet : public QMainWindow {
   void UpdatePrompt();
   void UpdateCanvasMode();
   bool CommandAsksForPoint() const;
+  // The sheet's selection and editing commands (drawing_sheet_edit.cpp).
+  void EntitiesPicked(const std::vector<std::size_t>& entities);
+  bool StartEdit(const QString& typed);
+  void EditTyped(const QString& typed);
+  void EditPoint(const cad::Point& world);
+  void AfterEditInput();
+  void CancelEdit(const QString& why);
+  QString EditPromptText() const;
+  bool StartZoom(const QString& typed);
+  void ZoomTyped(const QString& typed);
+  void ShowContextMenu(QPoint global, std::optional<std::size_t> entity);
+  void UpdateHighlight();
+  // Ends what works on entities by their indices (a selection, an editing command, ZOOM): a
+  // change not of their making is coming.
+  void ForgetSelection();
 
   cad::Drawing drawing_;
   cad::DrawingHistory history_{drawing_};
@@ -210,6 +244,13 @@ class DrawingSheet : public QMainWindow {
 
   bool erasing_ = false;
   std::vector<std::size_t> selection_;
+  std::vector<std::size_t> selected_;  // selected while nothing is asked for
+  std::optional<sheet::EditCommand> edit_;
+  std::optional<cad::Placement> replacing_;
+  // ZOOM: asking for its option, then (Window) for the window's corners.
+  enum class ZoomStep { None, Option, FirstCorner, SecondCorner };
+  ZoomStep zoom_ = ZoomStep::None;
+  cad::Point zoomCorner_;
 
   QString filePath_;
   // The open file was read whole: Save may write over it. A file with entities the sheet could

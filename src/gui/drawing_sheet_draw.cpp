@@ -12,6 +12,7 @@
 #include "gui/drawing_sheet.h"
 #include "gui/sheet_canvas.h"
 #include "gui/sheet_words.h"
+#include "sheet/figure_edit.h"
 
 namespace kobaru::gui {
 namespace {
@@ -49,6 +50,20 @@ void DrawingSheet::PointGiven(const cad::Point& world) {
     Pick(world);
   } else if (repeatWaiting_) {
     ReplayLastDraw(world);
+  } else if (edit_) {
+    EditPoint(world);
+  } else if (zoom_ == ZoomStep::FirstCorner) {
+    zoomCorner_ = world;
+    zoom_ = ZoomStep::SecondCorner;
+    UpdateCanvasMode();
+    UpdatePrompt();
+  } else if (zoom_ == ZoomStep::SecondCorner) {
+    zoom_ = ZoomStep::None;
+    if (world.x != zoomCorner_.x && world.y != zoomCorner_.y) {
+      canvas_->ShowWorld(QRectF(QPointF(zoomCorner_.x, zoomCorner_.y), QPointF(world.x, world.y)).normalized());
+    }
+    UpdateCanvasMode();
+    UpdatePrompt();
   } else if (CommandAsksForPoint()) {
     // A click answers a typed command's point prompt, as the point typed exactly.
     TypeLine(QString::fromStdString(NumberText(world.x) + "," + NumberText(world.y)));
@@ -107,12 +122,28 @@ void DrawingSheet::BeforeDraw() {
     canvas_->SetHighlighted({});
   }
   if (!cad_->commandLine().Idle()) CancelCommand(QStringLiteral("作図の開始"));
+  ForgetSelection();
   if (drawOpen_) SettleDraw();
   drawOpen_ = true;
   drawCancelled_ = false;
   drawCalls_.clear();
-  drawFirstEntity_ = drawing_.entities().size();
   history_.Begin();
+  // A figure opened from the sheet is drawn again in its own place: its entities go in this
+  // step, and the DRAW takes its base point without asking.
+  if (replacing_ && !replaying_) {
+    if (const auto index = sheet::FindPlacement(drawing_, *replacing_)) {
+      const cad::Placement& placement = drawing_.placements()[*index];
+      std::vector<std::size_t> entities(placement.entityCount);
+      for (std::size_t i = 0; i < entities.size(); ++i) entities[i] = placement.firstEntity + i;
+      queued_.push_front(placement.base);
+      history_.EraseInStep(std::move(entities));
+      Log(QStringLiteral("図形「%1」をその位置で描き直します。").arg(QString::fromStdString(replacing_->block)));
+    } else {
+      Log(QStringLiteral("  ! 編集していた図形が図面から消えているか変わっているため、新しい図形として作図します。"));
+    }
+    replacing_.reset();
+  }
+  drawFirstEntity_ = drawing_.entities().size();
 }
 
 void DrawingSheet::CancelCommand(const QString& why) {

@@ -136,6 +136,7 @@ bool DrawingSheet::OpenFile(const QString& path) {
     return false;
   }
   EndRepeat();
+  ForgetSelection();
   drawing_ = std::move(*read.drawing);
   ResetCad();
   history_.Clear();

@@ -8,6 +8,7 @@
 #include "gui/drawing_sheet.h"
 #include "gui/sheet_canvas.h"
 #include "gui/sheet_point_input.h"
+#include "sheet/figure_selection.h"
 
 namespace kobaru::gui {
 namespace {
@@ -40,6 +41,21 @@ void DrawingSheet::TypeAtPrompt() {
   }
   if (erasing_) {
     if (typed.trimmed().isEmpty()) FinishErase();
+    return;
+  }
+  if (edit_) {
+    EditTyped(typed);
+    return;
+  }
+  if (zoom_ != ZoomStep::None) {
+    Log(QStringLiteral("> %1").arg(typed));
+    ZoomTyped(typed);
+    return;
+  }
+  // Enter on one selected figure opens it in its dialog.
+  if (typed.trimmed().isEmpty() && !selected_.empty() && cad_->commandLine().Idle()) {
+    const auto figure = sheet::FigureOf(drawing_, selected_.front());
+    if (figure && selected_.size() == drawing_.placements()[*figure].entityCount) EditFigure(*figure);
     return;
   }
   if (cad_->commandLine().Idle() && TypeSheetCommand(typed.trimmed())) return;
@@ -75,14 +91,16 @@ bool DrawingSheet::TypeSheetCommand(const QString& typed) {
   }
   if (word == "ERASE" || word == "E" || word == "_ERASE") {
     Log(QStringLiteral("> %1").arg(typed));
-    StartErase();
+    // Objects selected before ERASE are erased at once, as a CAD does with a selection made first.
+    if (!EraseSelected()) StartErase();
     return true;
   }
-  return false;
+  return StartEdit(typed) || StartZoom(typed);
 }
 
 bool DrawingSheet::Undo() {
   if (waitingForPoint() || !history_.CanUndo()) return false;
+  ForgetSelection();
   if (!cad_->commandLine().Idle()) CancelCommand(QStringLiteral("元に戻す"));
   const QString label = QString::fromStdString(history_.UndoLabel());
   if (!history_.Undo()) return false;
@@ -93,6 +111,7 @@ bool DrawingSheet::Undo() {
 
 bool DrawingSheet::Redo() {
   if (waitingForPoint() || !history_.CanRedo()) return false;
+  ForgetSelection();
   const QString label = QString::fromStdString(history_.RedoLabel());
   if (!history_.Redo()) return false;
   Log(QStringLiteral("やり直しました: %1").arg(label));
@@ -103,6 +122,7 @@ bool DrawingSheet::Redo() {
 void DrawingSheet::StartErase() {
   if (waitingForPoint()) return;
   EndRepeat();
+  ForgetSelection();
   erasing_ = true;
   selection_.clear();
   canvas_->SetHighlighted({});
@@ -113,7 +133,8 @@ void DrawingSheet::StartErase() {
 void DrawingSheet::SelectForErase(const std::vector<std::size_t>& entities) {
   if (!erasing_) return;
   std::size_t added = 0;
-  for (const std::size_t i : entities) {
+  // A figure is erased whole, as it is picked.
+  for (const std::size_t i : sheet::WholeFigures(drawing_, entities)) {
     if (std::find(selection_.begin(), selection_.end(), i) == selection_.end()) {
       selection_.push_back(i);
       ++added;
@@ -139,6 +160,16 @@ void DrawingSheet::FinishErase() {
 
 void DrawingSheet::UpdateCanvasMode() {
   if (waitingForPoint() || repeatWaiting_) {
+    canvas_->SetMode(SheetCanvas::Mode::Point);
+  } else if (edit_ && edit_->asks() == sheet::EditAsk::Objects) {
+    canvas_->SetMode(SheetCanvas::Mode::Select);
+  } else if (edit_ && edit_->asks() != sheet::EditAsk::EraseSource) {
+    canvas_->SetFromPoint(edit_->From().value_or(drawing_.lastPoint()));
+    canvas_->SetMode(SheetCanvas::Mode::Point);
+  } else if (edit_) {
+    canvas_->SetMode(SheetCanvas::Mode::Idle);
+  } else if (zoom_ == ZoomStep::FirstCorner || zoom_ == ZoomStep::SecondCorner) {
+    canvas_->SetFromPoint(zoom_ == ZoomStep::SecondCorner ? zoomCorner_ : drawing_.lastPoint());
     canvas_->SetMode(SheetCanvas::Mode::Point);
   } else if (erasing_) {
     canvas_->SetMode(SheetCanvas::Mode::Select);

@@ -434,8 +434,19 @@ void SheetCanvas::mouseReleaseEvent(QMouseEvent* event) {
   const bool wasDragging = dragging_;
   pressed_ = false;
   dragging_ = false;
+  if (event->button() == Qt::RightButton && !wasDragging) {
+    emit contextMenuAsked(event->globalPosition().toPoint(), EntityAt(event->position()));
+    return;
+  }
   if (event->button() != Qt::LeftButton) return;
-  if (mode_ == Mode::Point && !wasDragging) {
+  if (mode_ == Mode::Idle && !wasDragging) {
+    if (const auto entity = EntityAt(event->position())) {
+      emit entitiesPicked({*entity});
+    } else {
+      emit nothingPicked();
+    }
+    update();
+  } else if (mode_ == Mode::Point && !wasDragging) {
     const cad::Point at = PointerPoint(event->position());
     emit pointPicked(at.x, at.y);
   } else if (mode_ == Mode::Select) {
@@ -450,6 +461,9 @@ void SheetCanvas::mouseReleaseEvent(QMouseEvent* event) {
 
 void SheetCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton) Fit();
+  if (event->button() == Qt::LeftButton && mode_ == Mode::Idle) {
+    if (const auto entity = EntityAt(event->position())) emit entityActivated(*entity);
+  }
 }
 
 void SheetCanvas::leaveEvent(QEvent*) {

@@ -18,6 +18,8 @@ namespace kobaru::gui {
 // when ortho is on; the snap is marked and the ghost of the figure to be placed follows it; a
 // click gives the point. While objects are selected, a click takes the entity under the pointer
 // and a drag a window (left to right: entities wholly inside; right to left: entities it meets).
+// While nothing is asked for, a click picks the entity under it, a double click opens it and a
+// right click asks for the menu of what can be done.
 class SheetCanvas : public QWidget {
   Q_OBJECT
  public:
@@ -76,6 +78,12 @@ class SheetCanvas : public QWidget {
  signals:
   void pointPicked(double x, double y);
   void entitiesPicked(std::vector<std::size_t> entities);
+  // A click on no entity while nothing is asked for (it clears the selection).
+  void nothingPicked();
+  // A double click on an entity (its figure opens in its dialog).
+  void entityActivated(std::size_t entity);
+  // A right click: where (global), and the entity under the pointer, if any.
+  void contextMenuAsked(QPoint global, std::optional<std::size_t> entity);
   void pointerMoved(double x, double y);
 
  protected:

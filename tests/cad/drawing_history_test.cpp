@@ -45,6 +45,18 @@ TEST(DrawingHistory, AChangeErasesAndAddsAsOneStep) {
   EXPECT_FALSE(history.Change({7}, {}, {}, "なし"));
 }
 
+TEST(DrawingHistory, AFigureThatLosesAnEntityIsLooseAndLaterFiguresMoveDown) {
+  Drawing drawing = Sample();
+  drawing.Add(Line{{20, 0}, {21, 0}});
+  drawing.AddPlacement("B", {20, 0}, 0, 4);
+  DrawingHistory history(drawing);
+  ASSERT_TRUE(history.Erase({1}, "削除"));
+  ASSERT_EQ(drawing.placements().size(), 1u);
+  EXPECT_EQ(drawing.placements()[0].block, "B");
+  EXPECT_EQ(drawing.placements()[0].firstEntity, 3u);
+  EXPECT_EQ(drawing.entities()[1].shape, Shape(Arc{{10, 0}, 1, 0, 90}));
+}
+
 TEST(DrawingHistory, EntitiesErasedWithinAStepGoBackWithIt) {
   Drawing drawing = Sample();
   const Drawing before = drawing;

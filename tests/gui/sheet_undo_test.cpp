@@ -123,7 +123,7 @@ class SheetUndoTest : public QObject {
   }
 
   // Each DRAW is a figure placement; undo, redo and erase keep the placements true to the
-  // entities: an erased entity breaks its figure up, the figures after it keep theirs.
+  // entities: a pick of one entity erases its whole figure, the figures after it keep theirs.
   void placementsFollowUndoRedoAndErase() {
     test::AnsweredSheet s;
     s.Draw("fix-window-plan", cad::Point{0, 0});
@@ -137,14 +137,14 @@ class SheetUndoTest : public QObject {
     QCOMPARE(s.sheet.drawing().placements(), std::vector<cad::Placement>(three.begin(), three.end() - 1));
     s.sheet.TypeLine("REDO");
     QCOMPARE(s.sheet.drawing().placements(), three);
-    // One entity of the door erased: the door is loose, the last window moves down by one.
+    // One entity of the door picked: the door is erased whole, the last window moves down.
     s.sheet.StartErase();
     s.sheet.SelectForErase({three[1].firstEntity});
     s.sheet.FinishErase();
     const auto& after = s.sheet.drawing().placements();
     QCOMPARE(after.size(), std::size_t{2});
     QCOMPARE(after[0], three[0]);
-    QCOMPARE(after[1].firstEntity, three[2].firstEntity - 1);
+    QCOMPARE(after[1].firstEntity, three[2].firstEntity - three[1].entityCount);
     QCOMPARE(after[1].block, three[2].block);
     s.sheet.TypeLine("U");
     QCOMPARE(s.sheet.drawing().placements(), three);
