@@ -292,6 +292,15 @@ void SheetCanvas::PaintSnapMarker(QPainter& painter, const Snap& snap) const {
       painter.drawPolyline(QPolygonF({c + QPointF(-h, -h), c + QPointF(-h, h), c + QPointF(h, h)}));
       painter.drawPolyline(QPolygonF({c + QPointF(-h, 0), c + QPointF(0, 0), c + QPointF(0, h)}));
       break;
+    case SnapKind::Insertion:
+      painter.drawRect(QRectF(c.x() - h, c.y() - h, h, h));
+      painter.drawRect(QRectF(c.x(), c.y(), h, h));
+      break;
+    case SnapKind::Node:
+      painter.drawEllipse(c, h, h);
+      painter.drawLine(c + QPointF(-h * 0.7, -h * 0.7), c + QPointF(h * 0.7, h * 0.7));
+      painter.drawLine(c + QPointF(-h * 0.7, h * 0.7), c + QPointF(h * 0.7, -h * 0.7));
+      break;
     case SnapKind::Nearest:
       painter.drawPolygon(QPolygonF({c + QPointF(-h, -h), c + QPointF(h, -h), c + QPointF(-h, h), c + QPointF(h, h)}));
       break;

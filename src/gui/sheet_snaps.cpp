@@ -204,6 +204,8 @@ const char* SnapName(SnapKind kind) {
     case SnapKind::Intersection: return "交点";
     case SnapKind::Centre: return "中心";
     case SnapKind::Perpendicular: return "垂線";
+    case SnapKind::Insertion: return "挿入点";
+    case SnapKind::Node: return "点";
     case SnapKind::Nearest: return "近接点";
   }
   return "";
@@ -216,10 +218,23 @@ std::optional<Snap> FindSnap(const cad::Drawing& drawing, const std::vector<std:
   for (const std::size_t index : candidates) {
     const cad::Entity& entity = drawing.entities().at(index);
     if (const auto* text = std::get_if<cad::Text>(&entity.shape)) {
-      search.Consider(SnapKind::Endpoint, text->point);
+      search.Consider(SnapKind::Insertion, text->point);
+    } else if (const auto* line = std::get_if<cad::Line>(&entity.shape); line != nullptr && line->start == line->end) {
+      search.Consider(SnapKind::Node, line->start);
     } else if (const std::optional<Curve> curve = CurveOf(entity)) {
       curves.push_back(*curve);
       search.ConsiderCurve(*curve, from);
+    }
+  }
+  if (modes[SnapKind::Insertion] && !drawing.placements().empty()) {
+    std::vector<std::size_t> sorted = candidates;
+    std::sort(sorted.begin(), sorted.end());
+    for (const cad::Placement& placement : drawing.placements()) {
+      if (placement.block.empty()) continue;
+      const auto first = std::lower_bound(sorted.begin(), sorted.end(), placement.firstEntity);
+      if (first != sorted.end() && *first < placement.firstEntity + placement.entityCount) {
+        search.Consider(SnapKind::Insertion, placement.base);
+      }
     }
   }
   search.ConsiderCrossings(curves);

@@ -16,12 +16,16 @@ Q_DECLARE_METATYPE(kobaru::gui::SnapKind)
 
 namespace {
 
-// A wall line, a cross line, a circle and a quarter arc.
+// A wall line, a cross line, a circle, a quarter arc, a text, a point (a line of no length) and a
+// FIX window whose base point is 1500,-800.
 void DrawFixture(test::AnsweredSheet& s) {
   s.sheet.TypeLine("LINE 0,0 1000,0 ");
   s.sheet.TypeLine("LINE 300,-500 300,700 ");
   s.sheet.TypeLine("CIRCLE 2000,0 300");
   s.sheet.TypeLine("ARC 3400,0 E 3000,400 R 400");
+  s.sheet.TypeLine("TEXT 1500,600 100 0 A");
+  s.sheet.TypeLine("LINE 3800,-600 3800,-600 ");
+  s.Draw("fix-window-plan", cad::Point{1500, -800});
 }
 
 // Shortcuts (F3, F7, F8, F9) reach a shown, active window.
@@ -58,6 +62,11 @@ class SheetPlacementTest : public QObject {
                                              << QPointF(200, 0);
     QTest::newRow("perpendicular to a circle") << SnapKind::Perpendicular << QPointF(2005, 290) << QPointF(2000, 900)
                                                << QPointF(2000, 300);
+    QTest::newRow("insertion point of a text") << SnapKind::Insertion << QPointF(1510, 590) << QPointF()
+                                               << QPointF(1500, 600);
+    QTest::newRow("base point of a figure") << SnapKind::Insertion << QPointF(1508, -808) << QPointF()
+                                            << QPointF(1500, -800);
+    QTest::newRow("node of a point") << SnapKind::Node << QPointF(3790, -590) << QPointF() << QPointF(3800, -600);
     QTest::newRow("nearest on a line") << SnapKind::Nearest << QPointF(733, 11) << QPointF() << QPointF(733, 0);
   }
   void eachSnapKindFindsItsPoint() {
