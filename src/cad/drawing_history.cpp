@@ -101,15 +101,34 @@ bool DrawingHistory::Change(std::vector<std::size_t> erase, std::vector<Entity> 
 }
 
 void DrawingHistory::EraseInStep(std::vector<std::size_t> entities) {
-  if (!open_ || drawing_.entities().size() != beginCount_ || !stepErased_.empty()) return;
+  if (!open_) return;
   entities = Present(std::move(entities));
+  std::erase_if(entities, [this](std::size_t i) { return i >= beginCount_; });
   if (entities.empty()) return;
   std::vector<Placement> left = PlacementsLeft(entities);
-  for (const std::size_t i : entities) stepErased_.push_back(drawing_.entities()[i]);
-  stepErasedAt_ = entities;
+  // The step keeps its erased entities by their places before it: those erased earlier in the
+  // step are counted back in.
+  std::vector<std::size_t> at;
+  std::vector<Entity> erased;
+  std::size_t earlier = 0, next = 0;
+  for (const std::size_t i : entities) {
+    while (next < stepErasedAt_.size() && stepErasedAt_[next] <= i + earlier) {
+      at.push_back(stepErasedAt_[next]);
+      erased.push_back(std::move(stepErased_[next]));
+      ++next, ++earlier;
+    }
+    at.push_back(i + earlier);
+    erased.push_back(drawing_.entities()[i]);
+  }
+  for (; next < stepErasedAt_.size(); ++next) {
+    at.push_back(stepErasedAt_[next]);
+    erased.push_back(std::move(stepErased_[next]));
+  }
+  stepErasedAt_ = std::move(at);
+  stepErased_ = std::move(erased);
   RemoveAt(entities);
   drawing_.SetPlacements(std::move(left));
-  beginCount_ = drawing_.entities().size();
+  beginCount_ -= entities.size();
 }
 
 void DrawingHistory::Push(Step step) {

@@ -32,9 +32,10 @@ class DrawingHistory {
   // from the first added one. False when the step changes nothing.
   bool Change(std::vector<std::size_t> erase, std::vector<Entity> add, std::vector<Placement> placements,
               std::string label);
-  // Erases entities within the open step, before it adds any (a figure drawn again in place of
-  // itself: its old entities go in the same step as its new ones come). Does nothing without an
-  // open step or once it has added entities.
+  // Erases entities that were there before the open step, within it (a figure drawn again in
+  // place of itself, the wall lines its opening cuts: they go in the same step as the figure
+  // comes). Indices into the drawing as it stands; those of entities the step added are left
+  // out. Does nothing without an open step.
   void EraseInStep(std::vector<std::size_t> entities);
 
   bool CanUndo() const { return done_ > 0; }

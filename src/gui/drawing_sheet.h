@@ -84,6 +84,10 @@ class DrawingSheet : public QMainWindow {
                     const std::vector<std::pair<std::string, std::string>>& tags = {});
   // "繰り返し配置": after a DRAW, each further point places the same figure again, until Esc.
   void SetRepeatPlacement(bool on);
+  // "壁を開口": a plan figure placed in a wall cuts the wall's two face lines between its jambs,
+  // in the same step as the figure.
+  void SetOpenWalls(bool on) { openWalls_ = on; }
+  bool openWalls() const { return openWalls_; }
   bool repeatWaiting() const { return repeatWaiting_; }
 
   // Types a line at the prompt and presses Enter, as the user does.
@@ -183,6 +187,7 @@ class DrawingSheet : public QMainWindow {
   void BeforeDraw();
   void ScheduleSettle();
   void SettleDraw();
+  void OpenWall();
   std::optional<cad::Point> AskBasePoint();
   void BuildMenus();
   void BuildStatusBar();
@@ -241,6 +246,7 @@ class DrawingSheet : public QMainWindow {
   std::optional<cad::Drawing> lastGhost_;
   std::optional<cad::Placement> lastPlacement_;
   bool repeat_ = false, repeatWaiting_ = false, replaying_ = false;
+  bool openWalls_ = false;
 
   bool erasing_ = false;
   std::vector<std::size_t> selection_;

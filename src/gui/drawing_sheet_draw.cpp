@@ -13,6 +13,7 @@
 #include "gui/sheet_canvas.h"
 #include "gui/sheet_words.h"
 #include "sheet/figure_edit.h"
+#include "sheet/wall_opening.h"
 
 namespace kobaru::gui {
 namespace {
@@ -168,6 +169,7 @@ void DrawingSheet::ScheduleSettle() {
 void DrawingSheet::SettleDraw() {
   if (!drawOpen_) return;
   drawOpen_ = false;
+  if (openWalls_ && !drawCancelled_) OpenWall();
   const bool kept = history_.End("作図");
   StepDone(kept, drawFirstEntity_);
   if (drawCancelled_) {
@@ -193,6 +195,24 @@ void DrawingSheet::SettleDraw() {
     UpdateCanvasMode();
     UpdatePrompt();
   }
+}
+
+// The figure just placed cuts its wall, within the DRAW's step.
+void DrawingSheet::OpenWall() {
+  const auto& placements = drawing_.placements();
+  if (placements.empty() || placements.back().firstEntity != drawFirstEntity_ || !sheet::StandsInWall(placements.back())) {
+    return;
+  }
+  sheet::WallOpening opening = sheet::CutWallOpening(drawing_, placements.size() - 1);
+  if (opening.erase.empty()) {
+    Log(QStringLiteral("  ! %1").arg(QString::fromStdString(opening.whyNot)));
+    return;
+  }
+  const std::size_t cut = opening.erase.size();
+  history_.EraseInStep(std::move(opening.erase));
+  drawFirstEntity_ -= cut;
+  for (cad::Entity& entity : opening.add) drawing_.Add(std::move(entity));
+  Log(QStringLiteral("壁を開口しました（壁線 %1 本を切り取り）。").arg(cut));
 }
 
 void DrawingSheet::StepDone(bool changed, std::size_t firstNew) {

@@ -62,6 +62,11 @@ void DrawingSheet::BuildMenus() {
   repeatAction_->setCheckable(true);
   repeatAction_->setToolTip(QStringLiteral("作図の後、クリックするたびに同じ図形を配置します（Esc で終了）"));
   connect(repeatAction_, &QAction::toggled, this, [this](bool on) { SetRepeatPlacement(on); });
+  QAction* walls = edit->addAction(QStringLiteral("壁を開口(&W)"));
+  walls->setObjectName("openWalls");
+  walls->setCheckable(true);
+  walls->setToolTip(QStringLiteral("平面の建具を壁に配置すると、建具の幅だけ壁の 2 本の線を切り取ります"));
+  connect(walls, &QAction::toggled, this, [this](bool on) { SetOpenWalls(on); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
   // The way back to the program's menu of figures once its dialogs are closed.

@@ -75,6 +75,26 @@ TEST(DrawingHistory, EntitiesErasedWithinAStepGoBackWithIt) {
   ASSERT_TRUE(history.Redo());
   EXPECT_EQ(drawing.entities(), after.entities());
   EXPECT_EQ(drawing.placements(), after.placements());
+  // Erasures after the step's additions, and more than one, count from the drawing before it.
+  {
+    Drawing more = Sample();
+    const Drawing was = more;
+    DrawingHistory steps(more);
+    steps.Begin();
+    more.Add(Line{{50, 50}, {60, 60}});
+    steps.EraseInStep({2, 4});  // the arc, and the line just added (left alone)
+    steps.EraseInStep({0, 1});  // the first line and the figure's line: indices as they stand
+    more.Add(Circle{{7, 7}, 7});
+    ASSERT_TRUE(steps.End("二度"));
+    EXPECT_EQ(more.entities(), (std::vector<Entity>{Entity{0, Circle{{5, 5}, 1}}, Entity{0, Line{{50, 50}, {60, 60}}},
+                                                    Entity{0, Circle{{7, 7}, 7}}}));
+    const Drawing done = more;
+    ASSERT_TRUE(steps.Undo());
+    EXPECT_EQ(more.entities(), was.entities());
+    EXPECT_EQ(more.placements(), was.placements());
+    ASSERT_TRUE(steps.Redo());
+    EXPECT_EQ(more.entities(), done.entities());
+  }
   // A step that only erased is still a step.
   history.Begin();
   history.EraseInStep({0});

@@ -177,6 +177,29 @@ class SheetObjectsTest : public QObject {
     QCOMPARE(s.sheet.drawing().placements(), before.placements());
   }
 
+  // With 壁を開口 on, a window placed in a wall cuts its two faces in the DRAW's own step.
+  void aWindowPlacedInAWallOpensIt() {
+    test::AnsweredSheet s;
+    s.sheet.TypeLine("LINE -2000,0 3000,0 ");
+    s.sheet.TypeLine("LINE -2000,-180 3000,-180 ");
+    const cad::Drawing before = s.sheet.drawing();
+    s.sheet.findChild<QAction*>("openWalls")->setChecked(true);
+    s.Draw("fix-window-plan", cad::Point{1000, 0});
+    const auto& entities = s.sheet.drawing().entities();
+    std::vector<cad::Shape> wall;
+    for (auto it = entities.end() - 4; it != entities.end(); ++it) wall.push_back(it->shape);
+    QVERIFY(wall == (std::vector<cad::Shape>{cad::Line{{-2000, 0}, {1000, 0}}, cad::Line{{1600, 0}, {3000, 0}},
+                                             cad::Line{{-2000, -180}, {1000, -180}}, cad::Line{{1600, -180}, {3000, -180}}}));
+    QCOMPARE(s.sheet.drawing().placements().at(0).firstEntity, std::size_t{0});
+    QVERIFY(s.sheet.HistoryLines().join('\n').contains(QStringLiteral("壁を開口しました（壁線 2 本を切り取り）")));
+    s.sheet.TypeLine("U");
+    QVERIFY(test::EntitiesOf(s.sheet.drawing()) == test::EntitiesOf(before));
+    // No wall where the window goes: it is placed, the walls stay, and the history says why.
+    s.Draw("fix-window-plan", cad::Point{1000, 5000});
+    QCOMPARE(s.sheet.drawing().placements().size(), std::size_t{1});
+    QVERIFY(s.sheet.HistoryLines().join('\n').contains(QStringLiteral("2 本の壁線が見つからない")));
+  }
+
   void aSymbolSaysItCannotBeOpened() {
     test::AnsweredSheet s;
     s.Draw("grid-marker", cad::Point{0, 0});
