@@ -5,8 +5,7 @@
 # about half again for noise. A ratio past its bound fails, naming the ratio, its bound and the
 # two figures.
 #   tools/bench_check.sh [BUILD_FOLDER]      (default build-bench)
-# KOBARU_BENCH_GUI=ON adds the drawing sheet's figures (Qt; their bounds are first guesses from
-# the figures of the sheet's benchmarks, not yet measured beside the others).
+# KOBARU_BENCH_GUI=ON adds the drawing sheet's figures (Qt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -30,9 +29,9 @@ run=$SECONDS
 for program in "${programs[@]}"; do
   case $program in
     cad_interpreter_bench) filter='/fix-window-plan$' ;;
-    schedule_bench) filter='ScheduleToDxf/.*/(100|1000)$' ;;
+    schedule_bench) filter='ScheduleToDxf/.*/(100|1000)$|ScheduleToDxf/R2018/10000$' ;;
     takeoff_bench) filter='SheetTakeoffTable' ;;
-    sheet_bench) filter='BM_SheetFrameZoomed5m|BM_CanvasFill|BM_SheetOpenDxf' ;;
+    sheet_bench) filter='Zoomed5m|BM_CanvasFill|BM_SheetOpenDxf$' ;;
     *) filter=. ;;
   esac
   binary=$build/bench/$program
@@ -68,9 +67,10 @@ for path in glob.glob(sys.argv[1] + "/*.json"):
 # when the guard was set (in the comments), with about half again for noise.
 LARGE, SMALL = 140000, 14000
 CHECKS = [
-    # 25-34; reading the locale at each DRAW made it 700.
+    # 21-23 (25-34 while every number went through the general conversion); reading the locale at
+    # each DRAW made it 700.
     ("compose of one FIX window DRAW, against to_chars of one number",
-     "BM_ComposeFixWindowDraw", 1, "BM_ToCharsGeneral15", 4096, 50),
+     "BM_ComposeFixWindowDraw", 1, "BM_ToCharsGeneral15", 4096, 35),
     # 0.55-0.88; counting the scales over all entities for each entity made it 250.
     ("DXF R12 against DXF R2018, per entity", "BM_WriteDxfR12/140000", LARGE, "BM_WriteDxfR2018/140000", LARGE, 1.3),
     # 0.55-0.91.
@@ -92,21 +92,34 @@ CHECKS = [
     # 1.05-2.7: the larger drawing outgrows the caches and its memory is new to the process.
     ("schedule to R2018: 1,000 rows against 100, per row", "ScheduleToDxf/R2018/1000", 1000, "ScheduleToDxf/R2018/100", 100, 4),
     ("schedule to R12: 1,000 rows against 100, per row", "ScheduleToDxf/R12/1000", 1000, "ScheduleToDxf/R12/100", 100, 4),
+    # 1.16-2.7, not flat: the drawing of 10,000 rows, made and written, is memory new
+    # to the process, faulted in page by page, and outgrows the caches; a search of every row for
+    # each would make it 10 or more.
+    ("schedule to R2018: 10,000 rows against 1,000, per row", "ScheduleToDxf/R2018/10000", 10000,
+     "ScheduleToDxf/R2018/1000", 1000, 4),
 ]
-# Every writer linear: 1.0-1.06 (LISP 1.4-2.1, its text copied whole twice); quadratic would be 10.
+# Every writer linear: 1.0-1.06 (LISP 1.4-2.1 while its text was copied whole twice); quadratic
+# would be 10.
 for writer, bound in [("BM_WriteDxfR2018", 1.6), ("BM_WriteDxfR12", 1.6), ("BM_WriteSvg", 1.6), ("BM_WriteScr", 1.6),
-                      ("BM_WriteLsp", 3)]:
+                      ("BM_WriteLsp", 1.6)]:
     CHECKS.append((f"{writer} at 140,000 entities against 14,000, per entity",
                    f"{writer}/{LARGE}", LARGE, f"{writer}/{SMALL}", SMALL, bound))
 # The sheet's take-off table linear in its fittings: 0.93-0.97 (1.26-1.31 ms of processor time for
 # 1,000); a search of every placement for each would make it 10.
 CHECKS.append(("sheet take-off table: 1,000 fittings against 100, per fitting",
                "SheetTakeoffTable/1000", 1000, "SheetTakeoffTable/100", 100, 1.5))
-# First guesses: a frame of 12.7 ms against a fill of about 0.3 ms; an open of 595 ms against a
-# write of 25 ms.
+# The drawing sheet, in processor time against a fill of its canvas (1280x800, 0.06 ms): a zoom
+# (the whole 5 m window painted anew) 200 (350 with the library's rounding and each frame's
+# memory taken anew), a pan by a pixel 17, a pointer's move with its snap search 10; opening the
+# large DXF against writing it 3.0 (5.8 while the entities were moved as the drawing grew).
 CHECKS += [
-    ("sheet: full repaint of a 5 m window against a fill of the canvas", "BM_SheetFrameZoomed5m", 1, "BM_CanvasFill", 1, 60),
-    ("sheet: opening the large DXF against writing it", "BM_SheetOpenDxf", 1, "BM_WriteDxfR2018/140000", 1, 40),
+    ("sheet: a zoom, the 5 m window painted whole, against a fill of the canvas", "BM_SheetFrameZoomed5m", 1,
+     "BM_CanvasFill", 1, 300),
+    ("sheet: a pan by a pixel in the 5 m window against a fill of the canvas", "BM_SheetPanFrameZoomed5m", 1,
+     "BM_CanvasFill", 1, 26),
+    ("sheet: a pointer's move with its snap search against a fill of the canvas", "BM_SheetPointerFrameZoomed5m", 1,
+     "BM_CanvasFill", 1, 15),
+    ("sheet: opening the large DXF against writing it", "BM_SheetOpenDxf", 1, "BM_WriteDxfR2018/140000", 1, 4.5),
 ]
 
 failed = 0

@@ -218,6 +218,8 @@ class Drawing {
   // Adds an entity on the current layer.
   void Add(Shape shape) { entities_.push_back({currentLayer_, std::move(shape)}); }
   void Add(Entity entity) { entities_.push_back(std::move(entity)); }
+  // Room for `count` entities in all, so that adding them does not move those already there.
+  void ReserveEntities(std::size_t count) { entities_.reserve(count); }
   void RemoveLastEntity() { RemoveEntitiesFrom(entities_.empty() ? 0 : entities_.size() - 1); }
   // Removes the entities from index `first` on; placements lose those entities, and a
   // placement left with none is removed (undoing a whole DRAW is RemoveEntitiesFrom(its first)).

@@ -12,6 +12,7 @@ namespace kobaru {
 DrawFrame::DrawFrame(const FieldTexts& fields, const FieldLabels& labels, std::string_view layerChoiceControl,
                      std::string_view angleControl, FrameOps ops, NumericSeparators separators)
     : fields_(fields), labels_(labels), turned_(!angleControl.empty()), ops_(ops), separators_(std::move(separators)) {
+  calls_.reserve(32);  // a figure's calls, without the vector growing step by step
   if (auto choice = CoerceNumber(fields_.Get(layerChoiceControl), separators_)) {
     layerChoice_ = *choice;
     layerChoiceValid_ = true;

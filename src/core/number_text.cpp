@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace kobaru {
 
@@ -13,6 +14,28 @@ constexpr double kNearTheLargest = 1.79769313486e308;
 // The text of a finite value, "e" not yet upper case; its end in `buffer`.
 char* Fifteen(double value, char* buffer, std::size_t size) {
   return std::to_chars(buffer, buffer + size, value, std::chars_format::general, 15).ptr;
+}
+
+// Whole numbers and halves below 1e14 in magnitude: their fifteen significant digits are the
+// exact value, shown in full, which the integer conversion writes at a fraction of the cost of
+// the general one (a figure's numbers are mostly millimetres, now and then a half). Writes the
+// text and answers true, or answers false and writes nothing. Zero of either sign is "0".
+bool AppendWholeOrHalf(std::string& out, double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 1e14)) return false;
+  const auto whole = static_cast<std::int64_t>(magnitude);
+  const double rest = magnitude - static_cast<double>(whole);  // exact below 2^53
+  if (rest != 0 && rest != 0.5) return false;
+  char buffer[24];
+  char* end = buffer;
+  if (value < 0 && magnitude != 0) *end++ = '-';
+  end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
+  if (rest != 0) {
+    *end++ = '.';
+    *end++ = '5';
+  }
+  out.append(buffer, end);
+  return true;
 }
 
 }  // namespace
@@ -28,6 +51,7 @@ bool IsWritableNumber(double value) {
 
 void AppendNumberText(std::string& out, double value) {
   if (!IsWritableNumber(value)) throw NonFiniteNumber();
+  if (AppendWholeOrHalf(out, value)) return;
   char buffer[32];
   char* end = Fifteen(value, buffer, sizeof buffer);
   if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') {

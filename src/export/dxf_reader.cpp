@@ -67,7 +67,13 @@ class Reader {
   // `keepEntities`: the entities' pieces of the file are marked from the first, whether or not the
   // file shows itself another CAD's before its entities.
   Reader(std::string_view text, DxfReadResult& result, bool keepEntities)
-      : text_(text), stream_(text), result_(result), keepEntities_(keepEntities) {}
+      : text_(text), stream_(text), result_(result), keepEntities_(keepEntities) {
+    // Room for the entities a file of this size may hold (a LINE takes some 150 bytes), so that
+    // a large drawing's entities are not moved to larger memory again and again as they come.
+    const std::size_t likelyEntities = std::min<std::size_t>(text.size() / 128, std::size_t{1} << 20);
+    drawing_.ReserveEntities(likelyEntities);
+    looseScales_.reserve(likelyEntities);
+  }
 
   // The file proved another CAD's only after some of its entities were read without their pieces:
   // it is to be read again with them.

@@ -10,6 +10,7 @@
 #include "cad/linetype_scale.h"
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
+#include "core/utf8.h"
 #include "export/figure_attributes.h"
 #include "export/figure_blocks.h"
 #include "export/plain_number.h"
@@ -18,15 +19,21 @@
 namespace kobaru {
 namespace {
 
-// A LISP string: valid UTF-8, control characters as spaces, "\" and the quote escaped.
+// A LISP string: valid UTF-8, control characters as spaces, "\" and the quote escaped. Built in
+// one pass over the text: a byte that is not UTF-8 stands as the character ValidUtf8 gives it.
 std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : ValidUtf8(text)) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (c == '\\' || c == '"') out.push_back('\\');
-    out.push_back(u < 0x20 || u == 0x7F ? ' ' : c);
-  }
-  return out + "\"";
+  std::string out;
+  out.reserve(text.size() + 2);
+  out.push_back('"');
+  ForEachUtf8Char(text, [&](const Utf8Char& c, std::string_view bytes) {
+    if (!c.valid) return AppendUtf8(out, c.code);
+    if (bytes.size() > 1) return void(out.append(bytes));
+    const char b = bytes[0];
+    if (b == '\\' || b == '"') out.push_back('\\');
+    out.push_back(c.code < 0x20 || c.code == 0x7F ? ' ' : b);
+  });
+  out.push_back('"');
+  return out;
 }
 
 class LspOut {
@@ -229,10 +236,9 @@ void MakeEntities(const cad::Drawing& drawing, const FigureBlocks& plan, const s
   }
 }
 
-}  // namespace
 
-std::string LspLines(const cad::Drawing& drawing, bool blocks) {
-  std::string out;
+// Appends the LISP file's lines to `out`: the text is written once, straight where it ends up.
+void AppendLspLines(std::string& out, const cad::Drawing& drawing, bool blocks) {
   LspOut lsp(out, DecimalsForDrawing(drawing));
   lsp.Line(";; Kobaru drawing: load it into the open drawing with (load \"FILE\") or APPLOAD.");
   std::vector<bool> used(drawing.layers().size(), false);
@@ -260,11 +266,23 @@ std::string LspLines(const cad::Drawing& drawing, bool blocks) {
   MakeEntities(drawing, plan, scales, lsp);
   if (any) lsp.Line("(mapcar 'setvar '(\"CECOLOR\" \"CELTYPE\") kobaru-settings)");
   lsp.Line("(princ)");
+}
+
+}  // namespace
+
+std::string LspLines(const cad::Drawing& drawing, bool blocks) {
+  std::string out;
+  AppendLspLines(out, drawing, blocks);
   return out;
 }
 
 std::string LspText(const cad::Drawing& drawing, ScrEncoding encoding, bool blocks) {
-  return EncodeScript(LspLines(drawing, blocks), encoding);
+  // Every string in the lines is valid UTF-8 (Quoted) and the rest is ASCII: in UTF-8 the lines
+  // follow the byte order mark as they are; the other encodings convert them once.
+  if (encoding != ScrEncoding::Utf8) return EncodeScript(LspLines(drawing, blocks), encoding);
+  std::string out = "\xEF\xBB\xBF";
+  AppendLspLines(out, drawing, blocks);
+  return out;
 }
 
 }  // namespace kobaru

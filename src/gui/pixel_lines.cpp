@@ -35,6 +35,18 @@ bool ClipTo(QLineF& line, double left, double top, double right, double bottom) 
   return true;
 }
 
+// std::lround and std::llround without the library call: half away from zero, exactly as they
+// round, for values well within the integer's range (the fraction x - trunc(x) of a double is
+// exact). A crowded view rounds four ends and a slope for each of tens of thousands of lines.
+template <typename Integer>
+Integer RoundHalfAway(double x) {
+  auto whole = static_cast<Integer>(x);  // towards zero
+  const double fraction = x - static_cast<double>(whole);
+  if (fraction >= 0.5) ++whole;
+  if (fraction <= -0.5) --whole;
+  return whole;
+}
+
 // The pixels of an image, lit one line at a time much as the painter lights them: the line runs
 // between the pixel corners its rounded ends name, and along its longer axis each pixel whose
 // centre lies between the two ends (the far end left out) is lit in the row or column the line
@@ -56,9 +68,16 @@ class PixelWriter {
     // Ends far beyond the image are first cut to a frame round it, so that they round to
     // whole pixels in range; a line of the view keeps its own ends.
     constexpr double kFar = 1 << 24;
-    if (!ClipTo(line, -kFar, -kFar, kFar, kFar)) return;
-    int x1 = static_cast<int>(std::lround(line.x1())), y1 = static_cast<int>(std::lround(line.y1()));
-    int x2 = static_cast<int>(std::lround(line.x2())), y2 = static_cast<int>(std::lround(line.y2()));
+    const auto near = [](double v) { return std::fabs(v) < kFar / 2; };  // false for NaN
+    if (!(near(line.x1()) && near(line.y1()) && near(line.x2()) && near(line.y2()))) {
+      // (A line well within the frame is not cut: cutting would leave it as it is.)
+      if (!ClipTo(line, -kFar, -kFar, kFar, kFar)) return;
+      if (!(std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) && std::isfinite(line.y2()))) {
+        return;  // no pixels to name
+      }
+    }
+    int x1 = RoundHalfAway<int>(line.x1()), y1 = RoundHalfAway<int>(line.y1());
+    int x2 = RoundHalfAway<int>(line.x2()), y2 = RoundHalfAway<int>(line.y2());
     if (x1 == x2 && y1 == y2) {
       if (area_.contains(x1, y1)) bits_[y1 * stride_ + x1] = color_;
     } else if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
@@ -85,14 +104,16 @@ class PixelWriter {
     // The pixels of `a` from the first end to the last, in the area and where the line is
     // within the area's `b` span, a pixel to spare.
     double low = std::max(a1, aSpan.first), high = std::min(a2 - 1, aSpan.last);
-    if (slope != 0) {
+    // (A line within the `b` span throughout enters and leaves it beyond its ends: nothing to cut.)
+    const bool within = b1 >= bSpan.first && b1 <= bSpan.last && b2 >= bSpan.first && b2 <= bSpan.last;
+    if (slope != 0 && !within) {
       const double enter = a1 - 0.5 + (bSpan.first - b1) / slope, leave = a1 - 0.5 + (bSpan.last + 1 - b1) / slope;
       low = std::max(low, std::floor(std::min(enter, leave)) - 1);
       high = std::min(high, std::ceil(std::max(enter, leave)) + 1);
     }
     if (low > high) return;
     const int from = static_cast<int>(low), to = static_cast<int>(high);
-    const auto step = static_cast<std::int64_t>(std::llround(slope * 4294967296.0));
+    const auto step = RoundHalfAway<std::int64_t>(slope * 4294967296.0);  // |slope| <= 1
     std::int64_t b = (static_cast<std::int64_t>(b1) << 32) + (from - a1) * step + step / 2;
     const auto bCount = static_cast<unsigned>(bSpan.last - bSpan.first + 1);
     if (lit_.empty()) {

@@ -189,13 +189,20 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
                        bool antialiased, const StyleOf& style) const {
   const QTransform toWorld = toView.inverted();
   // A pixel to spare round the area: a line ends at the corner of its pixel.
-  const std::vector<std::size_t> visible = Query(toWorld.mapRect(QRectF(area).adjusted(-1, -1, 1, 1)));
+  std::vector<std::size_t>& visible = visible_;
+  visible.clear();
+  Visit(toWorld.mapRect(QRectF(area).adjusted(-1, -1, 1, 1)), [&](std::size_t entity) {
+    visible.push_back(entity);
+    return true;
+  });
   const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
   const auto& entities = drawing.entities();
 
   // Lines of one layer go in one batch; everything else is drawn as it comes, in its layer's pen.
   const std::size_t layerCount = drawing.layers().size();
-  std::vector<std::vector<QLineF>> lines(layerCount);
+  std::vector<std::vector<QLineF>>& lines = lines_;
+  if (lines.size() < layerCount) lines.resize(layerCount);
+  for (std::vector<QLineF>& batch : lines) batch.clear();
   std::vector<std::optional<QPen>> pens(layerCount);
   auto penOf = [&](const cad::Entity& entity) -> const QPen& {
     if (!pens[entity.layer]) pens[entity.layer] = PenOf(style(drawing, entity));

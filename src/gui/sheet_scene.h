@@ -1,6 +1,7 @@
 #pragma once
 #include <QPainter>
 #include <QRect>
+#include <QLineF>
 #include <QRectF>
 #include <QTransform>
 #include <cstddef>
@@ -50,6 +51,10 @@ class SheetScene {
   // Entities by cell: cellStart_[c] … cellStart_[c + 1] in cellEntities_.
   std::vector<std::size_t> cellStart_;
   std::vector<std::size_t> cellEntities_;
+  // What a frame collects, kept from frame to frame so that a crowded view does not take (and
+  // fault in) its megabytes of memory anew each time: the entities in view, each layer's lines.
+  mutable std::vector<std::size_t> visible_;
+  mutable std::vector<std::vector<QLineF>> lines_;
   mutable std::vector<unsigned> seen_;
   mutable unsigned stamp_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/number_read.h"
 #include "core/number_text.h"
@@ -57,6 +59,25 @@ TEST(NumberText, MatchesFifteenDigitRoundingOverAWideRange) {
       EXPECT_EQ(text.find_first_of("e,+"), std::string::npos) << text;
     }
     value *= 1.7;
+  }
+}
+
+// Whole numbers and halves take a shorter way to their text than other values: the text is the
+// general fifteen-digit conversion's, byte for byte, on both sides of that way's limits.
+TEST(NumberText, WholeNumbersAndHalvesAreTheGeneralConversionsText) {
+  const auto general = [](double v) {
+    char buffer[40];
+    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr);
+    for (char& c : text) c = c == 'e' ? 'E' : c;
+    return text == "-0" ? std::string("0") : text;
+  };
+  std::vector<double> values = {0.5, 1, 1.5, 9.5, 10, 99.5, 1801, 92.5, 900.5, 4503599627370495.5, 1e14, 1e14 - 0.5,
+                                1e14 - 1, 1e14 + 1, 1e14 + 0.5, 9007199254740992.0, 1e15, 1e15 + 2, 0.25, 2.75, 1e-300};
+  for (double power = 1; power < 1e16; power *= 10) {
+    for (double v : {power - 1, power - 0.5, power, power + 0.5, power + 1}) values.push_back(v);
+  }
+  for (double v : values) {
+    for (double signed_ : {v, -v}) EXPECT_EQ(NumberText(signed_), general(signed_)) << signed_;
   }
 }
 

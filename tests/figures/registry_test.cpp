@@ -232,5 +232,17 @@ TEST(Registry, FiguresAreFoundBySlugOrBySingleFigureForm) {
   EXPECT_FALSE(FindFigure("no-such-figure"));
 }
 
+// A figure named by its slug is looked for first in the file of that name, that dialog alone
+// built: whichever way it is found, it is the registry's own figure.
+TEST(Registry, EveryFigureIsFoundAsTheRegistryHoldsIt) {
+  for (const FigureRef& figure : AllFigures()) {
+    SCOPED_TRACE(figure.figure().slug);
+    const auto found = FindFigure(figure.figure().slug);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->dialog, figure.dialog);
+    EXPECT_EQ(found->index, figure.index);
+  }
+}
+
 }  // namespace
 }  // namespace kobaru
