@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <ostream>
 #include <unordered_set>
 
 #include "cad/cad_geometry.h"
@@ -289,10 +288,6 @@ std::string EncodeScript(std::string_view utf8, ScrEncoding encoding) {
 
 std::string ScrText(const cad::Drawing& drawing, ScrEncoding encoding, ScrDialect dialect) {
   return EncodeScript(ScrLines(drawing, dialect), encoding);
-}
-
-void WriteScr(const cad::Drawing& drawing, ScrEncoding encoding, std::ostream& out) {
-  out << ScrText(drawing, encoding);
 }
 
 std::string LayerScriptLines(const std::vector<ScriptLayer>& layers) {
