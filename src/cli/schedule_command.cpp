@@ -20,7 +20,6 @@
 #include "platform/program_location.h"
 #include "platform/regular_file.h"
 #include "platform/text_encoding.h"
-#include "schedule/cell_text.h"
 #include "schedule/list_limits.h"
 #include "schedule/schedule.h"
 
@@ -139,7 +138,7 @@ bool ReadOptions(const CommandOptions& words, schedule::ScheduleOptions& options
   for (auto [name, text] : {std::pair{"--project", &options.project}, {"--title", &options.title}, {"--date", &options.date}}) {
     const std::string* value = words.Named(name);
     if (value == nullptr) continue;
-    if (schedule::HasControlCharacter(*value)) {
+    if (HasControlCharacter(*value)) {
       err << kCommand << ": " << name << " holds a control character\n";
       return false;
     }

@@ -10,7 +10,6 @@
 #include "core/utf8.h"
 #include "export/dxf_reader.h"
 #include "platform/regular_file.h"
-#include "schedule/cell_text.h"
 #include "schedule/takeoff.h"
 
 namespace kobaru {
@@ -33,7 +32,7 @@ bool ReadPrefixes(const CommandOptions& options, schedule::MarkPrefixes& prefixe
     std::size_t characters = 0;
     ForEachUtf8Char(prefix, [&](const Utf8Char&, std::string_view) { ++characters; });
     if (target == nullptr || prefix.empty() || characters > kMostPrefixCharacters ||
-        schedule::HasControlCharacter(prefix) || ValidUtf8(prefix) != prefix) {
+        HasControlCharacter(prefix) || ValidUtf8(prefix) != prefix) {
       err << kCommand << ": --prefix takes 窓=PREFIX or 戸=PREFIX (at most " << kMostPrefixCharacters
           << " characters), not \"" << PrintableCut(value) << "\"\n";
       return false;

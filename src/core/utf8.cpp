@@ -60,6 +60,14 @@ std::string ValidUtf8(std::string_view text) {
   return out;
 }
 
+bool HasControlCharacter(std::string_view text, bool lineBreaksAllowed) {
+  bool control = false;
+  ForEachUtf8Char(text, [&](const Utf8Char& c, std::string_view) {
+    control = control || (c.valid && IsControlCode(c.code) && !(lineBreaksAllowed && c.code == '\n'));
+  });
+  return control;
+}
+
 std::string Printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -68,7 +76,7 @@ std::string Printable(std::string_view text) {
     if (c.code < 0x20 || c.code == 0x7F) {
       std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c.code));
       out += escape;
-    } else if (c.code >= 0x80 && c.code <= 0x9F) {
+    } else if (IsControlCode(c.code)) {
       std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c.code));
       out += escape;
     } else if (c.valid) {

@@ -29,6 +29,12 @@ void ForEachUtf8Char(std::string_view text, Visit visit) {
   }
 }
 
+// Whether a code point is a control character: C0, DEL or C1.
+constexpr bool IsControlCode(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+// Whether a UTF-8 text holds a control character (a line feed too, unless `lineBreaksAllowed`).
+bool HasControlCharacter(std::string_view text, bool lineBreaksAllowed = false);
+
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t code);
 

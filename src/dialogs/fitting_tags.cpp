@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/trimmed.h"
 #include "core/utf8.h"
 
 namespace kobaru {
@@ -22,12 +23,6 @@ const FittingTagField& FieldOf(FittingTag tag) {
   return kRoomField;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Why a free text (a mark, a room name) cannot be a tag, or nothing.
 std::optional<std::string> TextFault(std::string_view text, std::size_t mostCharacters) {
   std::size_t characters = 0;
@@ -35,7 +30,7 @@ std::optional<std::string> TextFault(std::string_view text, std::size_t mostChar
   ForEachUtf8Char(text, [&](const Utf8Char& c, std::string_view) {
     ++characters;
     broken = broken || !c.valid;
-    control = control || c.code < 0x20 || (c.code >= 0x7F && c.code <= 0x9F);
+    control = control || IsControlCode(c.code);
   });
   if (broken) return "UTF-8 として読めないバイトがあります";
   if (control) return "制御文字があります";

@@ -4,17 +4,12 @@
 #include <cmath>
 #include <optional>
 
+#include "core/trimmed.h"
 #include "core/utf8.h"
 #include "platform/text_encoding.h"
 
 namespace kobaru::dxf_read {
 namespace {
-
-std::string_view Trimmed(std::string_view text, std::string_view blanks) {
-  while (!text.empty() && blanks.find(text.front()) != std::string_view::npos) text.remove_prefix(1);
-  while (!text.empty() && blanks.find(text.back()) != std::string_view::npos) text.remove_suffix(1);
-  return text;
-}
 
 // Shift-JIS (code page 932) to UTF-8, with the "\U+XXXX" form of characters the code page lacks
 // turned back into those characters.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <ostream>
 #include <unordered_map>
 #include <vector>
 
@@ -526,11 +525,6 @@ std::string DxfText(const cad::Drawing& drawing, DxfVersion version, bool blocks
   out.reserve(4096 + drawing.entities().size() * 200);
   DxfWriter(drawing, version, blocks, out).Write();
   return out;
-}
-
-void WriteDxf(const cad::Drawing& drawing, DxfVersion version, std::ostream& out) {
-  const std::string text = DxfText(drawing, version);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace kobaru

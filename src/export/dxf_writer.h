@@ -1,5 +1,4 @@
 #pragma once
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +25,5 @@ std::optional<DxfVersion> ParseDxfVersion(std::string_view text);
 // of the same name and content. Throws UnencodableText when R12's Shift-JIS cannot carry a
 // character exactly.
 std::string DxfText(const cad::Drawing& drawing, DxfVersion version = DxfVersion::R2018, bool blocks = false);
-void WriteDxf(const cad::Drawing& drawing, DxfVersion version, std::ostream& out);
 
 }  // namespace kobaru

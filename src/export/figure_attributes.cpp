@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ascii_case.h"
+#include "core/trimmed.h"
 
 namespace kobaru::cad {
 namespace {
@@ -24,12 +25,6 @@ constexpr LabelTag kLabelTags[] = {
 
 // The dimension letters a fitting's attributes name.
 constexpr std::string_view kDimensionLetters[] = {"W", "H", "D"};
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string LabelTagOf(std::string_view slug, const std::string& control) {
   for (const LabelTag& label : kLabelTags) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <ostream>
 #include <unordered_set>
 
 #include "cad/cad_geometry.h"
@@ -212,43 +211,64 @@ std::optional<ScrDialect> ParseScrDialect(std::string_view text) {
   return std::nullopt;
 }
 
-std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
-  // The entities of each layer, in drawing order: one pass, however many layers there are.
-  std::vector<std::vector<std::size_t>> onLayer(drawing.layers().size());
-  bool hasText = false;
-  for (std::size_t e = 0; e < drawing.entities().size(); ++e) {
-    const cad::Entity& entity = drawing.entities()[e];
-    onLayer.at(entity.layer).push_back(e);
-    hasText = hasText || std::holds_alternative<cad::Text>(entity.shape);
-  }
+namespace {
+
+// The entities of each layer in drawing order (one pass, however many layers there are), the
+// layers that hold any, and whether any entity is a text.
+struct LayersInUse {
+  std::vector<std::vector<std::size_t>> onLayer;
   std::vector<std::size_t> used;
   std::vector<ScriptLayer> layers;
-  for (std::size_t index = 0; index < onLayer.size(); ++index) {
-    if (onLayer[index].empty()) continue;
-    used.push_back(index);
-    const cad::Layer& layer = drawing.layers()[index];
-    layers.push_back({layer.name, layer.color, layer.linetype});
-  }
+  bool hasText = false;
+};
 
-  std::string out;
-  out.reserve(1024 + drawing.entities().size() * 80);
-  ScrOut scr(out, DecimalsForDrawing(drawing));
+LayersInUse LayersInUseOf(const cad::Drawing& drawing) {
+  LayersInUse in;
+  in.onLayer.resize(drawing.layers().size());
+  for (std::size_t e = 0; e < drawing.entities().size(); ++e) {
+    const cad::Entity& entity = drawing.entities()[e];
+    in.onLayer.at(entity.layer).push_back(e);
+    in.hasText = in.hasText || std::holds_alternative<cad::Text>(entity.shape);
+  }
+  for (std::size_t index = 0; index < in.onLayer.size(); ++index) {
+    if (in.onLayer[index].empty()) continue;
+    in.used.push_back(index);
+    const cad::Layer& layer = drawing.layers()[index];
+    in.layers.push_back({layer.name, layer.color, layer.linetype});
+  }
+  return in;
+}
+
+// What the script sets before its entities: the dialect's comment, the world system without
+// running snaps, and where there is anything to draw the settings, linetypes, layers and text
+// style it is drawn with.
+void WriteScriptStart(const LayersInUse& in, ScrDialect dialect, ScrOut& scr) {
   // The first line, a comment the script reader skips, names the dialect: a script run in the
   // other CAD types what follows its first text as text.
   scr.Input(dialect == ScrDialect::AutoCad ? kAutoCadScriptHeading : kBricsCadScriptHeading);
   for (std::string_view input : {"_.UCS", "_W", "_.-OSNAP", "_OFF"}) scr.Input(input);
-  if (!used.empty()) {
+  if (!in.used.empty()) {
     // New entities by their layers' colour and linetype, whatever the user had chosen; a text
     // string taken literally (TEXTEVAL, a setting of the session, not of the drawing).
     for (std::string_view input : {"_.SETVAR", "CECOLOR", "BYLAYER", "_.SETVAR", "CELTYPE", "BYLAYER"})
       scr.Input(input);
-    if (hasText) {
+    if (in.hasText) {
       for (std::string_view input : {"_.SETVAR", "TEXTEVAL", "0"}) scr.Input(input);
     }
-    WriteLinetypes(layers, scr);
-    WriteLayers(layers, LayerForm::DrawOn, scr);
+    WriteLinetypes(in.layers, scr);
+    WriteLayers(in.layers, LayerForm::DrawOn, scr);
   }
-  if (hasText) WriteTextStyle(scr);
+  if (in.hasText) WriteTextStyle(scr);
+}
+
+}  // namespace
+
+std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
+  const LayersInUse in = LayersInUseOf(drawing);
+  std::string out;
+  out.reserve(1024 + drawing.entities().size() * 80);
+  ScrOut scr(out, DecimalsForDrawing(drawing));
+  WriteScriptStart(in, dialect, scr);
   ShapeWriter shapes(scr, dialect);
   // Each entity at its figure's linetype scale (CELTSCALE, set before the first entity and where
   // it changes), which the CAD multiplies by its LTSCALE; 1 again at the end.
@@ -260,12 +280,12 @@ std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect) {
     scr.Input(PlainDecimal(scale, 9));
     celtscale = scale;
   };
-  for (std::size_t index : used) {
+  for (std::size_t index : in.used) {
     scr.Input("_.-LAYER");
     scr.Input("_S");
     scr.Input(SafeName(drawing.layers().at(index).name));
     scr.Input("");
-    for (std::size_t e : onLayer[index]) {
+    for (std::size_t e : in.onLayer[index]) {
       useScale(scales[e]);
       std::visit(shapes, drawing.entities()[e].shape);
     }
@@ -289,10 +309,6 @@ std::string EncodeScript(std::string_view utf8, ScrEncoding encoding) {
 
 std::string ScrText(const cad::Drawing& drawing, ScrEncoding encoding, ScrDialect dialect) {
   return EncodeScript(ScrLines(drawing, dialect), encoding);
-}
-
-void WriteScr(const cad::Drawing& drawing, ScrEncoding encoding, std::ostream& out) {
-  out << ScrText(drawing, encoding);
 }
 
 std::string LayerScriptLines(const std::vector<ScriptLayer>& layers) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +76,6 @@ std::string ScrLines(const cad::Drawing& drawing, ScrDialect dialect = kDefaultS
 // The script, encoded. Throws UnencodableText when Shift-JIS cannot carry a character.
 std::string ScrText(const cad::Drawing& drawing, ScrEncoding encoding = kDefaultScrEncoding,
                     ScrDialect dialect = kDefaultScrDialect);
-void WriteScr(const cad::Drawing& drawing, ScrEncoding encoding, std::ostream& out);
 
 // The layer script: the given layers made as ScrLines makes them, then layer "0" current.
 std::string LayerScriptLines(const std::vector<ScriptLayer>& layers);

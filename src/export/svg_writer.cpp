@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <ostream>
 
 #include "cad/aci_color.h"
 #include "cad/cad_geometry.h"
@@ -222,11 +221,6 @@ std::string SvgText(const Drawing& drawing, double paperScale) {
   }
   out << "</svg>\n";
   return text;
-}
-
-void WriteSvg(const Drawing& drawing, std::ostream& out) {
-  const std::string text = SvgText(drawing);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace kobaru

@@ -1,5 +1,4 @@
 #pragma once
-#include <iosfwd>
 #include <string>
 
 #include "cad/drawing.h"
@@ -14,6 +13,5 @@ namespace kobaru {
 // (export/paper_pens.h) at that scale, so that frames, rules and marks keep apart as plotted.
 // Dashes follow each entity's linetype scale.
 std::string SvgText(const cad::Drawing& drawing, double paperScale = 0);
-void WriteSvg(const cad::Drawing& drawing, std::ostream& out);
 
 }  // namespace kobaru

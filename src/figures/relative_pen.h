@@ -41,8 +41,6 @@ class RelativePen {
   // written from the start, as the CAD reads it, and becomes the last point.
   std::string Arc(Pt start, Pt end, double radius);
 
-  // Notes where texts not written by this pen have left the CAD's last point.
-  void MovedTo(Pt last) { last_ = last; }
   Pt last() const { return last_; }
 
  private:

@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "schedule/cell_text.h"
+#include "core/utf8.h"
 
 namespace kobaru::gui {
 namespace {
@@ -69,7 +69,7 @@ std::optional<schedule::ScheduleOptions> AskScheduleOptions(QWidget* parent) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
     for (auto [field, name] : {std::pair{project, "工事名称"}, {title, "図面名称"}, {date, "日付"}}) {
-      if (schedule::HasControlCharacter(field->text().toStdString())) {
+      if (HasControlCharacter(field->text().toStdString())) {
         QMessageBox::warning(&dialog, QStringLiteral("建具表"),
                              QStringLiteral("「%1」に制御文字（タブなど）が含まれています。取り除いてください。").arg(QString::fromUtf8(name)));
         field->setFocus();

@@ -16,7 +16,7 @@ constexpr std::size_t kMaxMenuItems = 9;
 std::string RemText(std::string_view text) {
   std::string out;
   ForEachUtf8Char(text, [&](const Utf8Char& c, std::string_view bytes) {
-    if (c.code < 0x20 || c.code == 0x7F || (c.code >= 0x80 && c.code < 0xA0)) return;
+    if (IsControlCode(c.code)) return;
     out += c.valid && !FirstCharNotInShiftJis(bytes) ? std::string(bytes) : std::string("?");
   });
   return out;

@@ -44,16 +44,6 @@ std::string Unspaced(std::string_view text) {
   return out;
 }
 
-bool HasControlCharacter(std::string_view text, bool lineBreaksAllowed) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\n' && lineBreaksAllowed) continue;
-    if (c < 0x20 || c == 0x7F) return true;
-    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
-  }
-  return false;
-}
-
 std::vector<std::string> CellLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -11,10 +11,6 @@ std::string Trimmed(std::string_view text);
 // The text without any space (ASCII or ideographic), for comparing names however spaced.
 std::string Unspaced(std::string_view text);
 
-// Whether a text holds a control character: C0 (a line feed too, unless `lineBreaksAllowed`),
-// DEL, or C1.
-bool HasControlCharacter(std::string_view text, bool lineBreaksAllowed = false);
-
 // A cell's text as the lines the table writes it in: its own lines, trimmed, each wrapped
 // between two characters where it would run past the width of a cell's text; empty lines at
 // the start and the end dropped.

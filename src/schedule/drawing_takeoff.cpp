@@ -108,6 +108,38 @@ void WriteTags(cad::Drawing& drawing, const std::vector<TagWrite>& writes) {
   drawing.SetPlacements(std::move(placements));
 }
 
+namespace {
+
+// Why `value` cannot be the mark of the row `row`, or nothing: marks are not empty, are tag texts,
+// read as a prefix, a hyphen and a number, and belong to one row only.
+std::optional<std::string> MarkFault(const DrawingTakeoff& takeoff, std::size_t row, const std::string& value) {
+  const auto& rows = takeoff.takeoff.rows;
+  if (value.empty()) return "空にはできません。建具表は符号で建具を見分けます";
+  if (const auto fault = TextFault(value, kMaxTagMarkCharacters)) return "「" + ValidUtf8(value) + "」は" + *fault;
+  if (!SplitMark(value)) return "「" + value + "」は「AW-1」のように、記号・ハイフン・番号で書いてください";
+  const std::string key = MarkKey(value);
+  std::size_t other = 0;
+  while (other < rows.size() && (other == row || MarkKey(rows[other].mark) != key)) ++other;
+  if (other == rows.size()) return std::nullopt;
+  return "「" + value + "」は別の建具（" + std::to_string(other + 1) + " 行目: " + RowFigureText(rows[other]) + " " +
+         RowSizeText(rows[other]) + "）の符号です";
+}
+
+// The writes of `value` as the tag of every fitting of the row, none where the row (`rowHolds`)
+// and each of its fittings hold it already.
+std::vector<TagWrite> RowTagWrites(const DrawingTakeoff& takeoff, const TakeoffRow& edited, const std::string& tag,
+                                   const std::string& value, const std::string PlacedFitting::*current,
+                                   bool rowHolds = true) {
+  bool same = rowHolds;
+  for (std::size_t i : edited.members) same = same && takeoff.fittings[i].*current == value;
+  std::vector<TagWrite> writes;
+  if (same) return writes;
+  for (std::size_t i : edited.members) writes.push_back({takeoff.fittings[i].placement, tag, value});
+  return writes;
+}
+
+}  // namespace
+
 TakeoffEdit EditTakeoffRow(const DrawingTakeoff& takeoff, std::size_t row, TakeoffCell cell, std::string_view text) {
   TakeoffEdit edit;
   const auto& rows = takeoff.takeoff.rows;
@@ -118,39 +150,18 @@ TakeoffEdit EditTakeoffRow(const DrawingTakeoff& takeoff, std::size_t row, Takeo
                             std::to_string(row + 1) + " 行目: " + RowFigureText(edited) + " " + RowSizeText(edited) +
                             "）: ";
   if (cell == TakeoffCell::Mark) {
-    if (value.empty()) {
-      edit.refusal = named + "空にはできません。建具表は符号で建具を見分けます";
+    if (const auto fault = MarkFault(takeoff, row, value)) {
+      edit.refusal = named + *fault;
       return edit;
     }
-    if (const auto fault = TextFault(value, kMaxTagMarkCharacters)) {
-      edit.refusal = named + "「" + ValidUtf8(value) + "」は" + *fault;
-      return edit;
-    }
-    if (!SplitMark(value)) {
-      edit.refusal = named + "「" + value + "」は「AW-1」のように、記号・ハイフン・番号で書いてください";
-      return edit;
-    }
-    const std::string key = MarkKey(value);
-    for (std::size_t other = 0; other < rows.size(); ++other) {
-      if (other == row || MarkKey(rows[other].mark) != key) continue;
-      edit.refusal = named + "「" + value + "」は別の建具（" + std::to_string(other + 1) +
-                     " 行目: " + RowFigureText(rows[other]) + " " + RowSizeText(rows[other]) + "）の符号です";
-      return edit;
-    }
-    bool same = value == edited.mark;
-    for (std::size_t i : edited.members) same = same && takeoff.fittings[i].mark == value;
-    if (same) return edit;
-    for (std::size_t i : edited.members) edit.writes.push_back({takeoff.fittings[i].placement, "MARK", value});
+    edit.writes = RowTagWrites(takeoff, edited, "MARK", value, &PlacedFitting::mark, value == edited.mark);
     return edit;
   }
   if (const auto fault = TextFault(value, kMaxTagRoomCharacters)) {
     edit.refusal = named + "「" + ValidUtf8(value) + "」は" + *fault;
     return edit;
   }
-  bool same = true;
-  for (std::size_t i : edited.members) same = same && takeoff.fittings[i].room == value;
-  if (same) return edit;
-  for (std::size_t i : edited.members) edit.writes.push_back({takeoff.fittings[i].placement, "ROOM", value});
+  edit.writes = RowTagWrites(takeoff, edited, "ROOM", value, &PlacedFitting::room);
   return edit;
 }
 

@@ -186,7 +186,7 @@ class RowCheck {
                                     .detail = std::move(detail)}});
   }
 
-  bool CheckCellsAndControls();
+  void CheckCellsAndControls();
   void CheckMark();
   void CheckQuantity();
   void CheckTexts();
@@ -216,7 +216,7 @@ std::vector<Problem> RowCheck::TakeProblems() {
 
 // Cells past the header's columns, cells under a column without heading, and control
 // characters (line breaks are allowed in the free texts only).
-bool RowCheck::CheckCellsAndControls() {
+void RowCheck::CheckCellsAndControls() {
   std::size_t filled = record_.cells.size();
   while (filled > 0 && Trimmed(record_.cells[filled - 1]).empty()) --filled;
   if (filled > header_.columns.size()) {
@@ -234,7 +234,6 @@ bool RowCheck::CheckCellsAndControls() {
       badCells_.insert(i);
     }
   }
-  return true;
 }
 
 void RowCheck::CheckMark() {

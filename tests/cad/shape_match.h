@@ -2,8 +2,10 @@
 // Test support: comparing drawn shapes with expected ones, within a rounding tolerance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,33 +32,39 @@ inline void PrintTo(const Entity& entity, std::ostream* os) {
 
 namespace test {
 
-inline bool Near(double a, double b, double tolerance = 1e-7) {
-  return std::fabs(a - b) <= tolerance * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+// The one comparison of lengths and coordinates in the tests: alike within `tolerance`
+// millimetres (what rounding leaves of numbers that are meant to be equal; a fault is whole
+// millimetres off).
+constexpr double kNearTolerance = 1e-7;
+inline bool Near(double a, double b, double tolerance = kNearTolerance) { return std::fabs(a - b) <= tolerance; }
+inline bool Near(const Point& a, const Point& b, double tolerance = kNearTolerance) {
+  return Near(a.x, b.x, tolerance) && Near(a.y, b.y, tolerance);
 }
-inline bool Near(const Point& a, const Point& b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+// Angles in degrees, a whole turn apart being the same.
 inline bool NearAngle(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 360.0);
+  const double d = std::fmod(std::fabs(a - b), 360.0);
   return d < 1e-7 || 360.0 - d < 1e-7;
 }
 
-inline bool SameShape(const Shape& a, const Shape& b) {
+// The same shape within `tolerance` (lengths) and 1e-7° (angles).
+inline bool SameShape(const Shape& a, const Shape& b, double tolerance = kNearTolerance) {
   if (a.index() != b.index()) return false;
   if (auto* x = std::get_if<Line>(&a)) {
     auto& y = std::get<Line>(b);
-    return Near(x->start, y.start) && Near(x->end, y.end);
+    return Near(x->start, y.start, tolerance) && Near(x->end, y.end, tolerance);
   }
   if (auto* x = std::get_if<Arc>(&a)) {
     auto& y = std::get<Arc>(b);
-    return Near(x->center, y.center) && Near(x->radius, y.radius) && NearAngle(x->startAngle, y.startAngle) &&
-           NearAngle(x->endAngle, y.endAngle);
+    return Near(x->center, y.center, tolerance) && Near(x->radius, y.radius, tolerance) &&
+           NearAngle(x->startAngle, y.startAngle) && NearAngle(x->endAngle, y.endAngle);
   }
   if (auto* x = std::get_if<Circle>(&a)) {
     auto& y = std::get<Circle>(b);
-    return Near(x->center, y.center) && Near(x->radius, y.radius);
+    return Near(x->center, y.center, tolerance) && Near(x->radius, y.radius, tolerance);
   }
   auto& x = std::get<Text>(a);
   auto& y = std::get<Text>(b);
-  return Near(x.point, y.point) && Near(x.second, y.second) && Near(x.height, y.height) &&
+  return Near(x.point, y.point, tolerance) && Near(x.second, y.second, tolerance) && Near(x.height, y.height, tolerance) &&
          NearAngle(x.rotation, y.rotation) && x.align == y.align && x.value == y.value;
 }
 
@@ -77,9 +85,10 @@ inline std::vector<Shape> ShapesOf(const Drawing& drawing) {
 }
 
 // The whole list of shapes, in order, within the tolerance.
-inline ::testing::AssertionResult SameShapes(const std::vector<Shape>& actual, const std::vector<Shape>& expected) {
+inline ::testing::AssertionResult SameShapes(const std::vector<Shape>& actual, const std::vector<Shape>& expected,
+                                             double tolerance = kNearTolerance) {
   bool same = actual.size() == expected.size();
-  for (std::size_t i = 0; same && i < actual.size(); ++i) same = SameShape(actual[i], expected[i]);
+  for (std::size_t i = 0; same && i < actual.size(); ++i) same = SameShape(actual[i], expected[i], tolerance);
   if (same) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "drawn:\n" << Describe(actual) << "expected:\n" << Describe(expected);
 }

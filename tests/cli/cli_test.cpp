@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -23,7 +24,8 @@ TEST(KobaruFigures, ListsEveryFigureWithFormAndCaption) {
   for (std::string line; std::getline(lines, line);) all.push_back(line);
   ASSERT_EQ(all.size(), AllFigures().size());
   EXPECT_EQ(all.front(), "sliding-window-plan\tfrmW1_10\t一般図用\u3000＜引き違い窓＞\u3000平面図");
-  EXPECT_EQ(all.back(), "fitting-mark\tfrmK1\t建築記号の記入");
+  // (A figure added later stands by its menu group and position; the symbols' need not stay last.)
+  EXPECT_NE(std::find(all.begin(), all.end(), "fitting-mark\tfrmK1\t建築記号の記入"), all.end());
 }
 
 TEST(KobaruDraw, PrintsOneJsonObjectPerCall) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/number_read.h"
 
 namespace kobaru {
@@ -58,6 +61,32 @@ TEST(Printable, EscapesControlCharactersAndBrokenBytes) {
   for (const auto& [typed, shown] : cases) {
     EXPECT_EQ(Printable(typed), shown);
     EXPECT_EQ(Printable(shown), shown);  // showing twice changes nothing
+  }
+}
+
+// C0, DEL and C1 are control characters wherever a text is checked for them; a line feed only
+// where line breaks are not allowed; a broken byte, U+00A0 and ideographic text are not.
+TEST(HasControlCharacter, FindsC0DelAndC1AndAllowsLineBreaksWhereAsked) {
+  struct Case {
+    std::string text;
+    bool control;
+    bool withLineBreaks;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"AW-1", false, false},
+           {"寝室\u30001", false, false},
+           {"a\tb", true, true},
+           {"a\nb", true, false},
+           {"a\r\nb", true, true},
+           {"\x7f", true, true},
+           {"\u0085", true, true},
+           {"\u009f", true, true},
+           {"\u00a0", false, false},
+           {"\xc2", false, false},
+           {"\x1b[31m", true, true},
+       }) {
+    EXPECT_EQ(HasControlCharacter(c.text), c.control) << Printable(c.text);
+    EXPECT_EQ(HasControlCharacter(c.text, true), c.withLineBreaks) << Printable(c.text);
   }
 }
 

@@ -90,7 +90,32 @@ TEST(MainWindowModel, MenusInOrderWithCaptionsSeparatorsAndTargets) {
       "  ヘルプを開く [mnuHelp]",
       "  ﾊﾞｰｼﾞｮﾝ情報 [mnuVersion]",
   };
-  EXPECT_EQ(MenuLines(), expected);
+  // The lines above in this order; a dialog added later brings its own entry into the Draw menu
+  // (→ a form none of the above opens), with at most a separator of its own just before it, and
+  // nothing else.
+  const std::vector<std::string> lines = MenuLines();
+  const auto opens = [](const std::string& line) {
+    const std::size_t arrow = line.find(" → ");
+    return arrow == std::string::npos ? std::string() : line.substr(arrow + std::string(" → ").size());
+  };
+  std::set<std::string> originalForms;
+  for (const std::string& line : expected) originalForms.insert(opens(line));
+  const auto added = [&](const std::string& line) { return !opens(line).empty() && !originalForms.count(opens(line)); };
+  std::size_t next = 0;
+  std::string menu;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.rfind("  ", 0) != 0) menu = line;
+    if (next < expected.size() && line == expected[next]) {
+      ++next;
+      continue;
+    }
+    const bool separatorOfAnAddedEntry = line.find("- [") != std::string::npos && i + 1 < lines.size() && added(lines[i + 1]);
+    EXPECT_TRUE(menu == "Draw(&D) [mnuTool(1)]" && (added(line) || separatorOfAnAddedEntry))
+        << "line " << i + 1 << " stands where " << (next < expected.size() ? expected[next] : "the end") << " was meant: "
+        << line;
+  }
+  EXPECT_EQ(next, expected.size()) << "not in the menus, or out of order: " << expected[next];
 }
 
 TEST(MainWindowModel, EveryDialogOfTheRegistryHasExactlyOneMenuEntry) {

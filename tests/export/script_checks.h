@@ -130,14 +130,8 @@ inline cad::Drawing ReplayScript(const std::string& lines, ScrDialect dialect) {
   return ReplayInHost(lines, dialect).drawing;
 }
 
-inline bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
-inline bool Near(const cad::Point& a, const cad::Point& b, double tolerance) {
-  return Near(a.x, b.x, tolerance) && Near(a.y, b.y, tolerance);
-}
-inline bool SameAngle(double a, double b) {
-  const double turn = std::fmod(std::fabs(a - b), 360.0);
-  return turn < 1e-7 || 360 - turn < 1e-7;
-}
+using cad::test::Near;
+using cad::test::NearAngle;
 
 // The same shape within `tolerance` (lengths) and 1e-7° (angles); arcs by centre, radius and
 // their end points; Aligned text without its height.
@@ -161,7 +155,7 @@ inline bool SameShape(const cad::Shape& a, const cad::Shape& b, double tolerance
   const auto& y = std::get<cad::Text>(b);
   return x.align == y.align && x.value == y.value && Near(x.point, y.point, tolerance) &&
          Near(x.second, y.second, tolerance) && (x.align == cad::TextAlign::Aligned || Near(x.height, y.height, tolerance)) &&
-         SameAngle(x.rotation, y.rotation);
+         NearAngle(x.rotation, y.rotation);
 }
 
 // A drawing's entities against a DXF's, as sets (order aside): the same layer and shape each.

@@ -4,9 +4,9 @@
 // land where the figure means them to.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <variant>
+#include <vector>
 
+#include "cad/shape_match.h"
 #include "export/figure_drawing.h"
 #include "support/figure_calls.h"
 
@@ -15,39 +15,10 @@ namespace {
 
 using cad::Arc;
 using cad::Line;
-using cad::Point;
 using cad::Shape;
 
+// The texts are exact up to the last bits of the numbers they carry.
 constexpr double kTolerance = 1e-9;
-
-bool Near(const Point& a, const Point& b) {
-  return std::abs(a.x - b.x) < kTolerance && std::abs(a.y - b.y) < kTolerance;
-}
-
-bool Near(const Shape& actual, const Shape& expected) {
-  if (actual.index() != expected.index()) return false;
-  if (const Line* line = std::get_if<Line>(&expected)) {
-    const Line& got = std::get<Line>(actual);
-    return Near(got.start, line->start) && Near(got.end, line->end);
-  }
-  const Arc* arc = std::get_if<Arc>(&expected);
-  const Arc* got = std::get_if<Arc>(&actual);
-  return arc != nullptr && got != nullptr && Near(got->center, arc->center) &&
-         std::abs(got->radius - arc->radius) < kTolerance && std::abs(got->startAngle - arc->startAngle) < kTolerance &&
-         std::abs(got->endAngle - arc->endAngle) < kTolerance;
-}
-
-std::string Describe(const Shape& shape) {
-  if (const Line* line = std::get_if<Line>(&shape)) {
-    return "Line (" + std::to_string(line->start.x) + "," + std::to_string(line->start.y) + ")-(" +
-           std::to_string(line->end.x) + "," + std::to_string(line->end.y) + ")";
-  }
-  if (const Arc* arc = std::get_if<Arc>(&shape)) {
-    return "Arc c(" + std::to_string(arc->center.x) + "," + std::to_string(arc->center.y) + ") r" +
-           std::to_string(arc->radius) + " " + std::to_string(arc->startAngle) + "->" + std::to_string(arc->endAngle);
-  }
-  return "other";
-}
 
 Line L(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x2, y2}}; }
 Arc A(double cx, double cy, double r, double from, double to) { return {{cx, cy}, r, from, to}; }
@@ -96,12 +67,7 @@ TEST(Plan100Geometry, EachFigureDrawsItsLinesAndArcsWhereMeant) {
     if (!c.hinge.empty()) fields.Set("Text4", c.hinge);
     auto drawn = cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, fields, {}, false);
     ASSERT_TRUE(drawn.outcome.drawn);
-    const auto& entities = drawn.drawing.entities();
-    ASSERT_EQ(entities.size(), c.shapes.size());
-    for (std::size_t i = 0; i < entities.size(); ++i) {
-      EXPECT_TRUE(Near(entities[i].shape, c.shapes[i]))
-          << "entity " << i << ": " << Describe(entities[i].shape) << ", expected " << Describe(c.shapes[i]);
-    }
+    EXPECT_TRUE(cad::test::SameShapes(cad::test::ShapesOf(drawn.drawing), c.shapes, kTolerance));
     EXPECT_TRUE(drawn.drawing.ucs().IsWorld());
     EXPECT_EQ(drawn.drawing.snaps(), cad::StandardSnaps());
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -60,14 +61,17 @@ const ButtonSpec* FindButton(const DialogSpec& dialog, const std::string& contro
   return nullptr;
 }
 
-TEST(Registry, EveryDialogWithItsTextsLayerChoiceAndFigures) {
+// The original dialogs with their texts, layer choice and figures, in this order in the
+// registry. A dialog added later may stand anywhere among them (by its menu group and position);
+// the rules every dialog keeps, added ones too, are the tests below.
+TEST(Registry, TheOriginalDialogsWithTheirTextsLayerChoiceAndFiguresInOrder) {
   const auto& registry = DialogRegistry();
-  ASSERT_EQ(registry.size(), std::size(kRows));
-  for (std::size_t i = 0; i < registry.size(); ++i) {
-    const DialogSpec& dialog = *registry[i];
-    const Row& row = kRows[i];
+  std::ptrdiff_t previous = -1;
+  for (const Row& row : kRows) {
     SCOPED_TRACE(row.form);
-    EXPECT_EQ(dialog.form, row.form);
+    const DialogSpec* found = FindDialog(row.form);
+    ASSERT_NE(found, nullptr);
+    const DialogSpec& dialog = *found;
     EXPECT_EQ(dialog.caption, row.caption);
     EXPECT_EQ(dialog.menu.name, row.menuName);
     EXPECT_EQ(dialog.menu.caption, row.menuCaption);
@@ -75,7 +79,18 @@ TEST(Registry, EveryDialogWithItsTextsLayerChoiceAndFigures) {
     EXPECT_EQ(LayerChoiceControl(dialog), row.layerChoice);
     ASSERT_EQ(dialog.figures.size(), row.slugs.size());
     for (std::size_t k = 0; k < row.slugs.size(); ++k) EXPECT_EQ(dialog.figures[k].slug, row.slugs[k]);
-    EXPECT_EQ(FindDialog(row.form), &dialog);
+    const std::ptrdiff_t at = std::find(registry.begin(), registry.end(), found) - registry.begin();
+    EXPECT_GT(at, previous);
+    previous = at;
+  }
+}
+
+// Every dialog is found by its form name, and no two share one.
+TEST(Registry, EveryDialogIsFoundByItsOwnFormName) {
+  std::set<std::string> forms;
+  for (const DialogSpec* dialog : DialogRegistry()) {
+    EXPECT_TRUE(forms.insert(dialog->form).second) << dialog->form;
+    EXPECT_EQ(FindDialog(dialog->form), dialog) << dialog->form;
   }
 }
 

@@ -37,6 +37,7 @@
 #include "gui/main_window.h"
 #include "gui/single_copy.h"
 #include "gui/sketch_view.h"
+#include "link/call_forwarding_link.h"
 #include "link/recording_link.h"
 #include "platform/program_location.h"
 
@@ -53,20 +54,14 @@ struct Journal {
   int links = 0;
 };
 
-class JournalLink : public CadLink {
+class JournalLink : public CallForwardingLink {
  public:
   JournalLink(Journal& journal, int id) : journal_(journal), id_(id) {}
-  void FindCad() override { Add(Call(LinkOp::FindCad)); }
-  void ActivateCad() override { Add(Call(LinkOp::ActivateCad)); }
-  void SendCommand(const std::string& t) override { Add(Call(LinkOp::SendCommand, t)); }
-  void SendCommandWait(const std::string& t) override { Add(Call(LinkOp::SendCommandWait, t)); }
-  void GetBasePoint(const std::string& p) override { Add(Call(LinkOp::GetBasePoint, p)); }
-  void SelectLayer(const std::string& l) override { Add(Call(LinkOp::SelectLayer, l)); }
-  void WriteScript(const std::string& n, const std::string& s) override { Add(Call(LinkOp::WriteScript, n, s)); }
-  void RunScript(const std::string& p) override { Add(Call(LinkOp::RunScript, p)); }
+
+ protected:
+  void Take(LinkCall call) override { journal_.calls.emplace_back(id_, std::move(call)); }
 
  private:
-  void Add(LinkCall call) { journal_.calls.emplace_back(id_, std::move(call)); }
   Journal& journal_;
   int id_;
 };

@@ -1,10 +1,12 @@
 // The answers of `kobaru jw` to the sample exchange files, byte for byte as kept in
-// tests/jwcad/answers (the Windows package's check holds kobaru.exe to the same bytes).
+// tests/jwcad/answers (the Windows package's check holds kobaru.exe to the same bytes). A meant
+// change is written into them with KOBARU_UPDATE_GOLDENS=1 (or tools/jw_answers.sh).
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "jw_files.h"
+#include "support/golden_file.h"
 
 namespace kobaru {
 namespace {
@@ -24,9 +26,7 @@ TEST(JwAnswers, AreTheKeptBytes) {
     SCOPED_TRACE(answer);
     const test::JwRun run = test::RunJw(fixture, args);
     EXPECT_EQ(run.status, answer.rfind("refused-", 0) == 0 ? 3 : 0) << run.err;
-    EXPECT_TRUE(run.bytes == test::ScratchFolder::Read(folder + answer))
-        << "the answer differs from tests/jwcad/answers/" << answer << ":\n"
-        << run.bytes;
+    EXPECT_TRUE(test::MatchesGolden(run.bytes, "jwcad/answers/" + answer));
     ++compared;
   }
   EXPECT_EQ(compared, 7);

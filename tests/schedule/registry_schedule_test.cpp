@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/number_text.h"
+#include "dialogs/fitting_tags.h"
 #include "export/figure_drawing.h"
 #include "figures/registry.h"
 #include "schedule/schedule.h"
 #include "schedule/schedule_reading.h"
+#include "schedule/takeoff_figures.h"
 
 namespace kobaru::schedule {
 namespace {
@@ -62,6 +64,21 @@ TEST(RegistrySchedule, EveryElevationIsScheduledAsItsDialogDrawsIt) {
     });
     EXPECT_TRUE(test::IsTheDialogsDraw(reading, column, dialog, scaled ? 0.5 : 1));
     EXPECT_EQ(column.values, (std::vector<std::string>{elevation.width, elevation.height}));
+  }
+}
+
+// A take-off lists each fitting placed on a drawing by the elevation that shows it: every figure
+// of a fitting's dialog names one (schedule/takeoff_figures.cpp), an elevation of the registry;
+// one without would be drawn, but left out of every take-off without a word.
+TEST(RegistrySchedule, EveryFittingFigureIsTakenOffByAnElevationOfTheRegistry) {
+  for (const FigureRef& figure : AllFigures()) {
+    if (!IsFittingDialog(*figure.dialog)) continue;
+    SCOPED_TRACE(figure.figure().slug);
+    const std::optional<TakeoffFigure> takeoff = TakeoffFigureOf(figure.figure().slug);
+    ASSERT_TRUE(takeoff.has_value());
+    const std::optional<FigureRef> elevation = FindFigure(takeoff->elevation);
+    ASSERT_TRUE(elevation.has_value()) << takeoff->elevation;
+    EXPECT_EQ(elevation->dialog->menu.group, MenuGroup::Elevation) << takeoff->elevation;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "jwcad/exchange_answer.h"
 #include "jwcad/jw_files.h"
 #include "platform/windows/wide_text.h"
+#include "support/case_name.h"
 #include "win/jw_session.h"
 #include "win/remembered_values.h"
 #include "win/window_test_support.h"
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"groupA-200-down.txt", "swing-door-plan", {{"Text1", "900"}}},
                       DrawCase{"group2-50.txt", "level-symbol", {}},
                       DrawCase{"group1-100-hp1.txt", "fitting-mark", {}},
-                      DrawCase{"group2-50.txt", "stair-section", {}}));
+                      DrawCase{"group2-50.txt", "stair-section", {}}),
+    [](const auto& info) { return kobaru::test::CaseName(info.param.figure, info.param.typed); });
 
 TEST(JwSession, EnterDrawsAsTheButtonDoes) {
   test::QuietWindows quiet;

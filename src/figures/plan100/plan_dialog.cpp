@@ -30,18 +30,6 @@ const PlanPlaces& UnhingedPlaces() {
   return places;
 }
 
-const PlanPlaces& TwoGroupPlaces() {
-  static const PlanPlaces places = [] {
-    PlanPlaces two = HingedPlaces();
-    two.client = {4440, 3420};
-    two.hinge = {60, 2010, 2130, 480};
-    two.second = {2250, 2010, 2130, 480};
-    two.layer = {60, 2520, 2430, 480};
-    return two;
-  }();
-  return places;
-}
-
 std::vector<FieldSpec> OpeningFields(const std::string& widthDefault, const PlanPlaces& places) {
   return {
       {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = widthDefault, .at = places.width},

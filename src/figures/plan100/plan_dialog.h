@@ -17,15 +17,12 @@ struct PlanPlaces {
   TwipRect sketch;
   TwipRect hinge;  // the "吊り元" (or "引込み") group, where the dialog has one
   TwipRect layer;
-  TwipRect second;  // a second group of the figure's own (the folding door's leaf count)
 };
 
 // The dialogs with a hinge group stand as the single swing door's, those without one as the
-// double swing door's; a dialog with two groups of its own besides LAYER has a second row of
-// groups under the first.
+// double swing door's.
 const PlanPlaces& HingedPlaces();
 const PlanPlaces& UnhingedPlaces();
-const PlanPlaces& TwoGroupPlaces();
 
 // Width (with the given default), wall thickness and angle as Text1, Text2 and Text3.
 std::vector<FieldSpec> OpeningFields(const std::string& widthDefault, const PlanPlaces& places);
