@@ -10,11 +10,20 @@ const std::string kNoLabel;
 }  // namespace
 
 DrawingHistory::Settings DrawingHistory::Current() const {
-  return {drawing_.currentLayer(), drawing_.snaps(), drawing_.ucs(), drawing_.lastPoint(), drawing_.placements()};
+  std::vector<LayerStates> layers;
+  for (const Layer& layer : drawing_.layers()) layers.push_back({layer.off, layer.frozen, layer.locked});
+  return {drawing_.currentLayer(), std::move(layers), drawing_.snaps(), drawing_.ucs(), drawing_.lastPoint(),
+          drawing_.placements()};
 }
 
 void DrawingHistory::Apply(const Settings& settings) {
   drawing_.SetCurrentLayer(std::min(settings.currentLayer, drawing_.layers().size() - 1));
+  for (std::size_t i = 0; i < settings.layers.size() && i < drawing_.layers().size(); ++i) {
+    Layer& layer = drawing_.layer(i);
+    layer.off = settings.layers[i].off;
+    layer.frozen = settings.layers[i].frozen;
+    layer.locked = settings.layers[i].locked;
+  }
   drawing_.SetSnaps(settings.snaps);
   drawing_.SetUcs(settings.ucs);
   drawing_.SetLastPoint(settings.lastPoint);
@@ -34,7 +43,12 @@ bool DrawingHistory::End(std::string label) {
   if (!open_) return false;
   open_ = false;
   const auto& entities = drawing_.entities();
-  if (entities.size() <= beginCount_ && stepErased_.empty() && drawing_.placements() == beginSettings_.placements) {
+  Settings now = Current();
+  // Layers made during the step are compared from the states a new layer has.
+  std::vector<LayerStates> before = beginSettings_.layers;
+  before.resize(now.layers.size());
+  if (entities.size() <= beginCount_ && stepErased_.empty() && now.placements == beginSettings_.placements &&
+      now.layers == before && now.currentLayer == beginSettings_.currentLayer) {
     return false;
   }
   Step step;
@@ -45,7 +59,7 @@ bool DrawingHistory::End(std::string label) {
   step.erasedAt = std::move(stepErasedAt_);
   step.erased = std::move(stepErased_);
   step.before = beginSettings_;
-  step.after = Current();
+  step.after = std::move(now);
   Push(std::move(step));
   return true;
 }

@@ -8,9 +8,10 @@
 namespace kobaru::cad {
 
 // The steps of work on a drawing, for undo and redo, kept beside the drawing. A step is what one
-// DRAW or one typed command did: the entities it added at the end of the drawing, the entities it
-// erased (with their places), and the current layer, snaps, coordinate system, last point and
-// figure placements before and after it. Erasing an entity of a placed figure leaves the rest of
+// DRAW, one typed command or one change of the layer panel did: the entities it added at the end
+// of the drawing, the entities it erased (with their places), and the current layer, the layers'
+// states (off, frozen, locked), snaps, coordinate system, last point and figure placements before
+// and after it. Erasing an entity of a placed figure leaves the rest of
 // that figure loose (the placement goes); the placements after it keep their entities. Steps are kept without limit; a new step drops the steps undone before it.
 // Layers a step created stay when it is undone (they are empty then, as a CAD leaves them).
 class DrawingHistory {
@@ -20,8 +21,8 @@ class DrawingHistory {
   // Notes the drawing as it stands at the start of a step. A step already open stays open.
   void Begin();
   bool open() const { return open_; }
-  // Closes the open step under a name; a step that changed no entity or placement is dropped. True when a
-  // step was kept.
+  // Closes the open step under a name; a step that changed no entity, placement, layer state or
+  // current layer is dropped. True when a step was kept.
   bool End(std::string label);
   // Erases entities (indices into the drawing, any order, repeats allowed) as a step of its own.
   // False when there is nothing to erase.
@@ -50,8 +51,13 @@ class DrawingHistory {
   void Clear();
 
  private:
+  struct LayerStates {
+    bool off = false, frozen = false, locked = false;
+    bool operator==(const LayerStates&) const = default;
+  };
   struct Settings {
     std::size_t currentLayer = 0;
+    std::vector<LayerStates> layers;  // by index; layers made later keep theirs
     std::vector<std::string> snaps;
     Ucs ucs;
     Point lastPoint;

@@ -171,13 +171,29 @@ class KeptWriter {
     }
   }
 
-  // A layer's record as the file holds it, its colour (keeping the sign of a layer turned off)
-  // and linetype as the drawing's layer has them.
+  // A record's flags (group 70) as the file holds them; 0 where it has none that read.
+  static long RecordFlags(std::string_view raw) {
+    PiecePairs pairs(raw);
+    int code = 0;
+    std::string_view value;
+    while (pairs.Next(code, value)) {
+      if (code != 70) continue;
+      while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+      long flags = 0;
+      return std::from_chars(value.data(), value.data() + value.size(), flags).ec == std::errc() ? flags : 0;
+    }
+    return 0;
+  }
+
+  // A layer's record as the file holds it, its colour (negative for a layer turned off), flags
+  // (frozen, locked; the file's other bits kept) and linetype as the drawing's layer has them.
   void LayerRecord(const KeptPiece& piece, std::string_view raw) {
     const cad::Layer& layer = d_.layers().at(piece.index);
     const cad::KeptLayer& was = k_.layers.at(piece.index);
     const bool sameLinetype = AsciiUpper(was.linetype) == AsciiUpper(layer.linetype);
-    if (was.color == layer.color && sameLinetype) {
+    const long wasFlags = RecordFlags(raw);
+    const bool sameStates = was.off == layer.off && ((wasFlags & 1) != 0) == layer.frozen && ((wasFlags & 4) != 0) == layer.locked;
+    if (was.color == layer.color && sameLinetype && sameStates) {
       Copy(raw);
       return;
     }
@@ -187,16 +203,18 @@ class KeptWriter {
     bool color = false, linetype = false;
     while (pairs.Next(code, value)) {
       if (code == 62) {
-        out_.Int(62, was.off ? -layer.color : layer.color);
+        out_.Int(62, LayerRecordColor(layer));
         color = true;
       } else if (code == 6 && !sameLinetype) {
         out_.Text(6, LinetypeName(layer.linetype));
         linetype = true;
+      } else if (code == 70 && !sameStates) {
+        out_.Int(70, LayerRecordFlags(layer, wasFlags));
       } else {
         out_.Raw(code, value);
       }
     }
-    if (!color) out_.Int(62, layer.color);
+    if (!color) out_.Int(62, LayerRecordColor(layer));
     if (!linetype && !sameLinetype) out_.Text(6, LinetypeName(layer.linetype));
   }
 
@@ -235,7 +253,7 @@ class KeptWriter {
     unsigned long long handle = next_;
     if (table == KeptTable::Layer) {
       for (const std::size_t i : newLayers_)
-        parts_.Layer(handle++, tableHandle_, i, d_.layers()[i].color, d_.layers()[i].linetype);
+        parts_.Layer(handle++, tableHandle_, i, d_.layers()[i]);
     }
     handle = next_ + newLayers_.size();
     if (table == KeptTable::Linetype) {

@@ -13,6 +13,14 @@
 
 namespace kobaru {
 
+// A LAYER record's flags (group 70): a file's other bits as they were, frozen (1) and locked (4)
+// as the layer has them.
+inline long LayerRecordFlags(const cad::Layer& layer, long was) {
+  return (was & ~5L) | (layer.frozen ? 1L : 0L) | (layer.locked ? 4L : 0L);
+}
+// A LAYER record's colour (group 62): negative for a layer turned off.
+inline long LayerRecordColor(const cad::Layer& layer) { return layer.off ? -layer.color : layer.color; }
+
 // Writes records and entities through a DxfOut, layers named by their encoded names.
 class DxfParts {
  public:
@@ -20,13 +28,13 @@ class DxfParts {
 
   // The start of a table record: its type, handle, owner and subclasses, its name and flags.
   void Record(std::string_view type, unsigned long long handle, unsigned long long table, std::string_view subclass,
-              std::string_view encodedName, int handleCode = 5) {
+              std::string_view encodedName, int handleCode = 5, long flags = 0) {
     out_.Raw(0, type);
     out_.Owned(handle, table, handleCode);
     out_.Subclass("AcDbSymbolTableRecord");
     out_.Subclass(subclass);
     out_.Raw(2, encodedName);
-    out_.Int(70, 0);
+    out_.Int(70, flags);
   }
 
   // A linetype's record: its name, description and dash pattern.
@@ -45,11 +53,12 @@ class DxfParts {
     }
   }
 
-  // A layer's record: its colour and linetype.
-  void Layer(unsigned long long handle, unsigned long long table, std::size_t layer, int color, std::string_view linetype) {
-    Record("LAYER", handle, table, "AcDbLayerTableRecord", layerNames_[layer]);
-    out_.Int(62, color);
-    out_.Text(6, LinetypeName(linetype));
+  // A layer's record: its states (frozen and locked in its flags, off as a negative colour), its
+  // colour and linetype.
+  void Layer(unsigned long long handle, unsigned long long table, std::size_t index, const cad::Layer& layer) {
+    Record("LAYER", handle, table, "AcDbLayerTableRecord", layerNames_[index], 5, LayerRecordFlags(layer, 0));
+    out_.Int(62, LayerRecordColor(layer));
+    out_.Text(6, LinetypeName(layer.linetype));
     if (out_.modern()) out_.Int(370, -3);
   }
 

@@ -257,12 +257,13 @@ class Reader {
 
   void Layer(std::size_t b, std::size_t e) {
     std::string name, linetype = "CONTINUOUS";
-    long color = 7;
+    long color = 7, flags = 0;
     for (std::size_t k = b + 1; k < e; ++k) {
       const Group& g = object_[k];
       if (g.code == 2) name = TextValue(g.value, result_.version);
       else if (g.code == 62) color = dxf_read::Int(g);
       else if (g.code == 6) linetype = TextValue(g.value, result_.version);
+      else if (g.code == 70) flags = dxf_read::Int(g);
     }
     if (name.empty()) return;
     if (IsContinuous(linetype)) linetype = "CONTINUOUS";
@@ -270,11 +271,15 @@ class Reader {
     kept_.Mark(KeptPieceKind::LayerRecord, objectBegin_, objectEnd_, index);
     auto& keptLayers = kept_.file().layers;
     if (keptLayers.size() <= index) keptLayers.resize(index + 1);
+    const bool frozen = (flags & 1) != 0, locked = (flags & 4) != 0;
     keptLayers[index] = {static_cast<int>(std::clamp(std::abs(color), 1L, 255L)), linetype, true, color < 0};
     cad::Layer& layer = drawing_.layer(index);
-    // A layer turned off keeps its colour as a negative number.
+    // A layer turned off keeps its colour as a negative number; frozen and locked are flags.
     layer.color = static_cast<int>(std::clamp(std::abs(color), 1L, 255L));
     layer.linetype = linetype;
+    layer.off = color < 0;
+    layer.frozen = frozen;
+    layer.locked = locked;
   }
 
   // "12 行目からのブロック「X」が ENDBLK で終わらないまま".

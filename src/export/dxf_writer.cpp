@@ -91,13 +91,18 @@ class DxfWriter {
     // file keeps (its header is not inserted) and multiplies by its own LTSCALE.
     ltscale_ = out_.modern() ? 1.0 : R12LinetypeScale();
     for (const cad::Layer& layer : d_.layers()) layerNames_.push_back(out_.Encode(layer.name));
-    // Only the layers something stands on, layer 0 (the INSERTs' and hidden attributes' layer)
-    // and the current one go into the table: a host that takes the file in gets no empty
+    // Only the layers something stands on, layer 0 (the INSERTs' and hidden attributes' layer),
+    // the current one and those set off, frozen or locked go into the table: a host that takes the file in gets no empty
     // layers of ours.
     std::vector<bool> used(d_.layers().size(), false);
     if (const cad::Layer* zero = d_.FindLayer("0")) used.at(static_cast<std::size_t>(zero - d_.layers().data())) = true;
     if (!blocks) used.at(d_.currentLayer()) = true;
     for (const cad::Entity& entity : d_.entities()) used.at(entity.layer) = true;
+    // A layer the user turned off, froze or locked keeps that state in the file, drawn on or not.
+    for (std::size_t i = 0; i < used.size(); ++i) {
+      const cad::Layer& layer = d_.layers()[i];
+      if (layer.off || layer.frozen || layer.locked) used[i] = true;
+    }
     for (std::size_t i = 0; i < used.size(); ++i) {
       if (used[i]) writtenLayers_.push_back(i);
     }
@@ -245,7 +250,7 @@ class DxfWriter {
     for (std::size_t k = 0; k < writtenLayers_.size(); ++k) {
       const std::size_t i = writtenLayers_[k];
       const cad::Layer& layer = d_.layers()[i];
-      parts_.Layer(firstHandle + k, kLayerTable, i, layer.color, layer.linetype);
+      parts_.Layer(firstHandle + k, kLayerTable, i, layer);
     }
     EndTable();
   }

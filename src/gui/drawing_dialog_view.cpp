@@ -296,7 +296,9 @@ void DrawingDialogView::ShowWarnings() {
     if (!warning.empty()) lines << "⚠ " + Q(warning);
   }
   warnings_->setText(lines.join('\n'));
-  warnings_->setFixedHeight(warnings_->heightForWidth(warnings_->width()));
+  // An empty label has no height for a width (-1): it is hidden then.
+  warnings_->ensurePolished();
+  if (!lines.isEmpty()) warnings_->setFixedHeight(warnings_->heightForWidth(warnings_->width()));
   warnings_->setVisible(!lines.isEmpty());
 }
 

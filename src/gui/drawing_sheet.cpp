@@ -22,6 +22,7 @@
 #include "gui/sheet_canvas.h"
 #include "gui/sheet_recovery.h"
 #include "gui/sheet_recovery_writer.h"
+#include "gui/sheet_window_place.h"
 #include "gui/sheet_words.h"
 #include "sheet/figure_selection.h"
 
@@ -230,6 +231,12 @@ void DrawingSheet::SetRecoveryFile(std::unique_ptr<RecoveryFile> recovery, int i
       interval);
 }
 
+// The margins a window's frame adds around it (none known before it is first shown).
+static QMargins FrameMargins(const QWidget& window) {
+  const QRect outer = window.frameGeometry(), inner = window.geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
+
 void DrawingSheet::Raise() {
   if (!isVisible()) {
     // Beside the window the user works in (the dialog whose DRAW raised the sheet), on the side
@@ -241,29 +248,16 @@ void DrawingSheet::Raise() {
       }
     }
     QScreen* screen = beside != nullptr ? beside->screen() : QApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    QSize size(900, 640);
-    QPoint at = available.topLeft() + QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
-    if (beside != nullptr) {
-      QRect other = beside->frameGeometry();
-      constexpr int kGap = 8, kWanted = 720;
-      int right = available.right() - other.right() - kGap;
-      int left = other.left() - available.left() - kGap;
-      if (std::max(right, left) < kWanted) {
-        // Too little room on either side: the window moves to the screen's left edge, so the
-        // sheet has the rest of the screen beside it.
-        beside->move(available.left() + (beside->pos().x() - other.left()), beside->pos().y());
-        other = beside->frameGeometry();
-        right = available.right() - other.right() - kGap;
-        left = 0;
-      }
-      const int width = std::min(size.width(), std::max(right, left));
-      size = QSize(std::max(width, 320), std::min(size.height(), available.height()));
-      at.setX(right >= left ? other.right() + kGap : other.left() - kGap - size.width());
-      at.setY(std::clamp(other.top(), available.top(), std::max(available.top(), available.bottom() - size.height())));
-    }
-    resize(size);
-    move(at);
+    // The frame's margins are known once the window has been shown; until then those of the
+    // window beside it (on the same screen) stand for them.
+    QMargins frame = FrameMargins(*this);
+    if (frame.isNull()) frame = beside != nullptr && !FrameMargins(*beside).isNull() ? FrameMargins(*beside) : kUsualFrame;
+    const SheetWindowPlace place =
+        PlaceSheetWindow(screen->availableGeometry(), beside != nullptr ? std::optional(beside->frameGeometry()) : std::nullopt,
+                         QSize(900, 640), frame);
+    if (place.besideAt) beside->move(*place.besideAt);
+    resize(place.client);
+    move(place.frame.topLeft());
     show();
     canvas_->Fit();
   }

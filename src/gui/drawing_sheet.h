@@ -9,6 +9,7 @@
 
 #include "cad/drawing_history.h"
 #include "cad/embedded_cad_link.h"
+#include "cad/layer_states.h"
 #include "core/link_call.h"
 #include "dialogs/dialog_spec.h"
 #include "export/dxf_writer.h"
@@ -121,6 +122,10 @@ class DrawingSheet : public QMainWindow {
   // that can be undone, under a label; a command left open at the prompt is cancelled first.
   // False, changing nothing, while a DRAW waits for its base point.
   bool ApplyStep(const QString& label, const std::function<void(cad::Drawing&)>& change);
+  // A change of the layer panel (a layer shown, hidden, locked, unlocked or made current) as a
+  // step of its own, or within the step of a command or DRAW in progress; saved with the drawing.
+  // False, changing nothing, when the change is refused (a frozen layer made current).
+  bool ChangeLayerState(std::size_t index, cad::LayerChange change);
 
   // Brings the sheet to the front, showing it beside the program's other window if it was
   // hidden.

@@ -106,6 +106,7 @@ bool DrawingSheet::Undo() {
   if (!history_.Undo()) return false;
   Log(QStringLiteral("元に戻しました: %1").arg(label));
   Changed();
+  emit drawingChanged();  // the layer panel shows the layers' states the step put back
   return true;
 }
 
@@ -116,6 +117,7 @@ bool DrawingSheet::Redo() {
   if (!history_.Redo()) return false;
   Log(QStringLiteral("やり直しました: %1").arg(label));
   Changed();
+  emit drawingChanged();  // the layer panel shows the layers' states the step put back
   return true;
 }
 

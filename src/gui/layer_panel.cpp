@@ -91,12 +91,11 @@ void LayerPanel::Clicked(QTableWidgetItem* item) {
     case kLocked: change = on ? cad::LayerChange::Lock : cad::LayerChange::Unlock; break;
     default: return;
   }
-  if (!cad::ChangeLayer(sheet_.drawing(), index, *change)) {
+  if (!sheet_.ChangeLayerState(index, *change)) {
     sheet_.questions().tell(QStringLiteral("画層「%1」はフリーズされているため、現在の画層にできません。")
                                 .arg(QString::fromStdString(sheet_.drawing().layers().at(index).name)),
                             true);
   }
-  sheet_.canvas()->DrawingChanged();
   // After the item's own signal has returned: the table is built anew.
   QMetaObject::invokeMethod(this, &LayerPanel::Refresh, Qt::QueuedConnection);
 }

@@ -102,7 +102,13 @@ QRectF SheetCanvas::VisibleWorld() const { return toView_.inverted().mapRect(QRe
 
 void SheetCanvas::EnsureVisible(const QRectF& world) {
   const QRectF visible = VisibleWorld();
-  if (world.isNull() || visible.contains(world)) return;
+  if (world.isNull()) return;
+  // A figure that shows at least in part leaves the view where the user was looking, as a CAD
+  // does; only one wholly outside it is brought in. (Edges count: a line along the view's edge
+  // is in it.)
+  const bool touches = world.left() <= visible.right() && visible.left() <= world.right() &&
+                       world.top() <= visible.bottom() && visible.top() <= world.bottom();
+  if (touches) return;
   if (world.width() <= visible.width() && world.height() <= visible.height()) {
     // The same scale, moved so that the figure stands in the middle.
     const QPointF shift = toView_.map(visible.center()) - toView_.map(world.center());

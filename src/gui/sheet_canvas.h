@@ -34,7 +34,8 @@ class SheetCanvas : public QWidget {
   void Zoom(double factor, QPointF about);
   void Pan(QPointF delta);  // in pixels
   void ShowWorld(const QRectF& world);
-  // Moves the view, zooming out when needed, so that a world rectangle is wholly in it.
+  // Brings a world rectangle that lies wholly outside the view into it (moved, zoomed out when
+  // needed); one that shows at least in part leaves the view as it is.
   void EnsureVisible(const QRectF& world);
   QRectF VisibleWorld() const;
   QPointF ToWorld(QPointF view) const { return toView_.inverted().map(view); }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "cad/extents.h"
 #include "core/layers.h"
 #include "core/number_read.h"
 #include "core/number_text.h"
@@ -53,12 +54,11 @@ void PaintBreak(QPainter& painter, QPointF at, bool horizontal) {
   painter.drawPolyline(zigzag);
 }
 
-// A green dimension line from its low end to its high end (in the figure's x or y), with round
-// markers at both and its label on a black ground in its middle, turned with the line where it
-// runs up. A label longer than its line stands beyond the high end, or beyond the low end where
-// another mark of a chain goes on from the high one.
-void PaintMark(QPainter& painter, QPointF low, QPointF high, const QString& label, bool horizontal, bool broken,
-               bool beyondLow, const QRectF& bounds) {
+// A green dimension line from its low end to its high end, with round markers at both, and its
+// label on a black ground where the sketch's layout put it, turned with the line where it runs up.
+void PaintMark(QPainter& painter, const SketchMarkPlace& place, const QString& label, bool horizontal, bool broken,
+               const QFont& font) {
+  const QPointF low(place.lowX, place.lowY), high(place.highX, place.highY);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(kSketchGreen, 1));
@@ -67,24 +67,11 @@ void PaintMark(QPainter& painter, QPointF low, QPointF high, const QString& labe
   painter.drawEllipse(low, 1.8, 1.8);
   painter.drawEllipse(high, 1.8, 1.8);
   if (broken) PaintBreak(painter, low + (high - low) * 0.2, horizontal);
-  const QFont font = DesignFont(kProportionalGothic, 7.5, true);
   painter.setFont(font);
-  const QFontMetricsF metrics(font);
-  const double width = metrics.horizontalAdvance(label) + 4;
-  const QRectF text(-width / 2, -metrics.height() / 2, width, metrics.height());
-  const QPointF line = high - low;
-  const double span = std::hypot(line.x(), line.y());
-  QPointF centre = (low + high) / 2;
-  if (width + 6 > span) {
-    // The unit vector from low to high on the screen (a zero line runs along its axis).
-    const QPointF unit = span > 0 ? line / span : (horizontal ? QPointF(1, 0) : QPointF(0, -1));
-    centre = beyondLow ? low - unit * (width / 2 + 3) : high + unit * (width / 2 + 3);
-  }
-  // The label stays inside the sketch.
-  const QSizeF shown = horizontal ? text.size() : text.size().transposed();
-  centre.setX(std::max(bounds.left() + shown.width() / 2, std::min(centre.x(), bounds.right() - shown.width() / 2)));
-  centre.setY(std::max(bounds.top() + shown.height() / 2, std::min(centre.y(), bounds.bottom() - shown.height() / 2)));
-  painter.translate(centre);
+  const SketchRect& box = place.label;
+  const QSizeF flat = horizontal ? QSizeF(box.Width(), box.Height()) : QSizeF(box.Height(), box.Width());
+  const QRectF text(-flat.width() / 2, -flat.height() / 2, flat.width(), flat.height());
+  painter.translate((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   if (!horizontal) painter.rotate(-90);
   painter.fillRect(text, Qt::black);
   painter.setPen(kSketchGreen);
@@ -127,24 +114,17 @@ void SketchView::paintEvent(QPaintEvent*) {
     return;
   }
   const cad::Drawing& drawing = result_.drawing;
-  // The figure's extents with the base point in them, and the marks' spans along their sides.
-  QRectF world = Extents(drawing);
-  world = QRectF(QPointF(std::min(world.left(), 0.0), std::min(world.top(), 0.0)),
-                 QPointF(std::max(world.right(), 0.0), std::max(world.bottom(), 0.0)));
-  for (const Mark& mark : marks_) {
-    const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
-    if (IsHorizontalMark(mark.side)) {
-      world.setLeft(std::min(world.left(), low));
-      world.setRight(std::max(world.right(), high));
-    } else {
-      world.setTop(std::min(world.top(), low));
-      world.setBottom(std::max(world.bottom(), high));
-    }
-  }
-  const QRectF view =
-      QRectF(rect()).adjusted(SketchSideMargin(shownMarks_, MarkSide::Left), SketchSideMargin(shownMarks_, MarkSide::Above),
-                              -SketchSideMargin(shownMarks_, MarkSide::Right), -SketchSideMargin(shownMarks_, MarkSide::Below));
-  const QTransform toView = FitTransform(world, view, 0);
+  const QFont font = DesignFont(kProportionalGothic, 7.5, true);
+  const QFontMetricsF metrics(font);
+  std::vector<SketchLabelSize> labels;
+  for (const Mark& mark : marks_) labels.push_back({metrics.horizontalAdvance(mark.label) + 4, metrics.height()});
+  const cad::Extents extents = cad::DrawingExtents(drawing);
+  std::optional<SketchWorldBox> figure;
+  if (!extents.empty) figure = SketchWorldBox{extents.min.x, extents.min.y, extents.max.x, extents.max.y};
+  const SketchRect area{0, 0, static_cast<double>(width()), static_cast<double>(height())};
+  const SketchLayout layout = LayOutSketch(shownMarks_, figure, area, 1, labels);
+  const QTransform toView(layout.scale, 0, 0, -layout.scale, layout.viewX - layout.worldX * layout.scale,
+                          layout.viewY + layout.worldY * layout.scale);
   const std::vector<LayerColor>& colors = dialog_.figures.at(figure_).sketch.colors;
   PaintDrawing(painter, drawing, toView, [&colors](const cad::Drawing& d, const cad::Entity& entity) {
     // The layer table's sketch colour and dashes, unless the figure gives the layer its own colour.
@@ -156,23 +136,8 @@ void SketchView::paintEvent(QPaintEvent*) {
     }
     return EntityStyle{color, look.Dashed()};
   });
-
-  // The figure's own box on the screen: the marks stand outside it.
-  QRectF figureBox = toView.mapRect(Extents(drawing)).united(QRectF(toView.map(QPointF(0, 0)), QSizeF(0, 0)));
   for (std::size_t i = 0; i < marks_.size(); ++i) {
-    const Mark& mark = marks_[i];
-    const double offset = kSketchFirstLane + mark.lane * kSketchLane;
-    const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
-    const bool chained = MarkChainsOn(shownMarks_, shownMarks_[i]);
-    if (IsHorizontalMark(mark.side)) {
-      const double y = mark.side == MarkSide::Below ? figureBox.bottom() + offset : figureBox.top() - offset;
-      PaintMark(painter, {toView.map(QPointF(low, 0)).x(), y}, {toView.map(QPointF(high, 0)).x(), y}, mark.label, true,
-                mark.broken, chained, rect());
-    } else {
-      const double x = mark.side == MarkSide::Left ? figureBox.left() - offset : figureBox.right() + offset;
-      PaintMark(painter, {x, toView.map(QPointF(0, low)).y()}, {x, toView.map(QPointF(0, high)).y()}, mark.label, false,
-                mark.broken, chained, rect());
-    }
+    PaintMark(painter, layout.marks[i], marks_[i].label, IsHorizontalMark(marks_[i].side), marks_[i].broken, font);
   }
   const QPointF base = toView.map(QPointF(0, 0));
   if (angle_ != 0 && std::isfinite(angle_)) {

@@ -61,7 +61,6 @@ void VerdictPanel::Update(const FieldTexts& fields) {
     auto* line = new QLabel(this);
     line->setWordWrap(true);
     line->setFixedWidth(width_);
-    line->setFont(DesignFont(kProportionalGothic, 8.25, false));
     layout->addWidget(line);
     lines_.push_back(line);
   }
@@ -72,12 +71,16 @@ void VerdictPanel::Update(const FieldTexts& fields) {
     const Verdict& verdict = verdicts_[i];
     line->setObjectName(Q("verdict:" + verdict.rule));
     line->setProperty("status", QString::fromLatin1(StatusWord(verdict.status)));
+    // The weight is the label's own font, not a style sheet's, so that the height below is
+    // measured in the font the line is painted in: as high as its wrapped text, no more.
     const bool bold = verdict.status == VerdictStatus::Violation;
-    line->setStyleSheet(QStringLiteral("color: %1; font-weight: %2;").arg(ColourOf(verdict.status), bold ? "bold" : "normal"));
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(ColourOf(verdict.status)));
+    line->setFont(DesignFont(kProportionalGothic, 8.25, bold));
     const QString mark = verdict.status == VerdictStatus::Violation ? QStringLiteral("✕ ")
                          : verdict.status == VerdictStatus::Advice  ? QStringLiteral("△ ")
                                                                     : QStringLiteral("○ ");
     line->setText(mark + Q(verdict.message));
+    line->ensurePolished();
     line->setFixedHeight(line->heightForWidth(width_));
   }
 }

@@ -1,5 +1,9 @@
 #include "schedule/dimension_lines.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "cad/extents.h"
 #include "schedule/sheet_layout.h"
 
 namespace kobaru::schedule {
@@ -8,6 +12,7 @@ namespace {
 constexpr double kTickHalf = 0.7;           // half the 45° tick, along each axis
 constexpr double kExtensionGap = 1;         // between the object and its extension line
 constexpr double kExtensionOvershoot = 1;   // past the dimension line
+constexpr double kValueBeyond = 1;          // from the tick to a value that stands beyond its line
 
 }  // namespace
 
@@ -31,6 +36,16 @@ void DimensionPen::Horizontal(double x0, double x1, double y, double objectY, co
   text.height = kTextHeight * scale_;
   text.align = cad::TextAlign::Center;
   text.value = value;
+  const double width = cad::TextWidth(text);
+  if (width > std::abs(x1 - x0)) {
+    // Longer than its line (a narrow fitting): the value stands beyond the right end, on the
+    // dimension line carried on under it.
+    const double end = std::max(x0, x1);
+    const double start = end + kValueBeyond * scale_;
+    Line({end, y}, {start + width, y});
+    text.point = text.second = {start, y + kDimensionTextGap * scale_};
+    text.align = cad::TextAlign::Left;
+  }
   drawing_.Add(cad::Entity{layer_, std::move(text)});
 }
 
@@ -48,6 +63,16 @@ void DimensionPen::Vertical(double y0, double y1, double x, double objectX, cons
   text.rotation = 90;
   text.align = cad::TextAlign::Center;
   text.value = value;
+  const double width = cad::TextWidth(text);
+  if (width > std::abs(y1 - y0)) {
+    // Longer than its line (a low fitting): the value stands beyond the top end, on the
+    // dimension line carried on beside it.
+    const double end = std::max(y0, y1);
+    const double start = end + kValueBeyond * scale_;
+    Line({x, end}, {x, start + width});
+    text.point = text.second = {x - kDimensionTextGap * scale_, start};
+    text.align = cad::TextAlign::Left;
+  }
   drawing_.Add(cad::Entity{layer_, std::move(text)});
 }
 

@@ -17,7 +17,8 @@ inline constexpr double kScaleNoteRoom = 4.5;        // the note under the width
 
 // Draws dimension lines on one layer of a drawing whose paper millimetre is `scale` drawing
 // units: the dimension line between two points with a 45° tick at each end, extension lines
-// from the object to just past the line, and the value (height 2.5 paper millimetres).
+// from the object to just past the line, and the value (height 2.5 paper millimetres), in the
+// middle of the line, or beyond its right (top) end where it is longer than the line.
 class DimensionPen {
  public:
   DimensionPen(cad::Drawing& drawing, std::size_t layer, double scale) : drawing_(drawing), layer_(layer), scale_(scale) {}

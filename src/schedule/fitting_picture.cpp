@@ -1,6 +1,7 @@
 #include "schedule/fitting_picture.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "cad/embedded_cad_link.h"
 #include "schedule/dimension_lines.h"
@@ -20,6 +21,51 @@ bool Fits(FittingPicture& picture, const Fitting& fitting, int scale, bool scale
          picture.below <= room.height - room.headroom;
 }
 
+// The shares of an outline's width a label inside it may take: at its own size, and at the least
+// size it is made (smaller still, it stands beside the outline).
+constexpr double kLabelRoom = 0.9;
+constexpr double kLeastLabelSize = 0.6;
+
+// A label that starts inside the elevation's outline (its lines and arcs) and runs out past its
+// right side (FIX in a narrow pane) stands in the middle of the outline instead, made smaller
+// where it needs to be; one that cannot be made small enough stands beyond the outline's right
+// side, on a leader from the outline's middle. Every other text stays as the figure drew it.
+void FitLabels(std::vector<cad::Entity>& elevation) {
+  cad::Extents outline;
+  for (const cad::Entity& entity : elevation) {
+    if (!std::holds_alternative<cad::Text>(entity.shape)) cad::AddEntityExtents(outline, entity);
+  }
+  if (outline.empty) return;
+  const double outlineWidth = outline.max.x - outline.min.x;
+  std::vector<cad::Entity> leaders;
+  for (cad::Entity& entity : elevation) {
+    auto* text = std::get_if<cad::Text>(&entity.shape);
+    if (text == nullptr || text->rotation != 0 ||
+        (text->align != cad::TextAlign::Left && text->align != cad::TextAlign::BottomLeft)) {
+      continue;
+    }
+    const cad::Point at = text->point;
+    if (at.x < outline.min.x || at.x > outline.max.x || at.y < outline.min.y || at.y > outline.max.y) continue;
+    const double width = cad::TextWidth(*text);
+    if (at.x + width <= outline.max.x) continue;
+    const double room = kLabelRoom * outlineWidth;
+    if (width * kLeastLabelSize <= room) {
+      if (width > room) text->height *= room / width;
+      const double shown = cad::TextWidth(*text);
+      text->point.x = (outline.min.x + outline.max.x) / 2 - shown / 2;
+    } else {
+      const double middle = at.y + text->height / 2;
+      const double start = outline.max.x + text->height / 2;
+      leaders.push_back(cad::Entity{entity.layer, cad::Line{{(outline.min.x + outline.max.x) / 2, middle},
+                                                           {start - text->height / 5, middle}}});
+      text->point.x = start;
+    }
+    // The alignment point moves with the text.
+    text->second.x += text->point.x - at.x;
+  }
+  elevation.insert(elevation.end(), leaders.begin(), leaders.end());
+}
+
 }  // namespace
 
 FittingPainter::FittingPainter(const cad::Drawing& layers) : scratch_(layers) { scratch_.ClearEntities(); }
@@ -37,6 +83,7 @@ FittingPicture FittingPainter::Paint(const Fitting& fitting, const std::vector<i
   FittingPicture picture;
   picture.mark = Run(fitting.markCalls);
   picture.elevation = Run(fitting.figureCalls);
+  FitLabels(picture.elevation);
   for (const cad::Entity& entity : picture.elevation) cad::AddEntityExtents(picture.extents, entity);
   if (picture.extents.empty) picture.extents.Add({});
   picture.head = fitting.height ? *fitting.height : picture.extents.max.y;

@@ -51,6 +51,15 @@ int TextWidth(HWND control, HFONT font, const std::string& text) {
   return box.right - box.left;
 }
 
+// A verdict's line as the strip shows it: its mark, then its message; a violated limit in bold.
+std::string VerdictLine(const Verdict& verdict) {
+  const std::string mark = verdict.status == VerdictStatus::Violation ? "✕ "
+                           : verdict.status == VerdictStatus::Advice  ? "△ "
+                                                                      : "○ ";
+  return mark + verdict.message;
+}
+bool VerdictBold(const Verdict& verdict) { return verdict.status == VerdictStatus::Violation; }
+
 std::string TagName(const FittingTagField& field) { return "strip:tag:" + std::string(field.attribute); }
 std::string TagLabelName(const FittingTagField& field) { return "strip:tagLabel:" + std::string(field.attribute); }
 
@@ -119,8 +128,9 @@ int DialogWindow::LayoutStrip(int top, bool move) {
     place("strip:choice", margin + caption + gap, inner - caption - gap, row, ScreenPixels(160, dpi_));
     y += row + gap;
     for (std::size_t i = 0; i < verdicts_.size() && i < verdictLines_.size(); ++i) {
-      const int h = WrappedHeight(verdictLines_[i], DialogFont(8.25, false, dpi_),
-                                  "○ " + verdicts_[i].message, inner);
+      // Measured in the font and with the mark the line shows: as high as its wrapped text.
+      const int h = WrappedHeight(verdictLines_[i], DialogFont(8.25, VerdictBold(verdicts_[i]), dpi_),
+                                  VerdictLine(verdicts_[i]), inner);
       if (move) SetWindowPos(verdictLines_[i], nullptr, margin, y, inner, h, SWP_NOZORDER | SWP_NOACTIVATE);
       y += h + ScreenPixels(1, dpi_);
     }
@@ -196,10 +206,8 @@ void DialogWindow::ShowWarningsAndVerdicts() {
         continue;
       }
       const Verdict& verdict = verdicts_[i];
-      const bool violation = verdict.status == VerdictStatus::Violation;
-      const std::string mark = violation ? "✕ " : verdict.status == VerdictStatus::Advice ? "△ " : "○ ";
-      SendMessageW(line, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont(8.25, violation, dpi_)), FALSE);
-      SetWindowTextW(line, Wide(mark + verdict.message).c_str());
+      SendMessageW(line, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont(8.25, VerdictBold(verdict), dpi_)), FALSE);
+      SetWindowTextW(line, Wide(VerdictLine(verdict)).c_str());
       ShowWindow(line, SW_SHOWNA);
       InvalidateRect(line, nullptr, TRUE);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -36,26 +37,6 @@ COLORREF ColorOf(SketchColor color) {
 
 LayerKey KeyOf(const cad::Drawing& drawing, const cad::Entity& entity) {
   return LayerKeyOfCadName(drawing.LayerOf(entity).name).value_or(LayerKey::Layer0);
-}
-
-// A world rectangle shown in a view rectangle, y upwards, proportions kept and centred.
-struct Fit {
-  double scale = 1, viewX = 0, viewY = 0, worldX = 0, worldY = 0;
-  double X(double x) const { return viewX + (x - worldX) * scale; }
-  double Y(double y) const { return viewY - (y - worldY) * scale; }
-};
-
-Fit FitOf(double left, double bottom, double right, double top, double viewLeft, double viewTop, double viewRight,
-          double viewBottom) {
-  const double w = std::max(right - left, 1e-9), h = std::max(top - bottom, 1e-9);
-  Fit fit;
-  fit.scale = std::min((viewRight - viewLeft) / w, (viewBottom - viewTop) / h);
-  if (right - left <= 1e-9 && top - bottom <= 1e-9) fit.scale = 1;
-  fit.viewX = (viewLeft + viewRight) / 2;
-  fit.viewY = (viewTop + viewBottom) / 2;
-  fit.worldX = (left + right) / 2;
-  fit.worldY = (bottom + top) / 2;
-  return fit;
 }
 
 int R(double v) { return static_cast<int>(std::lround(v)); }
@@ -101,7 +82,7 @@ void TurnedText(HDC dc, const std::wstring& text, int pixelHeight, double degree
   TextOutW(dc, R(sx), R(sy), text.c_str(), static_cast<int>(text.size()));
 }
 
-void PaintEntities(HDC dc, const cad::Drawing& drawing, const Fit& fit, const std::vector<LayerColor>& colors) {
+void PaintEntities(HDC dc, const cad::Drawing& drawing, const SketchLayout& fit, const std::vector<LayerColor>& colors) {
   for (const cad::Entity& entity : drawing.entities()) {
     // The layer table's sketch colour and dashes, unless the figure gives the layer its own colour.
     const LayerKey key = KeyOf(drawing, entity);
@@ -142,10 +123,21 @@ void PaintEntities(HDC dc, const cad::Drawing& drawing, const Fit& fit, const st
   }
 }
 
-// A green dimension line with round ends and its label on a black ground, turned with the line
-// where it runs up; a label longer than its line stands beyond an end (see the Qt view).
-void PaintMark(HDC dc, double lowX, double lowY, double highX, double highY, const std::string& label, bool horizontal,
-               bool broken, bool beyondLow, const RECT& bounds, double s, UINT dpi) {
+// The size of a mark's label lying flat, its ground's padding included.
+SketchLabelSize LabelSize(HDC dc, const std::string& label, double s, UINT dpi) {
+  const std::wstring text = Wide(label);
+  HGDIOBJ oldFont = SelectObject(dc, DialogFont(7.5, true, dpi));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, oldFont);
+  return {size.cx + 4 * s, static_cast<double>(size.cy)};
+}
+
+// A green dimension line with round ends and its label on a black ground where the sketch's
+// layout put it, turned with the line where it runs up (see the Qt view).
+void PaintMark(HDC dc, const SketchMarkPlace& place, const std::string& label, bool horizontal, bool broken, double s,
+               UINT dpi) {
+  const double lowX = place.lowX, lowY = place.lowY, highX = place.highX, highY = place.highY;
   {
     Selected pen(dc, CreatePen(PS_SOLID, 1, kGreen));
     Line(dc, lowX, lowY, highX, highY);
@@ -173,20 +165,10 @@ void PaintMark(HDC dc, double lowX, double lowY, double highX, double highY, con
   HGDIOBJ oldFont = SelectObject(dc, DialogFont(7.5, true, dpi));
   SIZE size{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  const double width = size.cx + 4 * s, height = size.cy;
-  const double span = std::hypot(highX - lowX, highY - lowY);
-  double centreX = (lowX + highX) / 2, centreY = (lowY + highY) / 2;
-  if (width + 6 * s > span) {
-    const double ux = span > 0 ? (highX - lowX) / span : (horizontal ? 1 : 0);
-    const double uy = span > 0 ? (highY - lowY) / span : (horizontal ? 0 : -1);
-    const double away = width / 2 + 3 * s;
-    centreX = beyondLow ? lowX - ux * away : highX + ux * away;
-    centreY = beyondLow ? lowY - uy * away : highY + uy * away;
-  }
-  const double shownW = horizontal ? width : height, shownH = horizontal ? height : width;
-  centreX = std::max(bounds.left + shownW / 2, std::min(centreX, bounds.right - shownW / 2));
-  centreY = std::max(bounds.top + shownH / 2, std::min(centreY, bounds.bottom - shownH / 2));
-  const RECT ground{R(centreX - shownW / 2), R(centreY - shownH / 2), R(centreX + shownW / 2), R(centreY + shownH / 2)};
+  const SketchRect& box = place.label;
+  const double centreX = (box.left + box.right) / 2, centreY = (box.top + box.bottom) / 2;
+  const double height = horizontal ? box.Height() : box.Width();
+  const RECT ground{R(box.left), R(box.top), R(box.right), R(box.bottom)};
   FillRect(dc, &ground, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   SelectObject(dc, oldFont);
   SetTextColor(dc, kGreen);
@@ -234,44 +216,17 @@ void PaintSketch(HDC dc, const RECT& area, UINT dpi, const DialogSpec& dialog, s
   }
   const cad::Drawing& drawing = picture.result.drawing;
   const std::vector<SketchMark>& marks = picture.marks;
-  // The figure's extents with the base point in them, and the marks' spans along their sides.
+  std::vector<SketchLabelSize> labels;
+  for (const SketchMark& mark : marks) labels.push_back(LabelSize(dc, mark.label, s, dpi));
   const cad::Extents extents = cad::DrawingExtents(drawing);
-  double left = 0, bottom = 0, right = 0, top = 0;
-  if (!extents.empty) {
-    left = std::min(extents.min.x, 0.0), bottom = std::min(extents.min.y, 0.0);
-    right = std::max(extents.max.x, 0.0), top = std::max(extents.max.y, 0.0);
-  }
-  for (const SketchMark& mark : marks) {
-    const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
-    if (IsHorizontalMark(mark.side)) {
-      left = std::min(left, low), right = std::max(right, high);
-    } else {
-      bottom = std::min(bottom, low), top = std::max(top, high);
-    }
-  }
-  const Fit fit = FitOf(left, bottom, right, top, area.left + SketchSideMargin(marks, MarkSide::Left) * s,
-                        area.top + SketchSideMargin(marks, MarkSide::Above) * s,
-                        area.right - SketchSideMargin(marks, MarkSide::Right) * s,
-                        area.bottom - SketchSideMargin(marks, MarkSide::Below) * s);
+  std::optional<SketchWorldBox> figureBox;
+  if (!extents.empty) figureBox = SketchWorldBox{extents.min.x, extents.min.y, extents.max.x, extents.max.y};
+  const SketchRect bounds{static_cast<double>(area.left), static_cast<double>(area.top), static_cast<double>(area.right),
+                          static_cast<double>(area.bottom)};
+  const SketchLayout fit = LayOutSketch(marks, figureBox, bounds, s, labels);
   PaintEntities(dc, drawing, fit, dialog.figures.at(figure).sketch.colors);
-
-  // The figure's own box on the screen (with the base point): the marks stand outside it.
-  double boxLeft = fit.X(0), boxRight = fit.X(0), boxTop = fit.Y(0), boxBottom = fit.Y(0);
-  if (!extents.empty) {
-    boxLeft = std::min(boxLeft, fit.X(extents.min.x)), boxRight = std::max(boxRight, fit.X(extents.max.x));
-    boxTop = std::min(boxTop, fit.Y(extents.max.y)), boxBottom = std::max(boxBottom, fit.Y(extents.min.y));
-  }
-  for (const SketchMark& mark : marks) {
-    const double offset = (kSketchFirstLane + mark.lane * kSketchLane) * s;
-    const double low = std::min(mark.from, mark.to), high = std::max(mark.from, mark.to);
-    const bool chained = MarkChainsOn(marks, mark);
-    if (IsHorizontalMark(mark.side)) {
-      const double y = mark.side == MarkSide::Below ? boxBottom + offset : boxTop - offset;
-      PaintMark(dc, fit.X(low), y, fit.X(high), y, mark.label, true, mark.broken, chained, area, s, dpi);
-    } else {
-      const double x = mark.side == MarkSide::Left ? boxLeft - offset : boxRight + offset;
-      PaintMark(dc, x, fit.Y(low), x, fit.Y(high), mark.label, false, mark.broken, chained, area, s, dpi);
-    }
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    PaintMark(dc, fit.marks[i], marks[i].label, IsHorizontalMark(marks[i].side), marks[i].broken, s, dpi);
   }
   const double baseX = fit.X(0), baseY = fit.Y(0);
   if (picture.angle != 0 && std::isfinite(picture.angle)) {

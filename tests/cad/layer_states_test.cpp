@@ -2,6 +2,7 @@
 // changes the panel makes, with -LAYER's rules (a frozen layer cannot be made current).
 #include <gtest/gtest.h>
 
+#include "cad/drawing_history.h"
 #include "cad/layer_states.h"
 
 namespace kobaru::cad {
@@ -52,6 +53,43 @@ TEST(LayerStates, ChangesFollowTheLayerCommandsRules) {
   EXPECT_TRUE(ChangeLayer(drawing, 0, LayerChange::MakeCurrent));
   EXPECT_EQ(drawing.currentLayer(), 0u);
   EXPECT_FALSE(ChangeLayer(drawing, 7, LayerChange::Hide));
+}
+
+// A change of states is a step of its own: kept, undone and done again with the current layer;
+// a step that only made a layer (in its first states) changes nothing and is dropped, and the
+// layer it made stays when an earlier step is undone.
+TEST(LayerStates, AChangeOfStatesIsAStep) {
+  Drawing drawing;
+  DrawingHistory history(drawing);
+  const std::size_t wall = drawing.LayerIndex("壁");
+  history.Begin();
+  EXPECT_TRUE(ChangeLayer(drawing, wall, LayerChange::Hide));
+  EXPECT_TRUE(ChangeLayer(drawing, wall, LayerChange::Lock));
+  EXPECT_TRUE(history.End("隠す"));
+  history.Begin();
+  EXPECT_TRUE(ChangeLayer(drawing, wall, LayerChange::MakeCurrent));
+  EXPECT_TRUE(history.End("現在"));
+  history.Begin();
+  drawing.LayerIndex("新しい画層");
+  EXPECT_FALSE(history.End("作るだけ"));
+  history.Begin();
+  EXPECT_FALSE(history.End("何もしない"));
+
+  const std::size_t made = drawing.LayerIndex("新しい画層");
+  const std::vector<LayerRow> done = LayerRows(drawing);
+  // 現在 turned the hidden wall on as it made it current; undone, it is current no more and off.
+  EXPECT_TRUE(history.Undo());
+  EXPECT_EQ(LayerRows(drawing), (std::vector<LayerRow>{{0, "0", 7, "CONTINUOUS", true, false, true},
+                                                       {wall, "壁", 7, "CONTINUOUS", false, true, false},
+                                                       {made, "新しい画層", 7, "CONTINUOUS", true, false, false}}));
+  EXPECT_TRUE(history.Undo());
+  EXPECT_EQ(LayerRows(drawing), (std::vector<LayerRow>{{0, "0", 7, "CONTINUOUS", true, false, true},
+                                                       {wall, "壁", 7, "CONTINUOUS", true, false, false},
+                                                       {made, "新しい画層", 7, "CONTINUOUS", true, false, false}}));
+  EXPECT_FALSE(history.Undo());
+  EXPECT_TRUE(history.Redo());
+  EXPECT_TRUE(history.Redo());
+  EXPECT_EQ(LayerRows(drawing), done);
 }
 
 }  // namespace

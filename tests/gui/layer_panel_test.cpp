@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTableWidget>
 #include <QAction>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "gui/layer_panel.h"
@@ -127,6 +128,55 @@ class LayerPanelTest : public QObject {
     QCOMPARE(d.currentLayer(), mine);
     QCOMPARE(s.told.size(), 1);
     QVERIFY2(s.told.first().contains(QStringLiteral("画層「0」はフリーズされている")), qPrintable(s.told.first()));
+  }
+
+  // Each tick of the panel is a step: it marks the drawing changed, undo and redo take it back
+  // and do it again (the panel following), and the states and the current layer are saved in the
+  // DXF and come back when it is opened.
+  void layerChangesAreStepsAndSaved() {
+    test::AnsweredSheet s;
+    s.sheet.NewDrawing();
+    cad::Drawing& d = s.sheet.drawing();
+    const std::size_t wall = d.LayerIndex("壁");
+    const std::size_t mine = d.LayerIndex("私の画層");
+    d.Add(cad::Entity{wall, cad::Line{{0, 0}, {1000, 0}}});
+    auto* panel = s.sheet.findChild<LayerPanel*>("layerPanel");
+    panel->Refresh();
+    QTableWidget* table = panel->table();
+    QVERIFY(!s.sheet.modified());
+    Tick(table, "壁", LayerPanel::kShown, false);
+    Tick(table, "壁", LayerPanel::kLocked, true);
+    Tick(table, "私の画層", LayerPanel::kCurrent, true);
+    QVERIFY(s.sheet.modified());
+    QVERIFY(d.layer(wall).off && d.layer(wall).locked);
+    QCOMPARE(d.currentLayer(), mine);
+    QCOMPARE(QString::fromStdString(s.sheet.history().UndoLabel()), QStringLiteral("現在の画層「私の画層」"));
+
+    QVERIFY(s.sheet.Undo());
+    QCOMPARE(d.currentLayer(), d.LayerIndex("0"));
+    QCOMPARE(table->item(RowOf(table, "0"), LayerPanel::kCurrent)->checkState(), Qt::Checked);
+    QVERIFY(s.sheet.Undo());
+    QVERIFY(d.layer(wall).off && !d.layer(wall).locked);
+    QCOMPARE(table->item(RowOf(table, "壁"), LayerPanel::kLocked)->checkState(), Qt::Unchecked);
+    QVERIFY(s.sheet.Undo());
+    QVERIFY(!d.layer(wall).off);
+    QCOMPARE(table->item(RowOf(table, "壁"), LayerPanel::kShown)->checkState(), Qt::Checked);
+    for (int i = 0; i < 3; ++i) QVERIFY(s.sheet.Redo());
+    QVERIFY(d.layer(wall).off && d.layer(wall).locked);
+    QCOMPARE(d.currentLayer(), mine);
+
+    // Saved with loose figures: a file of figures as blocks has layer 0 current (the INSERTs').
+    s.sheet.SetSaveBlocks(false);
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(s.sheet.SaveDxf(dir.filePath("layers.dxf"), DxfVersion::R2018, error), qPrintable(error));
+    test::AnsweredSheet opened;
+    QVERIFY(opened.sheet.OpenFile(dir.filePath("layers.dxf")));
+    const cad::Drawing& back = opened.sheet.drawing();
+    const cad::Layer* backWall = back.FindLayer("壁");
+    QVERIFY(backWall != nullptr);
+    QVERIFY(backWall->off && backWall->locked && !backWall->frozen);
+    QCOMPARE(QString::fromStdString(back.CurrentLayerName()), QStringLiteral("私の画層"));
   }
 };
 

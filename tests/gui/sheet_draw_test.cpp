@@ -89,6 +89,40 @@ class SheetDrawTest : public QObject {
     QVERIFY(after.contains(QPointF(80000, 60000)));
   }
 
+  // A figure placed across an edge or a corner of the view leaves the view where the user was
+  // looking; one placed wholly outside it is brought in.
+  void aFigureAcrossTheViewsEdgeLeavesTheView_data() {
+    QTest::addColumn<QPointF>("at");  // the base point, as a share of the view's width and height
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("across the right edge") << QPointF(0.99, 0.5) << false;
+    QTest::newRow("across the left edge") << QPointF(-0.02, 0.5) << false;
+    QTest::newRow("across the top edge") << QPointF(0.5, 0.99) << false;
+    QTest::newRow("across the bottom edge") << QPointF(0.5, -0.03) << false;
+    QTest::newRow("across a corner") << QPointF(0.99, 0.99) << false;
+    QTest::newRow("wholly beyond the right edge") << QPointF(1.5, 0.5) << true;
+    QTest::newRow("wholly below") << QPointF(0.5, -1.0) << true;
+  }
+  void aFigureAcrossTheViewsEdgeLeavesTheView() {
+    QFETCH(QPointF, at);
+    QFETCH(bool, moves);
+    test::AnsweredSheet s;
+    s.sheet.resize(900, 640);
+    s.sheet.show();
+    s.sheet.canvas()->ShowWorld(QRectF(0, 0, 12000, 8000));
+    const QRectF before = s.sheet.canvas()->VisibleWorld();
+    const cad::Point base{before.left() + at.x() * before.width(), before.top() + at.y() * before.height()};
+    s.Draw("swing-door-plan", base);
+    const QRectF placed = s.sheet.canvas()->scene().extents();
+    const QRectF after = s.sheet.canvas()->VisibleWorld();
+    if (moves) {
+      QVERIFY(after != before);
+      QVERIFY(after.intersects(placed));
+    } else {
+      QVERIFY2(!before.contains(placed), "the figure stands across the view's edge");
+      QCOMPARE(after, before);
+    }
+  }
+
   void repeatPlacementPlacesTheFigureAtEachPoint() {
     test::AnsweredSheet s, expected;
     for (double x : {0.0, 2000.0, 4000.0}) expected.Draw("fix-window-plan", cad::Point{x, 0});
