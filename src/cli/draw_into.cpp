@@ -116,7 +116,7 @@ int DrawInto(const FigureRef& figure, const FieldTexts& fields, const std::vecto
     err << kCommand << ": " << figure.figure().slug << ": " << *beyond << '\n';
     return kExitRefused;
   }
-  cad::Drawing drawing = host.isNew ? drawn.drawing : std::move(*host.drawing);
+  cad::Drawing drawing = host.isNew ? cad::Drawing(drawn.drawing) : std::move(*host.drawing);
   if (!host.isNew) Append(drawing, drawn.drawing);
 
   std::string content;

@@ -109,7 +109,7 @@ FigureBlock BlockOfPlacement(const cad::Drawing& drawing, const cad::Placement& 
 // The block a placement uses: one of the same name (letters compared without case) and the same
 // content, else a new block under the first free name of NAME, NAME_2, NAME_3 … (names read from
 // files may meet, written ones only when their hashes do).
-std::size_t AddOrFindBlock(FigureBlocks& plan, std::vector<std::string>& keys, FigureBlock block, std::string key) {
+std::size_t AddOrFindBlock(FigureBlocks& plan, std::vector<std::string>& keys, FigureBlock block, const std::string& key) {
   const std::string base = block.name;
   for (int number = 1;; ++number) {
     if (number > 1) block.name = base + "_" + std::to_string(number);

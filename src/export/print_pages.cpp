@@ -181,6 +181,7 @@ std::vector<DrawingFrame> FindFrames(const cad::Drawing& drawing) {
 bool AllOnFrames(const cad::Drawing& drawing, const std::vector<DrawingFrame>& frames) {
   if (frames.empty()) return false;
   std::vector<WorldRect> sheets;
+  sheets.reserve(frames.size());
   for (const DrawingFrame& frame : frames) sheets.push_back(SheetOf(frame));
   return std::all_of(drawing.entities().begin(), drawing.entities().end(), [&](const cad::Entity& entity) {
     cad::Extents extents;

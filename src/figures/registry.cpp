@@ -43,7 +43,7 @@ std::optional<FigureRef> FigureOfItsFile(std::string_view name) {
     const DialogSpec& (*dialog)();
   };
   static constexpr Likely kLikely[] = {
-#define KOBARU_DIALOG(name, likelySlug) {likelySlug, &name},
+#define KOBARU_DIALOG(name, likelySlug) {(likelySlug), &(name)},
 #include "figure_list.inc"
 #undef KOBARU_DIALOG
   };

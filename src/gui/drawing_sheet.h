@@ -226,6 +226,7 @@ class DrawingSheet : public QMainWindow {
   bool StartZoom(const QString& typed);
   void ZoomTyped(const QString& typed);
   void ShowContextMenu(QPoint global, std::optional<std::size_t> entity);
+  void EditSelectedFigure();
   void UpdateHighlight();
   // Ends what works on entities by their indices (a selection, an editing command, ZOOM): a
   // change not of their making is coming.

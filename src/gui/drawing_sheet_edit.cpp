@@ -107,6 +107,12 @@ void DrawingSheet::EditFigure(std::size_t placement) {
   emit editFigureRequested(placement);
 }
 
+// Enter on one selected figure opens it in its dialog.
+void DrawingSheet::EditSelectedFigure() {
+  const auto figure = sheet::FigureOf(drawing_, selected_.front());
+  if (figure && selected_.size() == drawing_.placements()[*figure].entityCount) EditFigure(*figure);
+}
+
 void DrawingSheet::ReplaceOnNextDraw(std::optional<cad::Placement> placement) { replacing_ = std::move(placement); }
 
 // The typed names of the editing commands and DIST; false for any other word.

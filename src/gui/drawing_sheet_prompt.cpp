@@ -52,10 +52,8 @@ void DrawingSheet::TypeAtPrompt() {
     ZoomTyped(typed);
     return;
   }
-  // Enter on one selected figure opens it in its dialog.
   if (typed.trimmed().isEmpty() && !selected_.empty() && cad_->commandLine().Idle()) {
-    const auto figure = sheet::FigureOf(drawing_, selected_.front());
-    if (figure && selected_.size() == drawing_.placements()[*figure].entityCount) EditFigure(*figure);
+    EditSelectedFigure();
     return;
   }
   if (cad_->commandLine().Idle() && TypeSheetCommand(typed.trimmed())) return;
@@ -161,15 +159,21 @@ void DrawingSheet::FinishErase() {
 }
 
 void DrawingSheet::UpdateCanvasMode() {
+  if (edit_) {
+    // Objects are picked, points and angles given on the sheet; a yes or no is typed.
+    const sheet::EditAsk asks = edit_->asks();
+    if (asks == sheet::EditAsk::Objects) {
+      canvas_->SetMode(SheetCanvas::Mode::Select);
+    } else if (asks == sheet::EditAsk::EraseSource) {
+      canvas_->SetMode(SheetCanvas::Mode::Idle);
+    } else {
+      canvas_->SetFromPoint(edit_->From().value_or(drawing_.lastPoint()));
+      canvas_->SetMode(SheetCanvas::Mode::Point);
+    }
+    return;
+  }
   if (waitingForPoint() || repeatWaiting_) {
     canvas_->SetMode(SheetCanvas::Mode::Point);
-  } else if (edit_ && edit_->asks() == sheet::EditAsk::Objects) {
-    canvas_->SetMode(SheetCanvas::Mode::Select);
-  } else if (edit_ && edit_->asks() != sheet::EditAsk::EraseSource) {
-    canvas_->SetFromPoint(edit_->From().value_or(drawing_.lastPoint()));
-    canvas_->SetMode(SheetCanvas::Mode::Point);
-  } else if (edit_) {
-    canvas_->SetMode(SheetCanvas::Mode::Idle);
   } else if (zoom_ == ZoomStep::FirstCorner || zoom_ == ZoomStep::SecondCorner) {
     canvas_->SetFromPoint(zoom_ == ZoomStep::SecondCorner ? zoomCorner_ : drawing_.lastPoint());
     canvas_->SetMode(SheetCanvas::Mode::Point);

@@ -18,9 +18,9 @@ QString SingleCopyGuard::DefaultKey() {
 }
 
 QString SingleCopyGuard::LockFolder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
-  const QString config = QString::fromStdString(platform::ConfigFolder());
+  QString config = QString::fromStdString(platform::ConfigFolder());
   if (config.isEmpty() || !QDir().mkpath(config)) return {};
   return config;
 }

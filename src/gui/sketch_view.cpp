@@ -37,6 +37,7 @@ LayerKey KeyOf(const cad::Drawing& drawing, const cad::Entity& entity) {
 // The shared model's marks as the view keeps them.
 std::vector<SketchView::Mark> ViewMarks(const std::vector<SketchMark>& marks) {
   std::vector<SketchView::Mark> view;
+  view.reserve(marks.size());
   for (const SketchMark& mark : marks) {
     view.push_back({mark.side, mark.from, mark.to, QString::fromStdString(mark.label), mark.broken, mark.lane});
   }

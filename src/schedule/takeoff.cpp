@@ -39,10 +39,10 @@ FittingFamily FamilyOf(const PlacedFitting& fitting) {
 
 std::string KindText(const FittingKind& kind) {
   std::string text = kind.figure;
-  if (!kind.width.empty()) text += " W" + kind.width;
-  if (!kind.height.empty()) text += " H" + kind.height;
-  if (!kind.hinge.empty()) text += " 吊り元 " + kind.hinge;
-  for (const auto& [control, value] : kind.choices) text += " " + control + "=" + value;
+  if (!kind.width.empty()) text.append(" W").append(kind.width);
+  if (!kind.height.empty()) text.append(" H").append(kind.height);
+  if (!kind.hinge.empty()) text.append(" 吊り元 ").append(kind.hinge);
+  for (const auto& [control, value] : kind.choices) text.append(" ").append(control).append("=").append(value);
   return text;
 }
 
@@ -114,6 +114,7 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
   }
   // Marks by family, the largest fitting first, past the numbers given marks take.
   std::vector<const FittingKind*> kinds;
+  kinds.reserve(unmarked.size());
   for (const auto& [kind, entry] : unmarked) kinds.push_back(&kind);
   std::stable_sort(kinds.begin(), kinds.end(), [](const FittingKind* a, const FittingKind* b) {
     const double sa = Size(*a), sb = Size(*b);
