@@ -135,6 +135,44 @@ void SheetWithSnaps(App& app, DrawingSheet& sheet) {
   sheet.canvas()->SetGrid(false);
 }
 
+// Figures as objects: three windows placed into a wall with 壁を開口 (the openings cut), one
+// picked (highlighted whole), its right-click menu, and the sheet after it was moved.
+void SheetObjects(App& app, DrawingSheet& sheet) {
+  sheet.NewDrawing();
+  sheet.TypeLine("LINE -500,0 9500,0 ");
+  sheet.TypeLine("LINE -500,-180 9500,-180 ");
+  sheet.findChild<QAction*>("openWalls")->setChecked(true);
+  for (const double x : {1000.0, 4000.0, 7000.0}) Draw(app, sheet, "frmW2_10", "Command3", {x, 0});
+  sheet.canvas()->ShowWorld(QRectF(-800, -1000, 10600, 2000));
+  Settle();
+  Save(&sheet, "sheet_walls_opened");
+  const cad::Line& line = std::get<cad::Line>(sheet.drawing().entities().at(sheet.drawing().placements().at(1).firstEntity).shape);
+  sheet.canvas()->ShowWorld(QRectF(2700, -1300, 3000, 3400));
+  sheet.SelectObjects({sheet.drawing().placements().at(1).firstEntity});
+  Settle();
+  Save(&sheet, "sheet_figure_picked");
+  QTimer::singleShot(0, [] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      Save(menu, "sheet_figure_menu");
+      menu->close();
+    }
+  });
+  QMouseEvent press(QEvent::MouseButtonPress, sheet.canvas()->ToView(line.start), sheet.canvas()->mapToGlobal(sheet.canvas()->ToView(line.start)),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, sheet.canvas()->ToView(line.start),
+                      sheet.canvas()->mapToGlobal(sheet.canvas()->ToView(line.start)), Qt::RightButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(sheet.canvas(), &press);
+  QCoreApplication::sendEvent(sheet.canvas(), &release);
+  Settle();
+  sheet.TypeLine("M");
+  sheet.TypeLine("4000,0");
+  sheet.TypeLine("4000,1500");
+  Settle();
+  Save(&sheet, "sheet_figure_moved");
+  sheet.findChild<QAction*>("openWalls")->setChecked(false);
+}
+
 // What the dialogs add below their client areas: the stair's verdicts with a riser over its
 // limit, the warnings of fields that do not read wholly as numbers, and a preset chosen.
 void DialogAdditions(App& app) {
@@ -280,6 +318,7 @@ int main(int argc, char** argv) {
   sheet.FitView();
   Save(&sheet, "sheet_opened");
   SheetWithSnaps(app, sheet);
+  SheetObjects(app, sheet);
   ScheduleShots(app, sheet);
   std::printf("%d pictures\n", saved);
   return saved > 0 ? 0 : 1;
