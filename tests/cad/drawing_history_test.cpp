@@ -18,6 +18,17 @@ Drawing Sample() {
   return drawing;
 }
 
+// Undo gives the drawing as it was before the last step, redo as it was after, entities and
+// figures alike.
+void ExpectUndoneAndRedone(DrawingHistory& history, const Drawing& drawing, const Drawing& before, const Drawing& after) {
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(drawing.entities(), before.entities());
+  EXPECT_EQ(drawing.placements(), before.placements());
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(drawing.entities(), after.entities());
+  EXPECT_EQ(drawing.placements(), after.placements());
+}
+
 TEST(DrawingHistory, AChangeErasesAndAddsAsOneStep) {
   Drawing drawing = Sample();
   const Drawing before = drawing;
@@ -33,14 +44,8 @@ TEST(DrawingHistory, AChangeErasesAndAddsAsOneStep) {
   ASSERT_EQ(drawing.placements().size(), 1u);
   EXPECT_EQ(drawing.placements()[0].firstEntity, 2u);
   EXPECT_EQ(drawing.placements()[0].base, (Point{10, 5}));
-  const Drawing after = drawing;
   EXPECT_EQ(history.UndoLabel(), "移動");
-  ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(drawing.entities(), before.entities());
-  EXPECT_EQ(drawing.placements(), before.placements());
-  ASSERT_TRUE(history.Redo());
-  EXPECT_EQ(drawing.entities(), after.entities());
-  EXPECT_EQ(drawing.placements(), after.placements());
+  ExpectUndoneAndRedone(history, drawing, before, Drawing(drawing));
   // Nothing to erase and nothing to add is no step.
   EXPECT_FALSE(history.Change({7}, {}, {}, "なし"));
 }
@@ -68,13 +73,7 @@ TEST(DrawingHistory, EntitiesErasedWithinAStepGoBackWithIt) {
   drawing.Add(Line{{10, 0}, {12, 0}});
   drawing.AddPlacement("A2", {10, 0}, 0, 2);
   ASSERT_TRUE(history.End("作図"));
-  const Drawing after = drawing;
-  ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(drawing.entities(), before.entities());
-  EXPECT_EQ(drawing.placements(), before.placements());
-  ASSERT_TRUE(history.Redo());
-  EXPECT_EQ(drawing.entities(), after.entities());
-  EXPECT_EQ(drawing.placements(), after.placements());
+  ExpectUndoneAndRedone(history, drawing, before, Drawing(drawing));
   // Erasures after the step's additions, and more than one, count from the drawing before it.
   {
     Drawing more = Sample();
@@ -88,12 +87,7 @@ TEST(DrawingHistory, EntitiesErasedWithinAStepGoBackWithIt) {
     ASSERT_TRUE(steps.End("二度"));
     EXPECT_EQ(more.entities(), (std::vector<Entity>{Entity{0, Circle{{5, 5}, 1}}, Entity{0, Line{{50, 50}, {60, 60}}},
                                                     Entity{0, Circle{{7, 7}, 7}}}));
-    const Drawing done = more;
-    ASSERT_TRUE(steps.Undo());
-    EXPECT_EQ(more.entities(), was.entities());
-    EXPECT_EQ(more.placements(), was.placements());
-    ASSERT_TRUE(steps.Redo());
-    EXPECT_EQ(more.entities(), done.entities());
+    ExpectUndoneAndRedone(steps, more, was, Drawing(more));
   }
   // A step that only erased is still a step.
   history.Begin();
