@@ -147,7 +147,7 @@ FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<dou
     // file keeps the name it had, so that a file opened and saved again is the same file.
     const bool asRead = placement.blockShapes != nullptr && KeepsBlockNameRules(block.name, rules);
     if (!asRead) block.name = WrittenBlockName(block.name, ContentHash(key), rules);
-    plan.blockOfPlacement[p] = AddOrFindBlock(plan, keys, std::move(block), std::move(key));
+    plan.blockOfPlacement[p] = AddOrFindBlock(plan, keys, std::move(block), key);
   }
   return plan;
 }
