@@ -44,7 +44,8 @@ bool IsCadNumberText(std::string_view text) {
 
 bool Finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// Cosine and sine of an angle in degrees, exact for quarter turns.
+}  // namespace
+
 void CosSin(double degrees, double& c, double& s) {
   const double a = NormalizedDegrees(degrees);
   if (a == 0) { c = 1; s = 0; return; }
@@ -55,8 +56,6 @@ void CosSin(double degrees, double& c, double& s) {
   c = std::cos(r);
   s = std::sin(r);
 }
-
-}  // namespace
 
 double NormalizedDegrees(double degrees) {
   double a = std::fmod(degrees, 360.0);

@@ -19,6 +19,9 @@ std::optional<Point> ParsePoint(std::string_view text, const Point& last, const 
 double NormalizedDegrees(double degrees);
 double DirectionDegrees(const Point& from, const Point& to);
 
+// The cosine and sine of an angle in degrees, exact for quarter turns.
+void CosSin(double degrees, double& c, double& s);
+
 // A vector of the coordinate system turned into world terms (quarter turns exactly).
 Point ToWorldVector(double x, double y, double ucsAngle);
 

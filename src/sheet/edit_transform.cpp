@@ -11,17 +11,6 @@
 namespace kobaru::sheet {
 namespace {
 
-// The cosine and sine of an angle in degrees, exact at quarter turns.
-std::pair<double, double> CosSin(double degrees) {
-  const double turned = cad::NormalizedDegrees(degrees);
-  if (turned == 0) return {1, 0};
-  if (turned == 90) return {0, 1};
-  if (turned == 180) return {-1, 0};
-  if (turned == 270) return {0, -1};
-  const double radians = turned * std::acos(-1.0) / 180;
-  return {std::cos(radians), std::sin(radians)};
-}
-
 // The justification of a text read the other way along its baseline, or upside down.
 cad::TextAlign AlongReversed(cad::TextAlign align) {
   using A = cad::TextAlign;
@@ -87,7 +76,8 @@ PlaneMap Moving(const cad::Point& from, const cad::Point& to) {
 }
 
 PlaneMap Turning(const cad::Point& base, double degrees) {
-  const auto [c, s] = CosSin(degrees);
+  double c = 1, s = 0;
+  cad::CosSin(degrees, c, s);
   PlaneMap map;
   map.xx = c, map.xy = -s, map.yx = s, map.yy = c;
   map.dx = base.x - (c * base.x - s * base.y);
@@ -98,7 +88,8 @@ PlaneMap Turning(const cad::Point& base, double degrees) {
 
 PlaneMap Mirroring(const cad::Point& first, const cad::Point& second) {
   const double angle = cad::DirectionDegrees(first, second);
-  const auto [c, s] = CosSin(2 * angle);
+  double c = 1, s = 0;
+  cad::CosSin(2 * angle, c, s);
   PlaneMap map;
   map.xx = c, map.xy = s, map.yx = s, map.yy = -c;
   map.dx = first.x - (c * first.x + s * first.y);
