@@ -197,4 +197,10 @@ void ReadUserNumericSeparatorsAgain() {
   userSeparators.reset();
 }
 
+std::optional<double> ReadPlainNumber(std::string_view text) {
+  const std::optional<double> value = CoerceNumber(text, kPlainSeparators);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
 }  // namespace kobaru

@@ -15,6 +15,9 @@ struct NumericSeparators {
 
 // The separators of the Japanese regional format: grouping ",", decimal ".".
 inline const NumericSeparators kJapaneseSeparators{".", ","};
+// The program's own notation: "." the decimal point and no grouping (a comma separates
+// coordinates, as in "x,y").
+inline const NumericSeparators kPlainSeparators{".", ""};
 
 // The separators fields are read with, by a locale's number format: the locale's own where it
 // defines a grouping separator (de_DE: "1.200,5"); where it defines none (C, POSIX, C.UTF-8) or
@@ -37,6 +40,9 @@ double ParseNumber(std::string_view text);
 // number written with the given separators (sign, digits, grouping separators between digits,
 // decimal separator, exponent). Empty text or anything else gives no value.
 std::optional<double> CoerceNumber(std::string_view text, const NumericSeparators& separators);
+// A number typed at the sheet or kept in a figure's attributes: CoerceNumber in the program's own
+// notation (kPlainSeparators), and finite.
+std::optional<double> ReadPlainNumber(std::string_view text);
 
 // The text with full-width digits, signs, point, comma, letter E and ideographic spaces replaced
 // by their ASCII forms, as a Japanese input method may type them.

@@ -35,7 +35,7 @@ FieldReading ReadingOf(std::string_view text) {
   FieldReading reading{ReadingKind::Whole, ParseNumber(text)};
   if (!BeginsWithNumber(compact)) {
     reading.kind = ReadingKind::None;
-  } else if (!CoerceNumber(compact, NumericSeparators{".", ""})) {
+  } else if (!CoerceNumber(compact, kPlainSeparators)) {
     reading.kind = ReadingKind::Partly;
   }
   // The lenient reading of an over-long number is infinite, and a finite one this large cannot

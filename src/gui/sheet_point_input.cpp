@@ -5,29 +5,12 @@
 
 #include "cad/cad_geometry.h"
 #include "core/number_read.h"
+#include "core/trimmed.h"
 
 namespace kobaru::gui {
-namespace {
-
-// A coordinate, distance or angle: a number in the program's own notation ("." the decimal
-// point, no grouping, since the comma separates the coordinates).
-std::optional<double> Number(std::string_view text) {
-  static const NumericSeparators separators{".", ""};
-  const std::optional<double> value = CoerceNumber(text, separators);
-  if (!value || !std::isfinite(*value)) return std::nullopt;
-  return value;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
 std::optional<cad::Point> ReadTypedPoint(std::string_view typed, const cad::Point& from) {
-  // The full-width "＜" and "＠" are folded here; digits, signs, point, comma and spaces by the
+  // Coordinates, distances and angles in the program's own notation ("." the decimal point, no
+  // grouping, since the comma separates the coordinates). The full-width "＜" and "＠" are folded here; digits, signs, point, comma and spaces by the
   // number reader's own folding.
   std::string text = FoldFullWidth(typed);
   for (const auto& [wide, ascii] : {std::pair<std::string_view, char>{"＜", '<'}, {"＠", '@'}}) {
@@ -35,23 +18,23 @@ std::optional<cad::Point> ReadTypedPoint(std::string_view typed, const cad::Poin
       text.replace(at, wide.size(), 1, ascii);
     }
   }
-  std::string_view body = Trimmed(text);
+  std::string_view body = Trimmed(text, " \t");
   const bool relative = !body.empty() && body.front() == '@';
-  if (relative) body = Trimmed(body.substr(1));
+  if (relative) body = Trimmed(body.substr(1), " \t");
   if (relative && body.empty()) return from;
   const cad::Point base = relative ? from : cad::Point{};
   cad::Point point;
   if (const auto angleMark = body.find('<'); angleMark != std::string_view::npos) {
-    const auto distance = Number(body.substr(0, angleMark));
-    const auto angle = Number(body.substr(angleMark + 1));
+    const auto distance = ReadPlainNumber(body.substr(0, angleMark));
+    const auto angle = ReadPlainNumber(body.substr(angleMark + 1));
     if (!distance || !angle) return std::nullopt;
     // Quarter turns exact, as the command line turns them.
     point = cad::PointOnCircle(base, *distance, *angle);
   } else {
     const auto comma = body.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
-    const auto x = Number(body.substr(0, comma));
-    const auto y = Number(body.substr(comma + 1));
+    const auto x = ReadPlainNumber(body.substr(0, comma));
+    const auto y = ReadPlainNumber(body.substr(comma + 1));
     if (!x || !y) return std::nullopt;
     point = {base.x + *x, base.y + *y};
   }

@@ -6,21 +6,12 @@
 #include "cad/cad_geometry.h"
 #include "core/ascii_case.h"
 #include "core/number_read.h"
+#include "core/trimmed.h"
 #include "sheet/figure_selection.h"
 
 namespace kobaru::sheet {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
 std::optional<EditVerb> EditVerbOf(std::string_view word) {
-  std::string name = AsciiUpper(Trimmed(word));
+  std::string name = AsciiUpper(Trimmed(word, " \t"));
   if (!name.empty() && name.front() == '_') name.erase(0, 1);
   if (name == "MOVE" || name == "M") return EditVerb::Move;
   if (name == "COPY" || name == "CO" || name == "CP") return EditVerb::Copy;
@@ -117,11 +108,10 @@ bool EditCommand::Point(const cad::Point& point) {
 }
 
 bool EditCommand::Answer(std::string_view typed) {
-  const std::string answer = AsciiUpper(Trimmed(typed));
+  const std::string answer = AsciiUpper(Trimmed(typed, " \t"));
   if (asks_ == EditAsk::Angle) {
-    static const NumericSeparators kSeparators{".", ""};
-    const std::optional<double> degrees = CoerceNumber(answer, kSeparators);
-    if (!degrees || !std::isfinite(*degrees)) return false;
+    const std::optional<double> degrees = ReadPlainNumber(answer);
+    if (!degrees) return false;
     Finish(Turning(base_, *degrees), false);
     return true;
   }
