@@ -111,6 +111,13 @@ bool HasHiddenAttributes(const Placement& placement) {
                      [](const PlacementAttribute& attribute) { return !attribute.text; });
 }
 
+const std::string* HiddenAttribute(const std::vector<PlacementAttribute>& attributes, std::string_view tag) {
+  for (const PlacementAttribute& attribute : attributes) {
+    if (!attribute.text && AsciiUpper(attribute.tag) == tag) return &attribute.value;
+  }
+  return nullptr;
+}
+
 std::vector<std::string_view> XdataPieces(std::string_view value) {
   std::vector<std::string_view> pieces;
   while (!value.empty()) {

@@ -34,6 +34,10 @@ std::vector<PlacementAttribute> FigureAttributes(const DialogSpec& dialog, std::
 // Whether a placement has invisible attributes, which its XDATA under KOBARU repeats.
 bool HasHiddenAttributes(const Placement& placement);
 
+// The value of a placement's invisible attribute of a tag ("W", kFigureTag), the tags compared in
+// upper case as CADs write them; none where it has no such attribute.
+const std::string* HiddenAttribute(const std::vector<PlacementAttribute>& attributes, std::string_view tag);
+
 // A value in pieces of at most 240 bytes, cut between characters, as the strings of XDATA (of
 // 255 bytes at most) carry it.
 std::vector<std::string_view> XdataPieces(std::string_view value);

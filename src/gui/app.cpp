@@ -15,7 +15,6 @@
 #include "gui/help_window.h"
 #include "gui/look.h"
 #include "gui/main_window.h"
-#include "sheet/figure_edit.h"
 
 namespace kobaru::gui {
 namespace {
@@ -37,12 +36,9 @@ App::App(LinkFactory links, DrawingSheet* sheet, QObject* parent)
   if (sheet_) connect(sheet_, &DrawingSheet::editFigureRequested, this, &App::EditFigure);
 }
 
-void App::EditFigure(std::size_t placement) {
-  if (!sheet_) return;
-  const sheet::FigureEditReading reading = sheet::FigureForEditing(sheet_->drawing(), placement);
-  if (!reading.edit) return;
-  OpenDialog(QString::fromStdString(reading.edit->figure.dialog->form));
-  if (dialog_) dialog_->EditPlaced(*reading.edit);
+void App::EditFigure(const sheet::FigureToEdit& figure) {
+  OpenDialog(QString::fromStdString(figure.figure.dialog->form));
+  if (dialog_) dialog_->EditPlaced(figure);
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event) {

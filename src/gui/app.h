@@ -9,6 +9,10 @@
 #include "gui/schedule_run.h"
 #include "link/cad_link.h"
 
+namespace kobaru::sheet {
+struct FigureToEdit;
+}  // namespace kobaru::sheet
+
 namespace kobaru::gui {
 
 class AboutDialog;
@@ -36,7 +40,7 @@ class App : public QObject {
   // Destroys the main window, then creates and shows the drawing dialog of a form.
   void OpenDialog(const QString& form);
   // Opens a figure placed on the sheet in its dialog; its DRAW draws it again in its place.
-  void EditFigure(std::size_t placement);
+  void EditFigure(const sheet::FigureToEdit& figure);
   // A dialog's BACK: the dialog goes, then the main window is shown.
   void BackToMain();
   // A later start asked this copy to come forward: a file it names opens on the sheet; else the

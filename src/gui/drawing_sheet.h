@@ -16,6 +16,7 @@
 #include "export/scr_writer.h"
 #include "gui/sheet_files.h"
 #include "sheet/edit_command.h"
+#include "sheet/figure_edit.h"
 
 class QAction;
 class QEventLoop;
@@ -177,7 +178,7 @@ class DrawingSheet : public QMainWindow {
   // The user asked for the program's menu of figures (the main window).
   void mainMenuRequested();
   // A placed figure is to be opened in its dialog, its DRAW to take the figure's place.
-  void editFigureRequested(std::size_t placement);
+  void editFigureRequested(const kobaru::sheet::FigureToEdit& figure);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -227,6 +228,8 @@ class DrawingSheet : public QMainWindow {
   void ZoomTyped(const QString& typed);
   void ShowContextMenu(QPoint global, std::optional<std::size_t> entity);
   void EditSelectedFigure();
+  // The figure the selection is, when it is one figure whole.
+  std::optional<std::size_t> SelectedFigure() const;
   void UpdateHighlight();
   // Ends what works on entities by their indices (a selection, an editing command, ZOOM): a
   // change not of their making is coming.

@@ -11,7 +11,6 @@
 #include "gui/drawing_sheet.h"
 #include "gui/sheet_canvas.h"
 #include "gui/sheet_point_input.h"
-#include "sheet/figure_edit.h"
 #include "sheet/figure_selection.h"
 
 namespace kobaru::gui {
@@ -104,13 +103,19 @@ void DrawingSheet::EditFigure(std::size_t placement) {
     return;
   }
   ClearSelection();
-  emit editFigureRequested(placement);
+  emit editFigureRequested(*reading.edit);
+}
+
+std::optional<std::size_t> DrawingSheet::SelectedFigure() const {
+  if (selected_.empty()) return std::nullopt;
+  const auto figure = sheet::FigureOf(drawing_, selected_.front());
+  if (!figure || selected_.size() != drawing_.placements()[*figure].entityCount) return std::nullopt;
+  return figure;
 }
 
 // Enter on one selected figure opens it in its dialog.
 void DrawingSheet::EditSelectedFigure() {
-  const auto figure = sheet::FigureOf(drawing_, selected_.front());
-  if (figure && selected_.size() == drawing_.placements()[*figure].entityCount) EditFigure(*figure);
+  if (const auto figure = SelectedFigure()) EditFigure(*figure);
 }
 
 void DrawingSheet::ReplaceOnNextDraw(std::optional<cad::Placement> placement) { replacing_ = std::move(placement); }
@@ -287,11 +292,7 @@ void DrawingSheet::ShowContextMenu(QPoint global, std::optional<std::size_t> ent
       else CancelCommand(QStringLiteral("取消"));
     });
   } else {
-    const std::optional<std::size_t> figure =
-        selected_.empty() ? std::nullopt : sheet::FigureOf(drawing_, selected_.front());
-    const bool oneFigure = figure && sheet::FiguresIn(drawing_, selected_).size() == 1 &&
-                           selected_.size() == drawing_.placements()[*figure].entityCount;
-    if (oneFigure) {
+    if (const std::optional<std::size_t> figure = SelectedFigure()) {
       const std::size_t placement = *figure;
       menu.addAction(QStringLiteral("図形を編集(&D)...\tEnter"), this, [this, placement] { EditFigure(placement); });
       menu.addSeparator();

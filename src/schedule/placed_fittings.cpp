@@ -19,13 +19,6 @@ namespace {
 
 using Attributes = std::vector<cad::PlacementAttribute>;
 
-const std::string* Attribute(const Attributes& attributes, std::string_view tag) {
-  for (const cad::PlacementAttribute& attribute : attributes) {
-    if (!attribute.text && AsciiUpper(attribute.tag) == tag) return &attribute.value;
-  }
-  return nullptr;
-}
-
 // A dimension's text as a number in NumberText; the text itself where it does not read as one.
 std::string DimensionText(const std::string* text) {
   if (text == nullptr) return {};
@@ -54,7 +47,7 @@ std::string_view ChosenOption(const OptionGroupSpec& group, const Attributes& at
   for (const OptionSpec& option : group.options) {
     bool chosen = !option.writes.empty();
     for (std::size_t i = 0; i < option.writes.size() && i < group.stateControls.size(); ++i) {
-      const std::string* text = Attribute(attributes, AsciiUpper(group.stateControls[i]));
+      const std::string* text = cad::HiddenAttribute(attributes, AsciiUpper(group.stateControls[i]));
       chosen = chosen && text != nullptr && *text == option.writes[i];
     }
     if (chosen) return option.caption;
@@ -91,16 +84,16 @@ std::vector<std::pair<std::string, std::string>> Choices(const std::string& slug
 // The fitting's figure, dimensions and hinge from its hidden attributes; nothing when they name
 // no fitting figure.
 std::optional<PlacedFitting> FromAttributes(const Attributes& attributes) {
-  const std::string* slug = Attribute(attributes, cad::kFigureTag);
+  const std::string* slug = cad::HiddenAttribute(attributes, cad::kFigureTag);
   if (slug == nullptr || !TakeoffFigureOf(*slug)) return std::nullopt;
   PlacedFitting fitting;
   fitting.slug = *slug;
-  fitting.width = DimensionText(Attribute(attributes, "W"));
-  const std::string* height = Attribute(attributes, "H");
-  fitting.height = DimensionText(height != nullptr ? height : Attribute(attributes, "HEIGHT"));
-  fitting.hinge = HingeSide(Attribute(attributes, "HINGE"));
-  if (const std::string* mark = Attribute(attributes, "MARK")) fitting.mark = *mark;
-  if (const std::string* room = Attribute(attributes, "ROOM")) fitting.room = *room;
+  fitting.width = DimensionText(cad::HiddenAttribute(attributes, "W"));
+  const std::string* height = cad::HiddenAttribute(attributes, "H");
+  fitting.height = DimensionText(height != nullptr ? height : cad::HiddenAttribute(attributes, "HEIGHT"));
+  fitting.hinge = HingeSide(cad::HiddenAttribute(attributes, "HINGE"));
+  if (const std::string* mark = cad::HiddenAttribute(attributes, "MARK")) fitting.mark = *mark;
+  if (const std::string* room = cad::HiddenAttribute(attributes, "ROOM")) fitting.room = *room;
   fitting.choices = Choices(fitting.slug, TakeoffFigureOf(fitting.slug)->elevation, attributes);
   return fitting;
 }
@@ -108,10 +101,10 @@ std::optional<PlacedFitting> FromAttributes(const Attributes& attributes) {
 // The tags a placement carries itself, over those of a fitting known by its block's name (its H
 // where the name gives none).
 void TakeTags(const Attributes& attributes, PlacedFitting& fitting) {
-  if (const std::string* mark = Attribute(attributes, "MARK")) fitting.mark = *mark;
-  const std::string* height = Attribute(attributes, "HEIGHT");
+  if (const std::string* mark = cad::HiddenAttribute(attributes, "MARK")) fitting.mark = *mark;
+  const std::string* height = cad::HiddenAttribute(attributes, "HEIGHT");
   if (height != nullptr && fitting.height.empty()) fitting.height = DimensionText(height);
-  if (const std::string* room = Attribute(attributes, "ROOM")) fitting.room = *room;
+  if (const std::string* room = cad::HiddenAttribute(attributes, "ROOM")) fitting.room = *room;
 }
 
 // "NAME_1234ABCD": the readable part and the hash; nothing when the name ends in no hash.
@@ -192,7 +185,7 @@ DrawingFittings FindFittings(const cad::Drawing& drawing, BlockNameRules rules, 
     std::optional<PlacedFitting> fitting;
     if (cad::HasHiddenAttributes(placement)) {
       fitting = FromAttributes(placement.attributes);
-      if (!fitting && Attribute(placement.attributes, cad::kFigureTag) != nullptr) continue;  // a figure, no fitting
+      if (!fitting && cad::HiddenAttribute(placement.attributes, cad::kFigureTag) != nullptr) continue;  // a figure, no fitting
     }
     if (!fitting) {
       auto known = byName.find(placement.block);

@@ -11,21 +11,13 @@
 namespace kobaru::sheet {
 namespace {
 
-const std::string* Attribute(const cad::Placement& placement, std::string_view tag) {
-  for (const cad::PlacementAttribute& attribute : placement.attributes) {
-    if (attribute.tag == tag) return &attribute.value;
-  }
-  return nullptr;
-}
-
 // The angle field as the placement stands: kept as typed while it gives the same direction.
 void KeepRotation(const DialogSpec& dialog, const cad::Placement& placement, FieldTexts& fields) {
   const std::string angle = AngleControl(dialog);
   if (angle.empty()) return;
-  static const NumericSeparators kSeparators{".", ""};
-  const std::optional<double> typed = CoerceNumber(fields.Get(angle), kSeparators);
+  const std::optional<double> typed = ReadPlainNumber(fields.Get(angle));
   const double now = cad::NormalizedDegrees(placement.rotation);
-  if (typed && std::isfinite(*typed) && std::abs(cad::NormalizedDegrees(*typed) - now) < 1e-9) return;
+  if (typed && std::abs(cad::NormalizedDegrees(*typed) - now) < 1e-9) return;
   if (!typed && now == 0) return;
   fields.Set(angle, NumberText(now));
 }
@@ -36,7 +28,7 @@ FigureEditReading FigureForEditing(const cad::Drawing& drawing, std::size_t inde
   FigureEditReading reading;
   if (index >= drawing.placements().size()) return reading;
   const cad::Placement& placement = drawing.placements()[index];
-  const std::string* slug = Attribute(placement, cad::kFigureTag);
+  const std::string* slug = cad::HiddenAttribute(placement.attributes, cad::kFigureTag);
   const std::optional<FigureRef> figure = slug != nullptr ? FindFigure(*slug) : std::nullopt;
   if (!figure) {
     reading.whyNot = "図形「" + placement.block +
@@ -46,16 +38,16 @@ FigureEditReading FigureForEditing(const cad::Drawing& drawing, std::size_t inde
   FigureToEdit edit{*figure, {}, {}, placement};
   const DialogSpec& dialog = *figure->dialog;
   const auto take = [&](const std::string& control) {
-    if (const std::string* text = Attribute(placement, AsciiUpper(control))) edit.fields.Set(control, *text);
+    if (const std::string* text = cad::HiddenAttribute(placement.attributes, AsciiUpper(control))) edit.fields.Set(control, *text);
   };
   for (const FieldSpec& field : dialog.fields) take(field.control);
   for (const OptionGroupSpec& group : dialog.groups) {
     for (const std::string& control : group.stateControls) take(control);
   }
   KeepRotation(dialog, placement, edit.fields);
-  if (const std::string* mark = Attribute(placement, "MARK")) edit.tags.mark = *mark;
-  if (const std::string* height = Attribute(placement, "HEIGHT")) edit.tags.height = *height;
-  if (const std::string* room = Attribute(placement, "ROOM")) edit.tags.room = *room;
+  if (const std::string* mark = cad::HiddenAttribute(placement.attributes, "MARK")) edit.tags.mark = *mark;
+  if (const std::string* height = cad::HiddenAttribute(placement.attributes, "HEIGHT")) edit.tags.height = *height;
+  if (const std::string* room = cad::HiddenAttribute(placement.attributes, "ROOM")) edit.tags.room = *room;
   reading.edit = std::move(edit);
   return reading;
 }

@@ -18,12 +18,9 @@ namespace {
 constexpr double kTolerance = 0.5;
 
 std::optional<double> WallThickness(const cad::Placement& placement) {
-  for (const cad::PlacementAttribute& attribute : placement.attributes) {
-    if (attribute.tag != "D") continue;
-    static const NumericSeparators kSeparators{".", ""};
-    const std::optional<double> value = CoerceNumber(attribute.value, kSeparators);
-    if (value && std::isfinite(*value) && *value > 0) return value;
-  }
+  const std::string* text = cad::HiddenAttribute(placement.attributes, "D");
+  const std::optional<double> value = text != nullptr ? ReadPlainNumber(*text) : std::nullopt;
+  if (value && *value > 0) return value;
   return std::nullopt;
 }
 
@@ -161,12 +158,9 @@ WallOpening CutWallOpening(const cad::Drawing& drawing, std::size_t index) {
 }
 
 bool StandsInWall(const cad::Placement& placement) {
-  for (const cad::PlacementAttribute& attribute : placement.attributes) {
-    if (attribute.tag != cad::kFigureTag) continue;
-    const std::optional<FigureRef> figure = FindFigure(attribute.value);
-    return figure && (figure->dialog->menu.group == MenuGroup::Plan100 || figure->dialog->menu.group == MenuGroup::Detail50);
-  }
-  return false;
+  const std::string* slug = cad::HiddenAttribute(placement.attributes, cad::kFigureTag);
+  const std::optional<FigureRef> figure = slug != nullptr ? FindFigure(*slug) : std::nullopt;
+  return figure && (figure->dialog->menu.group == MenuGroup::Plan100 || figure->dialog->menu.group == MenuGroup::Detail50);
 }
 
 }  // namespace kobaru::sheet
