@@ -19,10 +19,11 @@ enum class KeptPieceKind {
   Entity,        // an object of the entities section (with its vertices or attributes and their end), which
                  // gave `count` of the drawing's entities; written back while they are all there
   EntitiesEnd,   // the end of the entities section: the entities drawn since the file was read come before it
+  BlocksEnd,     // the end of the blocks section: the definitions of figures drawn since come before it
 };
 
 // The tables a save may add records to.
-enum class KeptTable { Other, Linetype, Layer, Style };
+enum class KeptTable { Other, Linetype, Layer, Style, BlockRecord, Application };
 
 // One piece: bytes [begin, end) of the file's text, its groups as the file holds them.
 struct KeptPiece {
@@ -53,6 +54,8 @@ struct KeptFile {
   std::vector<KeptLayer> layers;    // by index of the drawing's layer
   std::size_t linetypeCount = 0;
   bool hasKobaruStyle = false;      // the style table holds the style Kobaru's texts stand in
+  bool hasKobaruApplication = false;  // the application table names the one figures' XDATA stand under
+  std::vector<std::string> blockNames;  // the names of the file's block definitions, in upper case
 };
 
 }  // namespace kobaru::cad

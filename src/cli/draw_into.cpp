@@ -9,6 +9,7 @@
 #include "cli/precise_reach.h"
 #include "core/number_text.h"
 #include "core/utf8.h"
+#include "export/dxf_kept_writer.h"
 #include "export/dxf_reader.h"
 #include "export/dxf_writer.h"
 #include "export/figure_drawing.h"
@@ -45,6 +46,13 @@ Host ReadHost(const std::string& path, std::ostream& err) {
   DxfReadResult read = ReadDxf(file.bytes);
   if (!read.drawing) {
     err << kCommand << ": --into " << Printable(path) << ": " << read.error << " nothing written\n";
+    return host;
+  }
+  // Another CAD's plan kept whole is written back as it was read, the figure added as the INSERT
+  // of its block (export/dxf_kept_writer.h).
+  if (read.keptWhole && read.drawing->kept() && WritesKeptFile(*read.drawing, read.version)) {
+    host.drawing = std::move(read.drawing);
+    host.version = read.version;
     return host;
   }
   // Writing back what the reader left out or put down loose would lose it: the file is refused.

@@ -1,5 +1,6 @@
 #include "export/dxf_kept_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -9,7 +10,10 @@
 
 #include "cad/linetype_scale.h"
 #include "core/ascii_case.h"
+#include "export/dxf_block_parts.h"
 #include "export/dxf_parts.h"
+#include "export/figure_attributes.h"
+#include "export/figure_blocks.h"
 #include "export/dxf_reader_groups.h"
 
 namespace kobaru {
@@ -70,22 +74,28 @@ class KeptWriter {
     whole_.assign(k_.pieces.size(), false);
     for (std::size_t i = 0; i < k_.pieces.size(); ++i) whole_[i] = present[i + 1] == k_.pieces[i].count;
     FindPlaces();
+    if (entitiesEnd_ != kNone) PlanFigures();
     bool texts = false;
     for (std::size_t i = 0; i < d_.entities().size(); ++i) {
       const cad::Entity& entity = d_.entities()[i];
-      if (entity.source != 0 && entity.source <= k_.pieces.size() && whole_[entity.source - 1]) continue;
-      if (entitiesEnd_ == kNone) continue;
-      anew_.push_back(i);
-      texts = texts || std::holds_alternative<cad::Text>(entity.shape);
+      if (Kept(i) || entitiesEnd_ == kNone) continue;
+      const std::size_t at = insertAt_.empty() ? kNone : insertAt_[i];
+      if (at == kInBlock) continue;
+      anew_.push_back({i, at});
+      texts = texts || (at == kNone && std::holds_alternative<cad::Text>(entity.shape));
     }
-    // Handles for what is written anew: layers, linetypes, the text style, then the entities.
-    next_ = k_.handseed != 0 ? k_.handseed : LargestHandle() + 1;
+    for (const std::size_t b : newBlocks_) {
+      for (const cad::Entity& entity : plan_.blocks[b].entities)
+        texts = texts || std::holds_alternative<cad::Text>(entity.shape);
+      texts = texts || !plan_.blocks[b].hiddenTags.empty();
+    }
     if (Place(KeptTable::Layer).end != kNone) {
       for (std::size_t i = 0; i < d_.layers().size(); ++i) {
         if (i >= k_.layers.size() || !k_.layers[i].recorded) newLayers_.push_back(i);
       }
     }
     addStyle_ = texts && !k_.hasKobaruStyle && Place(KeptTable::Style).end != kNone;
+    NumberHandles();
   }
 
   void Write() {
@@ -95,7 +105,7 @@ class KeptWriter {
       switch (piece.kind) {
         case KeptPieceKind::Verbatim: Copy(raw); break;
         case KeptPieceKind::HandleSeed:
-          if (out_.modern() && Added() > 0) out_.Hex(5, next_ + Added());
+          if (out_.modern() && added_ > 0) out_.Hex(5, next_ + added_);
           else Copy(raw);
           break;
         case KeptPieceKind::CurrentLayer: out_.Text(8, d_.CurrentLayerName()); break;
@@ -115,12 +125,17 @@ class KeptWriter {
           if (i == entitiesEnd_) NewEntities();
           Copy(raw);
           break;
+        case KeptPieceKind::BlocksEnd:
+          if (i == blocksEnd_) NewBlocks();
+          Copy(raw);
+          break;
       }
     }
   }
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kInBlock = static_cast<std::size_t>(-2);
 
   // Where a table's added records go: before its end, its count raised at the head that opened
   // it. A damaged file can hold a table twice, or one that never ends, and two entities sections:
@@ -130,21 +145,125 @@ class KeptWriter {
     std::size_t head = kNone, end = kNone;
   };
 
+  // What is written anew in the entities section: a loose entity, or the INSERT of a placement
+  // (at its first entity).
+  struct Anew {
+    std::size_t entity = 0;
+    std::size_t placement = kNone;
+  };
+
+  // The handles of a block defined anew: its record (R2018), begin, end and first entity.
+  struct BlockHandles {
+    unsigned long long record = 0, begin = 0, end = 0, firstEntity = 0;
+  };
+
   void FindPlaces() {
-    std::array<std::size_t, 4> open{kNone, kNone, kNone, kNone};
+    std::array<std::size_t, kTables> open{};
+    open.fill(kNone);
     for (std::size_t i = 0; i < k_.pieces.size(); ++i) {
       const KeptPiece& piece = k_.pieces[i];
       const auto t = static_cast<std::size_t>(piece.table);
       if (piece.kind == KeptPieceKind::TableHead) open[t] = i;
       if (piece.kind == KeptPieceKind::TableEnd && places_[t].end == kNone && open[t] != kNone) places_[t] = {open[t], i};
       if (piece.kind == KeptPieceKind::EntitiesEnd && entitiesEnd_ == kNone) entitiesEnd_ = i;
+      if (piece.kind == KeptPieceKind::BlocksEnd && blocksEnd_ == kNone) blocksEnd_ = i;
     }
   }
   const TablePlace& Place(KeptTable table) const { return places_[static_cast<std::size_t>(table)]; }
 
-  // How many handles what is written anew takes.
-  unsigned long long Added() const {
-    return newLayers_.size() + NewRecordCount(KeptTable::Linetype) + (addStyle_ ? 1 : 0) + anew_.size();
+  // Whether entity `i` is written back with the piece of the file it came from.
+  bool Kept(std::size_t i) const {
+    const std::uint32_t source = d_.entities()[i].source;
+    return source != 0 && source <= k_.pieces.size() && whole_[source - 1];
+  }
+
+  // Figures drawn since the file was read (and figures of the file moved or turned) are written
+  // as blocks, as Kobaru's own files hold them: an INSERT in the entities section and the block's
+  // definition at the end of the blocks section (its record in the block table of an R2018 file),
+  // where the file has those places. A block the file defines already (a figure of the file moved)
+  // is inserted under its name; a new block whose name the file holds for another is named anew.
+  // A figure whose names need the KOBARU application where the file cannot take its record stays loose.
+  void PlanFigures() {
+    if (blocksEnd_ == kNone || (out_.modern() && Place(KeptTable::BlockRecord).end == kNone)) return;
+    bool anyAnew = false;
+    for (const cad::Placement& placement : d_.placements()) {
+      anyAnew = anyAnew || (placement.entityCount > 0 && placement.firstEntity < d_.entities().size() &&
+                            !Kept(placement.firstEntity));
+    }
+    if (!anyAnew) return;
+    plan_ = PlanFigureBlocks(d_, scales_, out_.modern() ? BlockNameRules::Modern : BlockNameRules::R12);
+    const bool applicationPlace = k_.hasKobaruApplication || Place(KeptTable::Application).end != kNone;
+    // A block one of whose placements was read from the file is the file's own definition.
+    std::vector<bool> inserted(plan_.blocks.size(), false), asRead(plan_.blocks.size(), false);
+    for (std::size_t p = 0; p < d_.placements().size(); ++p) {
+      const cad::Placement& placement = d_.placements()[p];
+      const bool planned = placement.entityCount > 0 && placement.firstEntity < plan_.atEntity.size() &&
+                           plan_.atEntity[placement.firstEntity] == p;
+      if (planned && placement.blockShapes != nullptr) asRead[plan_.blockOfPlacement[p]] = true;
+    }
+    insertAt_.assign(d_.entities().size(), kNone);
+    for (std::size_t i = 0; i < d_.entities().size(); ++i) {
+      const std::size_t p = plan_.atEntity[i];
+      if (p == FigureBlocks::kLoose || p == FigureBlocks::kInBlock || Kept(i)) continue;
+      const cad::Placement& placement = d_.placements()[p];
+      if (cad::HasHiddenAttributes(placement) && !applicationPlace) continue;
+      insertAt_[i] = p;
+      for (std::size_t k = i + 1; k < i + placement.entityCount; ++k) insertAt_[k] = kInBlock;
+      const std::size_t b = plan_.blockOfPlacement[p];
+      inserted[b] = true;
+      addApplication_ = addApplication_ || (cad::HasHiddenAttributes(placement) && !k_.hasKobaruApplication);
+    }
+    names_.resize(plan_.blocks.size());
+    for (std::size_t b = 0; b < plan_.blocks.size(); ++b) {
+      names_[b] = plan_.blocks[b].name;
+      if (!inserted[b]) continue;
+      const bool inFile = FileDefines(names_[b]);
+      if (inFile && asRead[b]) continue;  // the file's own definition
+      if (inFile) names_[b] = FreeName(names_[b]);
+      newBlocks_.push_back(b);
+    }
+  }
+
+  bool FileDefines(std::string_view name) const {
+    const std::string upper = AsciiUpper(name);
+    return std::find(k_.blockNames.begin(), k_.blockNames.end(), upper) != k_.blockNames.end();
+  }
+
+  // The first of NAME_2, NAME_3 … that neither the file nor another block of the plan holds.
+  std::string FreeName(const std::string& base) const {
+    for (int number = 2;; ++number) {
+      std::string name = base + "_" + std::to_string(number);
+      const std::string upper = AsciiUpper(name);
+      bool taken = FileDefines(name);
+      for (const FigureBlock& block : plan_.blocks) taken = taken || AsciiUpper(block.name) == upper;
+      if (!taken) return name;
+    }
+  }
+
+  // Handles for what is written anew, from the file's next free one on: the records of layers,
+  // linetypes, the text style and the KOBARU application, then each new block (its record in an
+  // R2018 file, begin, end, entities), the entities and INSERTs, each INSERT's attributes.
+  void NumberHandles() {
+    next_ = k_.handseed != 0 ? k_.handseed : LargestHandle() + 1;
+    unsigned long long handle = next_ + newLayers_.size() + NewRecordCount(KeptTable::Linetype) + (addStyle_ ? 1 : 0);
+    if (addApplication_) applicationHandle_ = handle++;
+    for (const std::size_t b : newBlocks_) {
+      BlockHandles& h = blockHandles_.emplace_back();
+      h.record = handle++;
+      h.begin = handle++;
+      h.end = handle++;
+      h.firstEntity = handle;
+      handle += plan_.blocks[b].entities.size() + plan_.blocks[b].hiddenTags.size();
+    }
+    firstEntity_ = handle;
+    handle += anew_.size();
+    attributeHandles_.assign(d_.placements().size(), 0);
+    for (const Anew& anew : anew_) {
+      if (anew.placement == kNone) continue;
+      attributeHandles_[anew.placement] = handle;
+      handle += DxfBlockParts::AttributeHandles(d_.placements()[anew.placement]);
+    }
+    added_ = handle - next_;
   }
 
   // The largest handle the file names (for a file without $HANDSEED).
@@ -225,6 +344,8 @@ class KeptWriter {
         if (Place(KeptTable::Linetype).end == kNone) return 0;
         return d_.linetypes().size() - std::min(d_.linetypes().size(), k_.linetypeCount);
       case KeptTable::Style: return addStyle_ ? 1 : 0;
+      case KeptTable::Application: return addApplication_ ? 1 : 0;
+      case KeptTable::BlockRecord: return out_.modern() ? newBlocks_.size() : 0;
       case KeptTable::Other: return 0;
     }
     return 0;
@@ -249,7 +370,7 @@ class KeptWriter {
   }
 
   void NewRecords(KeptTable table) {
-    // Handles in the order Added() counts them: layers, linetypes, the style.
+    // Handles in the order NumberHandles gives them: layers, linetypes, the style, the application.
     unsigned long long handle = next_;
     if (table == KeptTable::Layer) {
       for (const std::size_t i : newLayers_)
@@ -264,13 +385,37 @@ class KeptWriter {
     }
     handle = next_ + newLayers_.size() + NewRecordCount(KeptTable::Linetype);
     if (table == KeptTable::Style && addStyle_) parts_.Style(handle, tableHandle_, kTextStyle);
+    if (table == KeptTable::Application && addApplication_)
+      parts_.Record("APPID", applicationHandle_, tableHandle_, "AcDbRegAppTableRecord", cad::kKobaruApplication);
+    if (table == KeptTable::BlockRecord && out_.modern()) {
+      for (std::size_t n = 0; n < newBlocks_.size(); ++n)
+        blockParts_.Record(blockHandles_[n].record, tableHandle_, out_.Encode(names_[newBlocks_[n]]), 0);
+    }
+  }
+
+  void NewBlocks() {
+    for (std::size_t n = 0; n < newBlocks_.size(); ++n) {
+      const BlockHandles& h = blockHandles_[n];
+      const std::size_t b = newBlocks_[n];
+      blockParts_.Definition(h.record, h.begin, h.end, out_.Encode(names_[b]), &plan_.blocks[b], h.firstEntity);
+    }
   }
 
   void NewEntities() {
-    unsigned long long handle = next_ + Added() - anew_.size();
+    unsigned long long handle = firstEntity_;
     const unsigned long long owner = HexValue(k_.modelSpaceOwner);
-    for (const std::size_t i : anew_) parts_.Entity(d_.entities()[i], handle++, owner, scales_[i]);
+    for (const Anew& anew : anew_) {
+      if (anew.placement == kNone) {
+        parts_.Entity(d_.entities()[anew.entity], handle++, owner, scales_[anew.entity]);
+      } else {
+        const cad::Placement& placement = d_.placements()[anew.placement];
+        blockParts_.Insert(d_, scales_, placement, names_[plan_.blockOfPlacement[anew.placement]], handle++, owner,
+                           attributeHandles_[anew.placement]);
+      }
+    }
   }
+
+  static constexpr std::size_t kTables = 6;  // the kinds of KeptTable
 
   const cad::Drawing& d_;
   const KeptFile& k_;
@@ -279,13 +424,25 @@ class KeptWriter {
   std::vector<double> scales_;
   std::vector<std::string> layerNames_;
   DxfParts parts_{out_, layerNames_};
-  std::vector<bool> whole_;          // by piece: all its entities are there
-  std::vector<std::size_t> anew_;    // the entities written anew
+  DxfBlockParts blockParts_{out_, parts_};
+  std::vector<bool> whole_;             // by piece: all its entities are there
+  std::vector<Anew> anew_;              // what the entities section gets anew, in drawing order
   std::vector<std::size_t> newLayers_;  // the layers the file has no record of
   bool addStyle_ = false;
-  std::array<TablePlace, 4> places_{};  // by KeptTable
+  bool addApplication_ = false;         // the application table gets KOBARU's record
+  FigureBlocks plan_;                   // the figures' blocks, when any is written as one
+  std::vector<std::size_t> insertAt_;   // by entity: the placement whose INSERT it is written as, kInBlock, kNone
+  std::vector<std::string> names_;      // by block of the plan: the name it is written under
+  std::vector<std::size_t> newBlocks_;  // the blocks of the plan defined anew
+  std::vector<BlockHandles> blockHandles_;       // by new block
+  std::vector<unsigned long long> attributeHandles_;  // by placement: its first ATTRIB's handle
+  std::array<TablePlace, kTables> places_{};  // by KeptTable
   std::size_t entitiesEnd_ = kNone;     // the piece before which the entities drawn since go
+  std::size_t blocksEnd_ = kNone;       // the piece before which the blocks defined anew go
   unsigned long long next_ = 1;         // the first handle of what is written anew
+  unsigned long long added_ = 0;        // how many handles what is written anew takes
+  unsigned long long applicationHandle_ = 0;
+  unsigned long long firstEntity_ = 0;  // the handle of the first entity written anew
   unsigned long long tableHandle_ = 0;  // the handle of the table at hand
 };
 

@@ -17,7 +17,9 @@ bool WritesKeptFile(const cad::Drawing& drawing, DxfVersion version);
 // at the end of the entities section with handles from the file's next free one on, records of
 // the layers, linetypes and text style they need are added to their tables, a layer whose colour
 // or linetype changed has them changed in its record, and the header's current layer and next
-// free handle are the drawing's. Figures drawn since are written as loose entities.
+// free handle are the drawing's. Figures drawn since are written as blocks, as Kobaru's own files
+// hold them: their definitions at the end of the blocks section (with records in the block table),
+// INSERTs among the entities; where the file has no place for them they stay loose entities.
 std::string KeptDxfText(const cad::Drawing& drawing, DxfVersion version);
 
 }  // namespace kobaru

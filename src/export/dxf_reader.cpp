@@ -161,6 +161,7 @@ class Reader {
       EndPendingPolyline();
       if (keepEntities_) kept_.Mark(KeptPieceKind::EntitiesEnd, currentStart_, currentStart_);
     }
+    if (object == &Reader::BlockObject) kept_.Mark(KeptPieceKind::BlocksEnd, currentStart_, currentStart_);
     if (object == &Reader::BlockObject && pendingPolyline_) EndBlockPolyline();
     if (atEnd_) {
       throw Refused{"ファイルが途中で切れています（" + (defining_ != nullptr ? BlockNotEnded() : LineText(line) + "からのセクションが終わっていません") + "）。"};
@@ -220,7 +221,7 @@ class Reader {
       if (object_[k].code == 5 && handle.empty()) handle = object_[k].value;
     }
     if (type == "TABLE") {
-      table_ = name == "LAYER" ? KeptTable::Layer : name == "LTYPE" ? KeptTable::Linetype : name == "STYLE" ? KeptTable::Style : KeptTable::Other;
+      table_ = dxf_read::KeptTableNamed(name);
       tableName_ = name;
       kept_.Mark(KeptPieceKind::TableHead, objectBegin_, objectEnd_, 0, table_);
       return;
@@ -233,6 +234,7 @@ class Reader {
     if (type == "LAYER") Layer(b, e);
     if (type == "STYLE" && AsciiUpper(name) == AsciiUpper(kTextStyle)) kept_.file().hasKobaruStyle = true;
     if (type == "BLOCK_RECORD" && AsciiUpper(name) == "*MODEL_SPACE") kept_.file().modelSpaceOwner = std::string(handle);
+    if (type == "APPID" && AsciiUpper(name) == cad::kKobaruApplication) kept_.file().hasKobaruApplication = true;
     if (type != tableName_ || !dxf_read::WriterWritesRecord(type, name)) foreign_ = true;
   }
 
@@ -664,6 +666,7 @@ class Reader {
                            "上書きはできません。";
       return;
     }
+    for (const auto& entry : blocks_) kept_.file().blockNames.push_back(entry.first);
     kept_.file().linetypeCount = drawing_.linetypes().size();
     // A layer of the drawing without a record of its own gets one when the file is saved.
     kept_.file().layers.resize(std::max(kept_.file().layers.size(), drawing_.layers().size()));

@@ -28,6 +28,15 @@ std::shared_ptr<const cad::KeptFile> KeptRecorder::Finish(std::string_view text)
   return std::make_shared<const cad::KeptFile>(std::move(file_));
 }
 
+cad::KeptTable KeptTableNamed(std::string_view name) {
+  if (name == "LAYER") return cad::KeptTable::Layer;
+  if (name == "LTYPE") return cad::KeptTable::Linetype;
+  if (name == "STYLE") return cad::KeptTable::Style;
+  if (name == "BLOCK_RECORD") return cad::KeptTable::BlockRecord;
+  if (name == "APPID") return cad::KeptTable::Application;
+  return cad::KeptTable::Other;
+}
+
 bool WriterWritesVariable(std::string_view variable) {
   static constexpr std::array<std::string_view, 11> kWritten = {
       "$ACADVER", "$HANDSEED", "$DWGCODEPAGE", "$INSBASE", "$EXTMIN", "$EXTMAX",

@@ -29,6 +29,9 @@ class KeptRecorder {
   std::size_t covered_ = 0;  // the text before this is in pieces
 };
 
+// The table a save may add records to, by the name its TABLE gives it ("LAYER"); Other for the rest.
+cad::KeptTable KeptTableNamed(std::string_view name);
+
 // Whether Kobaru's writer writes a header variable ("$EXTMIN") of its own.
 bool WriterWritesVariable(std::string_view variable);
 // Whether Kobaru's writer writes a table record back: the table's type, the record's name

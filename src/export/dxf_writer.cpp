@@ -11,6 +11,7 @@
 #include "cad/linetype_scale.h"
 #include "cad/text_align.h"
 #include "core/ascii_case.h"
+#include "export/dxf_block_parts.h"
 #include "export/dxf_kept_writer.h"
 #include "export/dxf_parts.h"
 #include "export/figure_attributes.h"
@@ -127,7 +128,7 @@ class DxfWriter {
       if (at == FigureBlocks::kLoose || at == FigureBlocks::kInBlock || d_.placements()[at].attributes.empty())
         continue;
       attributeHandles_[at] = next;
-      next += d_.placements()[at].attributes.size() + 1;
+      next += DxfBlockParts::AttributeHandles(d_.placements()[at]);
       if (kobaruAppid_ == 0 && cad::HasHiddenAttributes(d_.placements()[at])) kobaruAppid_ = next++;
     }
     Header(next);
@@ -154,7 +155,8 @@ class DxfWriter {
       if (at == FigureBlocks::kLoose) {
         parts_.Entity(d_.entities()[i], handle++, kModelBlockRecord, scales_[i]);
       } else if (at != FigureBlocks::kInBlock) {
-        Insert(at, handle++);
+        blockParts_.Insert(d_, scales_, d_.placements()[at], plan_.blocks[plan_.blockOfPlacement[at]].name, handle++,
+                           kModelBlockRecord, attributeHandles_[at]);
       }
     }
     EndSection();
@@ -285,138 +287,27 @@ class DxfWriter {
     EndTable();
   }
 
-  void BlockRecord(unsigned long handle, std::string_view encodedName, unsigned long layout) {
-    out_.Raw(0, "BLOCK_RECORD");
-    out_.Owned(handle, kBlockRecordTable);
-    out_.Subclass("AcDbSymbolTableRecord");
-    out_.Subclass("AcDbBlockTableRecord");
-    out_.Raw(2, encodedName);
-    out_.Hex(340, layout);
-  }
-
   void BlockRecords() {
     if (!out_.modern()) return;
     Table("BLOCK_RECORD", kBlockRecordTable, 2 + plan_.blocks.size());
-    for (const SpaceBlock& space : kSpaces) BlockRecord(space.record, space.name, space.layout);
-    for (std::size_t b = 0; b < plan_.blocks.size(); ++b) BlockRecord(handles_[b].record, out_.Encode(plan_.blocks[b].name), 0);
+    for (const SpaceBlock& space : kSpaces) blockParts_.Record(space.record, kBlockRecordTable, space.name, space.layout);
+    for (std::size_t b = 0; b < plan_.blocks.size(); ++b)
+      blockParts_.Record(handles_[b].record, kBlockRecordTable, out_.Encode(plan_.blocks[b].name), 0);
     EndTable();
-  }
-
-  // A block's begin, its entities (a label's text as its attribute definition, then the
-  // invisible definitions) and its end.
-  void Block(unsigned long record, unsigned long begin, unsigned long end, std::string_view encodedName,
-             const FigureBlock* block, unsigned long firstHandle) {
-    bool attributes = block != nullptr && !block->hiddenTags.empty();
-    for (std::size_t i = 0; block != nullptr && i < block->entities.size(); ++i)
-      attributes = attributes || !block->attributeTags[i].empty();
-    out_.Raw(0, "BLOCK");
-    out_.Owned(begin, record);
-    out_.Subclass("AcDbEntity");
-    out_.Raw(8, "0");
-    out_.Subclass("AcDbBlockBegin");
-    out_.Raw(2, encodedName);
-    out_.Int(70, attributes ? 2 : 0);
-    out_.Point(10, {0, 0});
-    out_.Raw(3, encodedName);
-    out_.Raw(1, "");
-    if (block != nullptr) {
-      unsigned long handle = firstHandle;
-      for (std::size_t i = 0; i < block->entities.size(); ++i) {
-        const cad::Entity& entity = block->entities[i];
-        const auto* text = std::get_if<cad::Text>(&entity.shape);
-        if (text != nullptr && !block->attributeTags[i].empty()) {
-          Attribute("ATTDEF", handle++, record, entity.layer, block->scales[i], *text, block->attributeTags[i], false);
-        } else {
-          parts_.Entity(entity, handle++, record, block->scales[i]);
-        }
-      }
-      for (const std::string& tag : block->hiddenTags)
-        Attribute("ATTDEF", handle++, record, 0, ltscale_, cad::HiddenAttributeText({}, 0, ""), tag, true);
-    }
-    out_.Raw(0, "ENDBLK");
-    out_.Owned(end, record);
-    out_.Subclass("AcDbEntity");
-    out_.Raw(8, "0");
-    out_.Subclass("AcDbBlockEnd");
   }
 
   void Blocks() {
     Section("BLOCKS");
     if (out_.modern()) {
-      for (const SpaceBlock& space : kSpaces) Block(space.record, space.begin, space.end, space.name, nullptr, 0);
+      for (const SpaceBlock& space : kSpaces)
+        blockParts_.Definition(space.record, space.begin, space.end, space.name, nullptr, 0);
     }
     for (std::size_t b = 0; b < plan_.blocks.size(); ++b) {
       const FigureBlock& block = plan_.blocks[b];
       const BlockHandles& h = handles_[b];
-      Block(h.record, h.begin, h.end, out_.Encode(block.name), &block, h.firstEntity);
+      blockParts_.Definition(h.record, h.begin, h.end, out_.Encode(block.name), &block, h.firstEntity);
     }
     EndSection();
-  }
-
-  // The INSERT of a placement, on layer 0, the current layer of a file of its own: freezing one
-  // of the figure's layers hides that layer's entities, never the whole figure, and a host that
-  // inserts this file puts the figures on its own current layer.
-  void Insert(std::size_t placementIndex, unsigned long handle) {
-    const cad::Placement& placement = d_.placements()[placementIndex];
-    const FigureBlock& block = plan_.blocks[plan_.blockOfPlacement[placementIndex]];
-    out_.Raw(0, "INSERT");
-    out_.Owned(handle, kModelBlockRecord);
-    out_.Subclass("AcDbEntity");
-    out_.Raw(8, "0");
-    out_.Subclass("AcDbBlockReference");
-    if (!placement.attributes.empty()) out_.Int(66, 1);
-    out_.Text(2, block.name);
-    out_.Point(10, placement.base);
-    if (cad::NormalizedDegrees(placement.rotation) != 0) out_.Real(50, cad::NormalizedDegrees(placement.rotation));
-    if (placement.attributes.empty()) return;
-    FigureXdata(placement);
-    unsigned long attributeHandle = attributeHandles_[placementIndex];
-    for (const cad::PlacementAttribute& attribute : placement.attributes) {
-      const std::size_t entity = attribute.text ? placement.firstEntity + *attribute.text : d_.entities().size();
-      const auto* text = entity < d_.entities().size() ? std::get_if<cad::Text>(&d_.entities()[entity].shape) : nullptr;
-      if (text != nullptr) {
-        Attribute("ATTRIB", attributeHandle++, handle, d_.entities()[entity].layer, scales_[entity], *text,
-                  attribute.tag, false, attribute.value);
-      } else {
-        Attribute("ATTRIB", attributeHandle++, handle, 0, ltscale_,
-                  cad::HiddenAttributeText(placement.base, cad::NormalizedDegrees(placement.rotation), attribute.value),
-                  attribute.tag, true, attribute.value);
-      }
-    }
-    out_.Raw(0, "SEQEND");
-    out_.Owned(attributeHandle, handle);
-    out_.Subclass("AcDbEntity");
-    out_.Raw(8, "0");
-  }
-
-  // An attribute definition (ATTDEF, its value empty: the INSERTs carry theirs) or an attribute
-  // (ATTRIB) of a text, with its tag, invisible or not.
-  void Attribute(std::string_view type, unsigned long handle, unsigned long owner, std::size_t layer, double scale,
-                 const cad::Text& text, const std::string& tag, bool invisible, std::string_view value = {}) {
-    const bool definition = type == "ATTDEF";
-    parts_.EntityStart(type, handle, owner, layer, scale);
-    const int vertical = parts_.TextBody(text, value);
-    out_.Subclass(definition ? "AcDbAttributeDefinition" : "AcDbAttribute");
-    if (out_.modern()) out_.Int(280, 0);
-    if (definition) out_.Text(3, tag);
-    out_.Text(2, tag);
-    out_.Int(70, invisible ? 1 : 0);
-    if (vertical != 0) out_.Int(74, vertical);
-    if (out_.modern()) out_.Int(280, 0);
-  }
-
-  // The figure's names under KOBARU: each invisible attribute's tag and value, the value in
-  // pieces that keep within the 255 bytes of an XDATA string.
-  void FigureXdata(const cad::Placement& placement) {
-    if (!cad::HasHiddenAttributes(placement)) return;
-    out_.Raw(1001, cad::kKobaruApplication);
-    for (const cad::PlacementAttribute& attribute : placement.attributes) {
-      if (attribute.text) continue;
-      out_.Raw(1002, "{");
-      out_.Text(1000, attribute.tag);
-      for (std::string_view piece : cad::XdataPieces(attribute.value)) out_.Text(1000, piece);
-      out_.Raw(1002, "}");
-    }
   }
 
   // R12 has no linetype scale of its own for each entity: the header's is the one most of the
@@ -513,6 +404,7 @@ class DxfWriter {
   unsigned long kobaruAppid_ = 0;                // the KOBARU application's record, 0 when none is written
   unsigned long entitiesStart_ = kFirstFreeHandle;
   DxfParts parts_{out_, layerNames_};
+  DxfBlockParts blockParts_{out_, parts_};
 };
 
 }  // namespace

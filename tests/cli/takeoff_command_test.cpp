@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "export/dxf_objects.h"
 #include "export/dxf_reader.h"
 #include "export/dxf_writer.h"
 #include "export/ezdxf_audit.h"
@@ -288,6 +289,44 @@ TEST(Takeoff, TwentySixFittingsThroughTheScheduleFromStandardInput) {
   const test::CliRun fromInput = WithInput({"schedule", "-", "--date", "2026-12-14"}, ScratchFolder::Read(list));
   EXPECT_EQ(fromInput.status, kExitDone) << fromInput.err;
   EXPECT_EQ(fromInput.out, fromFile.out);
+}
+
+// Fittings placed on another CAD's plan: every object of the plan stays as it was, each fitting
+// goes in as the INSERT of its block (one definition for the two equal windows), and the take-off
+// finds them as in Kobaru's own files.
+TEST(Takeoff, FittingsPlacedOnAnotherCadsPlan) {
+  ScratchFolder folder("foreign-plan");
+  const std::string plan = folder.File("plan.dxf");
+  const std::string original = test::ForeignPlan();
+  std::ofstream(plan, std::ios::binary) << original;
+  PlaceAll(plan, {{{"fix-window-plan", "--set", "Text1=600", "--height", "900", "--room", "浴室", "--at", "1500,0"}},
+                  {{"fix-window-plan", "--set", "Text1=600", "--height", "900", "--room", "洗面所", "--at", "3500,0"}},
+                  {{"swing-door-plan", "--set", "Text1=800", "--height", "2000", "--room", "玄関", "--at", "0,2000"}}});
+  const std::string written = ScratchFolder::Read(plan);
+  for (const std::string section : {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+    const test::Objects before = test::ObjectsOf(original, section), after = test::ObjectsOf(written, section);
+    for (const auto& [handle, pairs] : before) {
+      if (pairs.front().second == "TABLE" || section == "HEADER") continue;  // counts and the next handle
+      ASSERT_EQ(after.count(handle), 1u) << section << " " << handle;
+      EXPECT_EQ(after.at(handle), pairs) << section << " " << handle;
+    }
+  }
+  const auto count = [](const std::string& text, const std::string& section, const std::string& type) {
+    std::size_t n = 0;
+    for (const auto& [handle, pairs] : test::ObjectsOf(text, section)) n += pairs.front().second == type ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(count(written, "ENTITIES", "INSERT"), count(original, "ENTITIES", "INSERT") + 3);
+  EXPECT_EQ(count(written, "BLOCKS", "BLOCK"), count(original, "BLOCKS", "BLOCK") + 2);  // the windows share one
+  const DxfReadResult read = ReadDxf(written);
+  ASSERT_TRUE(read.drawing) << read.error;
+  EXPECT_TRUE(read.keptWhole);
+  EXPECT_EQ(DxfText(*read.drawing, DxfVersion::R2018), written);
+  const test::CliRun takeoff = test::Kobaru({"takeoff", plan});
+  ASSERT_EQ(takeoff.status, kExitDone) << takeoff.err;
+  EXPECT_EQ(takeoff.out, kHeader +
+                             "AW-1,fix-window-elevation,600,900,,2,浴室、洗面所,,,,,,\r\n"
+                             "AD-1,swing-door-elevation,800,2000,左,1,玄関,,,,,,\r\n");
 }
 
 // A drawing without fittings gives the header alone (with a note); a file that is not DXF is
