@@ -77,8 +77,9 @@ cad::Extents ExtentsAsWritten(const Drawing& drawing, const FigureBlocks& plan) 
 
 class DxfWriter {
  public:
-  DxfWriter(const Drawing& drawing, DxfVersion version, bool blocks, std::string& out)
+  DxfWriter(const Drawing& drawing, DxfVersion version, bool blocks, BlocksCurrentLayer current, std::string& out)
       : d_(drawing), out_(out, version), scales_(cad::EntityLinetypeScales(drawing)) {
+    layerZeroCurrent_ = blocks && current == BlocksCurrentLayer::LayerZero;
     if (blocks) plan_ = PlanFigureBlocks(d_, scales_, out_.modern() ? BlockNameRules::Modern : BlockNameRules::R12);
     blocks_ = blocks;
     extents_ = blocks ? ExtentsAsWritten(d_, plan_) : cad::DrawingExtents(d_);
@@ -97,7 +98,7 @@ class DxfWriter {
     // layers of ours.
     std::vector<bool> used(d_.layers().size(), false);
     if (const cad::Layer* zero = d_.FindLayer("0")) used.at(static_cast<std::size_t>(zero - d_.layers().data())) = true;
-    if (!blocks) used.at(d_.currentLayer()) = true;
+    if (!layerZeroCurrent_) used.at(d_.currentLayer()) = true;
     for (const cad::Entity& entity : d_.entities()) used.at(entity.layer) = true;
     // A layer the user turned off, froze or locked keeps that state in the file, drawn on or not.
     for (std::size_t i = 0; i < used.size(); ++i) {
@@ -189,9 +190,9 @@ class DxfWriter {
     out_.Point(10, extents_.max);
     out_.Raw(9, "$LTSCALE");
     out_.Real(40, ltscale_);
-    // A file of figures as blocks has layer 0 current, the layer their INSERTs stand on.
+    // A file of figures made to be inserted has layer 0 current, the layer their INSERTs stand on.
     out_.Raw(9, "$CLAYER");
-    out_.Text(8, blocks_ ? std::string("0") : d_.CurrentLayerName());
+    out_.Text(8, layerZeroCurrent_ ? std::string("0") : d_.CurrentLayerName());
     out_.Raw(9, "$TEXTSTYLE");
     out_.Raw(7, StyleName());
     if (out_.modern()) {
@@ -398,6 +399,7 @@ class DxfWriter {
   std::vector<std::string> layerNames_;
   std::vector<std::size_t> writtenLayers_;  // the indices of the layers the table holds
   bool blocks_ = false;
+  bool layerZeroCurrent_ = false;  // $CLAYER names layer 0, not the drawing's current layer
   FigureBlocks plan_;
   std::vector<BlockHandles> handles_;  // by block of the plan
   std::vector<unsigned long> attributeHandles_;  // by placement: its first ATTRIB's handle
@@ -416,11 +418,11 @@ std::optional<DxfVersion> ParseDxfVersion(std::string_view text) {
   return std::nullopt;
 }
 
-std::string DxfText(const cad::Drawing& drawing, DxfVersion version, bool blocks) {
+std::string DxfText(const cad::Drawing& drawing, DxfVersion version, bool blocks, BlocksCurrentLayer current) {
   if (WritesKeptFile(drawing, version)) return KeptDxfText(drawing, version);
   std::string out;
   out.reserve(4096 + drawing.entities().size() * 200);
-  DxfWriter(drawing, version, blocks, out).Write();
+  DxfWriter(drawing, version, blocks, current, out).Write();
   return out;
 }
 

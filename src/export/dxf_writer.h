@@ -24,6 +24,11 @@ std::optional<DxfVersion> ParseDxfVersion(std::string_view text);
 // rotation, on layer 0, which is current in such a file; one definition serves every placement
 // of the same name and content. Throws UnencodableText when R12's Shift-JIS cannot carry a
 // character exactly.
-std::string DxfText(const cad::Drawing& drawing, DxfVersion version = DxfVersion::R2018, bool blocks = false);
+// Which layer such a file names current ($CLAYER): layer 0, where its INSERTs stand, for a file
+// made to be inserted into a host; the drawing's own current layer for a drawing saved to be
+// opened again (the sheet's), which a file of loose entities always names.
+enum class BlocksCurrentLayer { LayerZero, Drawings };
+std::string DxfText(const cad::Drawing& drawing, DxfVersion version = DxfVersion::R2018, bool blocks = false,
+                    BlocksCurrentLayer current = BlocksCurrentLayer::LayerZero);
 
 }  // namespace kobaru

@@ -101,7 +101,7 @@ void DrawingSheet::SetSaveBlocks(bool on) {
 }
 
 bool DrawingSheet::SaveDxf(const QString& path, DxfVersion version, QString& error) {
-  if (!SaveText(path, [&] { return DxfText(drawing_, version, saveBlocks_); }, error)) return false;
+  if (!SaveText(path, [&] { return DxfText(drawing_, version, saveBlocks_, BlocksCurrentLayer::Drawings); }, error)) return false;
   fileVersion_ = version;
   RememberFolderOf(path);
   SetClean(path);

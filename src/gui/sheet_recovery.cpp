@@ -23,7 +23,7 @@ bool RecoveryFile::Exists() const { return QFile::exists(path_); }
 bool RecoveryFile::Write(const cad::Drawing& drawing, QString& error) const {
   QDir().mkpath(QFileInfo(path_).absolutePath());
   std::string why;
-  if (platform::WriteFileAtomically(path_.toStdString(), DxfText(drawing, DxfVersion::R2018, true), why)) return true;
+  if (platform::WriteFileAtomically(path_.toStdString(), DxfText(drawing, DxfVersion::R2018, true, BlocksCurrentLayer::Drawings), why)) return true;
   error = QString::fromStdString(why);
   return false;
 }

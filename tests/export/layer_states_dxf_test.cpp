@@ -63,11 +63,13 @@ cad::Drawing StatedDrawing() {
   return drawing;
 }
 
+// Loose, and with figures as blocks as the sheet saves them (its current layer kept).
 TEST(LayerStatesDxf, KobarusFilesKeepEachLayersStatesAndTheCurrentLayer) {
   const cad::Drawing drawing = StatedDrawing();
-  for (const DxfVersion version : {DxfVersion::R2018, DxfVersion::R12}) {
-    SCOPED_TRACE(version == DxfVersion::R2018 ? "R2018" : "R12");
-    const std::string text = DxfText(drawing, version);
+  for (const auto& [version, blocks] : {std::pair{DxfVersion::R2018, false}, std::pair{DxfVersion::R2018, true},
+                                        std::pair{DxfVersion::R12, false}, std::pair{DxfVersion::R12, true}}) {
+    SCOPED_TRACE(std::string(version == DxfVersion::R2018 ? "R2018" : "R12") + (blocks ? " blocks" : ""));
+    const std::string text = DxfText(drawing, version, blocks, BlocksCurrentLayer::Drawings);
     using Record = std::tuple<std::string, std::string, std::string>;
     EXPECT_EQ(LayerRecords(text), (std::vector<Record>{{"0", "0", "7"},
                                                        {"WALL", "0", "-1"},
@@ -79,7 +81,7 @@ TEST(LayerStatesDxf, KobarusFilesKeepEachLayersStatesAndTheCurrentLayer) {
     EXPECT_EQ(StatesOf(*read.drawing), StatesOf(drawing));
     EXPECT_EQ(read.drawing->CurrentLayerName(), "NOTE");
     // Saved again as it was read: the same file.
-    EXPECT_EQ(DxfText(*read.drawing, version), text);
+    EXPECT_EQ(DxfText(*read.drawing, version, blocks, BlocksCurrentLayer::Drawings), text);
   }
 }
 

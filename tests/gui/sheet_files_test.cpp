@@ -150,12 +150,13 @@ class SheetFilesTest : public QObject {
     QCOMPARE(QFileInfo(opened.sheet.filePath()).fileName(), QString("a.dxf"));
     QCOMPARE(opened.sheet.windowTitle(), QString("a.dxf[*] - 図面シート - Kobaru"));
     QVERIFY(test::EntitiesOf(opened.sheet.drawing()) == test::EntitiesOf(drawn.sheet.drawing()));
-    // Layer 0 is current in a file of blocks, the layer their INSERTs stand on.
-    QCOMPARE(opened.sheet.drawing().CurrentLayerName(), blocks ? std::string("0") : drawn.sheet.drawing().CurrentLayerName());
-    // Saved again, in the version it was opened in.
+    // The sheet's current layer is the file's, with figures as blocks or loose.
+    QCOMPARE(opened.sheet.drawing().CurrentLayerName(), drawn.sheet.drawing().CurrentLayerName());
+    // Saved again, in the version it was opened in: the same file.
+    const QByteArray first = test::ReadAll(dir.filePath("a.dxf"));
     opened.savePath = dir.filePath("b.dxf");
     QVERIFY(opened.sheet.Save());
-    QCOMPARE(test::ReadAll(dir.filePath("a.dxf")), test::ReadAll(dir.filePath("a.dxf")));
+    QCOMPARE(test::ReadAll(dir.filePath("a.dxf")), first);
     QVERIFY(opened.sheet.SaveDxf(dir.filePath("b.dxf"), version, error));
     QCOMPARE(test::ReadAll(dir.filePath("b.dxf")), test::ReadAll(dir.filePath("a.dxf")));
   }
