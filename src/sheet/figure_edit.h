@@ -21,7 +21,8 @@ struct FigureToEdit {
 };
 
 // The placement opened for editing, or why it cannot be (in Japanese): a figure that carries no
-// field texts (a symbol, or a block another CAD made) cannot be opened in a dialog.
+// field texts (a symbol, or a block another CAD made) cannot be opened in a dialog, nor one whose
+// shape is no longer what its dialog draws from them (mirrored since it was drawn).
 struct FigureEditReading {
   std::optional<FigureToEdit> edit;
   std::string whyNot;

@@ -68,6 +68,44 @@ TEST(FigureEdit, ATurnedFigureOpensAtItsAngleNow) {
             drawn.fields.Get(AngleControl(*drawn.figure.dialog)));
 }
 
+// A figure mirrored since it was drawn is not what its dialog draws: opening it would flip it
+// back. One moved or turned by any angle still is (the rounding of the turn is no difference).
+TEST(FigureEdit, AMirroredFigureSaysWhyItCannotBeOpened) {
+  struct Case {
+    std::string slug;
+    EditVerb verb;
+    std::vector<cad::Point> points;
+    std::string answer;  // typed after the points, when asked
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {"swing-door-plan", EditVerb::Mirror, {{1000, 0}, {1000, 10}}, "Y", false},
+      {"fix-window-plan", EditVerb::Mirror, {{0, 2000}, {10, 2000}}, "Y", false},
+      {"fix-window-plan", EditVerb::Rotate, {{123.25, -45.5}}, "30", true},
+      {"swing-door-plan", EditVerb::Move, {{0, 0}, {12345.678, -9876.5}}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slug + " " + c.answer);
+    Drawn drawn = Draw(c.slug, {});
+    cad::Drawing& drawing = drawn.drawing.drawing;
+    EditCommand command(c.verb, drawing, {0});
+    for (const cad::Point& point : c.points) ASSERT_TRUE(command.Point(point));
+    if (!c.answer.empty()) {
+      ASSERT_TRUE(command.Answer(c.answer));
+    }
+    const EditChange change = *command.TakeChange();
+    cad::Drawing edited;
+    for (const cad::Entity& entity : change.add) edited.Add(entity);
+    const cad::Placement& placement = change.placements.at(0);
+    edited.AddPlacement(placement.block, placement.base, placement.rotation, 0, placement.scale, placement.attributes);
+    const FigureEditReading reading = FigureForEditing(edited, 0);
+    EXPECT_EQ(reading.edit.has_value(), c.opens) << reading.whyNot;
+    if (!c.opens) {
+      EXPECT_NE(reading.whyNot.find("鏡像にされたか形が変えられていて"), std::string::npos) << reading.whyNot;
+    }
+  }
+}
+
 TEST(FigureEdit, ASymbolOrAnotherCadsBlockSaysWhyItCannotBeOpened) {
   const Drawn grid = Draw("grid-marker", {});
   ASSERT_TRUE(grid.drawing.outcome.drawn);
