@@ -23,25 +23,19 @@
 #include "gui/sheet_recovery_writer.h"
 #include "gui/sheet_window_place.h"
 #include "gui/sheet_words.h"
+#include "link/call_forwarding_link.h"
 #include "sheet/figure_selection.h"
 
 namespace kobaru::gui {
 
-// The link of one window to the sheet: every call goes to the sheet, which records it and
-// types it into its CAD.
-class SheetLink : public CadLink {
+// The link of one window to the sheet: every call goes to the sheet's session, which records it
+// and types it into its CAD.
+class SheetLink : public CallForwardingLink {
  public:
   explicit SheetLink(DrawingSheet& sheet) : sheet_(sheet) {}
-  void FindCad() override { sheet_.session_.Receive(Call(LinkOp::FindCad)); }
-  void ActivateCad() override { sheet_.session_.Receive(Call(LinkOp::ActivateCad)); }
-  void SendCommand(const std::string& text) override { sheet_.session_.Receive(Call(LinkOp::SendCommand, text)); }
-  void SendCommandWait(const std::string& text) override { sheet_.session_.Receive(Call(LinkOp::SendCommandWait, text)); }
-  void GetBasePoint(const std::string& prompt) override { sheet_.session_.Receive(Call(LinkOp::GetBasePoint, prompt)); }
-  void SelectLayer(const std::string& layerText) override { sheet_.session_.Receive(Call(LinkOp::SelectLayer, layerText)); }
-  void WriteScript(const std::string& name, const std::string& script) override {
-    sheet_.session_.Receive(Call(LinkOp::WriteScript, name, script));
-  }
-  void RunScript(const std::string& path) override { sheet_.session_.Receive(Call(LinkOp::RunScript, path)); }
+
+ protected:
+  void Take(LinkCall call) override { sheet_.session_.Receive(call); }
 
  private:
   DrawingSheet& sheet_;

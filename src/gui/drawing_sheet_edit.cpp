@@ -286,7 +286,8 @@ void DrawingSheet::ShowContextMenu(QPoint global, std::optional<std::size_t> ent
     menu.addAction(QStringLiteral("取消(&C)\tEsc"), this, [this] {
       if (edit_) CancelEdit(QStringLiteral("取消"));
       else if (zoom_ != ZoomStep::None) zoom_ = ZoomStep::None, UpdateCanvasMode(), UpdatePrompt();
-      else if (session_.erasing()) session_.CancelErase(), UpdateHighlight(), UpdateCanvasMode(), UpdatePrompt();
+      else if (session_.erasing())
+        session_.CancelErase(), UpdateHighlight(), UpdateCanvasMode(), UpdatePrompt();
       else CancelCommand(QStringLiteral("取消"));
     });
   } else {

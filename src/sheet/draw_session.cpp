@@ -16,11 +16,10 @@ std::optional<SheetCommand> SheetCommandOf(const std::string& word) {
     const char* word;
     SheetCommand command;
   };
-  static constexpr Named kNames[] = {{"U", SheetCommand::Undo},    {"UNDO", SheetCommand::Undo},
-                                     {"_U", SheetCommand::Undo},   {"_UNDO", SheetCommand::Undo},
-                                     {"REDO", SheetCommand::Redo}, {"_REDO", SheetCommand::Redo},
-                                     {"ERASE", SheetCommand::Erase}, {"E", SheetCommand::Erase},
-                                     {"_ERASE", SheetCommand::Erase}};
+  static constexpr Named kNames[] = {
+      {"U", SheetCommand::Undo},      {"UNDO", SheetCommand::Undo}, {"_U", SheetCommand::Undo},
+      {"_UNDO", SheetCommand::Undo},  {"REDO", SheetCommand::Redo}, {"_REDO", SheetCommand::Redo},
+      {"ERASE", SheetCommand::Erase}, {"E", SheetCommand::Erase},   {"_ERASE", SheetCommand::Erase}};
   const std::string upper = AsciiUpper(word);
   for (const Named& named : kNames) {
     if (upper == named.word) return named.command;

@@ -58,9 +58,8 @@ struct Fixture {
 cad::Drawing Expected(const std::string& slug, const std::vector<cad::Point>& at) {
   const FigureRef figure = *FindFigure(slug);
   const FieldTexts fields = DefaultFieldTexts(*figure.dialog);
-  cad::Drawing drawing = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at.front(), true,
-                                                     kJapaneseSeparators)
-                             .drawing;
+  cad::Drawing drawing =
+      cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at.front(), true, kJapaneseSeparators).drawing;
   for (std::size_t i = 1; i < at.size(); ++i) {
     cad::Drawing next =
         cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, at[i], true, kJapaneseSeparators).drawing;
@@ -114,7 +113,9 @@ TEST(DrawSession, ADrawWaitingForItsBasePointIsNotEndedNorUndone) {
     EXPECT_TRUE(f.session.askingBasePoint());
     EXPECT_TRUE(f.session.drawOpen());
     EXPECT_FALSE(f.session.StartErase());
-    EXPECT_FALSE(f.session.ApplyStep("表", [](cad::Drawing& d) { d.Add(cad::Entity{0, cad::Line{{0, 0}, {1, 0}}, 0}); }));
+    EXPECT_FALSE(f.session.ApplyStep("表", [](cad::Drawing& d) {
+      d.Add(cad::Entity{0, cad::Line{{0, 0}, {1, 0}}, 0});
+    }));
   };
   f.Draw("fix-window-plan");
   EXPECT_FALSE(undone);
@@ -228,10 +229,18 @@ TEST(DrawSession, ADrawEndsWhenACommandIsTypedAndCancelsTheCommandLeftOpen) {
 
 TEST(DrawSession, TheSheetsOwnCommands) {
   const std::pair<const char*, std::optional<SheetCommand>> cases[] = {
-      {"U", SheetCommand::Undo},     {"undo", SheetCommand::Undo},   {"_u", SheetCommand::Undo},
-      {"_UNDO", SheetCommand::Undo}, {"Redo", SheetCommand::Redo},   {"_REDO", SheetCommand::Redo},
-      {"E", SheetCommand::Erase},    {"erase", SheetCommand::Erase}, {"_ERASE", SheetCommand::Erase},
-      {"", std::nullopt},            {"UU", std::nullopt},           {"LINE", std::nullopt},
+      {"U", SheetCommand::Undo},
+      {"undo", SheetCommand::Undo},
+      {"_u", SheetCommand::Undo},
+      {"_UNDO", SheetCommand::Undo},
+      {"Redo", SheetCommand::Redo},
+      {"_REDO", SheetCommand::Redo},
+      {"E", SheetCommand::Erase},
+      {"erase", SheetCommand::Erase},
+      {"_ERASE", SheetCommand::Erase},
+      {"", std::nullopt},
+      {"UU", std::nullopt},
+      {"LINE", std::nullopt},
   };
   for (const auto& [word, command] : cases) EXPECT_EQ(SheetCommandOf(word), command) << word;
 }
