@@ -333,12 +333,15 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
       sheet->ReplaceOnNextDraw(std::nullopt);
       if (draw.drawn) sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
+      sheet->EndDraw();
     }
     if (draw.drawn) replacing_.reset();
     setEnabled(true);
     busy_ = false;
   } else {
     navigation = model_.Press(button.control, &draw, &action);
+    // A button that only raises the CAD (ActivateCad) makes a DRAW of nothing.
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) sheet->EndDraw();
   }
   if (draw.refusal) ShowRefusal(*draw.refusal);
   if (button.role == ButtonRole::Action) {

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "core/ascii_case.h"
-#include "export/figure_drawing.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
 #include "gui/sheet_canvas.h"
@@ -24,39 +23,23 @@
 #include "gui/sheet_recovery_writer.h"
 #include "gui/sheet_window_place.h"
 #include "gui/sheet_words.h"
+#include "link/call_forwarding_link.h"
 #include "sheet/figure_selection.h"
 
 namespace kobaru::gui {
 
-// The link of one window to the sheet: every call goes to the sheet, which records it and
-// types it into its CAD.
-class SheetLink : public CadLink {
+// The link of one window to the sheet: every call goes to the sheet's session, which records it
+// and types it into its CAD.
+class SheetLink : public CallForwardingLink {
  public:
   explicit SheetLink(DrawingSheet& sheet) : sheet_(sheet) {}
-  void FindCad() override { sheet_.Forward(Call(LinkOp::FindCad)); }
-  void ActivateCad() override { sheet_.Forward(Call(LinkOp::ActivateCad)); }
-  void SendCommand(const std::string& text) override { sheet_.Forward(Call(LinkOp::SendCommand, text)); }
-  void SendCommandWait(const std::string& text) override { sheet_.Forward(Call(LinkOp::SendCommandWait, text)); }
-  void GetBasePoint(const std::string& prompt) override { sheet_.Forward(Call(LinkOp::GetBasePoint, prompt)); }
-  void SelectLayer(const std::string& layerText) override { sheet_.Forward(Call(LinkOp::SelectLayer, layerText)); }
-  void WriteScript(const std::string& name, const std::string& script) override {
-    sheet_.Forward(Call(LinkOp::WriteScript, name, script));
-  }
-  void RunScript(const std::string& path) override { sheet_.Forward(Call(LinkOp::RunScript, path)); }
+
+ protected:
+  void Take(LinkCall call) override { sheet_.session_.Receive(call); }
 
  private:
   DrawingSheet& sheet_;
 };
-
-void DrawingSheet::Forward(const LinkCall& call) {
-  // After Esc at the base point the rest of that DRAW is dropped, until the next one begins.
-  const bool startsAnew = call.op == LinkOp::ActivateCad || call.op == LinkOp::FindCad;
-  if (cad_->cancelled() && !startsAnew) return;
-  if (call.op == LinkOp::ActivateCad) BeforeDraw();
-  Received(call);
-  Play(call, *cad_);
-  AfterCall();
-}
 
 namespace {
 
@@ -74,7 +57,6 @@ QString Shown(const std::string& text) {
 DrawingSheet::DrawingSheet() {
   setObjectName("sheet");
   setWindowIcon(ProgramIcon());
-  ResetCad();
 
   questions_.saveChanges = [this](const QString& name) { return AskToSaveChanges(this, name); };
   questions_.savePath = [this](const QString& title, const QString& filter, const QString& suffix) {
@@ -168,20 +150,11 @@ bool DrawingSheet::eventFilter(QObject* watched, QEvent* event) {
 
 std::unique_ptr<CadLink> DrawingSheet::NewLink() { return std::make_unique<SheetLink>(*this); }
 
-void DrawingSheet::ResetCad() {
-  cad_ = std::make_unique<cad::EmbeddedCadLink>(drawing_, [this] { return AskBasePoint(); });
-  cad_->SetActivationHandler([this] { Raise(); });
-}
-
 void DrawingSheet::NewDrawing() {
   EndRepeat();
   ForgetSelection();
-  drawing_ = cad::Drawing();
-  ResetCad();
-  cad::LoadLayerScript(drawing_);
-  history_.Clear();
+  session_.NewDrawing();
   notesShown_ = 0;
-  drawing_.ClearNotes();
   SetClean(QString());
   Log(QStringLiteral("― 新しい図面 ―"));
   AfterCall();
@@ -269,13 +242,10 @@ void DrawingSheet::FitView() { canvas_->Fit(); }
 
 bool DrawingSheet::ApplyStep(const QString& label, const std::function<void(cad::Drawing&)>& change) {
   if (waitingForPoint()) return false;
+  session_.EndDraw();
   EndRepeat();
   ForgetSelection();
-  if (!cad_->commandLine().Idle()) CancelCommand(label);
-  const std::size_t first = drawing_.entities().size();
-  history_.Begin();
-  change(drawing_);
-  StepDone(history_.End(label.toStdString()), first);
+  if (!session_.ApplyStep(label.toStdString(), change)) return false;
   Log(QStringLiteral("%1 を作図しました。").arg(label));
   AfterCall();
   return true;
@@ -292,17 +262,16 @@ void DrawingSheet::keyPressEvent(QKeyEvent* event) {
       Log(QStringLiteral("*取消* ズームを中止しました。"));
       UpdateCanvasMode();
       UpdatePrompt();
-    } else if (erasing_) {
-      erasing_ = false;
-      selection_.clear();
+    } else if (session_.erasing()) {
+      session_.CancelErase();
       canvas_->SetHighlighted({});
       Log(QStringLiteral("*取消* 削除を中止しました。"));
       UpdateCanvasMode();
       UpdatePrompt();
-    } else if (repeatWaiting_) {
+    } else if (session_.repeatWaiting()) {
       EndRepeat();
       Log(QStringLiteral("繰り返し配置を終了しました。"));
-    } else if (!cad_->commandLine().Idle()) {
+    } else if (!session_.cad().commandLine().Idle()) {
       CancelCommand(QStringLiteral("Esc"));
     } else {
       ClearSelection();
@@ -342,12 +311,7 @@ void DrawingSheet::closeEvent(QCloseEvent* event) {
   emit closed();
 }
 
-void DrawingSheet::Received(const LinkCall& call) {
-  calls_.push_back(call);
-  if (drawOpen_) {
-    drawCalls_.push_back(call);
-    ScheduleSettle();
-  }
+void DrawingSheet::CallReceived(const LinkCall& call) {
   QString line = LinkCallWords(call.op);
   for (const std::string& arg : call.args) line += QStringLiteral("  「%1」").arg(Shown(arg));
   Log(line);
@@ -359,7 +323,7 @@ void DrawingSheet::AfterCall() {
     const cad::Note& note = notes[notesShown_];
     // A figure's texts close a repeated LINE with the next command's name; that is how they
     // are drawn, not a fault to show.
-    if (drawOpen_ && note.commandAtPointPrompt) continue;
+    if (session_.drawOpen() && note.commandAtPointPrompt) continue;
     Log(QStringLiteral("  ! %1: %2").arg(Shown(note.input), NoteWords(note.message)));
   }
   UpdatePrompt();
@@ -385,15 +349,15 @@ void DrawingSheet::UpdatePrompt() {
     prompt_->setText(QStringLiteral("ズーム: 窓の 1 点目を指示:"));
   } else if (zoom_ == ZoomStep::SecondCorner) {
     prompt_->setText(QStringLiteral("ズーム: 窓のもう一方の角を指示:"));
-  } else if (repeatWaiting_) {
+  } else if (session_.repeatWaiting()) {
     prompt_->setText(QStringLiteral("繰り返し配置: 次の基点を指示してください（Esc で終了）:"));
-  } else if (erasing_) {
+  } else if (session_.erasing()) {
     prompt_->setText(QStringLiteral("削除する図形を選択（クリックまたは窓、Enter で削除、Esc で取消）:"));
-  } else if (!selected_.empty() && cad_->commandLine().Idle()) {
+  } else if (!selected_.empty() && session_.cad().commandLine().Idle()) {
     prompt_->setText(QStringLiteral("%1 個を選択中（M 移動・CO 複写・RO 回転・MI 鏡像・Delete 削除・Enter 図形を編集・Esc 解除）:")
                          .arg(selected_.size()));
   } else {
-    prompt_->setText(PromptWords(cad_->commandLine().Prompt()));
+    prompt_->setText(PromptWords(session_.cad().commandLine().Prompt()));
   }
 }
 

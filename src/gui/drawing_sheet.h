@@ -1,20 +1,18 @@
 #pragma once
 #include <QMainWindow>
 #include <QPointer>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "cad/drawing_history.h"
-#include "cad/embedded_cad_link.h"
 #include "cad/layer_states.h"
 #include "core/link_call.h"
 #include "dialogs/dialog_spec.h"
 #include "export/dxf_writer.h"
 #include "export/scr_writer.h"
 #include "gui/sheet_files.h"
+#include "sheet/draw_session.h"
 #include "sheet/edit_command.h"
 #include "sheet/figure_edit.h"
 
@@ -41,14 +39,15 @@ struct SheetQuestions {
   std::function<void(const QString& text, bool warning)> tell;
 };
 
-// The drawing sheet: the program's stand-in for the CAD. It holds one drawing built by the
-// embedded CAD and shows it; lists every text it receives and every remark of the command line;
+// The drawing sheet: the program's stand-in for the CAD, a view over its session
+// (sheet/draw_session.h: the drawing built by the embedded CAD, its steps, the DRAW in progress).
+// It shows the drawing; lists every text it receives and every remark of the command line;
 // takes typed commands and points at its prompt, whatever part of it has the focus. A DRAW
 // raises it and waits for the base point: a click (with object snaps, grid and ortho), a typed
 // point or Esc. Every DRAW and every typed command is one step that can be undone and done
 // again. File opens and saves Kobaru's DXF files, saves SVG and CAD scripts, prints and writes
 // PDF; unsaved work is asked about before it is put away and kept in a recovery file meanwhile.
-class DrawingSheet : public QMainWindow {
+class DrawingSheet : public QMainWindow, private sheet::SessionView {
   Q_OBJECT
  public:
   DrawingSheet();
@@ -59,38 +58,44 @@ class DrawingSheet : public QMainWindow {
   // reach the one CAD of the sheet.
   std::unique_ptr<CadLink> NewLink();
 
+  sheet::DrawSession& session() { return session_; }
   cad::Drawing& drawing() { return drawing_; }
-  cad::EmbeddedCadLink& cadLink() { return *cad_; }
+  cad::EmbeddedCadLink& cadLink() { return session_.cad(); }
   cad::DrawingHistory& history() { return history_; }
   SheetCanvas* canvas() const { return canvas_; }
   SheetQuestions& questions() { return questions_; }
   // Every call the sheet received, in order.
-  const std::vector<LinkCall>& calls() const { return calls_; }
+  const std::vector<LinkCall>& calls() const { return session_.calls(); }
   QStringList HistoryLines() const;
   QString PromptText() const;
 
   // Base points given in advance (in world coordinates) are taken, in order, instead of
   // waiting for a click.
-  void QueueBasePoint(const cad::Point& world);
+  void QueueBasePoint(const cad::Point& world) { session_.QueueBasePoint(world); }
   bool waitingForPoint() const { return loop_ != nullptr && !answered_; }
   // A click on the sheet at a world point, or Esc.
   void Pick(const cad::Point& world);
   void CancelPick();
   // The figure the next DRAW places, drawn at the base point 0,0: its ghost follows the pointer
   // while the sheet waits for the point.
-  void SetGhost(std::optional<cad::Drawing> figure);
+  void SetGhost(std::optional<cad::Drawing> figure) { session_.SetGhost(std::move(figure)); }
   // Records the DRAW just made as a placement of a figure (its block name, base point, rotation
   // and entities), when it drew anything.
   // `tags`: the fitting's tags as attributes (dialogs/fitting_tags.h).
   void RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
-                    const std::vector<std::pair<std::string, std::string>>& tags = {});
+                    const std::vector<std::pair<std::string, std::string>>& tags = {}) {
+    session_.RecordFigure(dialog, figure, fields, tags);
+  }
+  // The end of a DRAW, said by the window that composed it once its calls are sent and its
+  // figure recorded: the step closes (with the wall opened), 繰り返し配置 begins.
+  void EndDraw() { session_.EndDraw(); }
   // "繰り返し配置": after a DRAW, each further point places the same figure again, until Esc.
-  void SetRepeatPlacement(bool on);
+  void SetRepeatPlacement(bool on) { session_.SetRepeatPlacement(on); }
   // "壁を開口": a plan figure placed in a wall cuts the wall's two face lines between its jambs,
   // in the same step as the figure.
-  void SetOpenWalls(bool on) { openWalls_ = on; }
-  bool openWalls() const { return openWalls_; }
-  bool repeatWaiting() const { return repeatWaiting_; }
+  void SetOpenWalls(bool on) { session_.SetOpenWalls(on); }
+  bool openWalls() const { return session_.openWalls(); }
+  bool repeatWaiting() const { return session_.repeatWaiting(); }
 
   // Types a line at the prompt and presses Enter, as the user does.
   void TypeLine(const QString& text);
@@ -99,7 +104,7 @@ class DrawingSheet : public QMainWindow {
   bool Redo();
   // ERASE: picks and windows select; Enter erases them as one step, Esc leaves them.
   void StartErase();
-  bool erasing() const { return erasing_; }
+  bool erasing() const { return session_.erasing(); }
   void SelectForErase(const std::vector<std::size_t>& entities);
   void FinishErase();
 
@@ -117,7 +122,7 @@ class DrawingSheet : public QMainWindow {
   void EditFigure(std::size_t placement);
   // The next DRAW takes the place of a placed figure: at its base point, its entities erased in
   // the same step. None: the next DRAW is a new figure.
-  void ReplaceOnNextDraw(std::optional<cad::Placement> placement);
+  void ReplaceOnNextDraw(std::optional<cad::Placement> placement) { session_.ReplaceOnNextDraw(std::move(placement)); }
 
   // A change of the drawing made whole outside its command line (a fitting schedule) as one step
   // that can be undone, under a label; a command left open at the prompt is cancelled first.
@@ -186,15 +191,18 @@ class DrawingSheet : public QMainWindow {
 
  private:
   friend class SheetLink;
-  // A call of a window's link: recorded, listed and typed into the CAD.
-  void Forward(const LinkCall& call);
-  void Received(const LinkCall& call);
+  // What the session asks and tells (sheet::SessionView).
+  std::optional<cad::Point> AskBasePoint() override;
+  void Activated() override { Raise(); }
+  void DrawBegins() override;
+  void CallReceived(const LinkCall& call) override;
+  void CallDone() override { AfterCall(); }
+  void Say(const std::string& line) override { Log(QString::fromStdString(line)); }
+  void CommandCancelled(const std::string& prompt, const std::string& why) override;
+  void StepDone(std::size_t firstNew) override;
+  void PromptChanged() override { UpdatePrompt(); }
+  void ModeChanged() override;
   void AfterCall();
-  void BeforeDraw();
-  void ScheduleSettle();
-  void SettleDraw();
-  void OpenWall();
-  std::optional<cad::Point> AskBasePoint();
   void BuildMenus();
   void BuildStatusBar();
   void BuildPrompt(QWidget* central);
@@ -204,14 +212,11 @@ class DrawingSheet : public QMainWindow {
   void TypeAtPrompt();
   bool TypeSheetCommand(const QString& word);
   void CancelCommand(const QString& why);
-  void StepDone(bool changed, std::size_t firstNew);
   void Changed();
   void SetClean(const QString& path);
   void UpdateTitle();
-  void ReplayLastDraw(const cad::Point& at);
-  void EndRepeat();
+  void EndRepeat() { session_.EndRepeat(); }
   void PointGiven(const cad::Point& world);
-  void ResetCad();
   void Log(const QString& line);
   void UpdatePrompt();
   void UpdateCanvasMode();
@@ -235,33 +240,17 @@ class DrawingSheet : public QMainWindow {
   // change not of their making is coming.
   void ForgetSelection();
 
-  cad::Drawing drawing_;
-  cad::DrawingHistory history_{drawing_};
-  std::unique_ptr<cad::EmbeddedCadLink> cad_;
-  std::vector<LinkCall> calls_;
+  sheet::DrawSession session_{*this};
+  cad::Drawing& drawing_ = session_.drawing();
+  cad::DrawingHistory& history_ = session_.history();
   std::size_t notesShown_ = 0;
-  std::deque<cad::Point> queued_;
+  // The wait for a DRAW's base point: the answer, the loop that waits for it.
   std::optional<cad::Point> picked_;
   QEventLoop* loop_ = nullptr;
   bool answered_ = false;
 
-  // The DRAW in progress: its calls (for 繰り返し配置) and where its entities begin.
-  bool drawOpen_ = false;
-  bool settleScheduled_ = false;
-  bool drawCancelled_ = false;
-  std::size_t drawFirstEntity_ = 0;
-  std::vector<LinkCall> drawCalls_, lastDrawCalls_;
-  std::optional<cad::Drawing> ghost_;
-  std::optional<cad::Drawing> lastGhost_;
-  std::optional<cad::Placement> lastPlacement_;
-  bool repeat_ = false, repeatWaiting_ = false, replaying_ = false;
-  bool openWalls_ = false;
-
-  bool erasing_ = false;
-  std::vector<std::size_t> selection_;
   std::vector<std::size_t> selected_;  // selected while nothing is asked for
   std::optional<sheet::EditCommand> edit_;
-  std::optional<cad::Placement> replacing_;
   // ZOOM: asking for its option, then (Window) for the window's corners.
   enum class ZoomStep { None, Option, FirstCorner, SecondCorner };
   ZoomStep zoom_ = ZoomStep::None;

@@ -10,8 +10,8 @@
 #include "core/number_text.h"
 #include "gui/drawing_sheet.h"
 #include "gui/sheet_canvas.h"
-#include "gui/sheet_point_input.h"
 #include "sheet/figure_selection.h"
+#include "sheet/typed_point.h"
 
 namespace kobaru::gui {
 namespace {
@@ -37,14 +37,14 @@ QString Measure(double value) {
 }  // namespace
 
 void DrawingSheet::EntitiesPicked(const std::vector<std::size_t>& entities) {
-  if (erasing_) {
+  if (session_.erasing()) {
     SelectForErase(entities);
   } else if (edit_ && edit_->asks() == sheet::EditAsk::Objects) {
     const std::size_t added = edit_->Select(entities);
     Log(QStringLiteral("%1 個を選択しました（合計 %2 個）。").arg(added).arg(edit_->selection().size()));
     UpdateHighlight();
-  } else if (!edit_ && zoom_ == ZoomStep::None && !waitingForPoint() && !repeatWaiting_ &&
-             cad_->commandLine().Idle()) {
+  } else if (!edit_ && zoom_ == ZoomStep::None && !waitingForPoint() && !session_.repeatWaiting() &&
+             session_.cad().commandLine().Idle()) {
     SelectObjects(entities);
   }
 }
@@ -85,8 +85,8 @@ void DrawingSheet::ForgetSelection() {
 }
 
 void DrawingSheet::UpdateHighlight() {
-  if (erasing_) {
-    canvas_->SetHighlighted(selection_);
+  if (session_.erasing()) {
+    canvas_->SetHighlighted(session_.eraseSelection());
   } else if (edit_) {
     canvas_->SetHighlighted(edit_->selection());
   } else {
@@ -118,8 +118,6 @@ void DrawingSheet::EditSelectedFigure() {
   if (const auto figure = SelectedFigure()) EditFigure(*figure);
 }
 
-void DrawingSheet::ReplaceOnNextDraw(std::optional<cad::Placement> placement) { replacing_ = std::move(placement); }
-
 // The typed names of the editing commands and DIST; false for any other word.
 bool DrawingSheet::StartEdit(const QString& typed) {
   const std::optional<sheet::EditVerb> verb = sheet::EditVerbOf(typed.toStdString());
@@ -150,7 +148,7 @@ void DrawingSheet::EditTyped(const QString& typed) {
     if (!taken) Log(QStringLiteral("  ! Y（はい）か N（いいえ）を入力してください。"));
   } else if (asks != sheet::EditAsk::Objects) {
     const cad::Point from = edit_->RelativeTo().value_or(drawing_.lastPoint());
-    if (const auto point = ReadTypedPoint(text.toStdString(), from)) {
+    if (const auto point = sheet::ReadTypedPoint(text.toStdString(), from)) {
       taken = edit_->Point(*point);
       if (!taken) Log(QStringLiteral("  ! 前の点と同じ点は指定できません。"));
     } else {
@@ -263,7 +261,7 @@ void DrawingSheet::ZoomTyped(const QString& typed) {
     }
   } else {
     const cad::Point from = zoom_ == ZoomStep::SecondCorner ? zoomCorner_ : drawing_.lastPoint();
-    if (const auto point = ReadTypedPoint(typed.toStdString(), from)) {
+    if (const auto point = sheet::ReadTypedPoint(typed.toStdString(), from)) {
       PointGiven(*point);
       return;
     }
@@ -275,20 +273,21 @@ void DrawingSheet::ZoomTyped(const QString& typed) {
 
 void DrawingSheet::ShowContextMenu(QPoint global, std::optional<std::size_t> entity) {
   if (waitingForPoint()) return;
-  if (entity && !edit_ && !erasing_ && zoom_ == ZoomStep::None &&
+  if (entity && !edit_ && !session_.erasing() && zoom_ == ZoomStep::None &&
       std::find(selected_.begin(), selected_.end(), *entity) == selected_.end()) {
     selected_.clear();
     SelectObjects({*entity});
   }
   QMenu menu(this);
   menu.setObjectName("sheetContextMenu");
-  const bool idle = !edit_ && !erasing_ && zoom_ == ZoomStep::None && cad_->commandLine().Idle();
+  const bool idle = !edit_ && !session_.erasing() && zoom_ == ZoomStep::None && session_.cad().commandLine().Idle();
   if (!idle) {
     menu.addAction(QStringLiteral("確定(&E)\tEnter"), this, [this] { TypeLine(QString()); });
     menu.addAction(QStringLiteral("取消(&C)\tEsc"), this, [this] {
       if (edit_) CancelEdit(QStringLiteral("取消"));
       else if (zoom_ != ZoomStep::None) zoom_ = ZoomStep::None, UpdateCanvasMode(), UpdatePrompt();
-      else if (erasing_) erasing_ = false, selection_.clear(), UpdateHighlight(), UpdateCanvasMode(), UpdatePrompt();
+      else if (session_.erasing())
+        session_.CancelErase(), UpdateHighlight(), UpdateCanvasMode(), UpdatePrompt();
       else CancelCommand(QStringLiteral("取消"));
     });
   } else {

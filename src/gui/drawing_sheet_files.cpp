@@ -137,9 +137,7 @@ bool DrawingSheet::OpenFile(const QString& path) {
   }
   EndRepeat();
   ForgetSelection();
-  drawing_ = std::move(*read.drawing);
-  ResetCad();
-  history_.Clear();
+  session_.TakeDrawing(std::move(*read.drawing));
   notesShown_ = 0;
   fileVersion_ = read.version;
   RememberFolderOf(path);

@@ -9,6 +9,7 @@
 
 #include "figures/registry.h"
 #include "gui/app.h"
+#include "gui/drawing_sheet.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
 #include "gui/remembered_values.h"
@@ -124,7 +125,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   app_.WindowClosed(this);
 }
 
-void MainWindow::LoadLayers() { model_.LoadLayers(); }
+void MainWindow::LoadLayers() {
+  model_.LoadLayers();
+  if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) sheet->EndDraw();
+}
 
 void MainWindow::Run(const MenuItem& item) {
   switch (item.command) {

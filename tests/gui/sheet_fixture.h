@@ -37,7 +37,8 @@ class AnsweredSheet {
     const auto link = sheet.NewLink();
     const FieldTexts fields = DefaultFieldTexts(*figure->dialog);
     if (RunDraw(*figure->dialog, figure->index, fields, *link).drawn) sheet.RecordFigure(*figure->dialog, figure->index, fields);
-    QCoreApplication::processEvents();  // the DRAW's step closes once the program is idle
+    sheet.EndDraw();  // as the dialog says once its DRAW's calls are sent
+    QCoreApplication::processEvents();
   }
 
   gui::DrawingSheet sheet;

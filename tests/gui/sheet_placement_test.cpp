@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "gui/sheet_canvas.h"
-#include "gui/sheet_point_input.h"
+#include "sheet/typed_point.h"
 #include "sheet_fixture.h"
 
 using namespace kobaru;
@@ -148,7 +148,7 @@ class SheetPlacementTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(bool, valid);
     QFETCH(QPointF, expected);
-    const std::optional<cad::Point> point = ReadTypedPoint(typed.toStdString(), {1000, 500});
+    const std::optional<cad::Point> point = sheet::ReadTypedPoint(typed.toStdString(), {1000, 500});
     QCOMPARE(point.has_value(), valid);
     if (valid) QCOMPARE(P(*point), expected);
   }

@@ -33,6 +33,7 @@ void DrawTagged(test::AnsweredSheet& s, const std::string& slug, const Texts& se
   if (RunDraw(*figure->dialog, figure->index, fields, *link).drawn) {
     s.sheet.RecordFigure(*figure->dialog, figure->index, fields, tags);
   }
+  s.sheet.EndDraw();
   QCoreApplication::processEvents();
 }
 

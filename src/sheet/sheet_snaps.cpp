@@ -1,4 +1,4 @@
-#include "gui/sheet_snaps.h"
+#include "sheet/sheet_snaps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "cad/cad_geometry.h"
 
-namespace kobaru::gui {
+namespace kobaru::sheet {
 namespace {
 
 using cad::Point;
@@ -242,4 +242,4 @@ std::optional<Snap> FindSnap(const cad::Drawing& drawing, const std::vector<std:
   return search.best();
 }
 
-}  // namespace kobaru::gui
+}  // namespace kobaru::sheet
