@@ -13,12 +13,31 @@
 #include <cstdint>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "export/dxf_writer.h"
 #include "schedule/schedule.h"
 
 namespace {
 
 using namespace kobaru;
+
+// Every size measured alike: the C library hands blocks of more than 32 MB (the entities and the
+// DXF text of 10,000 rows) back to the system when they are freed, so that each repetition of a
+// large schedule faulted its 150 MB in page by page anew while a smaller one reused memory already
+// faulted in, and 10,000 rows cost two to four times as much a row as 1,000 for that alone. Kept
+// by the allocator, every size reuses its memory, and the per-row figures compare the schedule's
+// own work (one command makes one schedule: there every size starts from new memory, and the
+// processor time a row is the same at 1,000 and 10,000 rows).
+[[maybe_unused]] const bool kMemoryKept = [] {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+  return true;
+}();
 
 // A list of `rows` fittings of every elevation, in turn, with varied sizes and texts.
 std::string List(int rows) {

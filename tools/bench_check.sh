@@ -92,12 +92,12 @@ CHECKS = [
     # 1.05-2.7: the larger drawing outgrows the caches and its memory is new to the process.
     ("schedule to R2018: 1,000 rows against 100, per row", "ScheduleToDxf/R2018/1000", 1000, "ScheduleToDxf/R2018/100", 100, 4),
     ("schedule to R12: 1,000 rows against 100, per row", "ScheduleToDxf/R12/1000", 1000, "ScheduleToDxf/R12/100", 100, 4),
-    # 1.16-3.6 (3.58 on a quiet machine), not flat: the drawing of 10,000 rows, made and written,
-    # is memory new to the process, faulted in page by page, and outgrows the caches; not yet
-    # mended, so the bound only catches a search of every row for each, which would make it 10
-    # or more.
+    # 1.0-1.14 since the benchmark keeps the allocator's memory for every size; 3.6-4.4 while the
+    # 150 MB of 10,000 rows went back to the system after each repetition and were faulted in
+    # anew, page by page, where 1,000 rows reused theirs. A search of every row for each would
+    # make it 10 or more.
     ("schedule to R2018: 10,000 rows against 1,000, per row", "ScheduleToDxf/R2018/10000", 10000,
-     "ScheduleToDxf/R2018/1000", 1000, 7),
+     "ScheduleToDxf/R2018/1000", 1000, 1.8),
 ]
 # Every writer linear: 1.0-1.06 (LISP 1.4-2.1 while its text was copied whole twice); quadratic
 # would be 10.

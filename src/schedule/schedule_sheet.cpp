@@ -215,6 +215,14 @@ void DrawScheduleFrames(cad::Drawing& drawing, const ScheduleLayers& layers, con
   DrawingMerge merge(scratch, drawing);
   const std::size_t firstEntity = drawing.entities().size();
   const std::size_t frames = FrameCount(layout, fittings.size());
+  // Room made at once for what the frames add: the pictures' entities, and about 21 more a column
+  // (its property texts and dimension lines) and 82 a frame (border, title block, tables). A
+  // drawing grown entity by entity moves every entity to new memory each time it doubles: for
+  // ten thousand fittings, half a million entities moved, in memory faulted in anew.
+  constexpr std::size_t kEntitiesPerColumn = 22, kEntitiesPerFrame = 84;
+  std::size_t room = firstEntity + fittings.size() * kEntitiesPerColumn + frames * kEntitiesPerFrame;
+  for (const FittingPicture& picture : pictures) room += picture.mark.size() + picture.elevation.size();
+  drawing.ReserveEntities(room);
   std::int64_t total = 0;
   for (const Fitting& fitting : fittings) total += fitting.quantity;
   const double S = options.scale;
