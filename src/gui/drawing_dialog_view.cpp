@@ -24,6 +24,7 @@
 #include "gui/remembered_values.h"
 #include "gui/sketch_view.h"
 #include "gui/verdict_panel.h"
+#include "gui/wrapped_text.h"
 
 namespace kobaru::gui {
 namespace {
@@ -298,7 +299,7 @@ void DrawingDialogView::ShowWarnings() {
   warnings_->setText(lines.join('\n'));
   // An empty label has no height for a width (-1): it is hidden then.
   warnings_->ensurePolished();
-  if (!lines.isEmpty()) warnings_->setFixedHeight(warnings_->heightForWidth(warnings_->width()));
+  if (!lines.isEmpty()) warnings_->setFixedHeight(WrappedTextHeight(*warnings_, warnings_->width()));
   warnings_->setVisible(!lines.isEmpty());
 }
 

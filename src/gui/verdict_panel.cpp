@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "gui/fonts.h"
+#include "gui/wrapped_text.h"
 
 namespace kobaru::gui {
 namespace {
@@ -81,7 +82,7 @@ void VerdictPanel::Update(const FieldTexts& fields) {
                                                                     : QStringLiteral("○ ");
     line->setText(mark + Q(verdict.message));
     line->ensurePolished();
-    line->setFixedHeight(line->heightForWidth(width_));
+    line->setFixedHeight(WrappedTextHeight(*line, width_));
   }
 }
 

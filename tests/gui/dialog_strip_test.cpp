@@ -32,6 +32,7 @@
 #include "gui/preset_box.h"
 #include "gui/sketch_view.h"
 #include "gui/verdict_panel.h"
+#include "gui/wrapped_text.h"
 #include "link/recording_link.h"
 
 using namespace kobaru;
@@ -333,7 +334,7 @@ class DialogStripTest : public QObject {
       Settle();
       for (QLabel* label : strip->findChildren<QLabel*>()) {
         if (!label->isVisible() || !label->wordWrap()) continue;
-        const int needed = label->heightForWidth(label->width());
+        const int needed = WrappedTextHeight(*label, label->width());
         if (label->height() != needed) {
           qWarning() << label->objectName() << label->height() << "high, its text needs" << needed;
           return false;
@@ -359,9 +360,6 @@ class DialogStripTest : public QObject {
     TypeOver(view->findChild<QLineEdit*>("Text2"), "250");
     TypeOver(view->findChild<QLineEdit*>("Text7"), "900");
     QVERIFY(fitted());
-    // Not yet: the verdict lines of the tread, 2R+T and the slope are measured two lines high
-    // after the texts unwrap (they were one line at first), and the dialog keeps 50 pixels more.
-    QEXPECT_FAIL("", "verdict lines keep a two-line height after unwrapping", Continue);
     QCOMPARE(view->height(), first);
   }
 
