@@ -321,20 +321,34 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     // event meanwhile.
     busy_ = true;
     setEnabled(false);
-    // The sheet shows the figure's ghost at the pointer until the base point is given.
     const std::size_t index = FigureIndex(model_.descriptor(), button.figure);
-    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
-      FieldTexts texts = model_.fields();
-      texts.Set(LayerChoiceControl(model_.descriptor()), std::string(kLayerChoiceDesignated));
-      cad::FigureDrawing ghost = cad::DrawFigureOnNewDrawing(model_.descriptor(), index, texts, {}, false);
-      sheet->SetGhost(ghost.outcome.drawn ? std::optional<cad::Drawing>(std::move(ghost.drawing)) : std::nullopt);
-    }
-    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && replacing_) sheet->ReplaceOnNextDraw(replacing_);
-    navigation = model_.Press(button.control, &draw, &action);
-    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
-      sheet->ReplaceOnNextDraw(std::nullopt);
-      if (draw.drawn) sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
-      sheet->EndDraw();
+    const OptionGroupSpec* hinge = GroupOfRole(model_.descriptor(), GroupRole::Hinge);
+    for (;;) {
+      // The sheet shows the figure's ghost at the pointer until the base point is given.
+      if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
+        FieldTexts texts = model_.fields();
+        texts.Set(LayerChoiceControl(model_.descriptor()), std::string(kLayerChoiceDesignated));
+        cad::FigureDrawing ghost = cad::DrawFigureOnNewDrawing(model_.descriptor(), index, texts, {}, false);
+        sheet->SetGhost(ghost.outcome.drawn ? std::optional<cad::Drawing>(std::move(ghost.drawing)) : std::nullopt);
+        sheet->OfferFlip(hinge != nullptr);
+        if (replacing_) sheet->ReplaceOnNextDraw(replacing_);
+      }
+      draw = {};
+      navigation = model_.Press(button.control, &draw, &action);
+      DrawingSheet* sheet = app_.sheet();
+      if (sheet != nullptr) {
+        sheet->OfferFlip(false);
+        sheet->ReplaceOnNextDraw(std::nullopt);
+        if (draw.drawn) sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
+        sheet->EndDraw();
+      }
+      // "F" at the base point: the other hinge side is chosen, and the figure drawn again
+      // (the composed DRAW counts as drawn: the sheet dropped its calls after the base point)
+      if (sheet == nullptr || hinge == nullptr || !sheet->TakeFlip()) break;
+      const auto group = static_cast<std::size_t>(hinge - model_.descriptor().groups.data());
+      model_.ClickOption(group, (model_.SelectedOption(group) + 1) % hinge->options.size());
+      SyncFieldsFromModel();
+      RefreshSketches();
     }
     if (draw.drawn) replacing_.reset();
     setEnabled(true);

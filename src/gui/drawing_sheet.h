@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cad/layer_states.h"
@@ -79,6 +80,11 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
   // The figure the next DRAW places, drawn at the base point 0,0: its ghost follows the pointer
   // while the sheet waits for the point.
   void SetGhost(std::optional<cad::Drawing> figure) { session_.SetGhost(std::move(figure)); }
+  // While the DRAW of a figure with a hinge side waits for its base point, "F" typed at the prompt
+  // flips the side: the wait ends as by Esc, and the dialog draws again with the other side
+  // (TakeFlip says whether it was asked for).
+  void OfferFlip(bool offered) { flipOffered_ = offered; }
+  bool TakeFlip() { return std::exchange(flipAsked_, false); }
   // Records the DRAW just made as a placement of a figure (its block name, base point, rotation
   // and entities), when it drew anything.
   // `tags`: the fitting's tags as attributes (dialogs/fitting_tags.h).
@@ -248,6 +254,8 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
   std::optional<cad::Point> picked_;
   QEventLoop* loop_ = nullptr;
   bool answered_ = false;
+  bool flipOffered_ = false;  // the DRAW waiting for its base point has a hinge side to flip
+  bool flipAsked_ = false;
 
   std::vector<std::size_t> selected_;  // selected while nothing is asked for
   std::optional<sheet::EditCommand> edit_;

@@ -68,7 +68,8 @@ void DrawingSheet::PointGiven(const cad::Point& world) {
 std::optional<cad::Point> DrawingSheet::AskBasePoint() {
   if (loop_ != nullptr) return std::nullopt;
   Raise();
-  prompt_->setText(QStringLiteral("基点を指示してください（クリック、または x,y を入力。Esc で取消）:"));
+  prompt_->setText(flipOffered_ ? QStringLiteral("基点を指示してください（クリック、または x,y を入力。F で吊り元を反転。Esc で取消）:")
+                                : QStringLiteral("基点を指示してください（クリック、または x,y を入力。Esc で取消）:"));
   canvas_->SetFromPoint(drawing_.lastPoint());
   canvas_->SetGhost(session_.ghost());
   canvas_->SetMode(SheetCanvas::Mode::Point);

@@ -30,6 +30,13 @@ void DrawingSheet::TypeAtPrompt() {
     const auto command = sheet::SheetCommandOf(typed.trimmed().toStdString());
     if (command != sheet::SheetCommand::Erase && TypeSheetCommand(typed.trimmed())) return;
   }
+  if (waitingForPoint() && flipOffered_ && typed.trimmed().compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0) {
+    Log(QStringLiteral("> %1").arg(typed));
+    Log(QStringLiteral("吊り元を反転して描き直します。"));
+    flipAsked_ = true;
+    CancelPick();
+    return;
+  }
   if (waitingForPoint() || session_.repeatWaiting()) {
     Log(QStringLiteral("> %1").arg(typed));
     if (const auto point = sheet::ReadTypedPoint(typed.toStdString(), drawing_.lastPoint())) {

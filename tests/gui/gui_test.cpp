@@ -555,6 +555,59 @@ class GuiTest : public QObject {
     QVERIFY(!sheet.drawing().entities().empty());
   }
 
+  // "F" typed at the base point of a figure with a hinge side flips the side: the dialog's option
+  // turns over and the figure waits again, and the point then places it with the other side (one
+  // figure, one step). A figure without a hinge side takes "F" as any text that is no point.
+  void fAtTheBasePointFlipsTheHingeSide() {
+    const FigureRef figure = *FindFigure("swing-door-plan");
+    const DialogSpec& descriptor = *figure.dialog;
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    app.OpenDialog(Q(descriptor.form));
+    Settle();
+    sheet.NewDrawing();
+    DrawingDialogView* view = app.dialogView();
+    const std::string side = GroupOfRole(descriptor, GroupRole::Hinge)->stateControls.at(0);
+    const FieldTexts before = view->model().fields();
+    QStringList prompts;
+    std::function<void()> givePoint = [&] {
+      if (!sheet.waitingForPoint()) return QTimer::singleShot(0, givePoint);
+      prompts << sheet.findChild<QLabel*>("prompt")->text();
+      sheet.TypeLine("1000,2000");
+    };
+    QTimer::singleShot(0, [&] {
+      prompts << sheet.findChild<QLabel*>("prompt")->text();
+      sheet.TypeLine("f");
+      QTimer::singleShot(0, givePoint);
+    });
+    Button(view, ButtonOf(descriptor, ButtonRole::Draw)->control)->click();
+    QCOMPARE(prompts.size(), 2);
+    QVERIFY(prompts[0].contains(QStringLiteral("F で吊り元を反転")));
+    FieldTexts flipped = before;
+    flipped.Set(side, before.Get(side) == "0" ? "1" : "0");
+    QCOMPARE(view->model().fields().Get(side), flipped.Get(side));
+    QCOMPARE(sheet.drawing().placements().size(), std::size_t{1});
+    const cad::FigureDrawing expected = cad::DrawFigureOnNewDrawing(descriptor, figure.index, flipped, {1000, 2000}, false);
+    std::vector<cad::Shape> drawn, wanted;
+    for (const cad::Entity& entity : sheet.drawing().entities()) drawn.push_back(entity.shape);
+    for (const cad::Entity& entity : expected.drawing.entities()) wanted.push_back(entity.shape);
+    QVERIFY(drawn == wanted);
+    QVERIFY(sheet.Undo());
+    QVERIFY(sheet.drawing().entities().empty());
+
+    // A FIX window has no hinge side: "F" is no point, and the wait goes on.
+    app.OpenDialog("frmW2_10");
+    Settle();
+    QTimer::singleShot(0, [&] {
+      prompts << sheet.findChild<QLabel*>("prompt")->text();
+      sheet.TypeLine("F");
+      QTimer::singleShot(0, givePoint);
+    });
+    Button(app.dialogView(), "Command3")->click();
+    QVERIFY(!prompts[2].contains(QStringLiteral("吊り元")));
+    QCOMPARE(sheet.drawing().placements().size(), std::size_t{1});
+  }
+
   void refusedDrawNamesTheFieldAndLeavesTheDialogUsable() {
     const DialogSpec* descriptor = FindDialog("frmW3_10");
     DrawingSheet sheet;
