@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/number_text.h"
 #include "dialogs/dialog_places.h"
 #include "dialogs/field_reading.h"
 #include "gui/app.h"
@@ -323,6 +324,7 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     setEnabled(false);
     const std::size_t index = FigureIndex(model_.descriptor(), button.figure);
     const OptionGroupSpec* hinge = GroupOfRole(model_.descriptor(), GroupRole::Hinge);
+    const std::string angle = AngleControl(model_.descriptor());
     for (;;) {
       // The sheet shows the figure's ghost at the pointer until the base point is given.
       if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
@@ -331,6 +333,7 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
         cad::FigureDrawing ghost = cad::DrawFigureOnNewDrawing(model_.descriptor(), index, texts, {}, false);
         sheet->SetGhost(ghost.outcome.drawn ? std::optional<cad::Drawing>(std::move(ghost.drawing)) : std::nullopt);
         sheet->OfferFlip(hinge != nullptr);
+        sheet->OfferTurn(!angle.empty());
         if (replacing_) sheet->ReplaceOnNextDraw(replacing_);
       }
       draw = {};
@@ -338,15 +341,25 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
       DrawingSheet* sheet = app_.sheet();
       if (sheet != nullptr) {
         sheet->OfferFlip(false);
+        sheet->OfferTurn(false);
         sheet->ReplaceOnNextDraw(std::nullopt);
         if (draw.drawn) sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
         sheet->EndDraw();
       }
-      // "F" at the base point: the other hinge side is chosen, and the figure drawn again
-      // (the composed DRAW counts as drawn: the sheet dropped its calls after the base point)
-      if (sheet == nullptr || hinge == nullptr || !sheet->TakeFlip()) break;
-      const auto group = static_cast<std::size_t>(hinge - model_.descriptor().groups.data());
-      model_.ClickOption(group, (model_.SelectedOption(group) + 1) % hinge->options.size());
+      // "F" at the base point: the other hinge side is chosen; "A": the angle of two points, at
+      // the first. The figure is drawn again (the composed DRAW counts as drawn: the sheet
+      // dropped its calls after the base point).
+      const bool flip = sheet != nullptr && hinge != nullptr && sheet->TakeFlip();
+      const std::optional<DrawingSheet::Turn> turn = sheet != nullptr ? sheet->TakeTurn() : std::nullopt;
+      if (!flip && !turn) break;
+      if (flip) {
+        const auto group = static_cast<std::size_t>(hinge - model_.descriptor().groups.data());
+        model_.ClickOption(group, (model_.SelectedOption(group) + 1) % hinge->options.size());
+      }
+      if (turn && !angle.empty()) {
+        model_.fields().Set(angle, NumberText(turn->degrees));
+        sheet->QueueBasePoint(turn->base);
+      }
       SyncFieldsFromModel();
       RefreshSketches();
     }

@@ -85,6 +85,15 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
   // (TakeFlip says whether it was asked for).
   void OfferFlip(bool offered) { flipOffered_ = offered; }
   bool TakeFlip() { return std::exchange(flipAsked_, false); }
+  // With an angle field, "A" typed at the base point asks for the base point and then a point
+  // along the wall: the direction between them is the figure's angle. The wait ends as by Esc,
+  // and the dialog draws again at that base point and angle (TakeTurn gives them).
+  struct Turn {
+    cad::Point base;
+    double degrees = 0;
+  };
+  void OfferTurn(bool offered) { turnOffered_ = offered; }
+  std::optional<Turn> TakeTurn() { return std::exchange(turnAsked_, std::nullopt); }
   // Records the DRAW just made as a placement of a figure (its block name, base point, rotation
   // and entities), when it drew anything.
   // `tags`: the fitting's tags as attributes (dialogs/fitting_tags.h).
@@ -199,6 +208,8 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
   friend class SheetLink;
   // What the session asks and tells (sheet::SessionView).
   std::optional<cad::Point> AskBasePoint() override;
+  QString BasePointPrompt() const;
+  bool TurnPoint(const cad::Point& world);  // a point of "A"'s two; false when none is asked for
   void Activated() override { Raise(); }
   void DrawBegins() override;
   void CallReceived(const LinkCall& call) override;
@@ -256,6 +267,10 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
   bool answered_ = false;
   bool flipOffered_ = false;  // the DRAW waiting for its base point has a hinge side to flip
   bool flipAsked_ = false;
+  bool turnOffered_ = false;  // the DRAW waiting for its base point has an angle to give by two points
+  enum class TurnPick { None, Base, Along } turnPick_ = TurnPick::None;
+  cad::Point turnBase_;
+  std::optional<Turn> turnAsked_;
 
   std::vector<std::size_t> selected_;  // selected while nothing is asked for
   std::optional<sheet::EditCommand> edit_;

@@ -1,10 +1,13 @@
 // The sheet's part in its DRAWs (the session, sheet/draw_session.h, holds the DRAW itself): the
 // wait for the base point (a click, a typed point, Esc), the history's lines of the DRAW, the
 // view following each step, and the ghost of the figure 繰り返し配置 places at each further point.
+#include <cmath>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 
+#include "cad/cad_geometry.h"
 #include "cad/extents.h"
 #include "core/number_text.h"
 #include "gui/drawing_sheet.h"
@@ -40,7 +43,7 @@ void DrawingSheet::CancelPick() {
 
 void DrawingSheet::PointGiven(const cad::Point& world) {
   if (waitingForPoint()) {
-    Pick(world);
+    if (!TurnPoint(world)) Pick(world);
   } else if (session_.repeatWaiting()) {
     session_.RepeatAt(world);
   } else if (edit_) {
@@ -68,8 +71,8 @@ void DrawingSheet::PointGiven(const cad::Point& world) {
 std::optional<cad::Point> DrawingSheet::AskBasePoint() {
   if (loop_ != nullptr) return std::nullopt;
   Raise();
-  prompt_->setText(flipOffered_ ? QStringLiteral("基点を指示してください（クリック、または x,y を入力。F で吊り元を反転。Esc で取消）:")
-                                : QStringLiteral("基点を指示してください（クリック、または x,y を入力。Esc で取消）:"));
+  turnPick_ = TurnPick::None;
+  prompt_->setText(BasePointPrompt());
   canvas_->SetFromPoint(drawing_.lastPoint());
   canvas_->SetGhost(session_.ghost());
   canvas_->SetMode(SheetCanvas::Mode::Point);
@@ -93,6 +96,39 @@ std::optional<cad::Point> DrawingSheet::AskBasePoint() {
   canvas_->SetGhost(std::nullopt);
   canvas_->SetMode(SheetCanvas::Mode::Idle);
   return picked_;
+}
+
+QString DrawingSheet::BasePointPrompt() const {
+  if (turnPick_ == TurnPick::Base) return QStringLiteral("基点を指示してください（次に壁に沿う点で角度。Esc で取消）:");
+  if (turnPick_ == TurnPick::Along) return QStringLiteral("壁に沿う点を指示してください（基点からの向きが角度になります。Esc で取消）:");
+  QString options;
+  if (turnOffered_) options += QStringLiteral("A で基点と壁に沿う点（角度）。");
+  if (flipOffered_) options += QStringLiteral("F で吊り元を反転。");
+  return QStringLiteral("基点を指示してください（クリック、または x,y を入力。%1Esc で取消）:").arg(options);
+}
+
+// "A"'s base point, then the point along the wall: the DRAW is drawn again at the base point,
+// turned to the direction between them.
+bool DrawingSheet::TurnPoint(const cad::Point& world) {
+  if (turnPick_ == TurnPick::Base) {
+    turnBase_ = world;
+    turnPick_ = TurnPick::Along;
+    canvas_->SetFromPoint(world);
+    prompt_->setText(BasePointPrompt());
+    return true;
+  }
+  if (turnPick_ != TurnPick::Along) return false;
+  if (world == turnBase_) {
+    Log(QStringLiteral("  ! 基点と同じ点です。壁に沿う別の点を指示してください。"));
+    return true;
+  }
+  // Whole degrees come out exact: the direction's last-digit rounding is no angle anyone drew.
+  const double degrees = std::round(cad::DirectionDegrees(turnBase_, world) * 1e9) / 1e9;
+  turnAsked_ = Turn{turnBase_, cad::NormalizedDegrees(degrees)};
+  turnPick_ = TurnPick::None;
+  Log(QStringLiteral("角度 %1° で描き直します。").arg(QString::fromStdString(NumberText(turnAsked_->degrees))));
+  CancelPick();
+  return true;
 }
 
 // A DRAW begins: ERASE's highlight goes, and so do a selection and an editing command.

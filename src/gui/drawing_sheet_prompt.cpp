@@ -30,6 +30,13 @@ void DrawingSheet::TypeAtPrompt() {
     const auto command = sheet::SheetCommandOf(typed.trimmed().toStdString());
     if (command != sheet::SheetCommand::Erase && TypeSheetCommand(typed.trimmed())) return;
   }
+  if (waitingForPoint() && turnOffered_ && turnPick_ == TurnPick::None &&
+      typed.trimmed().compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0) {
+    Log(QStringLiteral("> %1").arg(typed));
+    turnPick_ = TurnPick::Base;
+    prompt_->setText(BasePointPrompt());
+    return;
+  }
   if (waitingForPoint() && flipOffered_ && typed.trimmed().compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0) {
     Log(QStringLiteral("> %1").arg(typed));
     Log(QStringLiteral("吊り元を反転して描き直します。"));

@@ -608,6 +608,47 @@ class GuiTest : public QObject {
     QCOMPARE(sheet.drawing().placements().size(), std::size_t{1});
   }
 
+  // "A" typed at the base point takes the base point and then a point along the wall: the figure
+  // is drawn there turned to their direction (the dialog's angle field set to it), one figure.
+  void aAtTheBasePointTakesTheAngleFromAPointAlongTheWall() {
+    const FigureRef figure = *FindFigure("fix-window-plan");
+    const DialogSpec& descriptor = *figure.dialog;
+    DrawingSheet sheet;
+    App app([&sheet] { return sheet.NewLink(); }, &sheet);
+    app.OpenDialog(Q(descriptor.form));
+    Settle();
+    sheet.NewDrawing();
+    DrawingDialogView* view = app.dialogView();
+    QStringList prompts;
+    QTimer::singleShot(0, [&] {
+      prompts << sheet.findChild<QLabel*>("prompt")->text();
+      sheet.TypeLine("A");
+      prompts << sheet.findChild<QLabel*>("prompt")->text();
+      sheet.TypeLine("1000,2000");
+      prompts << sheet.findChild<QLabel*>("prompt")->text();
+      sheet.TypeLine("1000,2000");  // the same point again is no direction
+      sheet.TypeLine("1000,5000");
+    });
+    Button(view, ButtonOf(descriptor, ButtonRole::Draw)->control)->click();
+    QCOMPARE(prompts.size(), 3);
+    QVERIFY(prompts[0].contains(QStringLiteral("A で基点と壁に沿う点（角度）")));
+    QVERIFY(prompts[1].contains(QStringLiteral("次に壁に沿う点で角度")));
+    QVERIFY(prompts[2].startsWith(QStringLiteral("壁に沿う点を指示してください")));
+    QVERIFY(sheet.HistoryLines().join('\n').contains(QStringLiteral("基点と同じ点です")));
+    const std::string angle = AngleControl(descriptor);
+    QCOMPARE(view->model().fields().Get(angle), std::string("90"));
+    QCOMPARE(sheet.drawing().placements().size(), std::size_t{1});
+    QCOMPARE(sheet.drawing().placements()[0].base, (cad::Point{1000, 2000}));
+    QCOMPARE(sheet.drawing().placements()[0].rotation, 90.0);
+    FieldTexts turned = DefaultFieldTexts(descriptor);
+    turned.Set(angle, "90");
+    const cad::FigureDrawing expected = cad::DrawFigureOnNewDrawing(descriptor, figure.index, turned, {1000, 2000}, false);
+    std::vector<cad::Shape> drawn, wanted;
+    for (const cad::Entity& entity : sheet.drawing().entities()) drawn.push_back(entity.shape);
+    for (const cad::Entity& entity : expected.drawing.entities()) wanted.push_back(entity.shape);
+    QVERIFY(drawn == wanted);
+  }
+
   void refusedDrawNamesTheFieldAndLeavesTheDialogUsable() {
     const DialogSpec* descriptor = FindDialog("frmW3_10");
     DrawingSheet sheet;
