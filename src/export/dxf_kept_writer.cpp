@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -75,20 +76,7 @@ class KeptWriter {
     for (std::size_t i = 0; i < k_.pieces.size(); ++i) whole_[i] = present[i + 1] == k_.pieces[i].count;
     FindPlaces();
     if (entitiesEnd_ != kNone) PlanFigures();
-    bool texts = false;
-    for (std::size_t i = 0; i < d_.entities().size(); ++i) {
-      const cad::Entity& entity = d_.entities()[i];
-      if (Kept(i) || entitiesEnd_ == kNone) continue;
-      const std::size_t at = insertAt_.empty() ? kNone : insertAt_[i];
-      if (at == kInBlock) continue;
-      anew_.push_back({i, at});
-      texts = texts || (at == kNone && std::holds_alternative<cad::Text>(entity.shape));
-    }
-    for (const std::size_t b : newBlocks_) {
-      for (const cad::Entity& entity : plan_.blocks[b].entities)
-        texts = texts || std::holds_alternative<cad::Text>(entity.shape);
-      texts = texts || !plan_.blocks[b].hiddenTags.empty();
-    }
+    const bool texts = ChooseAnew();
     if (Place(KeptTable::Layer).end != kNone) {
       for (std::size_t i = 0; i < d_.layers().size(); ++i) {
         if (i >= k_.layers.size() || !k_.layers[i].recorded) newLayers_.push_back(i);
@@ -192,27 +180,8 @@ class KeptWriter {
     }
     if (!anyAnew) return;
     plan_ = PlanFigureBlocks(d_, scales_, out_.modern() ? BlockNameRules::Modern : BlockNameRules::R12);
-    const bool applicationPlace = k_.hasKobaruApplication || Place(KeptTable::Application).end != kNone;
-    // A block one of whose placements was read from the file is the file's own definition.
-    std::vector<bool> inserted(plan_.blocks.size(), false), asRead(plan_.blocks.size(), false);
-    for (std::size_t p = 0; p < d_.placements().size(); ++p) {
-      const cad::Placement& placement = d_.placements()[p];
-      const bool planned = placement.entityCount > 0 && placement.firstEntity < plan_.atEntity.size() &&
-                           plan_.atEntity[placement.firstEntity] == p;
-      if (planned && placement.blockShapes != nullptr) asRead[plan_.blockOfPlacement[p]] = true;
-    }
-    insertAt_.assign(d_.entities().size(), kNone);
-    for (std::size_t i = 0; i < d_.entities().size(); ++i) {
-      const std::size_t p = plan_.atEntity[i];
-      if (p == FigureBlocks::kLoose || p == FigureBlocks::kInBlock || Kept(i)) continue;
-      const cad::Placement& placement = d_.placements()[p];
-      if (cad::HasHiddenAttributes(placement) && !applicationPlace) continue;
-      insertAt_[i] = p;
-      for (std::size_t k = i + 1; k < i + placement.entityCount; ++k) insertAt_[k] = kInBlock;
-      const std::size_t b = plan_.blockOfPlacement[p];
-      inserted[b] = true;
-      addApplication_ = addApplication_ || (cad::HasHiddenAttributes(placement) && !k_.hasKobaruApplication);
-    }
+    const std::vector<bool> inserted = MarkInserts();
+    const std::vector<bool> asRead = BlocksReadFromTheFile();
     names_.resize(plan_.blocks.size());
     for (std::size_t b = 0; b < plan_.blocks.size(); ++b) {
       names_[b] = plan_.blocks[b].name;
@@ -222,6 +191,59 @@ class KeptWriter {
       if (inFile) names_[b] = FreeName(names_[b]);
       newBlocks_.push_back(b);
     }
+  }
+
+  // Marks the entities of each figure written anew as its INSERT (at its first entity) and
+  // inside its block; gives, by block of the plan, whether an INSERT anew uses it.
+  std::vector<bool> MarkInserts() {
+    const bool applicationPlace = k_.hasKobaruApplication || Place(KeptTable::Application).end != kNone;
+    std::vector<bool> inserted(plan_.blocks.size(), false);
+    insertAt_.assign(d_.entities().size(), kNone);
+    for (std::size_t i = 0; i < d_.entities().size(); ++i) {
+      const std::size_t p = plan_.atEntity[i];
+      if (p == FigureBlocks::kLoose || p == FigureBlocks::kInBlock || Kept(i)) continue;
+      const cad::Placement& placement = d_.placements()[p];
+      const bool hidden = cad::HasHiddenAttributes(placement);
+      if (hidden && !applicationPlace) continue;
+      insertAt_[i] = p;
+      std::fill(insertAt_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                insertAt_.begin() + static_cast<std::ptrdiff_t>(i + placement.entityCount), kInBlock);
+      inserted[plan_.blockOfPlacement[p]] = true;
+      addApplication_ = addApplication_ || (hidden && !k_.hasKobaruApplication);
+    }
+    return inserted;
+  }
+
+  // By block of the plan: one of its placements was read from the file, so the file defines it.
+  std::vector<bool> BlocksReadFromTheFile() const {
+    std::vector<bool> asRead(plan_.blocks.size(), false);
+    for (std::size_t p = 0; p < d_.placements().size(); ++p) {
+      const cad::Placement& placement = d_.placements()[p];
+      const bool planned = placement.entityCount > 0 && placement.firstEntity < plan_.atEntity.size() &&
+                           plan_.atEntity[placement.firstEntity] == p;
+      if (planned && placement.blockShapes != nullptr) asRead[plan_.blockOfPlacement[p]] = true;
+    }
+    return asRead;
+  }
+
+  // What the entities section gets anew, in drawing order: each entity not written back with its
+  // piece, a figure's as its INSERT. Returns whether any of it (or a new block) holds a text,
+  // which stands in Kobaru's text style.
+  bool ChooseAnew() {
+    bool texts = false;
+    for (std::size_t i = 0; i < d_.entities().size() && entitiesEnd_ != kNone; ++i) {
+      const std::size_t at = insertAt_.empty() ? kNone : insertAt_[i];
+      if (Kept(i) || at == kInBlock) continue;
+      anew_.push_back({i, at});
+      texts = texts || (at == kNone && std::holds_alternative<cad::Text>(d_.entities()[i].shape));
+    }
+    for (const std::size_t b : newBlocks_) {
+      const FigureBlock& block = plan_.blocks[b];
+      texts = texts || !block.hiddenTags.empty() ||
+              std::any_of(block.entities.begin(), block.entities.end(),
+                          [](const cad::Entity& entity) { return std::holds_alternative<cad::Text>(entity.shape); });
+    }
+    return texts;
   }
 
   bool FileDefines(std::string_view name) const {

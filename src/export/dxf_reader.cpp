@@ -115,31 +115,15 @@ class Reader {
   }
   bool AtEndOfSection() const { return atEnd_ || (current_.code == 0 && current_.value == "ENDSEC"); }
 
+  using ObjectReader = void (Reader::*)(std::size_t, std::size_t);
+
   void Section(std::size_t line) {
     Advance();
     if (atEnd_ || current_.code != 2) throw Refused{LineText(line) + ": SECTION に名前がありません。"};
     const std::string_view name = current_.value;
     Advance();
     // Each section reads its objects up to its ENDSEC.
-    void (Reader::*object)(std::size_t, std::size_t) = nullptr;
-    if (name == "HEADER") {
-      Header();
-    } else if (name == "TABLES") {
-      object = &Reader::TableObject;
-    } else if (name == "BLOCKS") {
-      object = &Reader::BlockObject;
-    } else if (name == "ENTITIES") {
-      sawEntities_ = true;
-      object = &Reader::TopEntity;
-      // Kobaru's own files are read without marking each entity's piece (which a file as large as
-      // a building's costs a tenth more time); a file known to be another CAD's by now is marked.
-      keepEntities_ = keepEntities_ || foreign_;
-      unmarkedEntities_ = unmarkedEntities_ || !keepEntities_;
-    } else if (name == "OBJECTS") {
-      object = &Reader::OtherObject;
-    } else if (name != "CLASSES" || (!AtEndOfSection() && current_.code == 0)) {
-      foreign_ = true;  // a section Kobaru does not write, or classes
-    }
+    const ObjectReader object = SectionObjects(name);
     // Each object's groups, its 0 group and those up to the next 0 group, are gathered in
     // `object_` and handed on.
     while (!AtEndOfSection()) {
@@ -156,18 +140,48 @@ class Reader {
       objectEnd_ = currentStart_;
       (this->*object)(0, object_.size());
     }
-    if (object == &Reader::TopEntity) {
-      EndPendingInsert();
-      EndPendingPolyline();
-      if (keepEntities_) kept_.Mark(KeptPieceKind::EntitiesEnd, currentStart_, currentStart_);
-    }
-    if (object == &Reader::BlockObject) kept_.Mark(KeptPieceKind::BlocksEnd, currentStart_, currentStart_);
-    if (object == &Reader::BlockObject && pendingPolyline_) EndBlockPolyline();
+    SectionObjectsEnd(object);
     if (atEnd_) {
       throw Refused{"ファイルが途中で切れています（" + (defining_ != nullptr ? BlockNotEnded() : LineText(line) + "からのセクションが終わっていません") + "）。"};
     }
     if (defining_ != nullptr) throw Refused{LineText(current_.line) + ": " + BlockNotEnded() + "、セクションが終わっています。"};
     Advance();  // ENDSEC
+  }
+
+  // What reads a section's objects (none for the header, read as it stands, and for sections
+  // Kobaru does not read).
+  ObjectReader SectionObjects(std::string_view name) {
+    if (name == "HEADER") {
+      Header();
+      return nullptr;
+    }
+    if (name == "TABLES") return &Reader::TableObject;
+    if (name == "BLOCKS") return &Reader::BlockObject;
+    if (name == "ENTITIES") {
+      sawEntities_ = true;
+      // Kobaru's own files are read without marking each entity's piece (which a file as large as
+      // a building's costs a tenth more time); a file known to be another CAD's by now is marked.
+      keepEntities_ = keepEntities_ || foreign_;
+      unmarkedEntities_ = unmarkedEntities_ || !keepEntities_;
+      return &Reader::TopEntity;
+    }
+    if (name == "OBJECTS") return &Reader::OtherObject;
+    if (name != "CLASSES" || (!AtEndOfSection() && current_.code == 0)) foreign_ = true;  // a section Kobaru does not write, or classes
+    return nullptr;
+  }
+
+  // A section's end: what its last objects left open is ended, and where a save adds entities or
+  // block definitions is marked.
+  void SectionObjectsEnd(ObjectReader object) {
+    if (object == &Reader::TopEntity) {
+      EndPendingInsert();
+      EndPendingPolyline();
+      if (keepEntities_) kept_.Mark(KeptPieceKind::EntitiesEnd, currentStart_, currentStart_);
+    }
+    if (object == &Reader::BlockObject) {
+      kept_.Mark(KeptPieceKind::BlocksEnd, currentStart_, currentStart_);
+      if (pendingPolyline_) EndBlockPolyline();
+    }
   }
 
   void Header() {

@@ -318,54 +318,7 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     return;
   }
   if (button.role == ButtonRole::Draw) {
-    // The base point is picked on the sheet while this DRAW waits: the dialog takes no other
-    // event meanwhile.
-    busy_ = true;
-    setEnabled(false);
-    const std::size_t index = FigureIndex(model_.descriptor(), button.figure);
-    const OptionGroupSpec* hinge = GroupOfRole(model_.descriptor(), GroupRole::Hinge);
-    const std::string angle = AngleControl(model_.descriptor());
-    for (;;) {
-      // The sheet shows the figure's ghost at the pointer until the base point is given.
-      if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
-        FieldTexts texts = model_.fields();
-        texts.Set(LayerChoiceControl(model_.descriptor()), std::string(kLayerChoiceDesignated));
-        cad::FigureDrawing ghost = cad::DrawFigureOnNewDrawing(model_.descriptor(), index, texts, {}, false);
-        sheet->SetGhost(ghost.outcome.drawn ? std::optional<cad::Drawing>(std::move(ghost.drawing)) : std::nullopt);
-        sheet->OfferFlip(hinge != nullptr);
-        sheet->OfferTurn(!angle.empty());
-        if (replacing_) sheet->ReplaceOnNextDraw(replacing_);
-      }
-      draw = {};
-      navigation = model_.Press(button.control, &draw, &action);
-      DrawingSheet* sheet = app_.sheet();
-      if (sheet != nullptr) {
-        sheet->OfferFlip(false);
-        sheet->OfferTurn(false);
-        sheet->ReplaceOnNextDraw(std::nullopt);
-        if (draw.drawn) sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
-        sheet->EndDraw();
-      }
-      // "F" at the base point: the other hinge side is chosen; "A": the angle of two points, at
-      // the first. The figure is drawn again (the composed DRAW counts as drawn: the sheet
-      // dropped its calls after the base point).
-      const bool flip = sheet != nullptr && hinge != nullptr && sheet->TakeFlip();
-      const std::optional<DrawingSheet::Turn> turn = sheet != nullptr ? sheet->TakeTurn() : std::nullopt;
-      if (!flip && !turn) break;
-      if (flip) {
-        const auto group = static_cast<std::size_t>(hinge - model_.descriptor().groups.data());
-        model_.ClickOption(group, (model_.SelectedOption(group) + 1) % hinge->options.size());
-      }
-      if (turn && !angle.empty()) {
-        model_.fields().Set(angle, NumberText(turn->degrees));
-        sheet->QueueBasePoint(turn->base);
-      }
-      SyncFieldsFromModel();
-      RefreshSketches();
-    }
-    if (draw.drawn) replacing_.reset();
-    setEnabled(true);
-    busy_ = false;
+    navigation = PressDraw(button, draw, action);
   } else {
     navigation = model_.Press(button.control, &draw, &action);
     // A button that only raises the CAD (ActivateCad) makes a DRAW of nothing.
@@ -387,6 +340,68 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
     case Navigation::ShowMain: app_.BackToMain(); break;
     case Navigation::Quit: app_.Quit(); break;
   }
+}
+
+// A DRAW: the base point is picked on the sheet while it waits, the dialog taking no other event
+// meanwhile; "F" or "A" typed there draws it again with the other hinge side or at the angle of
+// two points.
+Navigation DrawingDialogView::PressDraw(const ButtonSpec& button, DrawOutcome& draw, ActionOutcome& action) {
+  busy_ = true;
+  setEnabled(false);
+  const std::size_t index = FigureIndex(model_.descriptor(), button.figure);
+  Navigation navigation = Navigation::Stay;
+  do {
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) PrepareSheet(*sheet, index);
+    draw = {};
+    navigation = model_.Press(button.control, &draw, &action);
+    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
+      sheet->OfferFlip(false);
+      sheet->OfferTurn(false);
+      sheet->ReplaceOnNextDraw(std::nullopt);
+      if (draw.drawn) sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
+      sheet->EndDraw();
+    }
+  } while (TakeRedrawAsked());
+  if (draw.drawn) replacing_.reset();
+  setEnabled(true);
+  busy_ = false;
+  return navigation;
+}
+
+// The sheet before a DRAW: the figure's ghost at the pointer until the base point is given, the
+// options its prompt offers, the placed figure the DRAW replaces.
+void DrawingDialogView::PrepareSheet(DrawingSheet& sheet, std::size_t index) {
+  FieldTexts texts = model_.fields();
+  texts.Set(LayerChoiceControl(model_.descriptor()), std::string(kLayerChoiceDesignated));
+  cad::FigureDrawing ghost = cad::DrawFigureOnNewDrawing(model_.descriptor(), index, texts, {}, false);
+  sheet.SetGhost(ghost.outcome.drawn ? std::optional<cad::Drawing>(std::move(ghost.drawing)) : std::nullopt);
+  sheet.OfferFlip(GroupOfRole(model_.descriptor(), GroupRole::Hinge) != nullptr);
+  sheet.OfferTurn(!AngleControl(model_.descriptor()).empty());
+  if (replacing_) sheet.ReplaceOnNextDraw(replacing_);
+}
+
+// "F" at the base point: the other hinge side is chosen; "A": the angle of two points, at the
+// first. Whether the figure is to be drawn again so (the composed DRAW counts as drawn: the
+// sheet dropped its calls after the base point).
+bool DrawingDialogView::TakeRedrawAsked() {
+  DrawingSheet* sheet = app_.sheet();
+  if (sheet == nullptr) return false;
+  const OptionGroupSpec* hinge = GroupOfRole(model_.descriptor(), GroupRole::Hinge);
+  const std::string angle = AngleControl(model_.descriptor());
+  const bool flip = sheet->TakeFlip() && hinge != nullptr;
+  const std::optional<DrawingSheet::Turn> turn = sheet->TakeTurn();
+  if (flip) {
+    const auto group = static_cast<std::size_t>(hinge - model_.descriptor().groups.data());
+    model_.ClickOption(group, (model_.SelectedOption(group) + 1) % hinge->options.size());
+  }
+  if (turn && !angle.empty()) {
+    model_.fields().Set(angle, NumberText(turn->degrees));
+    sheet->QueueBasePoint(turn->base);
+  }
+  if (!flip && !turn) return false;
+  SyncFieldsFromModel();
+  RefreshSketches();
+  return true;
 }
 
 void DrawingDialogView::ShowRefusal(const Refusal& refusal) {

@@ -15,6 +15,7 @@ class QRadioButton;
 namespace kobaru::gui {
 
 class App;
+class DrawingSheet;
 class FittingTagBox;
 class PresetBox;
 class SketchView;
@@ -69,6 +70,9 @@ class DrawingDialogView : public QWidget {
   void BuildStrip();
   void SyncFieldsFromModel();
   void ShowWarnings();
+  Navigation PressDraw(const ButtonSpec& button, DrawOutcome& draw, ActionOutcome& action);
+  void PrepareSheet(DrawingSheet& sheet, std::size_t index);
+  bool TakeRedrawAsked();
   void ShowRefusal(const Refusal& refusal);
   void ShowHelp();
 
