@@ -98,6 +98,18 @@ QAction* FindMenuAction(QMainWindow* window, const QString& control) {
   return nullptr;
 }
 
+// A figure's dialog open over a new drawing on the sheet.
+struct FigureDialogOnSheet {
+  explicit FigureDialogOnSheet(std::string_view slug) : figure(*FindFigure(slug)) {
+    app.OpenDialog(QString::fromStdString(figure.dialog->form));
+    Settle();
+    sheet.NewDrawing();
+  }
+  FigureRef figure;
+  DrawingSheet sheet;
+  App app{[this] { return sheet.NewLink(); }, &sheet};
+};
+
 const ButtonSpec* ButtonOf(const DialogSpec& descriptor, ButtonRole role) {
   for (const ButtonSpec& button : descriptor.buttons) {
     if (button.role == role) return &button;
@@ -559,13 +571,11 @@ class GuiTest : public QObject {
   // turns over and the figure waits again, and the point then places it with the other side (one
   // figure, one step). A figure without a hinge side takes "F" as any text that is no point.
   void fAtTheBasePointFlipsTheHingeSide() {
-    const FigureRef figure = *FindFigure("swing-door-plan");
+    FigureDialogOnSheet on("swing-door-plan");
+    const FigureRef& figure = on.figure;
     const DialogSpec& descriptor = *figure.dialog;
-    DrawingSheet sheet;
-    App app([&sheet] { return sheet.NewLink(); }, &sheet);
-    app.OpenDialog(Q(descriptor.form));
-    Settle();
-    sheet.NewDrawing();
+    DrawingSheet& sheet = on.sheet;
+    App& app = on.app;
     DrawingDialogView* view = app.dialogView();
     const std::string side = GroupOfRole(descriptor, GroupRole::Hinge)->stateControls.at(0);
     const FieldTexts before = view->model().fields();
@@ -611,13 +621,11 @@ class GuiTest : public QObject {
   // "A" typed at the base point takes the base point and then a point along the wall: the figure
   // is drawn there turned to their direction (the dialog's angle field set to it), one figure.
   void aAtTheBasePointTakesTheAngleFromAPointAlongTheWall() {
-    const FigureRef figure = *FindFigure("fix-window-plan");
+    FigureDialogOnSheet on("fix-window-plan");
+    const FigureRef& figure = on.figure;
     const DialogSpec& descriptor = *figure.dialog;
-    DrawingSheet sheet;
-    App app([&sheet] { return sheet.NewLink(); }, &sheet);
-    app.OpenDialog(Q(descriptor.form));
-    Settle();
-    sheet.NewDrawing();
+    DrawingSheet& sheet = on.sheet;
+    App& app = on.app;
     DrawingDialogView* view = app.dialogView();
     QStringList prompts;
     QTimer::singleShot(0, [&] {
