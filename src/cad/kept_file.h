@@ -24,6 +24,7 @@ enum class KeptPieceKind {
 
 // The tables a save may add records to.
 enum class KeptTable { Other, Linetype, Layer, Style, BlockRecord, Application };
+inline constexpr std::size_t kKeptTableKinds = static_cast<std::size_t>(KeptTable::Application) + 1;  // the last
 
 // One piece: bytes [begin, end) of the file's text, its groups as the file holds them.
 struct KeptPiece {

@@ -25,13 +25,6 @@ using cad::KeptPiece;
 using cad::KeptPieceKind;
 using cad::KeptTable;
 
-unsigned long long HexValue(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  unsigned long long value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value, 16);
-  return value;
-}
-
 // The group pairs of a piece of the file's text: each code line and value line.
 class PiecePairs {
  public:
@@ -146,7 +139,7 @@ class KeptWriter {
   };
 
   void FindPlaces() {
-    std::array<std::size_t, kTables> open{};
+    std::array<std::size_t, cad::kKeptTableKinds> open{};
     open.fill(kNone);
     for (std::size_t i = 0; i < k_.pieces.size(); ++i) {
       const KeptPiece& piece = k_.pieces[i];
@@ -295,7 +288,7 @@ class KeptWriter {
     std::string_view value;
     unsigned long long largest = 0;
     while (pairs.Next(code, value)) {
-      if (code == 5 || code == 105) largest = std::max(largest, HexValue(value));
+      if (code == 5 || code == 105) largest = std::max(largest, dxf_read::HandleValue(value));
     }
     return largest;
   }
@@ -381,7 +374,7 @@ class KeptWriter {
     std::string_view value;
     tableHandle_ = 0;
     while (pairs.Next(code, value)) {
-      if (code == 5) tableHandle_ = HexValue(value);
+      if (code == 5) tableHandle_ = dxf_read::HandleValue(value);
       long count = 0;
       if (code == 70 && added > 0 && std::from_chars(value.data(), value.data() + value.size(), count).ec == std::errc()) {
         out_.Int(70, count + static_cast<long>(added));
@@ -425,7 +418,7 @@ class KeptWriter {
 
   void NewEntities() {
     unsigned long long handle = firstEntity_;
-    const unsigned long long owner = HexValue(k_.modelSpaceOwner);
+    const unsigned long long owner = dxf_read::HandleValue(k_.modelSpaceOwner);
     for (const Anew& anew : anew_) {
       if (anew.placement == kNone) {
         parts_.Entity(d_.entities()[anew.entity], handle++, owner, scales_[anew.entity]);
@@ -436,8 +429,6 @@ class KeptWriter {
       }
     }
   }
-
-  static constexpr std::size_t kTables = 6;  // the kinds of KeptTable
 
   const cad::Drawing& d_;
   const KeptFile& k_;
@@ -458,7 +449,7 @@ class KeptWriter {
   std::vector<std::size_t> newBlocks_;  // the blocks of the plan defined anew
   std::vector<BlockHandles> blockHandles_;       // by new block
   std::vector<unsigned long long> attributeHandles_;  // by placement: its first ATTRIB's handle
-  std::array<TablePlace, kTables> places_{};  // by KeptTable
+  std::array<TablePlace, cad::kKeptTableKinds> places_{};  // by KeptTable
   std::size_t entitiesEnd_ = kNone;     // the piece before which the entities drawn since go
   std::size_t blocksEnd_ = kNone;       // the piece before which the blocks defined anew go
   unsigned long long next_ = 1;         // the first handle of what is written anew

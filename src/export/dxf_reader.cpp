@@ -197,20 +197,12 @@ class Reader {
         clayerRaw_ = std::string(g.value);
         kept_.Mark(KeptPieceKind::CurrentLayer, currentStart_, stream_.position());
       } else if (variable == "$HANDSEED" && g.code == 5) {
-        kept_.file().handseed = HandleValue(g.value);
+        kept_.file().handseed = dxf_read::HandleValue(g.value);
         kept_.Mark(KeptPieceKind::HandleSeed, currentStart_, stream_.position());
       } else if (variable == "$LTSCALE" && g.code == 40) {
         ltscale_ = dxf_read::Real(g);
       }
     }
-  }
-
-  // A handle's hexadecimal value (0 when it is none).
-  static unsigned long long HandleValue(std::string_view text) {
-    unsigned long long value = 0;
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    return value;
   }
 
   void Version(std::string_view release) {

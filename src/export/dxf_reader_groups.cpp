@@ -95,6 +95,13 @@ bool GroupStream::Next(Group& group) {
   return true;
 }
 
+unsigned long long HandleValue(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  unsigned long long value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return value;
+}
+
 double Real(const Group& group) {
   std::string_view v = Trimmed(group.value, " ");
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);

@@ -51,6 +51,9 @@ class GroupStream {
 double Real(const Group& group);
 long Int(const Group& group);
 
+// A handle's hexadecimal value, leading blanks skipped (0 when it is none).
+unsigned long long HandleValue(std::string_view text);
+
 // Whether a text is UTF-8 throughout.
 bool IsValidUtf8(std::string_view text);
 
