@@ -3,14 +3,14 @@
 # (de_DE.UTF-8) that the tests of reading grouped numbers under a decimal comma run in.
 #   tools/setup.sh            what building, testing and running need
 #   tools/setup.sh clang      and clang (the Release build with warnings as errors, the fuzz targets)
-#                             and clang-tidy (tools/tidy.sh)
+#                             and clang-tidy (tools/tidy.sh) and clang-format (tools/format.sh)
 #   tools/setup.sh windows    and the mingw-w64 cross compiler and wine (tools/cross_test_windows.sh)
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xvfb xauth python3-ezdxf locales)
 for extra in "$@"; do
   case $extra in
-    clang) packages+=(clang clang-tidy) ;;
+    clang) packages+=(clang clang-tidy clang-format) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest) ;;
     *) echo "setup.sh: unknown group $extra (clang, windows)" >&2; exit 2 ;;
   esac
