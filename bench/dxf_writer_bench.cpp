@@ -38,9 +38,15 @@ void BM_WriteDxfR2018(benchmark::State& state) {
 void BM_WriteDxfR12(benchmark::State& state) {
   Write(state, [](const cad::Drawing& d) { return DxfText(d, DxfVersion::R12); });
 }
-void BM_WriteSvg(benchmark::State& state) { Write(state, [](const cad::Drawing& d) { return SvgText(d); }); }
-void BM_WriteScr(benchmark::State& state) { Write(state, [](const cad::Drawing& d) { return ScrText(d); }); }
-void BM_WriteLsp(benchmark::State& state) { Write(state, [](const cad::Drawing& d) { return LspText(d); }); }
+void BM_WriteSvg(benchmark::State& state) {
+  Write(state, [](const cad::Drawing& d) { return SvgText(d); });
+}
+void BM_WriteScr(benchmark::State& state) {
+  Write(state, [](const cad::Drawing& d) { return ScrText(d); });
+}
+void BM_WriteLsp(benchmark::State& state) {
+  Write(state, [](const cad::Drawing& d) { return LspText(d); });
+}
 
 // The yardstick of the writers: the bare standard conversion (shortest form) of the numbers of the
 // large drawing's entities, appended to one text, without the group codes and names around them.

@@ -49,9 +49,11 @@ std::string List(int rows) {
     const char* hinge;
   };
   const Kind kinds[] = {
-      {"AW", "引違窓 姿図", 1690, 1100, ""},   {"AW", "FIX窓 姿図", 800, 1800, ""},  {"AW", "片開き窓 姿図", 600, 900, "右"},
-      {"AW", "回転窓 姿図", 700, 700, ""},     {"AW", "両開窓 姿図", 1200, 1000, ""}, {"SD", "片開き扉 姿図", 800, 2000, "左"},
-      {"WD", "両開扉 姿図", 1600, 2000, ""},   {"WD", "引き戸 姿図", 800, 2000, ""},  {"AW", "引違窓 姿図", 3600, 2000, ""},
+      {"AW", "引違窓 姿図", 1690, 1100, ""},   {"AW", "FIX窓 姿図", 800, 1800, ""},
+      {"AW", "片開き窓 姿図", 600, 900, "右"}, {"AW", "回転窓 姿図", 700, 700, ""},
+      {"AW", "両開窓 姿図", 1200, 1000, ""},   {"SD", "片開き扉 姿図", 800, 2000, "左"},
+      {"WD", "両開扉 姿図", 1600, 2000, ""},   {"WD", "引き戸 姿図", 800, 2000, ""},
+      {"AW", "引違窓 姿図", 3600, 2000, ""},
   };
   std::string list = "符号,図種,W,H,吊り元,数量,室名,形式,材質,仕上,ガラス,金物,備考\n";
   for (int i = 0; i < rows; ++i) {
@@ -76,7 +78,13 @@ void ScheduleDrawing(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ScheduleDrawing)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(ScheduleDrawing)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void ScheduleToDxf(benchmark::State& state, DxfVersion version) {
   const std::string list = List(static_cast<int>(state.range(0)));
@@ -95,12 +103,23 @@ void ScheduleToDxf(benchmark::State& state, DxfVersion version) {
   }
   state.SetComplexityN(state.range(0));
   state.counters["dxf_bytes"] = static_cast<double>(bytes);
-  state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["rows_per_s"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK_CAPTURE(ScheduleToDxf, R2018, DxfVersion::R2018)
-    ->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(ScheduleToDxf, R12, DxfVersion::R12)
-    ->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // Times the making of a schedule from a list, for N = the benchmark's argument.
 void TimeMakeSchedule(benchmark::State& state, const std::string& list) {
@@ -122,7 +141,12 @@ void QuotedLineBreaks(benchmark::State& state) {
   const std::string list = "符号,図種,W,H,数量,備考\nAW-1,FIX窓 姿図,800,900,1,\"" + cell + "\"\n";
   TimeMakeSchedule(state, list);
 }
-BENCHMARK(QuotedLineBreaks)->Arg(3000)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(QuotedLineBreaks)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Arg(300000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // One cell of N characters on one line (wrapped into lines by their widths): linear in N.
 void LongCellText(benchmark::State& state) {
@@ -131,6 +155,11 @@ void LongCellText(benchmark::State& state) {
   const std::string list = "符号,図種,W,H,数量,備考\nAW-1,FIX窓 姿図,800,900,1," + cell + "\n";
   TimeMakeSchedule(state, list);
 }
-BENCHMARK(LongCellText)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(LongCellText)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -46,9 +46,10 @@ cad::Drawing PlanDrawing(int count, bool names) {
     const FigureRef figure = *FindFigure(sample.slug);
     FieldTexts fields = DefaultFieldTexts(*figure.dialog);
     for (const auto& [control, text] : sample.sets) fields.Set(control, text);
-    drawn.push_back(cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {}, true, kJapaneseSeparators,
-                                                names ? std::vector<std::pair<std::string, std::string>>{} : sample.tags)
-                        .drawing);
+    drawn.push_back(
+        cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {}, true, kJapaneseSeparators,
+                                    names ? std::vector<std::pair<std::string, std::string>>{} : sample.tags)
+            .drawing);
   }
   cad::Drawing plan = drawn.front();
   std::vector<cad::Placement> placements = plan.placements();
@@ -116,7 +117,17 @@ void SheetMarkFittings(benchmark::State& state) {
 
 BENCHMARK(SheetTakeoffTable)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SheetMarkFittings)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TakeoffByAttributes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(TakeoffByBlockNames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(TakeoffByAttributes)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(TakeoffByBlockNames)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

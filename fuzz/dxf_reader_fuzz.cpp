@@ -26,9 +26,11 @@ bool Finite(const kobaru::cad::Drawing& drawing) {
           using S = std::decay_t<decltype(s)>;
           const auto ok = [&](double v) { finite = finite && std::isfinite(v); };
           if constexpr (std::is_same_v<S, kobaru::cad::Line>) ok(s.start.x), ok(s.start.y), ok(s.end.x), ok(s.end.y);
-          if constexpr (std::is_same_v<S, kobaru::cad::Arc>) ok(s.center.x), ok(s.center.y), ok(s.radius), ok(s.startAngle), ok(s.endAngle);
+          if constexpr (std::is_same_v<S, kobaru::cad::Arc>)
+            ok(s.center.x), ok(s.center.y), ok(s.radius), ok(s.startAngle), ok(s.endAngle);
           if constexpr (std::is_same_v<S, kobaru::cad::Circle>) ok(s.center.x), ok(s.center.y), ok(s.radius);
-          if constexpr (std::is_same_v<S, kobaru::cad::Text>) ok(s.point.x), ok(s.point.y), ok(s.second.x), ok(s.second.y), ok(s.height), ok(s.rotation);
+          if constexpr (std::is_same_v<S, kobaru::cad::Text>)
+            ok(s.point.x), ok(s.point.y), ok(s.second.x), ok(s.second.y), ok(s.height), ok(s.rotation);
         },
         entity.shape);
     if (!finite) return false;
@@ -57,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string written = kobaru::DxfText(*read.drawing, kobaru::DxfVersion::R2018, blocks);
     const kobaru::DxfReadResult again = kobaru::ReadDxf(written);
     if (!again.drawing) Fail("what the writer wrote reads back");
-    if (!again.keptWhole || (!again.drawing->kept() && !again.skipped.empty())) Fail("what the writer wrote reads back whole");
-    if (kobaru::DxfText(*again.drawing, kobaru::DxfVersion::R2018, blocks) != written) Fail("what reads back writes the same file again");
+    if (!again.keptWhole || (!again.drawing->kept() && !again.skipped.empty()))
+      Fail("what the writer wrote reads back whole");
+    if (kobaru::DxfText(*again.drawing, kobaru::DxfVersion::R2018, blocks) != written)
+      Fail("what reads back writes the same file again");
   }
   return 0;
 }

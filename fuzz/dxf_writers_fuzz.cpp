@@ -4,8 +4,8 @@
 // Shift-JIS cannot carry; the UTF-8 outputs are valid UTF-8; no script input starts with "(" or
 // "!" outside a text string, which a CAD would evaluate as AutoLISP.
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double value;
     std::memcpy(&value, data, sizeof value);
     // Values whose 15-digit rounding passes the largest double are not written at all.
-    if (std::isfinite(value) && !kobaru::IsWritableNumber(value) && std::fabs(value) < 1.7976931348623e308) std::abort();
+    if (std::isfinite(value) && !kobaru::IsWritableNumber(value) && std::fabs(value) < 1.7976931348623e308)
+      std::abort();
     if (kobaru::IsWritableNumber(value)) {
       const double back = kobaru::ParseNumber(kobaru::NumberText(value));
       if (value != 0 && std::fabs(back - value) > std::fabs(value) * 1e-14) std::abort();

@@ -78,7 +78,8 @@ void CheckSvg(const std::string& svg) {
     const std::string_view content(svg.data() + pos, (lt == std::string::npos ? svg.size() : lt) - pos);
     for (std::size_t amp = content.find('&'); amp != std::string_view::npos; amp = content.find('&', amp + 1)) {
       const std::string_view rest = content.substr(amp);
-      if (rest.rfind("&amp;", 0) != 0 && rest.rfind("&lt;", 0) != 0 && rest.rfind("&gt;", 0) != 0 && rest.rfind("&quot;", 0) != 0)
+      if (rest.rfind("&amp;", 0) != 0 && rest.rfind("&lt;", 0) != 0 && rest.rfind("&gt;", 0) != 0 &&
+          rest.rfind("&quot;", 0) != 0)
         Fail("a bare &", svg);
     }
     if (content.find('>') != std::string_view::npos) Fail("a bare >", svg);
@@ -108,7 +109,8 @@ void CheckSvg(const std::string& svg) {
       if (close == std::string::npos) Fail("an unclosed attribute value", tag);
       const std::string value = tag.substr(eq + 2, close - eq - 2);
       if (value.find('<') != std::string::npos) Fail("a < in an attribute", tag);
-      if (attribute != "data-layer" && (value.find("inf") != std::string::npos || value.find("nan") != std::string::npos))
+      if (attribute != "data-layer" &&
+          (value.find("inf") != std::string::npos || value.find("nan") != std::string::npos))
         Fail("inf or nan in an SVG number", tag);
       at = close + 1;
     }

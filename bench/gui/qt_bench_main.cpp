@@ -8,7 +8,8 @@
 #include "gui/fonts.h"
 
 int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
   kobaru::gui::InstallFonts();
   benchmark::Initialize(&argc, argv);

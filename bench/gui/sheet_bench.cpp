@@ -58,8 +58,8 @@ void Fitted(SheetCanvas& canvas) { canvas.Fit(); }
 void Zoomed5m(SheetCanvas& canvas) { canvas.ShowWorld(QRectF(5000, 1000, 5000, 5000 * 800.0 / 1280)); }
 
 void Label(benchmark::State& state, DrawingSheet& sheet) {
-  state.SetLabel(std::to_string(sheet.drawing().entities().size()) + " entities, " +
-                 std::to_string(kWindow.width()) + "x" + std::to_string(kWindow.height()));
+  state.SetLabel(std::to_string(sheet.drawing().entities().size()) + " entities, " + std::to_string(kWindow.width()) +
+                 "x" + std::to_string(kWindow.height()));
 }
 
 // Frames after the view was moved, each the other way from the last: `move` moves it one way

@@ -19,8 +19,25 @@ unsigned AciRgb(int index) {
   const double h = hue / 60.0;
   const double x = 1 - std::fabs(std::fmod(h, 2.0) - 1);
   double r = 0, g = 0, b = 0;
-  if (h < 1) { r = 1; g = x; } else if (h < 2) { r = x; g = 1; } else if (h < 3) { g = 1; b = x; }
-  else if (h < 4) { g = x; b = 1; } else if (h < 5) { r = x; b = 1; } else { r = 1; b = x; }
+  if (h < 1) {
+    r = 1;
+    g = x;
+  } else if (h < 2) {
+    r = x;
+    g = 1;
+  } else if (h < 3) {
+    g = 1;
+    b = x;
+  } else if (h < 4) {
+    g = x;
+    b = 1;
+  } else if (h < 5) {
+    r = x;
+    b = 1;
+  } else {
+    r = 1;
+    b = x;
+  }
   auto channel = [&](double c) { return static_cast<unsigned>(std::lround(value * (1 - saturation * (1 - c)) * 255)); };
   return channel(r) << 16 | channel(g) << 8 | channel(b);
 }

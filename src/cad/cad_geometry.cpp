@@ -48,10 +48,26 @@ bool Finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 void CosSin(double degrees, double& c, double& s) {
   const double a = NormalizedDegrees(degrees);
-  if (a == 0) { c = 1; s = 0; return; }
-  if (a == 90) { c = 0; s = 1; return; }
-  if (a == 180) { c = -1; s = 0; return; }
-  if (a == 270) { c = 0; s = -1; return; }
+  if (a == 0) {
+    c = 1;
+    s = 0;
+    return;
+  }
+  if (a == 90) {
+    c = 0;
+    s = 1;
+    return;
+  }
+  if (a == 180) {
+    c = -1;
+    s = 0;
+    return;
+  }
+  if (a == 270) {
+    c = 0;
+    s = -1;
+    return;
+  }
   const double r = a * std::numbers::pi / 180.0;
   c = std::cos(r);
   s = std::sin(r);
@@ -139,7 +155,8 @@ std::optional<Arc> ArcFromRadius(const Point& start, const Point& end, double ra
   const double half = chord / 2;
   const double rise = std::sqrt(std::max(0.0, r * r - half * half));
   const double side = radius > 0 ? 1.0 : -1.0;  // the centre lies left of start→end for the minor arc
-  const Point center{(start.x + end.x) / 2 - dy / chord * rise * side, (start.y + end.y) / 2 + dx / chord * rise * side};
+  const Point center{(start.x + end.x) / 2 - dy / chord * rise * side,
+                     (start.y + end.y) / 2 + dx / chord * rise * side};
   if (!Finite(center)) return std::nullopt;
   return Arc{center, r, DirectionDegrees(center, start), DirectionDegrees(center, end)};
 }

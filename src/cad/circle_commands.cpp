@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "cad/cad_geometry.h"
-#include "cad/command_steps.h"
 #include "cad/command_notes.h"
+#include "cad/command_steps.h"
 
 namespace kobaru::cad::commands {
 namespace {

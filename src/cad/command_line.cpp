@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "cad/cad_geometry.h"
-#include "cad/command_steps.h"
 #include "cad/command_notes.h"
+#include "cad/command_steps.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad {
@@ -48,16 +48,11 @@ struct CommandRow {
   Step first;
 };
 const CommandRow kCommands[] = {
-    {"LINE", {"L"}, Step::LineFirst},
-    {"ARC", {"A"}, Step::ArcStart},
-    {"CIRCLE", {"C"}, Step::CircleCenter},
-    {"TEXT", {"DTEXT", "DT"}, Step::TextStart},
-    {"UCS", {}, Step::UcsOption},
-    {"OSNAP", {"OS"}, Step::OsnapModes},
-    {"LAYER", {"LA"}, Step::LayerOption},
-    {"LINETYPE", {"LT"}, Step::LinetypeOption},
-    {"STYLE", {"ST"}, Step::StyleName},
-    {"EXPERT", {}, Step::ExpertValue},
+    {"LINE", {"L"}, Step::LineFirst},      {"ARC", {"A"}, Step::ArcStart},
+    {"CIRCLE", {"C"}, Step::CircleCenter}, {"TEXT", {"DTEXT", "DT"}, Step::TextStart},
+    {"UCS", {}, Step::UcsOption},          {"OSNAP", {"OS"}, Step::OsnapModes},
+    {"LAYER", {"LA"}, Step::LayerOption},  {"LINETYPE", {"LT"}, Step::LinetypeOption},
+    {"STYLE", {"ST"}, Step::StyleName},    {"EXPERT", {}, Step::ExpertValue},
     {"SETVAR", {"SET"}, Step::SetvarName},
 };
 
@@ -101,8 +96,8 @@ const std::array<StepRow, static_cast<std::size_t>(Step::Count)>& StepTable() {
   static const auto table = [] {
     std::array<StepRow, static_cast<std::size_t>(Step::Count)> rows{};
     rows[0] = {Step::Command, "Command:", CommandPrompt, PromptInput::Keyword};
-    for (auto family : {LineAndArcSteps, CircleSteps, TextSteps, StyleAndExpertSteps, UcsAndOsnapSteps, LayerSteps,
-                        LinetypeSteps}) {
+    for (auto family :
+         {LineAndArcSteps, CircleSteps, TextSteps, StyleAndExpertSteps, UcsAndOsnapSteps, LayerSteps, LinetypeSteps}) {
       for (const StepRow& row : family()) rows[static_cast<std::size_t>(row.step)] = row;
     }
     return rows;

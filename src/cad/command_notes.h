@@ -10,7 +10,8 @@ namespace kobaru::cad::notes {
 inline constexpr const char* kATextStyleNameIsNeeded = "A text style name is needed.";
 inline constexpr const char* kAllSegmentsAlreadyUndone = "All segments already undone.";
 inline constexpr const char* kArcContinuationIsNotAvailable = "Arc continuation is not available.";
-inline constexpr const char* kTextWouldBeEvaluated = "AutoLISP is not available: the text would be evaluated (TEXTEVAL 1).";
+inline constexpr const char* kTextWouldBeEvaluated =
+    "AutoLISP is not available: the text would be evaluated (TEXTEVAL 1).";
 inline constexpr const char* kCannotClose = "Cannot close: fewer than two segments.";
 inline constexpr const char* kCannotFindLayer = "Cannot find layer.";
 inline constexpr const char* kCannotFindTextStyle = "Cannot find text style.";

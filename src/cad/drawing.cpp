@@ -31,8 +31,10 @@ const Linetype* Drawing::FindLinetype(std::string_view name) const {
 
 void Drawing::AddLinetype(Linetype linetype) {
   const auto [found, added] = linetypeByName_.try_emplace(AsciiUpper(linetype.name), linetypes_.size());
-  if (added) linetypes_.push_back(std::move(linetype));
-  else linetypes_[found->second] = std::move(linetype);
+  if (added)
+    linetypes_.push_back(std::move(linetype));
+  else
+    linetypes_[found->second] = std::move(linetype);
 }
 
 void Drawing::RemoveEntitiesFrom(std::size_t first) {

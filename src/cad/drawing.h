@@ -45,10 +45,21 @@ struct Circle {
 // The justifications of TEXT, by their command-line option. Left is the default start point
 // (baseline left); BottomLeft ("BL") is the bottom of the descenders, not the baseline.
 enum class TextAlign {
-  Left, Center, Right, Aligned, Middle, Fit,
-  TopLeft, TopCenter, TopRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  BottomLeft, BottomCenter, BottomRight,
+  Left,
+  Center,
+  Right,
+  Aligned,
+  Middle,
+  Fit,
+  TopLeft,
+  TopCenter,
+  TopRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight,
 };
 
 // The command-line option of a justification ("" for Left, "C", "R", "A", "M", "F", "TL" …);
@@ -194,7 +205,7 @@ class Drawing {
   // Layers are found by name without regard to ASCII letter case, as the CAD does, through an
   // index of their names (a drawing may hold tens of thousands). A layer keeps its name.
   const Layer* FindLayer(std::string_view name) const;
-  std::size_t LayerIndex(std::string_view name);  // creates the layer when missing
+  std::size_t LayerIndex(std::string_view name);                 // creates the layer when missing
   Layer& layer(std::size_t index) { return layers_.at(index); }  // its colour and linetype to change
   const Layer& LayerOf(const Entity& entity) const { return layers_.at(entity.layer); }
 

@@ -12,8 +12,8 @@ const std::string kNoLabel;
 DrawingHistory::Settings DrawingHistory::Current() const {
   std::vector<LayerStates> layers;
   for (const Layer& layer : drawing_.layers()) layers.push_back({layer.off, layer.frozen, layer.locked});
-  return {drawing_.currentLayer(), std::move(layers), drawing_.snaps(), drawing_.ucs(), drawing_.lastPoint(),
-          drawing_.placements()};
+  return {drawing_.currentLayer(), std::move(layers),    drawing_.snaps(),
+          drawing_.ucs(),          drawing_.lastPoint(), drawing_.placements()};
 }
 
 void DrawingHistory::Apply(const Settings& settings) {

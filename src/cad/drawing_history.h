@@ -12,8 +12,9 @@ namespace kobaru::cad {
 // of the drawing, the entities it erased (with their places), and the current layer, the layers'
 // states (off, frozen, locked), snaps, coordinate system, last point and figure placements before
 // and after it. Erasing an entity of a placed figure leaves the rest of
-// that figure loose (the placement goes); the placements after it keep their entities. Steps are kept without limit; a new step drops the steps undone before it.
-// Layers a step created stay when it is undone (they are empty then, as a CAD leaves them).
+// that figure loose (the placement goes); the placements after it keep their entities. Steps are kept without limit; a
+// new step drops the steps undone before it. Layers a step created stay when it is undone (they are empty then, as a
+// CAD leaves them).
 class DrawingHistory {
  public:
   explicit DrawingHistory(Drawing& drawing) : drawing_(drawing) {}

@@ -46,8 +46,8 @@ double TextWidth(const Text& text) {
 
 Point TextBaselineStart(const Text& text, double& width) {
   width = TextWidth(text);
-  const Point v = ToWorldVector(-width * TextShareBefore(text.align), TextBaselineRise(text.align, text.height),
-                                text.rotation);
+  const Point v =
+      ToWorldVector(-width * TextShareBefore(text.align), TextBaselineRise(text.align, text.height), text.rotation);
   return {text.point.x + v.x, text.point.y + v.y};
 }
 

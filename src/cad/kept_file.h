@@ -54,8 +54,8 @@ struct KeptFile {
   unsigned long long handseed = 0;  // 0: the file has no handles
   std::vector<KeptLayer> layers;    // by index of the drawing's layer
   std::size_t linetypeCount = 0;
-  bool hasKobaruStyle = false;      // the style table holds the style Kobaru's texts stand in
-  bool hasKobaruApplication = false;  // the application table names the one figures' XDATA stand under
+  bool hasKobaruStyle = false;          // the style table holds the style Kobaru's texts stand in
+  bool hasKobaruApplication = false;    // the application table names the one figures' XDATA stand under
   std::vector<std::string> blockNames;  // the names of the file's block definitions, in upper case
 };
 

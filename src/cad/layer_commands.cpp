@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "cad/cad_geometry.h"
-#include "cad/command_steps.h"
 #include "cad/command_notes.h"
+#include "cad/command_steps.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {
@@ -107,7 +107,8 @@ void LayerNames(const Input& in) {
   Drawing& d = in.drawing;
   const Step step = s.step;
   in.GoTo(Step::LayerOption);
-  std::vector<std::string> names = in.text.empty() ? std::vector<std::string>{d.CurrentLayerName()} : SplitList(in.text);
+  std::vector<std::string> names =
+      in.text.empty() ? std::vector<std::string>{d.CurrentLayerName()} : SplitList(in.text);
   for (const std::string& name : names) {
     const Layer* found = d.FindLayer(name);
     if (found == nullptr) {

@@ -13,7 +13,8 @@ std::vector<LayerRow> LayerRows(const Drawing& drawing) {
   std::vector<LayerRow> rows;
   for (std::size_t i = 0; i < drawing.layers().size(); ++i) {
     const Layer& layer = drawing.layers()[i];
-    rows.push_back({i, layer.name, layer.color, layer.linetype, LayerShown(layer), layer.locked, i == drawing.currentLayer()});
+    rows.push_back(
+        {i, layer.name, layer.color, layer.linetype, LayerShown(layer), layer.locked, i == drawing.currentLayer()});
   }
   return rows;
 }
@@ -26,15 +27,9 @@ bool ChangeLayer(Drawing& drawing, std::size_t index, LayerChange change) {
       layer.off = false;
       layer.frozen = false;
       return true;
-    case LayerChange::Hide:
-      layer.off = true;
-      return true;
-    case LayerChange::Lock:
-      layer.locked = true;
-      return true;
-    case LayerChange::Unlock:
-      layer.locked = false;
-      return true;
+    case LayerChange::Hide: layer.off = true; return true;
+    case LayerChange::Lock: layer.locked = true; return true;
+    case LayerChange::Unlock: layer.locked = false; return true;
     case LayerChange::MakeCurrent:
       if (layer.frozen) return false;
       layer.off = false;

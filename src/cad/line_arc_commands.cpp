@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "cad/cad_geometry.h"
-#include "cad/command_steps.h"
 #include "cad/command_notes.h"
+#include "cad/command_steps.h"
 
 namespace kobaru::cad::commands {
 namespace {
@@ -109,8 +109,7 @@ void ArcRadius(const Input& in) {
 void ArcAngle(const Input& in) {
   auto angle = ParseCadNumber(in.text);
   if (!angle || *angle == 0 || std::fabs(*angle) >= 360) return in.Reject(notes::kRequiresTurningAngle);
-  FinishArc(in, ArcFromIncludedAngle(in.state.arcStart, in.state.arcEnd, *angle),
-            notes::kArcEndsCoincide);
+  FinishArc(in, ArcFromIncludedAngle(in.state.arcStart, in.state.arcEnd, *angle), notes::kArcEndsCoincide);
 }
 
 // ARC by its centre, start point and a point on the ray of its end (counter-clockwise).

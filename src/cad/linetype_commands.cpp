@@ -2,9 +2,9 @@
 // entity linetype.
 #include <algorithm>
 
+#include "cad/command_notes.h"
 #include "cad/command_steps.h"
 #include "cad/linetype_library.h"
-#include "cad/command_notes.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {

@@ -40,7 +40,11 @@ bool SameAscii(std::string_view a, std::string_view b) {
 
 std::vector<Linetype> LinetypesNamed(std::string_view name) {
   std::vector<Linetype> found;
-  struct Variant { const char* suffix; const char* note; double scale; };
+  struct Variant {
+    const char* suffix;
+    const char* note;
+    double scale;
+  };
   static const Variant variants[] = {{"", "", 1.0}, {"2", " (.5x)", 0.5}, {"X2", " (2x)", 2.0}};
   for (const BaseLinetype& base : BaseLinetypes()) {
     for (const Variant& variant : variants) {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "cad/cad_geometry.h"
-#include "cad/command_steps.h"
 #include "cad/command_notes.h"
+#include "cad/command_steps.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {
@@ -86,7 +86,8 @@ void SettingValue(const Input& in) {
 void ExpertValue(const Input& in) {
   if (in.text.empty()) return in.EndCommand();
   auto value = ParseCadNumber(in.text);
-  if (!value || *value < 0 || *value > 5 || *value != static_cast<int>(*value)) return in.Reject(notes::kRequiresZeroToFive);
+  if (!value || *value < 0 || *value > 5 || *value != static_cast<int>(*value))
+    return in.Reject(notes::kRequiresZeroToFive);
   in.state.expert = static_cast<int>(*value);
   in.EndCommand();
 }

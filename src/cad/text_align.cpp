@@ -8,20 +8,13 @@ namespace {
 // BottomLeft ("BL") and its row hang the text from the bottom of the descenders, three tenths
 // of the height below the baseline; Middle centres the whole text, Middle-left its height only.
 constexpr TextAlignRow kRows[] = {
-    {TextAlign::Left, "L", "LEFT", 0, 0, 0, 0},
-    {TextAlign::Center, "C", "CENTER", 1, 0, 0.5, 0},
-    {TextAlign::Right, "R", "RIGHT", 2, 0, 1, 0},
-    {TextAlign::Aligned, "A", "ALIGN", 3, 0, 0, 0},
-    {TextAlign::Middle, "M", "MIDDLE", 4, 0, 0.5, -0.5},
-    {TextAlign::Fit, "F", "FIT", 5, 0, 0, 0},
-    {TextAlign::TopLeft, "TL", "", 0, 3, 0, -1},
-    {TextAlign::TopCenter, "TC", "", 1, 3, 0.5, -1},
-    {TextAlign::TopRight, "TR", "", 2, 3, 1, -1},
-    {TextAlign::MiddleLeft, "ML", "", 0, 2, 0, -0.5},
-    {TextAlign::MiddleCenter, "MC", "", 1, 2, 0.5, -0.5},
-    {TextAlign::MiddleRight, "MR", "", 2, 2, 1, -0.5},
-    {TextAlign::BottomLeft, "BL", "", 0, 1, 0, 0.3},
-    {TextAlign::BottomCenter, "BC", "", 1, 1, 0.5, 0.3},
+    {TextAlign::Left, "L", "LEFT", 0, 0, 0, 0},           {TextAlign::Center, "C", "CENTER", 1, 0, 0.5, 0},
+    {TextAlign::Right, "R", "RIGHT", 2, 0, 1, 0},         {TextAlign::Aligned, "A", "ALIGN", 3, 0, 0, 0},
+    {TextAlign::Middle, "M", "MIDDLE", 4, 0, 0.5, -0.5},  {TextAlign::Fit, "F", "FIT", 5, 0, 0, 0},
+    {TextAlign::TopLeft, "TL", "", 0, 3, 0, -1},          {TextAlign::TopCenter, "TC", "", 1, 3, 0.5, -1},
+    {TextAlign::TopRight, "TR", "", 2, 3, 1, -1},         {TextAlign::MiddleLeft, "ML", "", 0, 2, 0, -0.5},
+    {TextAlign::MiddleCenter, "MC", "", 1, 2, 0.5, -0.5}, {TextAlign::MiddleRight, "MR", "", 2, 2, 1, -0.5},
+    {TextAlign::BottomLeft, "BL", "", 0, 1, 0, 0.3},      {TextAlign::BottomCenter, "BC", "", 1, 1, 0.5, 0.3},
     {TextAlign::BottomRight, "BR", "", 2, 1, 1, 0.3},
 };
 

@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "cad/cad_geometry.h"
+#include "cad/command_notes.h"
 #include "cad/command_steps.h"
 #include "cad/text_align.h"
-#include "cad/command_notes.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {

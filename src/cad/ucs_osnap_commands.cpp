@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "cad/cad_geometry.h"
-#include "cad/command_steps.h"
 #include "cad/command_notes.h"
+#include "cad/command_steps.h"
 #include "core/ascii_case.h"
 
 namespace kobaru::cad::commands {
@@ -54,9 +54,9 @@ void UcsOrigin(const Input& in) {
 // The three-letter name of a running snap mode typed in full or cut down to three letters or
 // more, "" when unknown.
 std::string SnapMode(std::string_view typed) {
-  static const char* modes[] = {"ENDPOINT", "MIDPOINT", "INTERSECTION", "CENTER", "NODE", "INSERTION",
-                                "PERPENDICULAR", "TANGENT", "NEAREST", "QUADRANT", "QUICK", "APPARENT",
-                                "EXTENSION", "PARALLEL"};
+  static const char* modes[] = {"ENDPOINT",  "MIDPOINT",      "INTERSECTION", "CENTER",  "NODE",
+                                "INSERTION", "PERPENDICULAR", "TANGENT",      "NEAREST", "QUADRANT",
+                                "QUICK",     "APPARENT",      "EXTENSION",    "PARALLEL"};
   const std::string word = AsciiUpper(typed);
   if (word.size() < 3) return "";
   for (const char* mode : modes) {

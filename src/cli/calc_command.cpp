@@ -34,7 +34,8 @@ int CalcCommand(const std::vector<std::string>& words, std::ostream& out, std::o
     return kExitUsage;
   }
   const DialogSpec& dialog = *FindDialog("frmStar");
-  const ButtonSpec* button = options->positional.size() == 1 ? CalculatorButton(dialog, options->positional[0]) : nullptr;
+  const ButtonSpec* button =
+      options->positional.size() == 1 ? CalculatorButton(dialog, options->positional[0]) : nullptr;
   if (button == nullptr) {
     err << "kobaru calc: name one calculation: from-height-length or from-riser-tread\n";
     return kExitUsage;

@@ -15,14 +15,18 @@ namespace {
 std::string Usage() {
   return "usage:\n"
          "  kobaru figures\n"
-         "  kobaru draw FIGURE [--preset NAME] [--set CONTROL=TEXT]... [--format " + DrawFormatNames("|") + "] [-o FILE] [--at X,Y]\n"
+         "  kobaru draw FIGURE [--preset NAME] [--set CONTROL=TEXT]... [--format " +
+         DrawFormatNames("|") +
+         "] [-o FILE] [--at X,Y]\n"
          "              [--into FILE.dxf] [--mark TEXT] [--height MM] [--room TEXT]\n"
          "  kobaru calc from-height-length|from-riser-tread [--set CONTROL=TEXT]... [--use 住宅|1|2|3|4]\n"
          "  kobaru preset save FIGURE NAME [--set CONTROL=TEXT]... | list [FIGURE] | delete FIGURE NAME\n"
          "  kobaru jw FIGURE [--preset NAME] [--set CONTROL=TEXT]... [/CONTROL:TEXT]... [--jw-layers] FILE\n"
          "  kobaru jw-read FILE --format dxf|svg [-o FILE]\n"
          "  kobaru jw-bat FOLDER\n"
-         "  kobaru schedule FILE.csv [--format " + ScheduleFormatNames("|") + "] [-o FILE] [--paper A3|A2|A1] [--scale 1/50|1/100]\n"
+         "  kobaru schedule FILE.csv [--format " +
+         ScheduleFormatNames("|") +
+         "] [-o FILE] [--paper A3|A2|A1] [--scale 1/50|1/100]\n"
          "                  [--project TEXT] [--title TEXT] [--date TEXT]   (FILE.csv \"-\": standard input)\n"
          "  kobaru takeoff FILE.dxf... [-o LIST.csv] [--prefix 窓=AW] [--prefix 戸=AD]\n";
 }

@@ -10,18 +10,18 @@
 #include "cli/draw_into.h"
 #include "cli/options.h"
 #include "cli/precise_reach.h"
+#include "cli/presets_cli.h"
 #include "core/number_text.h"
 #include "core/utf8.h"
-#include "cli/presets_cli.h"
 #include "dialogs/drawing_dialog.h"
 #include "dialogs/fitting_tags.h"
 #include "export/figure_drawing.h"
 #include "export/text_encoding.h"
+#include "figures/registry.h"
+#include "link/recording_link.h"
 #include "platform/file_path.h"
 #include "platform/program_location.h"
 #include "platform/text_encoding.h"
-#include "figures/registry.h"
-#include "link/recording_link.h"
 
 namespace kobaru {
 namespace {
@@ -70,7 +70,8 @@ int Unencodable(const FigureRef& figure, const FieldTexts& fields, const Unencod
 // texts). Gives kExitDone, or the status the DRAW stops with.
 int ChooseFieldTexts(const FigureRef& figure, const CommandOptions& options, FieldTexts& fields, std::ostream& err) {
   if (const std::string* preset = options.Named("--preset"); preset != nullptr) {
-    if (const int status = ApplyPreset(*figure.dialog, *preset, fields, err, "kobaru draw: "); status != kExitDone) return status;
+    if (const int status = ApplyPreset(*figure.dialog, *preset, fields, err, "kobaru draw: "); status != kExitDone)
+      return status;
   }
   std::string error;
   if (!ApplySets(*figure.dialog, options, fields, error)) {
@@ -112,8 +113,8 @@ int LayerScriptMissing(std::ostream& err) {
 // The fitting's tags of --mark, --height and --room, checked for the figure: as attributes, or
 // nothing after saying why (a tag the figure does not take is a usage error, a bad value refused).
 std::optional<std::vector<std::pair<std::string, std::string>>> ChooseTags(const FigureRef& figure,
-                                                                           const CommandOptions& options,
-                                                                           int& status, std::ostream& err) {
+                                                                           const CommandOptions& options, int& status,
+                                                                           std::ostream& err) {
   FittingTags tags;
   for (auto [name, text] : {std::pair{"--mark", &tags.mark}, {"--height", &tags.height}, {"--room", &tags.room}}) {
     if (const std::string* value = options.Named(name)) *text = *value;
@@ -195,8 +196,9 @@ int DrawCommand(const std::vector<std::string>& words, std::ostream& out, std::o
   const std::string* path = options->Named("-o");
   const bool toFile = path != nullptr && *path != "-";
   std::string content;
-  const int status = format->writeCalls != nullptr ? WriteCalls(*figure, fields, *format, toFile, content, out, err)
-                                                   : WriteDrawing(*figure, fields, *format, *options, *tags, content, err);
+  const int status = format->writeCalls != nullptr
+                         ? WriteCalls(*figure, fields, *format, toFile, content, out, err)
+                         : WriteDrawing(*figure, fields, *format, *options, *tags, content, err);
   if (status != kExitDone) return status;
   return PutCommandOutput(path, content, out, err, "kobaru draw");
 }

@@ -110,7 +110,8 @@ std::string DrawFormatNames(std::string_view separator) {
   return names;
 }
 
-bool OptionsFitFormat(std::string_view command, const CommandOptions& options, const DrawFormat& format, std::ostream& err) {
+bool OptionsFitFormat(std::string_view command, const CommandOptions& options, const DrawFormat& format,
+                      std::ostream& err) {
   for (const FormatOption& option : FormatOptions()) {
     const bool taken = std::find(format.options.begin(), format.options.end(), option.name) != format.options.end();
     if (options.Named(std::string(option.name)) != nullptr && !taken) {
@@ -121,7 +122,8 @@ bool OptionsFitFormat(std::string_view command, const CommandOptions& options, c
   for (const FormatOption& option : FormatOptions()) {
     const std::string* value = options.Named(std::string(option.name));
     if (value != nullptr && !option.valid(*value)) {
-      err << command << ": " << option.name << " takes " << option.values << ", not \"" << PrintableCut(*value) << "\"\n";
+      err << command << ": " << option.name << " takes " << option.values << ", not \"" << PrintableCut(*value)
+          << "\"\n";
       return false;
     }
   }

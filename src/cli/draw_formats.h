@@ -42,7 +42,8 @@ std::string DrawFormatNames(std::string_view separator);
 // The options that only some formats take: a usage error with another format, rather than
 // ignored, and a usage error with a value they cannot take. False with the message written,
 // after "COMMAND: ".
-bool OptionsFitFormat(std::string_view command, const CommandOptions& options, const DrawFormat& format, std::ostream& err);
+bool OptionsFitFormat(std::string_view command, const CommandOptions& options, const DrawFormat& format,
+                      std::ostream& err);
 
 // The point of --at ("X,Y" in world coordinates); nothing when the text is not two numbers.
 std::optional<cad::Point> ParseAt(const std::string& text);

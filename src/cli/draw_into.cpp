@@ -40,7 +40,8 @@ Host ReadHost(const std::string& path, std::ostream& err) {
     return host;
   }
   if (!file.ok()) {
-    err << kCommand << ": --into " << Printable(path) << ": " << platform::ReadFailureText(file, kLargestDxfFile) << '\n';
+    err << kCommand << ": --into " << Printable(path) << ": " << platform::ReadFailureText(file, kLargestDxfFile)
+        << '\n';
     return host;
   }
   DxfReadResult read = ReadDxf(file.bytes);
@@ -89,8 +90,9 @@ void Append(cad::Drawing& host, const cad::Drawing& figure) {
 
 }  // namespace
 
-int DrawInto(const FigureRef& figure, const FieldTexts& fields, const std::vector<std::pair<std::string, std::string>>& tags,
-             const CommandOptions& options, std::ostream& err) {
+int DrawInto(const FigureRef& figure, const FieldTexts& fields,
+             const std::vector<std::pair<std::string, std::string>>& tags, const CommandOptions& options,
+             std::ostream& err) {
   const std::string& path = *options.Named("--into");
   const std::string* atText = options.Named("--at");
   const cad::Point at = atText != nullptr ? *ParseAt(*atText) : cad::Point{};
@@ -131,8 +133,8 @@ int DrawInto(const FigureRef& figure, const FieldTexts& fields, const std::vecto
   try {
     content = DxfText(drawing, host.version, true);
   } catch (const UnencodableText& refusal) {
-    err << kCommand << ": " << figure.figure().slug << ": \"" << PrintableCut(refusal.text) << "\": "
-        << DescribeCharacter(refusal.code) << " cannot be written in Shift-JIS exactly; nothing written\n";
+    err << kCommand << ": " << figure.figure().slug << ": \"" << PrintableCut(refusal.text)
+        << "\": " << DescribeCharacter(refusal.code) << " cannot be written in Shift-JIS exactly; nothing written\n";
     return kExitRefused;
   } catch (const platform::EncodingUnavailable& problem) {
     err << kCommand << ": " << Printable(problem.what()) << '\n';

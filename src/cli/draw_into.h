@@ -16,7 +16,8 @@ namespace kobaru {
 // binary DXF, bytes an R2018 file cannot hold) is refused naming the file and what would be
 // lost, and left as it was.
 // `tags` are the fitting's tags as attributes (dialogs/fitting_tags.h). Gives the exit status.
-int DrawInto(const FigureRef& figure, const FieldTexts& fields, const std::vector<std::pair<std::string, std::string>>& tags,
-             const CommandOptions& options, std::ostream& err);
+int DrawInto(const FigureRef& figure, const FieldTexts& fields,
+             const std::vector<std::pair<std::string, std::string>>& tags, const CommandOptions& options,
+             std::ostream& err);
 
 }  // namespace kobaru

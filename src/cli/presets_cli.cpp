@@ -46,14 +46,16 @@ void List(const PresetBook& book, const DialogSpec* only, std::ostream& out) {
     const FieldTexts& defaults = known->second;
     out << preset.form << '\t' << EscapedPresetText(preset.name);
     for (const auto& [control, text] : preset.texts.All()) {
-      if (!defaults.Has(control) || defaults.Get(control) != text) out << '\t' << control << '=' << EscapedPresetText(text);
+      if (!defaults.Has(control) || defaults.Get(control) != text)
+        out << '\t' << control << '=' << EscapedPresetText(text);
     }
     out << '\n';
   }
 }
 
 int Usage(std::ostream& err) {
-  err << kPrefix << "use: preset save FIGURE NAME [--set CONTROL=TEXT]... | preset list [FIGURE] | preset delete FIGURE NAME\n";
+  err << kPrefix
+      << "use: preset save FIGURE NAME [--set CONTROL=TEXT]... | preset list [FIGURE] | preset delete FIGURE NAME\n";
   return kExitUsage;
 }
 
@@ -65,7 +67,8 @@ int ApplyPreset(const DialogSpec& dialog, const std::string& name, FieldTexts& f
   if (!book) return kExitFailure;
   const Preset* preset = book->Find(dialog.form, name);
   if (preset == nullptr) {
-    err << prefix << "no preset \"" << PrintableCut(name) << "\" for " << dialog.form << " (see \"kobaru preset list " << dialog.form << "\")\n";
+    err << prefix << "no preset \"" << PrintableCut(name) << "\" for " << dialog.form << " (see \"kobaru preset list "
+        << dialog.form << "\")\n";
     return kExitUsage;
   }
   for (const auto& [control, text] : preset->texts.All()) {

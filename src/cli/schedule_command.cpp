@@ -33,9 +33,7 @@ constexpr std::string_view kCommand = "kobaru schedule";
 std::optional<int> ReadList(const std::string& path, std::string& content, std::ostream& err) {
   platform::FileContent file = platform::ReadRegularFile(path, schedule::kMaxListBytes);
   switch (file.failure) {
-    case platform::ReadFailure::kNone:
-      content = std::move(file.bytes);
-      return std::nullopt;
+    case platform::ReadFailure::kNone: content = std::move(file.bytes); return std::nullopt;
     case platform::ReadFailure::kFolder:
       err << kCommand << ": " << Printable(path) << " is a folder, not a CSV list\n";
       return kExitUsage;
@@ -44,13 +42,12 @@ std::optional<int> ReadList(const std::string& path, std::string& content, std::
       return kExitUsage;
     case platform::ReadFailure::kTooLarge:
       err << kCommand << ": " << Printable(path) << ": "
-          << schedule::ProblemMessage({.kind = schedule::ProblemKind::ListTooLarge,
-                                       .detail = std::to_string(schedule::kMaxListBytes)})
+          << schedule::ProblemMessage(
+                 {.kind = schedule::ProblemKind::ListTooLarge, .detail = std::to_string(schedule::kMaxListBytes)})
           << '\n';
       return kExitRefused;
     case platform::ReadFailure::kMissing:
-    case platform::ReadFailure::kUnreadable:
-      break;
+    case platform::ReadFailure::kUnreadable: break;
   }
   err << kCommand << ": cannot read " << Printable(path) << '\n';
   return kExitUsage;
@@ -64,8 +61,8 @@ std::optional<int> ReadStandardInputList(std::istream& in, std::string& content,
     content.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (content.size() > schedule::kMaxListBytes) {
       err << kCommand << ": standard input: "
-          << schedule::ProblemMessage({.kind = schedule::ProblemKind::ListTooLarge,
-                                       .detail = std::to_string(schedule::kMaxListBytes)})
+          << schedule::ProblemMessage(
+                 {.kind = schedule::ProblemKind::ListTooLarge, .detail = std::to_string(schedule::kMaxListBytes)})
           << '\n';
       return kExitRefused;
     }
@@ -135,7 +132,8 @@ bool ReadOptions(const CommandOptions& words, schedule::ScheduleOptions& options
     options.scale = *parsed;
   }
   options.date = schedule::TodayText();
-  for (auto [name, text] : {std::pair{"--project", &options.project}, {"--title", &options.title}, {"--date", &options.date}}) {
+  for (auto [name, text] :
+       {std::pair{"--project", &options.project}, {"--title", &options.title}, {"--date", &options.date}}) {
     const std::string* value = words.Named(name);
     if (value == nullptr) continue;
     if (HasControlCharacter(*value)) {

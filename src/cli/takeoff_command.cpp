@@ -31,8 +31,8 @@ bool ReadPrefixes(const CommandOptions& options, schedule::MarkPrefixes& prefixe
     std::string* target = family == "窓" ? &prefixes.window : family == "戸" ? &prefixes.door : nullptr;
     std::size_t characters = 0;
     ForEachUtf8Char(prefix, [&](const Utf8Char&, std::string_view) { ++characters; });
-    if (target == nullptr || prefix.empty() || characters > kMostPrefixCharacters ||
-        HasControlCharacter(prefix) || ValidUtf8(prefix) != prefix) {
+    if (target == nullptr || prefix.empty() || characters > kMostPrefixCharacters || HasControlCharacter(prefix) ||
+        ValidUtf8(prefix) != prefix) {
       err << kCommand << ": --prefix takes 窓=PREFIX or 戸=PREFIX (at most " << kMostPrefixCharacters
           << " characters), not \"" << PrintableCut(value) << "\"\n";
       return false;

@@ -7,8 +7,10 @@
 namespace kobaru {
 
 void CommandArg::AppendTo(std::string& out) const {
-  if (isNumber_) AppendNumberText(out, number_);
-  else out.append(text_);
+  if (isNumber_)
+    AppendNumberText(out, number_);
+  else
+    out.append(text_);
 }
 
 std::string Compose(std::string_view pattern, std::initializer_list<CommandArg> args) {

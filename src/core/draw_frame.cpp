@@ -35,8 +35,7 @@ const std::string& DrawFrame::Read(std::string_view control) const {
 void DrawFrame::Refuse(RefusalReason reason, std::string_view control, const std::string& text,
                        const std::string& allowed) const {
   auto label = labels_.find(control);
-  throw Refusal(reason, std::string(control), label == labels_.end() ? std::string() : label->second, text,
-                allowed);
+  throw Refusal(reason, std::string(control), label == labels_.end() ? std::string() : label->second, text, allowed);
 }
 
 void DrawFrame::NoteNumber(std::string_view control, double value) const {
@@ -127,8 +126,8 @@ std::variant<std::vector<LinkCall>, NumbersRead> TryCompose(Generator generate, 
 }  // namespace
 
 std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
-                                     std::string_view layerChoiceControl, std::string_view angleControl,
-                                     FrameOps ops, const NumericSeparators& separators) {
+                                     std::string_view layerChoiceControl, std::string_view angleControl, FrameOps ops,
+                                     const NumericSeparators& separators) {
   auto composed = TryCompose(generate, fields, labels, layerChoiceControl, angleControl, ops, separators);
   if (auto* calls = std::get_if<std::vector<LinkCall>>(&composed)) return std::move(*calls);
 

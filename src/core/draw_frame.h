@@ -9,9 +9,9 @@
 #include "core/command_text.h"
 #include "core/field_texts.h"
 #include "core/layers.h"
-#include "core/refusal.h"
 #include "core/link_call.h"
 #include "core/number_read.h"
+#include "core/refusal.h"
 
 namespace kobaru {
 
@@ -74,7 +74,6 @@ class DrawFrame {
                            const std::string& allowed = "") const;
 
  private:
-
   const FieldTexts& fields_;
   const FieldLabels& labels_;
   // Notes a read of the figure's control.
@@ -99,7 +98,7 @@ using Generator = void (*)(DrawFrame& frame);
 // the frame's reads do, and for a computed value too large to write, naming the fields it came
 // from (see the rule in draw_frame.cpp), the field of the largest value first.
 std::vector<LinkCall> ComposeOnFrame(Generator generate, const FieldTexts& fields, const FieldLabels& labels,
-                                     std::string_view layerChoiceControl, std::string_view angleControl,
-                                     FrameOps ops, const NumericSeparators& separators);
+                                     std::string_view layerChoiceControl, std::string_view angleControl, FrameOps ops,
+                                     const NumericSeparators& separators);
 
 }  // namespace kobaru

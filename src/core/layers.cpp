@@ -7,11 +7,20 @@ namespace kobaru {
 
 const std::array<LayerKey, kLayerCount>& AllLayerKeys() {
   static const std::array<LayerKey, kLayerCount> keys = {
-      LayerKey::Layer0,          LayerKey::LayerFittingSection, LayerKey::LayerFittingOutline,
-      LayerKey::LayerSwingArrow, LayerKey::LayerSwingChain,     LayerKey::LayerFittingDotted,
-      LayerKey::LayerWallFinish, LayerKey::LayerWallBase,       LayerKey::LayerNoteText,
-      LayerKey::LayerInteriorFinish, LayerKey::LayerMetalwork,  LayerKey::LayerGridDimension,
-      LayerKey::LayerLevelMark,  LayerKey::LayerKeyPlanMark,
+      LayerKey::Layer0,
+      LayerKey::LayerFittingSection,
+      LayerKey::LayerFittingOutline,
+      LayerKey::LayerSwingArrow,
+      LayerKey::LayerSwingChain,
+      LayerKey::LayerFittingDotted,
+      LayerKey::LayerWallFinish,
+      LayerKey::LayerWallBase,
+      LayerKey::LayerNoteText,
+      LayerKey::LayerInteriorFinish,
+      LayerKey::LayerMetalwork,
+      LayerKey::LayerGridDimension,
+      LayerKey::LayerLevelMark,
+      LayerKey::LayerKeyPlanMark,
   };
   return keys;
 }

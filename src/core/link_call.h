@@ -3,10 +3,18 @@
 #include <string_view>
 #include <vector>
 
-
 namespace kobaru {
 
-enum class LinkOp { FindCad, ActivateCad, SendCommand, SendCommandWait, GetBasePoint, SelectLayer, WriteScript, RunScript };
+enum class LinkOp {
+  FindCad,
+  ActivateCad,
+  SendCommand,
+  SendCommandWait,
+  GetBasePoint,
+  SelectLayer,
+  WriteScript,
+  RunScript
+};
 
 // One link call with exactly the strings passed: SendCommand [text], GetBasePoint [""],
 // WriteScript ["", script], RunScript [path], SelectLayer [layer text], others none.

@@ -64,7 +64,8 @@ char AsciiFold(char32_t code) {
   if (code >= 0xFF10 && code <= 0xFF19) return static_cast<char>('0' + (code - 0xFF10));
   switch (code) {
     case 0xFF0B: return '+';
-    case 0xFF0D: case 0x2212: return '-';
+    case 0xFF0D:
+    case 0x2212: return '-';
     case 0xFF0E: return '.';
     case 0xFF0C: return ',';
     case 0xFF25: return 'E';
@@ -141,7 +142,8 @@ std::optional<double> CoerceNumber(std::string_view text, const NumericSeparator
   while (end > begin && isTrim(s[end - 1])) --end;
   std::string_view t(s.data() + begin, end - begin);
   const std::string_view dec = separators.decimal;
-  const std::string_view grp = separators.grouping == separators.decimal ? std::string_view() : std::string_view(separators.grouping);
+  const std::string_view grp =
+      separators.grouping == separators.decimal ? std::string_view() : std::string_view(separators.grouping);
 
   std::size_t pos = 0;
   std::string ascii;

@@ -24,8 +24,7 @@ std::string Message(RefusalReason reason, const std::string& control, const std:
                              : field + " の「" + text + "」は大きすぎて作図できません。";
     case RefusalReason::CountOutOfRange:
       return field + " から求めた段数 " + text + " は -32768〜32767 の範囲を超えています。";
-    case RefusalReason::ControlCharacter:
-      return field + " に制御文字(改行など)が含まれています。取り除いてください。";
+    case RefusalReason::ControlCharacter: return field + " に制御文字(改行など)が含まれています。取り除いてください。";
     case RefusalReason::NotAnOption:
       return field + " の「" + text + "」は選べる値ではありません。" + allowed + " のいずれかにしてください。";
   }
@@ -36,7 +35,11 @@ std::string Message(RefusalReason reason, const std::string& control, const std:
 
 Refusal::Refusal(RefusalReason why, std::string ctl, std::string lbl, std::string txt, std::string choices)
     : std::runtime_error(Message(why, ctl, lbl, txt, choices)),
-      reason(why), control(std::move(ctl)), label(std::move(lbl)), text(std::move(txt)), allowed(std::move(choices)) {
+      reason(why),
+      control(std::move(ctl)),
+      label(std::move(lbl)),
+      text(std::move(txt)),
+      allowed(std::move(choices)) {
   if (!control.empty()) controls.push_back(control);
 }
 

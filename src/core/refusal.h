@@ -25,8 +25,7 @@ struct RefusedField {
 // computed from several fields names them all, the first in `control`. `allowed` lists the
 // values the field may hold, where the reason is NotAnOption.
 struct Refusal : std::runtime_error {
-  Refusal(RefusalReason reason, std::string control, std::string label, std::string text,
-          std::string allowed = "");
+  Refusal(RefusalReason reason, std::string control, std::string label, std::string text, std::string allowed = "");
   // A computed value too large to write, made from these fields (none: from no field known).
   static Refusal Computed(const std::vector<RefusedField>& fields);
 

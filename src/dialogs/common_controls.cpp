@@ -28,13 +28,9 @@ std::vector<ButtonSpec> StandardButtons() {
   return {Search(), Activate(), Draw(), Back("Command4"), Close("Command5")};
 }
 
-std::vector<ButtonSpec> DetailButtons() {
-  return {Search(), Activate(), Draw(), Back("Command5"), Close("Command6")};
-}
+std::vector<ButtonSpec> DetailButtons() { return {Search(), Activate(), Draw(), Back("Command5"), Close("Command6")}; }
 
-std::vector<ButtonSpec> SymbolsBottomButtons() {
-  return {Search(), Activate(), Back("Command5"), Close("Command6")};
-}
+std::vector<ButtonSpec> SymbolsBottomButtons() { return {Search(), Activate(), Back("Command5"), Close("Command6")}; }
 
 OptionGroupSpec LayerGroup(const std::string& control, const std::string& tooltip, const std::string& optionControl,
                            TwipRect at, int columns) {
@@ -51,9 +47,14 @@ OptionGroupSpec LayerGroup(const std::string& control, const std::string& toolti
 
 OptionGroupSpec SlideDirectionGroup(const std::string& control, const std::string& optionControl, TwipRect at,
                                     int columns) {
-  return {.caption = "引込み", .tooltip = "引き込み方向を選択", .stateControls = {control},
-          .options = {{optionControl + "(0)", "右側", "右側に引く", {"1"}}, {optionControl + "(1)", "左側", "左側に引く", {"-1"}}},
-          .start = 0, .at = at, .columns = columns};
+  return {.caption = "引込み",
+          .tooltip = "引き込み方向を選択",
+          .stateControls = {control},
+          .options = {{optionControl + "(0)", "右側", "右側に引く", {"1"}},
+                      {optionControl + "(1)", "左側", "左側に引く", {"-1"}}},
+          .start = 0,
+          .at = at,
+          .columns = columns};
 }
 
 FieldSpec AngleField(const std::string& control, TwipRect at) {

@@ -29,5 +29,4 @@ OptionGroupSpec SlideDirectionGroup(const std::string& control, const std::strin
 // the figure by it.
 FieldSpec AngleField(const std::string& control, TwipRect at = {});
 
-
 }  // namespace kobaru

@@ -19,7 +19,8 @@ FieldTexts DefaultFieldTexts(const DialogSpec& dialog) {
 
 FieldLabels LabelsOf(const DialogSpec& dialog) {
   FieldLabels labels;
-  for (const FieldSpec& field : dialog.fields) labels[field.control] = field.label.empty() ? field.tooltip : field.label;
+  for (const FieldSpec& field : dialog.fields)
+    labels[field.control] = field.label.empty() ? field.tooltip : field.label;
   for (const OptionGroupSpec& group : dialog.groups) {
     for (const std::string& control : group.stateControls) labels[control] = group.caption;
   }

@@ -8,8 +8,8 @@ namespace kobaru {
 std::vector<LinkCall> ComposeFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                                     const NumericSeparators& separators) {
   const FigureSpec& descriptor = dialog.figures.at(figure);
-  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), LayerChoiceControl(dialog),
-                        AngleControl(dialog), descriptor.frame, separators);
+  return ComposeOnFrame(descriptor.generate, fields, LabelsOf(dialog), LayerChoiceControl(dialog), AngleControl(dialog),
+                        descriptor.frame, separators);
 }
 
 DrawOutcome RunDraw(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, CadLink& link,

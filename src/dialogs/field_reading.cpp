@@ -58,7 +58,8 @@ std::optional<Refusal> FieldReadingRefusal(const DialogSpec& dialog, std::size_t
     const std::string label = field.label.empty() ? field.tooltip : field.label;
     const ReadingKind kind = ReadingOf(text).kind;
     if (kind == ReadingKind::TooLarge) return Refusal(RefusalReason::NotFinite, field.control, label, text);
-    if (refuseUnread && kind == ReadingKind::None) return Refusal(RefusalReason::NotANumber, field.control, label, text);
+    if (refuseUnread && kind == ReadingKind::None)
+      return Refusal(RefusalReason::NotANumber, field.control, label, text);
   }
   return std::nullopt;
 }
@@ -70,7 +71,8 @@ std::string ReadingWarning(const FieldSpec& field, std::string_view text) {
   switch (reading.kind) {
     case ReadingKind::Whole: return {};
     case ReadingKind::Partly:
-      return name + "の「" + std::string(text) + "」は " + NumberText(reading.value) + " と読みます（後ろの文字は読みません）。";
+      return name + "の「" + std::string(text) + "」は " + NumberText(reading.value) +
+             " と読みます（後ろの文字は読みません）。";
     case ReadingKind::TooLarge:
       return name + "の値が大きすぎます（絶対値 " + NumberText(kPreciseCoordinateLimit) + " mm まで）。";
     case ReadingKind::None:

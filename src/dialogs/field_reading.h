@@ -12,9 +12,9 @@
 namespace kobaru {
 
 enum class ReadingKind {
-  Whole,   // the text is a number
-  Partly,  // a number followed by something else, which is ignored ("800mm", "1,200")
-  None,    // no number at all ("abc", an empty field), read as 0
+  Whole,     // the text is a number
+  Partly,    // a number followed by something else, which is ignored ("800mm", "1,200")
+  None,      // no number at all ("abc", an empty field), read as 0
   TooLarge,  // a number beyond any drawing's reach ("1e300", 400 digits): no figure can be drawn
              // exactly at that size
 };

@@ -49,7 +49,8 @@ std::optional<double> HeightOf(std::string_view text, const NumericSeparators& s
 bool IsFittingDialog(const DialogSpec& dialog) { return dialog.menu.group != MenuGroup::Direct; }
 
 bool HasHeightField(const DialogSpec& dialog) {
-  return std::any_of(dialog.fields.begin(), dialog.fields.end(), [](const FieldSpec& field) { return field.symbol == "H"; });
+  return std::any_of(dialog.fields.begin(), dialog.fields.end(),
+                     [](const FieldSpec& field) { return field.symbol == "H"; });
 }
 
 std::vector<FittingTagField> FittingTagFields(const DialogSpec& dialog) {

@@ -15,7 +15,9 @@ MenuItem Checkable(std::string control, std::string caption, MainCommand command
   return item;
 }
 
-MenuItem Separator(std::string control) { return {MenuItem::Kind::Separator, std::move(control), "-", MainCommand::None, "", {}}; }
+MenuItem Separator(std::string control) {
+  return {MenuItem::Kind::Separator, std::move(control), "-", MainCommand::None, "", {}};
+}
 
 MenuItem Submenu(std::string control, std::string caption, std::vector<MenuItem> items) {
   return {MenuItem::Kind::Submenu, std::move(control), std::move(caption), MainCommand::None, "", std::move(items)};

@@ -24,7 +24,7 @@ enum class MainCommand {
   OpenHelp,
   ShowVersion,
   RememberValues,  // a checkable entry: dialogs open with the values they were last left with
-  DrawSchedule,  // a fitting schedule from a CSV list, on the drawing sheet
+  DrawSchedule,    // a fitting schedule from a CSV list, on the drawing sheet
 };
 
 // One item of the menu bar: a command, a sub-menu holding items, or a separator (caption "-").

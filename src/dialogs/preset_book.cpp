@@ -4,16 +4,16 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <utility>
 
 #include "core/utf8.h"
 #include "platform/atomic_file.h"
-#include "platform/file_lock.h"
 #include "platform/config_folder.h"
+#include "platform/file_lock.h"
 #include "platform/file_path.h"
 #include "platform/regular_file.h"
 
@@ -61,9 +61,8 @@ bool IsNameChar(char c) {
 // A form name, or a control name such as Text1 or Option1(0).
 bool IsIdentifier(std::string_view text, bool allowParentheses) {
   if (text.empty()) return false;
-  return std::all_of(text.begin(), text.end(), [&](char c) {
-    return IsNameChar(c) || (allowParentheses && (c == '(' || c == ')'));
-  });
+  return std::all_of(text.begin(), text.end(),
+                     [&](char c) { return IsNameChar(c) || (allowParentheses && (c == '(' || c == ')')); });
 }
 
 std::string Quoted(std::string_view line) {
@@ -161,8 +160,8 @@ std::optional<PresetBook> PresetBook::Parse(std::string_view text, const std::st
   Preset* current = nullptr;
   int number = 0;
   std::string reason;
-  std::set<std::pair<std::string, std::string>> seen;  // form and name of each preset so far
-  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";       // an editor's byte-order mark
+  std::set<std::pair<std::string, std::string>> seen;     // form and name of each preset so far
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // an editor's byte-order mark
   if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) text.remove_prefix(kUtf8Mark.size());
   auto fail = [&](std::string why) {
     error = {path, number, std::move(why)};
@@ -227,8 +226,8 @@ void PresetBook::Put(Preset preset) {
 }
 
 bool PresetBook::Remove(std::string_view form, std::string_view name) {
-  const auto it = std::find_if(presets_.begin(), presets_.end(),
-                               [&](const Preset& p) { return p.form == form && p.name == name; });
+  const auto it =
+      std::find_if(presets_.begin(), presets_.end(), [&](const Preset& p) { return p.form == form && p.name == name; });
   if (it == presets_.end()) return false;
   presets_.erase(it);
   return true;
@@ -241,8 +240,9 @@ std::string PresetNameProblem(std::string_view name) {
   }
   constexpr std::string_view kIdeographicSpace = "\u3000";
   const bool startsBlank = name.front() == ' ' || name.substr(0, kIdeographicSpace.size()) == kIdeographicSpace;
-  const bool endsBlank = name.back() == ' ' || (name.size() >= kIdeographicSpace.size() &&
-                                                name.substr(name.size() - kIdeographicSpace.size()) == kIdeographicSpace);
+  const bool endsBlank =
+      name.back() == ' ' || (name.size() >= kIdeographicSpace.size() &&
+                             name.substr(name.size() - kIdeographicSpace.size()) == kIdeographicSpace);
   if (startsBlank || endsBlank) return "登録名の前後に空白は置けません。";
   return {};
 }

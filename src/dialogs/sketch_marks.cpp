@@ -80,7 +80,8 @@ double SketchSideMargin(const std::vector<SketchMark>& marks, MarkSide side) {
 bool MarkChainsOn(const std::vector<SketchMark>& marks, const SketchMark& mark) {
   const double high = std::max(mark.from, mark.to);
   return std::any_of(marks.begin(), marks.end(), [&](const SketchMark& other) {
-    return &other != &mark && other.side == mark.side && other.lane == mark.lane && std::min(other.from, other.to) == high;
+    return &other != &mark && other.side == mark.side && other.lane == mark.lane &&
+           std::min(other.from, other.to) == high;
   });
 }
 

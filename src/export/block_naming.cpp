@@ -12,9 +12,7 @@ namespace {
 constexpr std::size_t kModernMostBytes = 255;
 constexpr std::size_t kR12MostBytes = 31;
 
-bool R12Ascii(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '$' || c == '-' || c == '_';
-}
+bool R12Ascii(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '$' || c == '-' || c == '_'; }
 
 // The bytes a character takes in a file under the rules; 0 when R12 cannot hold it.
 std::size_t FileBytes(const Utf8Char& c, std::string_view bytes, BlockNameRules rules) {

@@ -48,7 +48,8 @@ class BinaryGroups {
 
  private:
   [[noreturn]] void CutShort() const {
-    throw dxf_read::Refused{"バイナリ DXF の " + std::to_string(pos_ + 1) + " バイト目でグループが途中で切れています。"};
+    throw dxf_read::Refused{"バイナリ DXF の " + std::to_string(pos_ + 1) +
+                            " バイト目でグループが途中で切れています。"};
   }
   template <typename T>
   T Take() {

@@ -16,8 +16,7 @@ void DxfBlockParts::Record(unsigned long long handle, unsigned long long table, 
 }
 
 void DxfBlockParts::Definition(unsigned long long record, unsigned long long begin, unsigned long long end,
-                               std::string_view encodedName, const FigureBlock* block,
-                               unsigned long long firstHandle) {
+                               std::string_view encodedName, const FigureBlock* block, unsigned long long firstHandle) {
   bool attributes = block != nullptr && !block->hiddenTags.empty();
   for (std::size_t i = 0; block != nullptr && i < block->entities.size(); ++i)
     attributes = attributes || !block->attributeTags[i].empty();
@@ -78,8 +77,9 @@ void DxfBlockParts::Insert(const cad::Drawing& drawing, const std::vector<double
       Attribute("ATTRIB", attributeHandle++, handle, entities[entity].layer, entityScales[entity], *text, attribute.tag,
                 false, attribute.value);
     } else {
-      Attribute("ATTRIB", attributeHandle++, handle, 0, 1, cad::HiddenAttributeText(placement.base, rotation, attribute.value),
-                attribute.tag, true, attribute.value);
+      Attribute("ATTRIB", attributeHandle++, handle, 0, 1,
+                cad::HiddenAttributeText(placement.base, rotation, attribute.value), attribute.tag, true,
+                attribute.value);
     }
   }
   out_.Raw(0, "SEQEND");

@@ -13,9 +13,9 @@
 #include "core/ascii_case.h"
 #include "export/dxf_block_parts.h"
 #include "export/dxf_parts.h"
+#include "export/dxf_reader_groups.h"
 #include "export/figure_attributes.h"
 #include "export/figure_blocks.h"
-#include "export/dxf_reader_groups.h"
 
 namespace kobaru {
 namespace {
@@ -86,14 +86,18 @@ class KeptWriter {
       switch (piece.kind) {
         case KeptPieceKind::Verbatim: Copy(raw); break;
         case KeptPieceKind::HandleSeed:
-          if (out_.modern() && added_ > 0) out_.Hex(5, next_ + added_);
-          else Copy(raw);
+          if (out_.modern() && added_ > 0)
+            out_.Hex(5, next_ + added_);
+          else
+            Copy(raw);
           break;
         case KeptPieceKind::CurrentLayer: out_.Text(8, d_.CurrentLayerName()); break;
         case KeptPieceKind::LayerRecord: LayerRecord(piece, raw); break;
         case KeptPieceKind::TableHead:
-          if (i == Place(piece.table).head) TableHead(piece, raw);
-          else Copy(raw);
+          if (i == Place(piece.table).head)
+            TableHead(piece, raw);
+          else
+            Copy(raw);
           break;
         case KeptPieceKind::TableEnd:
           if (i == Place(piece.table).end) NewRecords(piece.table);
@@ -145,7 +149,8 @@ class KeptWriter {
       const KeptPiece& piece = k_.pieces[i];
       const auto t = static_cast<std::size_t>(piece.table);
       if (piece.kind == KeptPieceKind::TableHead) open[t] = i;
-      if (piece.kind == KeptPieceKind::TableEnd && places_[t].end == kNone && open[t] != kNone) places_[t] = {open[t], i};
+      if (piece.kind == KeptPieceKind::TableEnd && places_[t].end == kNone && open[t] != kNone)
+        places_[t] = {open[t], i};
       if (piece.kind == KeptPieceKind::EntitiesEnd && entitiesEnd_ == kNone) entitiesEnd_ = i;
       if (piece.kind == KeptPieceKind::BlocksEnd && blocksEnd_ == kNone) blocksEnd_ = i;
     }
@@ -326,7 +331,8 @@ class KeptWriter {
     const cad::KeptLayer& was = k_.layers.at(piece.index);
     const bool sameLinetype = AsciiUpper(was.linetype) == AsciiUpper(layer.linetype);
     const long wasFlags = RecordFlags(raw);
-    const bool sameStates = was.off == layer.off && ((wasFlags & 1) != 0) == layer.frozen && ((wasFlags & 4) != 0) == layer.locked;
+    const bool sameStates =
+        was.off == layer.off && ((wasFlags & 1) != 0) == layer.frozen && ((wasFlags & 4) != 0) == layer.locked;
     if (was.color == layer.color && sameLinetype && sameStates) {
       Copy(raw);
       return;
@@ -376,7 +382,8 @@ class KeptWriter {
     while (pairs.Next(code, value)) {
       if (code == 5) tableHandle_ = dxf_read::HandleValue(value);
       long count = 0;
-      if (code == 70 && added > 0 && std::from_chars(value.data(), value.data() + value.size(), count).ec == std::errc()) {
+      if (code == 70 && added > 0 &&
+          std::from_chars(value.data(), value.data() + value.size(), count).ec == std::errc()) {
         out_.Int(70, count + static_cast<long>(added));
       } else {
         out_.Raw(code, value);
@@ -388,8 +395,7 @@ class KeptWriter {
     // Handles in the order NumberHandles gives them: layers, linetypes, the style, the application.
     unsigned long long handle = next_;
     if (table == KeptTable::Layer) {
-      for (const std::size_t i : newLayers_)
-        parts_.Layer(handle++, tableHandle_, i, d_.layers()[i]);
+      for (const std::size_t i : newLayers_) parts_.Layer(handle++, tableHandle_, i, d_.layers()[i]);
     }
     handle = next_ + newLayers_.size();
     if (table == KeptTable::Linetype) {
@@ -442,18 +448,18 @@ class KeptWriter {
   std::vector<Anew> anew_;              // what the entities section gets anew, in drawing order
   std::vector<std::size_t> newLayers_;  // the layers the file has no record of
   bool addStyle_ = false;
-  bool addApplication_ = false;         // the application table gets KOBARU's record
-  FigureBlocks plan_;                   // the figures' blocks, when any is written as one
-  std::vector<std::size_t> insertAt_;   // by entity: the placement whose INSERT it is written as, kInBlock, kNone
-  std::vector<std::string> names_;      // by block of the plan: the name it is written under
-  std::vector<std::size_t> newBlocks_;  // the blocks of the plan defined anew
-  std::vector<BlockHandles> blockHandles_;       // by new block
-  std::vector<unsigned long long> attributeHandles_;  // by placement: its first ATTRIB's handle
+  bool addApplication_ = false;             // the application table gets KOBARU's record
+  FigureBlocks plan_;                       // the figures' blocks, when any is written as one
+  std::vector<std::size_t> insertAt_;       // by entity: the placement whose INSERT it is written as, kInBlock, kNone
+  std::vector<std::string> names_;          // by block of the plan: the name it is written under
+  std::vector<std::size_t> newBlocks_;      // the blocks of the plan defined anew
+  std::vector<BlockHandles> blockHandles_;  // by new block
+  std::vector<unsigned long long> attributeHandles_;       // by placement: its first ATTRIB's handle
   std::array<TablePlace, cad::kKeptTableKinds> places_{};  // by KeptTable
-  std::size_t entitiesEnd_ = kNone;     // the piece before which the entities drawn since go
-  std::size_t blocksEnd_ = kNone;       // the piece before which the blocks defined anew go
-  unsigned long long next_ = 1;         // the first handle of what is written anew
-  unsigned long long added_ = 0;        // how many handles what is written anew takes
+  std::size_t entitiesEnd_ = kNone;                        // the piece before which the entities drawn since go
+  std::size_t blocksEnd_ = kNone;                          // the piece before which the blocks defined anew go
+  unsigned long long next_ = 1;                            // the first handle of what is written anew
+  unsigned long long added_ = 0;                           // how many handles what is written anew takes
   unsigned long long applicationHandle_ = 0;
   unsigned long long firstEntity_ = 0;  // the handle of the first entity written anew
   unsigned long long tableHandle_ = 0;  // the handle of the table at hand

@@ -65,7 +65,8 @@ class DxfOut {
     const std::size_t start = out_.size();
     AppendNumber(handle, 16);
     if (upperHandles_) {
-      for (std::size_t i = start; i < out_.size(); ++i) out_[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(out_[i])));
+      for (std::size_t i = start; i < out_.size(); ++i)
+        out_[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(out_[i])));
     }
     out_.push_back('\n');
   }

@@ -38,8 +38,8 @@ class DxfParts {
   }
 
   // A linetype's record: its name, description and dash pattern.
-  void Linetype(unsigned long long handle, unsigned long long table, std::string_view name, std::string_view description,
-                const std::vector<double>& pattern) {
+  void Linetype(unsigned long long handle, unsigned long long table, std::string_view name,
+                std::string_view description, const std::vector<double>& pattern) {
     Record("LTYPE", handle, table, "AcDbLinetypeTableRecord", out_.Encode(name));
     out_.Text(3, description);
     out_.Int(72, 65);
@@ -76,7 +76,8 @@ class DxfParts {
 
   // The start of an entity: type, handle, owner and layer, and its linetype scale where it is
   // not 1 (R2018; R12 has none of its own).
-  void EntityStart(std::string_view type, unsigned long long handle, unsigned long long owner, std::size_t layer, double scale) {
+  void EntityStart(std::string_view type, unsigned long long handle, unsigned long long owner, std::size_t layer,
+                   double scale) {
     out_.Raw(0, type);
     out_.Owned(handle, owner);
     out_.Subclass("AcDbEntity");

@@ -24,6 +24,8 @@
 namespace kobaru {
 namespace {
 
+using cad::KeptPieceKind;
+using cad::KeptTable;
 using dxf_read::BlockDefinition;
 using dxf_read::EntityRead;
 using dxf_read::Group;
@@ -31,8 +33,6 @@ using dxf_read::InsertRead;
 using dxf_read::LineText;
 using dxf_read::Refused;
 using dxf_read::TextValue;
-using cad::KeptPieceKind;
-using cad::KeptTable;
 
 bool IsContinuous(std::string_view name) { return AsciiUpper(name) == "CONTINUOUS"; }
 
@@ -92,7 +92,8 @@ class Reader {
       } else if (g.code == 0 && g.value == "SECTION") {
         Section(g.line);
       } else {
-        throw Refused{LineText(g.line) + ": セクションの外に「" + std::string(g.value.substr(0, 40)) + "」があります。"};
+        throw Refused{LineText(g.line) + ": セクションの外に「" + std::string(g.value.substr(0, 40)) +
+                      "」があります。"};
       }
     }
     if (!ended) throw Refused{"ファイルが途中で切れています（終わりの EOF がありません）。"};
@@ -142,9 +143,12 @@ class Reader {
     }
     SectionObjectsEnd(object);
     if (atEnd_) {
-      throw Refused{"ファイルが途中で切れています（" + (defining_ != nullptr ? BlockNotEnded() : LineText(line) + "からのセクションが終わっていません") + "）。"};
+      throw Refused{"ファイルが途中で切れています（" +
+                    (defining_ != nullptr ? BlockNotEnded() : LineText(line) + "からのセクションが終わっていません") +
+                    "）。"};
     }
-    if (defining_ != nullptr) throw Refused{LineText(current_.line) + ": " + BlockNotEnded() + "、セクションが終わっています。"};
+    if (defining_ != nullptr)
+      throw Refused{LineText(current_.line) + ": " + BlockNotEnded() + "、セクションが終わっています。"};
     Advance();  // ENDSEC
   }
 
@@ -166,7 +170,8 @@ class Reader {
       return &Reader::TopEntity;
     }
     if (name == "OBJECTS") return &Reader::OtherObject;
-    if (name != "CLASSES" || (!AtEndOfSection() && current_.code == 0)) foreign_ = true;  // a section Kobaru does not write, or classes
+    if (name != "CLASSES" || (!AtEndOfSection() && current_.code == 0))
+      foreign_ = true;  // a section Kobaru does not write, or classes
     return nullptr;
   }
 
@@ -215,7 +220,8 @@ class Reader {
       // Other releases share the entities read here; their texts are taken as UTF-8 from
       // AC1021 (2007) on, else in the Japanese code page.
       result_.version = release >= "AC1021" ? DxfVersion::R2018 : DxfVersion::R12;
-      result_.skipped.push_back("版 " + std::string(release) + " の DXF（Kobaru の書く R2018・R12 以外）として読みました");
+      result_.skipped.push_back("版 " + std::string(release) +
+                                " の DXF（Kobaru の書く R2018・R12 以外）として読みました");
     }
   }
 
@@ -239,7 +245,8 @@ class Reader {
     if (type == "LTYPE") Linetype(b, e);
     if (type == "LAYER") Layer(b, e);
     if (type == "STYLE" && AsciiUpper(name) == AsciiUpper(kTextStyle)) kept_.file().hasKobaruStyle = true;
-    if (type == "BLOCK_RECORD" && AsciiUpper(name) == "*MODEL_SPACE") kept_.file().modelSpaceOwner = std::string(handle);
+    if (type == "BLOCK_RECORD" && AsciiUpper(name) == "*MODEL_SPACE")
+      kept_.file().modelSpaceOwner = std::string(handle);
     if (type == "APPID" && AsciiUpper(name) == cad::kKobaruApplication) kept_.file().hasKobaruApplication = true;
     if (type != tableName_ || !dxf_read::WriterWritesRecord(type, name)) foreign_ = true;
   }
@@ -253,12 +260,16 @@ class Reader {
     cad::Linetype linetype;
     for (std::size_t k = b + 1; k < e; ++k) {
       const Group& g = object_[k];
-      if (g.code == 2) linetype.name = TextValue(g.value, result_.version);
-      else if (g.code == 3) linetype.description = TextValue(g.value, result_.version);
-      else if (g.code == 49) linetype.pattern.push_back(dxf_read::Real(g));
+      if (g.code == 2)
+        linetype.name = TextValue(g.value, result_.version);
+      else if (g.code == 3)
+        linetype.description = TextValue(g.value, result_.version);
+      else if (g.code == 49)
+        linetype.pattern.push_back(dxf_read::Real(g));
     }
     // ByBlock and ByLayer are the file's own; Continuous is the drawing's CONTINUOUS.
-    if (linetype.name.empty() || AsciiUpper(linetype.name) == "BYBLOCK" || AsciiUpper(linetype.name) == "BYLAYER") return;
+    if (linetype.name.empty() || AsciiUpper(linetype.name) == "BYBLOCK" || AsciiUpper(linetype.name) == "BYLAYER")
+      return;
     if (IsContinuous(linetype.name)) linetype.name = "CONTINUOUS";
     drawing_.AddLinetype(std::move(linetype));
   }
@@ -268,10 +279,14 @@ class Reader {
     long color = 7, flags = 0;
     for (std::size_t k = b + 1; k < e; ++k) {
       const Group& g = object_[k];
-      if (g.code == 2) name = TextValue(g.value, result_.version);
-      else if (g.code == 62) color = dxf_read::Int(g);
-      else if (g.code == 6) linetype = TextValue(g.value, result_.version);
-      else if (g.code == 70) flags = dxf_read::Int(g);
+      if (g.code == 2)
+        name = TextValue(g.value, result_.version);
+      else if (g.code == 62)
+        color = dxf_read::Int(g);
+      else if (g.code == 6)
+        linetype = TextValue(g.value, result_.version);
+      else if (g.code == 70)
+        flags = dxf_read::Int(g);
     }
     if (name.empty()) return;
     if (IsContinuous(linetype)) linetype = "CONTINUOUS";
@@ -292,20 +307,25 @@ class Reader {
 
   // "12 行目からのブロック「X」が ENDBLK で終わらないまま".
   std::string BlockNotEnded() const {
-    return LineText(definingLine_) + "からのブロック「" + ValidUtf8(std::string_view(defining_->name).substr(0, 80)) + "」が ENDBLK で終わらないまま";
+    return LineText(definingLine_) + "からのブロック「" + ValidUtf8(std::string_view(defining_->name).substr(0, 80)) +
+           "」が ENDBLK で終わらないまま";
   }
 
   // BLOCK starts a definition, its entities follow, ENDBLK ends it.
   void BlockObject(std::size_t b, std::size_t e) {
     const std::string_view type = object_[b].value;
     if (type == "BLOCK") {
-      if (defining_ != nullptr) throw Refused{LineText(object_[b].line) + ": " + BlockNotEnded() + "、次のブロックが始まっています。"};
+      if (defining_ != nullptr)
+        throw Refused{LineText(object_[b].line) + ": " + BlockNotEnded() + "、次のブロックが始まっています。"};
       BlockDefinition block;
       for (std::size_t k = b + 1; k < e; ++k) {
         const Group& g = object_[k];
-        if (g.code == 2) block.name = TextValue(g.value, result_.version);
-        else if (g.code == 10) block.base.x = dxf_read::Real(g);
-        else if (g.code == 20) block.base.y = dxf_read::Real(g);
+        if (g.code == 2)
+          block.name = TextValue(g.value, result_.version);
+        else if (g.code == 10)
+          block.base.x = dxf_read::Real(g);
+        else if (g.code == 20)
+          block.base.y = dxf_read::Real(g);
       }
       if (block.name.empty()) throw Refused{LineText(object_[b].line) + ": ブロックに名前がありません。"};
       defining_ = &blocks_[AsciiUpper(block.name)];
@@ -323,8 +343,10 @@ class Reader {
       if (type == "SEQEND") return;
       EntityRead entity = dxf_read::ReadEntity(object_, b, e, result_.version);
       foreign_ = foreign_ || entity.foreign;
-      if (entity.type == "POLYLINE") pendingPolyline_ = std::move(entity);
-      else defining_->entities.push_back(std::move(entity));
+      if (entity.type == "POLYLINE")
+        pendingPolyline_ = std::move(entity);
+      else
+        defining_->entities.push_back(std::move(entity));
     }
   }
 
@@ -377,8 +399,10 @@ class Reader {
     // The vertices and the end of a polyline or of attributes belong to the object before them.
     if ((type == "VERTEX" || type == "SEQEND") && (pendingPolyline_ || pendingInsert_)) {
       if (keepEntities_) kept_.Extend(objectEnd_);
-      if (type == "VERTEX") AddVertex(b, e);
-      else EndPendingPolyline();
+      if (type == "VERTEX")
+        AddVertex(b, e);
+      else
+        EndPendingPolyline();
       return;
     }
     // One with nothing before it to belong to is a piece of its own, shown as nothing and kept
@@ -386,8 +410,9 @@ class Reader {
     if (type == "VERTEX" || type == "SEQEND") {
       EndPendingInsert();
       foreign_ = true;
-      currentSource_ =
-          keepEntities_ ? static_cast<std::uint32_t>(kept_.Mark(KeptPieceKind::Entity, objectBegin_, objectEnd_) + 1) : 0;
+      currentSource_ = keepEntities_
+                           ? static_cast<std::uint32_t>(kept_.Mark(KeptPieceKind::Entity, objectBegin_, objectEnd_) + 1)
+                           : 0;
       return;
     }
     EndPendingInsert();
@@ -467,11 +492,14 @@ class Reader {
   BlockDefinition* Placeable(const InsertRead& insert) {
     const auto found = blocks_.find(AsciiUpper(insert.block));
     std::string_view refusal;
-    if (found == blocks_.end()) refusal = kUndefinedBlock;
+    if (found == blocks_.end())
+      refusal = kUndefinedBlock;
     else if (insert.array || insert.scaleX != insert.scaleY || !(insert.scaleX > 0))
       refusal = kUnevenInsert;
-    else if (std::find(open_.begin(), open_.end(), &found->second) != open_.end()) refusal = kSelfContaining;
-    else if (fromBlocks_ + found->second.entities.size() > kMostFromBlocks) refusal = kTooMany;
+    else if (std::find(open_.begin(), open_.end(), &found->second) != open_.end())
+      refusal = kSelfContaining;
+    else if (fromBlocks_ + found->second.entities.size() > kMostFromBlocks)
+      refusal = kTooMany;
     if (refusal.empty()) {
       fromBlocks_ += found->second.entities.size();
       return &found->second;
@@ -607,7 +635,8 @@ class Reader {
 
   // A shape of the innermost open block where the INSERTs of the open blocks put it.
   static cad::Shape PlacedThrough(const std::vector<Opened>& open, cad::Shape shape) {
-    for (auto it = open.rbegin(); it != open.rend(); ++it) shape = dxf_read::InsertedShape(shape, it->block->base, it->insert);
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      shape = dxf_read::InsertedShape(shape, it->block->base, it->insert);
     return shape;
   }
 
@@ -616,7 +645,8 @@ class Reader {
     cad::Fill fill{EntityLayer(entity.layer), {}, currentSource_};
     for (const auto& ring : entity.display->fill) {
       auto& placed = fill.rings.emplace_back();
-      for (const cad::Point& p : ring) placed.push_back(std::get<cad::Line>(PlacedThrough(open, cad::Line{p, p})).start);
+      for (const cad::Point& p : ring)
+        placed.push_back(std::get<cad::Line>(PlacedThrough(open, cad::Line{p, p})).start);
     }
     drawing_.AddFill(std::move(fill));
   }
@@ -660,16 +690,18 @@ class Reader {
     }
     const std::string& release = kept_.file().release;
     if (release != "AC1032" && release != "AC1009") {
-      result_.notKeptWhy = release.empty() ? "版（$ACADVER）の書かれていない DXF です。"
-                                           : "版 " + release + " の DXF です。";
-      result_.notKeptWhy += "保存は R2018（AC1032）か R12（AC1009）で書くため、Kobaru が表示だけするものや読み込まないものを"
-                            "元のまま残して上書きすることはできません。";
+      result_.notKeptWhy =
+          release.empty() ? "版（$ACADVER）の書かれていない DXF です。" : "版 " + release + " の DXF です。";
+      result_.notKeptWhy +=
+          "保存は R2018（AC1032）か R12（AC1009）で書くため、Kobaru が表示だけするものや読み込まないものを"
+          "元のまま残して上書きすることはできません。";
       return;
     }
     // An R2018 file is UTF-8 throughout: one that is not would be written back broken.
     if (release == "AC1032" && !dxf_read::IsValidUtf8(text_)) {
-      result_.notKeptWhy = "UTF-8 として正しくないバイトを含む DXF です。元のまま上書きすると壊れたファイルになるため、"
-                           "上書きはできません。";
+      result_.notKeptWhy =
+          "UTF-8 として正しくないバイトを含む DXF です。元のまま上書きすると壊れたファイルになるため、"
+          "上書きはできません。";
       return;
     }
     for (const auto& entry : blocks_) kept_.file().blockNames.push_back(entry.first);
@@ -686,11 +718,11 @@ class Reader {
   std::size_t currentStart_ = 0;
   std::size_t objectBegin_ = 0, objectEnd_ = 0;  // the bytes of the object at hand
   dxf_read::KeptRecorder kept_;
-  bool foreign_ = false;  // the file holds something Kobaru's writer would not give back
+  bool foreign_ = false;             // the file holds something Kobaru's writer would not give back
   std::uint32_t currentSource_ = 0;  // the piece of the file the entities read now come from
   bool keepEntities_ = false;        // the entities' pieces are marked
   bool missedPieces_ = false;
-  bool unmarkedEntities_ = false;    // an entities section was read without marking its pieces
+  bool unmarkedEntities_ = false;  // an entities section was read without marking its pieces
   KeptTable table_ = KeptTable::Other;
   std::string_view tableName_;
   std::optional<EntityRead> pendingPolyline_;  // a POLYLINE whose vertices follow
@@ -702,11 +734,11 @@ class Reader {
   double ltscale_ = 1;
   bool sawEntities_ = false;
   std::map<std::string, BlockDefinition> blocks_;  // by name in upper case
-  BlockDefinition* defining_ = nullptr;  // the block whose entities are being read
-  std::size_t definingLine_ = 0;  // the line of its BLOCK
-  std::vector<const BlockDefinition*> open_;  // the blocks being put down, outermost first
-  std::size_t fromBlocks_ = 0;  // the entities blocks have put down
-  std::vector<double> looseScales_;  // by entity: its linetype scale, NaN in a figure's placement
+  BlockDefinition* defining_ = nullptr;            // the block whose entities are being read
+  std::size_t definingLine_ = 0;                   // the line of its BLOCK
+  std::vector<const BlockDefinition*> open_;       // the blocks being put down, outermost first
+  std::size_t fromBlocks_ = 0;                     // the entities blocks have put down
+  std::vector<double> looseScales_;                // by entity: its linetype scale, NaN in a figure's placement
   std::vector<cad::Placement> placements_;
   std::optional<InsertRead> pendingInsert_;                             // an INSERT whose attributes follow
   std::vector<EntityRead> pendingAttributes_;                           // its attributes read so far
@@ -726,7 +758,8 @@ DxfReadResult ReadDxf(std::string_view text) {
     std::string converted;
     if (IsBinaryDxf(text)) {
       converted = BinaryDxfAsText(text);
-      result.notKeptWhy = "バイナリ DXF です。保存はテキストの DXF で書くため、元のファイルに上書きすることはできません。";
+      result.notKeptWhy =
+          "バイナリ DXF です。保存はテキストの DXF で書くため、元のファイルに上書きすることはできません。";
     }
     const std::string_view groups = converted.empty() ? text : std::string_view(converted);
     bool again = false;

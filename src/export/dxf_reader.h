@@ -43,10 +43,10 @@ struct DxfReadResult {
 // listed as shown only; entities of other kinds, and INSERTs the sheet cannot put down (of
 // undefined blocks, scaled unevenly, arrays, of a block that holds itself, nested more than 100
 // levels deep), are left out and listed. A file holding anything Kobaru's writer would not give
-// back is kept with the drawing (cad::Drawing::kept, written back by DxfText in its release). Arc angles are taken between 0 and 360 whatever their size; an entity on a layer
-// without a name is put on layer 0 and listed. A text that is not DXF, is cut short (no EOF, a
-// block without its ENDBLK) or has a group code or number that cannot be read is refused. A text
-// longer than kLargestDxfFile is refused, naming the limit.
+// back is kept with the drawing (cad::Drawing::kept, written back by DxfText in its release). Arc angles are taken
+// between 0 and 360 whatever their size; an entity on a layer without a name is put on layer 0 and listed. A text that
+// is not DXF, is cut short (no EOF, a block without its ENDBLK) or has a group code or number that cannot be read is
+// refused. A text longer than kLargestDxfFile is refused, naming the limit.
 DxfReadResult ReadDxf(std::string_view text);
 
 // The largest DXF file read: far beyond a drawing's (a building's plans are a few megabytes), and

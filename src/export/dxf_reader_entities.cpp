@@ -18,7 +18,8 @@ struct EntityGroups {
 
 cad::Text TextOf(EntityGroups& g) {
   cad::Text text;
-  text.align = cad::TextAlignOfDxf(static_cast<int>(g.horizontal), static_cast<int>(g.vertical)).value_or(cad::TextAlign::Left);
+  text.align =
+      cad::TextAlignOfDxf(static_cast<int>(g.horizontal), static_cast<int>(g.vertical)).value_or(cad::TextAlign::Left);
   const bool aligned = cad::IsTwoPointAlign(text.align);
   // A justified text hangs off its alignment point (11); its first point (10) is where the
   // baseline starts, which the writer of the file estimated.

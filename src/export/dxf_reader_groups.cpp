@@ -125,7 +125,8 @@ long Int(const Group& group) {
 
 std::string TextValue(std::string_view raw, DxfVersion version) {
   // Most values of an R2018 file (layer names, texts) are UTF-8 without a caret: taken as they are.
-  if (version != DxfVersion::R12 && raw.find('^') == std::string_view::npos && IsValidUtf8(raw)) return std::string(raw);
+  if (version != DxfVersion::R12 && raw.find('^') == std::string_view::npos && IsValidUtf8(raw))
+    return std::string(raw);
   const std::string decoded = version == DxfVersion::R12 ? FromShiftJis(raw) : ValidUtf8(raw);
   std::string out;
   out.reserve(decoded.size());

@@ -49,8 +49,8 @@ std::vector<cad::Point> ArcEdge(Display& display, const cad::Point& center, doub
   double sweep = arc.endAngle - arc.startAngle;
   if (sweep <= 0) sweep += 360;
   if (std::abs(end - start) >= 360) sweep = 360;
-  std::vector<cad::Point> points = EllipsePoints(center, {radius, 0}, 1, arc.startAngle / kDegrees,
-                                                 (arc.startAngle + sweep) / kDegrees);
+  std::vector<cad::Point> points =
+      EllipsePoints(center, {radius, 0}, 1, arc.startAngle / kDegrees, (arc.startAngle + sweep) / kDegrees);
   if (!ccw) std::reverse(points.begin(), points.end());
   return points;
 }
@@ -109,8 +109,8 @@ std::vector<cad::Point> PolylinePath(Display& display, Cursor& c) {
     } else if (const auto* arc = std::get_if<cad::Arc>(&shape)) {
       double sweep = arc->endAngle - arc->startAngle;
       if (sweep <= 0) sweep += 360;
-      std::vector<cad::Point> points =
-          EllipsePoints(arc->center, {arc->radius, 0}, 1, arc->startAngle / kDegrees, (arc->startAngle + sweep) / kDegrees);
+      std::vector<cad::Point> points = EllipsePoints(arc->center, {arc->radius, 0}, 1, arc->startAngle / kDegrees,
+                                                     (arc->startAngle + sweep) / kDegrees);
       // An arc runs counter-clockwise; a segment of negative bulge runs the other way.
       if (!ring.empty() && !points.empty() &&
           std::hypot(points.back().x - ring.back().x, points.back().y - ring.back().y) <
@@ -160,8 +160,10 @@ void ReadHatch(Display& display, const std::vector<Group>& groups, std::size_t b
   bool solid = false;
   // The hatch's own groups up to its count of boundary paths.
   while (!c.done() && !c.At(91)) {
-    if (c.At(70)) solid = c.IntOr(70, 0) == 1;
-    else c.Skip();
+    if (c.At(70))
+      solid = c.IntOr(70, 0) == 1;
+    else
+      c.Skip();
   }
   const long paths = c.IntOr(91, 0);
   std::vector<std::vector<cad::Point>> rings;

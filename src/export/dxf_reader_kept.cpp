@@ -39,7 +39,7 @@ cad::KeptTable KeptTableNamed(std::string_view name) {
 
 bool WriterWritesVariable(std::string_view variable) {
   static constexpr std::array<std::string_view, 11> kWritten = {
-      "$ACADVER", "$HANDSEED", "$DWGCODEPAGE", "$INSBASE", "$EXTMIN", "$EXTMAX",
+      "$ACADVER", "$HANDSEED", "$DWGCODEPAGE", "$INSBASE",     "$EXTMIN",  "$EXTMAX",
       "$LTSCALE", "$CLAYER",   "$TEXTSTYLE",   "$MEASUREMENT", "$INSUNITS"};
   return std::find(kWritten.begin(), kWritten.end(), variable) != kWritten.end();
 }

@@ -15,14 +15,28 @@ namespace {
 // alignment, paragraph, language.
 bool TakesArgument(char code) {
   switch (code) {
-    case 'A': case 'C': case 'c': case 'F': case 'f': case 'H': case 'h': case 'Q': case 'q':
-    case 'T': case 't': case 'W': case 'w': case 'p': return true;
+    case 'A':
+    case 'C':
+    case 'c':
+    case 'F':
+    case 'f':
+    case 'H':
+    case 'h':
+    case 'Q':
+    case 'q':
+    case 'T':
+    case 't':
+    case 'W':
+    case 'w':
+    case 'p': return true;
     default: return false;
   }
 }
 
 // Underline, overline, strike-through on and off.
-bool IsSwitch(char code) { return code == 'L' || code == 'l' || code == 'O' || code == 'o' || code == 'K' || code == 'k'; }
+bool IsSwitch(char code) {
+  return code == 'L' || code == 'l' || code == 'O' || code == 'o' || code == 'K' || code == 'k';
+}
 
 // "a^b", "a/b" or "a#b" of a stacked fraction as "a/b".
 std::string StackedText(std::string_view stacked) {

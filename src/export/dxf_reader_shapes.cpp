@@ -22,7 +22,9 @@ cad::Point LeftNormal(const cad::Point& from, const cad::Point& to) {
   return length > 0 ? cad::Point{-dy / length, dx / length} : cad::Point{};
 }
 
-cad::Point Offset(const cad::Point& p, const cad::Point& normal, double by) { return {p.x + normal.x * by, p.y + normal.y * by}; }
+cad::Point Offset(const cad::Point& p, const cad::Point& normal, double by) {
+  return {p.x + normal.x * by, p.y + normal.y * by};
+}
 
 // A segment of some width as the area it covers: a quadrilateral, or along an arc a band
 // between its inner and outer edges.
@@ -30,8 +32,8 @@ void AddWideSegment(Display& display, const Vertex& from, const cad::Point& to, 
   std::vector<cad::Point> ring;
   if (!arc) {
     const cad::Point n = LeftNormal(from.at, to);
-    ring = {Offset(from.at, n, from.startWidth / 2), Offset(to, n, from.endWidth / 2), Offset(to, n, -from.endWidth / 2),
-            Offset(from.at, n, -from.startWidth / 2)};
+    ring = {Offset(from.at, n, from.startWidth / 2), Offset(to, n, from.endWidth / 2),
+            Offset(to, n, -from.endWidth / 2), Offset(from.at, n, -from.startWidth / 2)};
   } else {
     double sweep = arc->endAngle - arc->startAngle;
     if (sweep <= 0) sweep += 360;
@@ -66,7 +68,8 @@ void AddCorners(Display& display, std::string_view type, const std::vector<Group
   }
   if (!has[3]) corner[3] = corner[2];
   const bool crosswise = type != "3DFACE";
-  std::vector<cad::Point> ring = {corner[0], corner[1], crosswise ? corner[3] : corner[2], crosswise ? corner[2] : corner[3]};
+  std::vector<cad::Point> ring = {corner[0], corner[1], crosswise ? corner[3] : corner[2],
+                                  crosswise ? corner[2] : corner[3]};
   if (ring[2] == ring[3]) ring.pop_back();
   AddChain(display, ring, true);
 }
@@ -203,8 +206,10 @@ void AddPolyline(Display& display, const std::vector<Vertex>& vertices, bool clo
     const Vertex& from = vertices[i];
     const cad::Point& to = vertices[(i + 1) % vertices.size()].at;
     const std::optional<cad::Arc> arc = BulgeArc(from.at, to, from.bulge);
-    if (arc) display.shapes.push_back(*arc);
-    else display.shapes.push_back(cad::Line{from.at, to});
+    if (arc)
+      display.shapes.push_back(*arc);
+    else
+      display.shapes.push_back(cad::Line{from.at, to});
     if (from.startWidth > 0 || from.endWidth > 0) AddWideSegment(display, from, to, arc);
   }
 }
@@ -228,8 +233,9 @@ std::vector<cad::Point> EllipsePoints(const cad::Point& center, const cad::Point
   return points;
 }
 
-std::vector<cad::Point> SplinePoints(int degree, const std::vector<cad::Point>& controls, const std::vector<double>& weights,
-                                     const std::vector<double>& knots, const std::vector<cad::Point>& fits) {
+std::vector<cad::Point> SplinePoints(int degree, const std::vector<cad::Point>& controls,
+                                     const std::vector<double>& weights, const std::vector<double>& knots,
+                                     const std::vector<cad::Point>& fits) {
   const std::size_t n = controls.size();
   const auto p = static_cast<std::size_t>(degree);
   // Without a knot vector that fits its control points, a spline is shown by a smooth curve
@@ -268,13 +274,20 @@ std::vector<cad::Point> SplinePoints(int degree, const std::vector<cad::Point>& 
 
 bool ReadDisplay(std::string_view type, const std::vector<Group>& groups, std::size_t begin, std::size_t end,
                  DxfVersion version, Display& display) {
-  if (type == "LWPOLYLINE") ReadLwpolyline(display, groups, begin, end);
-  else if (type == "ELLIPSE") ReadEllipse(display, groups, begin, end);
-  else if (type == "SPLINE") ReadSpline(display, groups, begin, end);
-  else if (type == "LEADER") ReadLeader(display, groups, begin, end);
-  else if (type == "SOLID" || type == "TRACE" || type == "3DFACE") AddCorners(display, type, groups, begin, end);
-  else if (type == "MTEXT") ReadMtext(display.shapes, groups, begin, end, version);
-  else if (type == "HATCH") ReadHatch(display, groups, begin, end);
+  if (type == "LWPOLYLINE")
+    ReadLwpolyline(display, groups, begin, end);
+  else if (type == "ELLIPSE")
+    ReadEllipse(display, groups, begin, end);
+  else if (type == "SPLINE")
+    ReadSpline(display, groups, begin, end);
+  else if (type == "LEADER")
+    ReadLeader(display, groups, begin, end);
+  else if (type == "SOLID" || type == "TRACE" || type == "3DFACE")
+    AddCorners(display, type, groups, begin, end);
+  else if (type == "MTEXT")
+    ReadMtext(display.shapes, groups, begin, end, version);
+  else if (type == "HATCH")
+    ReadHatch(display, groups, begin, end);
   else if (type == "POINT") {
     cad::Point at;
     for (std::size_t k = begin + 1; k < end; ++k) {

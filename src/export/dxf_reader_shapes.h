@@ -35,8 +35,9 @@ std::vector<cad::Point> EllipsePoints(const cad::Point& center, const cad::Point
 // The points of a spline of a degree through its control points (weights empty: all 1) and
 // knots, as a polyline fine enough to show; a smooth curve through its fit points when it has no
 // control points.
-std::vector<cad::Point> SplinePoints(int degree, const std::vector<cad::Point>& controls, const std::vector<double>& weights,
-                                     const std::vector<double>& knots, const std::vector<cad::Point>& fits);
+std::vector<cad::Point> SplinePoints(int degree, const std::vector<cad::Point>& controls,
+                                     const std::vector<double>& weights, const std::vector<double>& knots,
+                                     const std::vector<cad::Point>& fits);
 
 // Adds the lines joining points in turn (closing the ring when asked).
 void AddChain(Display& display, const std::vector<cad::Point>& points, bool closed);

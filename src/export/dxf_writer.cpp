@@ -28,10 +28,34 @@ using cad::Drawing;
 // Handles of the fixed objects of an R2018 file; the linetypes, layers and entities follow
 // from kFirstFreeHandle on.
 enum Handle : unsigned {
-  kVportTable = 0x1, kLtypeTable, kLayerTable, kStyleTable, kViewTable, kUcsTable, kAppidTable, kDimstyleTable,
-  kBlockRecordTable, kRootDictionary, kGroupDictionary, kLayoutDictionary, kModelLayout, kPaperLayout,
-  kModelBlockRecord, kPaperBlockRecord, kModelBlock, kModelBlockEnd, kPaperBlock, kPaperBlockEnd, kActiveVport,
-  kAcadAppid, kStandardDimstyle, kStandardStyle, kByBlockLtype, kByLayerLtype, kContinuousLtype, kKobaruStyle,
+  kVportTable = 0x1,
+  kLtypeTable,
+  kLayerTable,
+  kStyleTable,
+  kViewTable,
+  kUcsTable,
+  kAppidTable,
+  kDimstyleTable,
+  kBlockRecordTable,
+  kRootDictionary,
+  kGroupDictionary,
+  kLayoutDictionary,
+  kModelLayout,
+  kPaperLayout,
+  kModelBlockRecord,
+  kPaperBlockRecord,
+  kModelBlock,
+  kModelBlockEnd,
+  kPaperBlock,
+  kPaperBlockEnd,
+  kActiveVport,
+  kAcadAppid,
+  kStandardDimstyle,
+  kStandardStyle,
+  kByBlockLtype,
+  kByLayerLtype,
+  kContinuousLtype,
+  kKobaruStyle,
   kFirstFreeHandle,
 };
 
@@ -85,8 +109,7 @@ class DxfWriter {
     extents_ = blocks ? ExtentsAsWritten(d_, plan_) : cad::DrawingExtents(d_);
     if (extents_.empty) extents_.Add({0, 0});
     // Readers clip at the header's extents: a margin keeps hairlines and text tops inside.
-    const double margin =
-        std::max({extents_.max.x - extents_.min.x, extents_.max.y - extents_.min.y, 1.0}) * 0.025;
+    const double margin = std::max({extents_.max.x - extents_.min.x, extents_.max.y - extents_.min.y, 1.0}) * 0.025;
     extents_.Add({extents_.min.x - margin, extents_.min.y - margin});
     extents_.Add({extents_.max.x + margin, extents_.max.y + margin});
     // R2018: $LTSCALE 1 and each entity's own scale (group 48), which a host that inserts the
@@ -94,8 +117,8 @@ class DxfWriter {
     ltscale_ = out_.modern() ? 1.0 : R12LinetypeScale();
     for (const cad::Layer& layer : d_.layers()) layerNames_.push_back(out_.Encode(layer.name));
     // Only the layers something stands on, layer 0 (the INSERTs' and hidden attributes' layer),
-    // the current one and those set off, frozen or locked go into the table: a host that takes the file in gets no empty
-    // layers of ours.
+    // the current one and those set off, frozen or locked go into the table: a host that takes the file in gets no
+    // empty layers of ours.
     std::vector<bool> used(d_.layers().size(), false);
     if (const cad::Layer* zero = d_.FindLayer("0")) used.at(static_cast<std::size_t>(zero - d_.layers().data())) = true;
     if (!layerZeroCurrent_) used.at(d_.currentLayer()) = true;
@@ -242,7 +265,7 @@ class DxfWriter {
     for (const cad::Linetype& linetype : d_.linetypes()) {
       const std::string_view name = LinetypeName(linetype.name);
       parts_.Linetype(name == "Continuous" ? static_cast<unsigned long>(kContinuousLtype) : handle, kLtypeTable, name,
-                    linetype.description, linetype.pattern);
+                      linetype.description, linetype.pattern);
       ++handle;
     }
     EndTable();
@@ -265,8 +288,8 @@ class DxfWriter {
   // its own Standard style (whose font may have no Japanese glyphs), and gets Kobaru's.
   void Styles() {
     Table("STYLE", kStyleTable, 2);
-    for (const auto& [handle, name] : {std::pair<unsigned long, std::string_view>{kStandardStyle, StyleName()},
-                                       {kKobaruStyle, kTextStyle}}) {
+    for (const auto& [handle, name] :
+         {std::pair<unsigned long, std::string_view>{kStandardStyle, StyleName()}, {kKobaruStyle, kTextStyle}}) {
       parts_.Style(handle, kStyleTable, name);
     }
     EndTable();
@@ -276,7 +299,8 @@ class DxfWriter {
   void Appids() {
     Table("APPID", kAppidTable, kobaruAppid_ != 0 ? 2 : 1);
     parts_.Record("APPID", kAcadAppid, kAppidTable, "AcDbRegAppTableRecord", "ACAD");
-    if (kobaruAppid_ != 0) parts_.Record("APPID", kobaruAppid_, kAppidTable, "AcDbRegAppTableRecord", cad::kKobaruApplication);
+    if (kobaruAppid_ != 0)
+      parts_.Record("APPID", kobaruAppid_, kAppidTable, "AcDbRegAppTableRecord", cad::kKobaruApplication);
     EndTable();
   }
 
@@ -284,14 +308,15 @@ class DxfWriter {
     Table("DIMSTYLE", kDimstyleTable, 1);
     out_.Subclass("AcDbDimStyleTable");
     parts_.Record("DIMSTYLE", kStandardDimstyle, kDimstyleTable, "AcDbDimStyleTableRecord",
-           out_.modern() ? "Standard" : "STANDARD", 105);
+                  out_.modern() ? "Standard" : "STANDARD", 105);
     EndTable();
   }
 
   void BlockRecords() {
     if (!out_.modern()) return;
     Table("BLOCK_RECORD", kBlockRecordTable, 2 + plan_.blocks.size());
-    for (const SpaceBlock& space : kSpaces) blockParts_.Record(space.record, kBlockRecordTable, space.name, space.layout);
+    for (const SpaceBlock& space : kSpaces)
+      blockParts_.Record(space.record, kBlockRecordTable, space.name, space.layout);
     for (std::size_t b = 0; b < plan_.blocks.size(); ++b)
       blockParts_.Record(handles_[b].record, kBlockRecordTable, out_.Encode(plan_.blocks[b].name), 0);
     EndTable();
@@ -401,7 +426,7 @@ class DxfWriter {
   bool blocks_ = false;
   bool layerZeroCurrent_ = false;  // $CLAYER names layer 0, not the drawing's current layer
   FigureBlocks plan_;
-  std::vector<BlockHandles> handles_;  // by block of the plan
+  std::vector<BlockHandles> handles_;            // by block of the plan
   std::vector<unsigned long> attributeHandles_;  // by placement: its first ATTRIB's handle
   unsigned long kobaruAppid_ = 0;                // the KOBARU application's record, 0 when none is written
   unsigned long entitiesStart_ = kFirstFreeHandle;

@@ -25,7 +25,8 @@ std::string ContentKey(const FigureBlock& block, const cad::Drawing& drawing) {
         [&](const auto& s) {
           using S = std::decay_t<decltype(s)>;
           if constexpr (std::is_same_v<S, cad::Line>) point(s.start), point(s.end);
-          if constexpr (std::is_same_v<S, cad::Arc>) point(s.center), number(s.radius), number(s.startAngle), number(s.endAngle);
+          if constexpr (std::is_same_v<S, cad::Arc>)
+            point(s.center), number(s.radius), number(s.startAngle), number(s.endAngle);
           if constexpr (std::is_same_v<S, cad::Circle>) point(s.center), number(s.radius);
           if constexpr (std::is_same_v<S, cad::Text>) {
             point(s.point), point(s.second), number(s.height), number(s.rotation);
@@ -109,7 +110,8 @@ FigureBlock BlockOfPlacement(const cad::Drawing& drawing, const cad::Placement& 
 // The block a placement uses: one of the same name (letters compared without case) and the same
 // content, else a new block under the first free name of NAME, NAME_2, NAME_3 … (names read from
 // files may meet, written ones only when their hashes do).
-std::size_t AddOrFindBlock(FigureBlocks& plan, std::vector<std::string>& keys, FigureBlock block, const std::string& key) {
+std::size_t AddOrFindBlock(FigureBlocks& plan, std::vector<std::string>& keys, FigureBlock block,
+                           const std::string& key) {
   const std::string base = block.name;
   for (int number = 1;; ++number) {
     if (number > 1) block.name = base + "_" + std::to_string(number);
@@ -137,7 +139,9 @@ FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<dou
   std::vector<std::string> keys;
   for (std::size_t p = 0; p < drawing.placements().size(); ++p) {
     const cad::Placement& placement = drawing.placements()[p];
-    if (placement.block.empty() || placement.entityCount == 0 || placement.firstEntity + placement.entityCount > drawing.entities().size()) continue;
+    if (placement.block.empty() || placement.entityCount == 0 ||
+        placement.firstEntity + placement.entityCount > drawing.entities().size())
+      continue;
     const std::size_t end = placement.firstEntity + placement.entityCount;
     for (std::size_t i = placement.firstEntity; i < end; ++i) plan.atEntity[i] = FigureBlocks::kInBlock;
     plan.atEntity[placement.firstEntity] = p;

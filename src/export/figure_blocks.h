@@ -29,7 +29,7 @@ struct FigureBlocks {
   static constexpr std::size_t kInBlock = static_cast<std::size_t>(-2);
 
   std::vector<FigureBlock> blocks;
-  std::vector<std::size_t> atEntity;        // by entity: a placement's index, kLoose or kInBlock
+  std::vector<std::size_t> atEntity;          // by entity: a placement's index, kLoose or kInBlock
   std::vector<std::size_t> blockOfPlacement;  // by placement: the index of its block
 };
 
@@ -37,8 +37,8 @@ struct FigureBlocks {
 // entities share it. A figure's block is written under WrittenBlockName (its readable name and
 // the hash of its content, within the rules); a placement read from a file (its blockShapes)
 // makes its block of those shapes under the name it was read with, where the rules allow it. A
-// name already taken by other content gets "_2", "_3" …. Placements without entities, and those of no figure (an empty block
-// name: entities read from a file that only keep their linetype scale), stay loose.
+// name already taken by other content gets "_2", "_3" …. Placements without entities, and those of no figure (an empty
+// block name: entities read from a file that only keep their linetype scale), stay loose.
 FigureBlocks PlanFigureBlocks(const cad::Drawing& drawing, const std::vector<double>& entityScales,
                               BlockNameRules rules = BlockNameRules::Modern);
 

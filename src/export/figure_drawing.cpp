@@ -37,7 +37,8 @@ std::string FigureBlockName(const DialogSpec& dialog, std::size_t figure, const 
 double FigureScale(const DialogSpec& dialog, std::size_t, const FieldTexts& fields) {
   switch (dialog.menu.group) {
     case MenuGroup::Plan100: return 100;
-    case MenuGroup::Detail50: case MenuGroup::Elevation: return 50;
+    case MenuGroup::Detail50:
+    case MenuGroup::Elevation: return 50;
     case MenuGroup::Direct: break;
   }
   if (const OptionGroupSpec* group = GroupOfRole(dialog, GroupRole::DrawingScale)) {
@@ -77,8 +78,8 @@ bool LoadLayerScript(Drawing& drawing) {
   return drawing.notes().size() == notesBefore && drawing.layers().size() > layersBefore;
 }
 
-FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
-                                     Point at, bool withLayerScript, const NumericSeparators& separators,
+FigureDrawing DrawFigureOnNewDrawing(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields, Point at,
+                                     bool withLayerScript, const NumericSeparators& separators,
                                      const std::vector<std::pair<std::string, std::string>>& tags) {
   FigureDrawing result;
   if (withLayerScript) result.layerScriptLoaded = LoadLayerScript(result.drawing);

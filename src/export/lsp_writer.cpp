@@ -51,7 +51,9 @@ class LspOut {
   std::string Point(int code, const cad::Point& p) const {
     return "(" + std::to_string(code) + " " + Length(p.x) + " " + Length(p.y) + " 0.0)";
   }
-  static std::string Pair(int code, const std::string& value) { return "(" + std::to_string(code) + " . " + value + ")"; }
+  static std::string Pair(int code, const std::string& value) {
+    return "(" + std::to_string(code) + " . " + value + ")";
+  }
 
   void Line(const std::string& text) {
     out_ += text;
@@ -88,8 +90,8 @@ std::string TextGroups(std::string_view type, const std::string& common, const c
   const bool justified = text.align != cad::TextAlign::Left;
   const cad::Point first =
       justified && !cad::IsTwoPointAlign(text.align) ? cad::TextBaselineStart(text, width) : text.point;
-  std::string groups = LspOut::Pair(0, Quoted(type)) + " " + common + " " + LspOut::Pair(7, Quoted(kTextStyle)) +
-                       " " + lsp.Point(10, first) + " " + LspOut::Pair(40, lsp.Length(text.height)) + " " +
+  std::string groups = LspOut::Pair(0, Quoted(type)) + " " + common + " " + LspOut::Pair(7, Quoted(kTextStyle)) + " " +
+                       lsp.Point(10, first) + " " + LspOut::Pair(40, lsp.Length(text.height)) + " " +
                        LspOut::Pair(1, Quoted(value)) + " " + LspOut::Pair(50, lsp.Radians(text.rotation)) + " " +
                        LspOut::Pair(72, std::to_string(row.dxfHorizontal)) + " " +
                        LspOut::Pair(verticalCode, std::to_string(row.dxfVertical));
@@ -112,8 +114,9 @@ std::string EntityGroups(const cad::Entity& entity, const cad::Drawing& drawing,
     return "(0 . \"LINE\") " + common + " " + lsp.Point(10, line->start) + " " + lsp.Point(11, line->end);
   }
   if (auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
-    return "(0 . \"ARC\") " + common + " " + lsp.Point(10, arc->center) + " " + LspOut::Pair(40, lsp.Length(arc->radius)) +
-           " " + LspOut::Pair(50, lsp.Radians(arc->startAngle)) + " " + LspOut::Pair(51, lsp.Radians(arc->endAngle));
+    return "(0 . \"ARC\") " + common + " " + lsp.Point(10, arc->center) + " " +
+           LspOut::Pair(40, lsp.Length(arc->radius)) + " " + LspOut::Pair(50, lsp.Radians(arc->startAngle)) + " " +
+           LspOut::Pair(51, lsp.Radians(arc->endAngle));
   }
   if (auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
     return "(0 . \"CIRCLE\") " + common + " " + lsp.Point(10, circle->center) + " " +
@@ -148,8 +151,8 @@ void MakeLayers(const cad::Drawing& drawing, const std::vector<bool>& used, LspO
     if (!used[index]) continue;
     const cad::Layer& layer = drawing.layers()[index];
     const std::string linetype = AsciiUpper(layer.linetype) == "CONTINUOUS" ? "Continuous" : layer.linetype;
-    lsp.Make(TableRecord("LAYER", "AcDbLayerTableRecord", layer.name) + " " + LspOut::Pair(62, std::to_string(layer.color)) +
-                 " " + LspOut::Pair(6, Quoted(linetype)),
+    lsp.Make(TableRecord("LAYER", "AcDbLayerTableRecord", layer.name) + " " +
+                 LspOut::Pair(62, std::to_string(layer.color)) + " " + LspOut::Pair(6, Quoted(linetype)),
              "LAYER", layer.name);
   }
 }
@@ -204,7 +207,8 @@ std::string FigureXdata(const cad::Placement& placement) {
 }
 
 // The entities: each loose one itself, and one insert of its block per placement in a block.
-void MakeEntities(const cad::Drawing& drawing, const FigureBlocks& plan, const std::vector<double>& scales, LspOut& lsp) {
+void MakeEntities(const cad::Drawing& drawing, const FigureBlocks& plan, const std::vector<double>& scales,
+                  LspOut& lsp) {
   for (std::size_t i = 0; i < drawing.entities().size(); ++i) {
     const std::size_t at = plan.atEntity.empty() ? FigureBlocks::kLoose : plan.atEntity[i];
     if (at == FigureBlocks::kLoose) {
@@ -235,7 +239,6 @@ void MakeEntities(const cad::Drawing& drawing, const FigureBlocks& plan, const s
     }
   }
 }
-
 
 // Appends the LISP file's lines to `out`: the text is written once, straight where it ends up.
 void AppendLspLines(std::string& out, const cad::Drawing& drawing, bool blocks) {

@@ -60,9 +60,8 @@ AxisLines AxisLinesOf(const cad::Drawing& drawing) {
 }
 
 bool HasLine(const std::vector<AxisLine>& lines, double at, double from, double to) {
-  return std::any_of(lines.begin(), lines.end(), [&](const AxisLine& l) {
-    return Near(l.at, at) && Near(l.from, from) && Near(l.to, to);
-  });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const AxisLine& l) { return Near(l.at, at) && Near(l.from, from) && Near(l.to, to); });
 }
 
 bool Inside(const WorldRect& inner, const WorldRect& outer) {
@@ -79,7 +78,8 @@ WorldRect SheetOf(const DrawingFrame& frame) {
 // The frames in reading order: rows from the top (a row is the highest frame left and the frames
 // beside it, whose heights overlap its height), each row from the left.
 std::vector<DrawingFrame> InReadingOrder(std::vector<DrawingFrame> frames) {
-  std::sort(frames.begin(), frames.end(), [](const DrawingFrame& a, const DrawingFrame& b) { return a.border.top > b.border.top; });
+  std::sort(frames.begin(), frames.end(),
+            [](const DrawingFrame& a, const DrawingFrame& b) { return a.border.top > b.border.top; });
   std::vector<DrawingFrame> ordered;
   std::size_t rowStart = 0;
   while (rowStart < frames.size()) {
@@ -88,7 +88,8 @@ std::vector<DrawingFrame> InReadingOrder(std::vector<DrawingFrame> frames) {
     while (rowEnd < frames.size() && frames[rowEnd].border.top > first.border.bottom) ++rowEnd;
     std::vector<DrawingFrame> row(frames.begin() + static_cast<std::ptrdiff_t>(rowStart),
                                   frames.begin() + static_cast<std::ptrdiff_t>(rowEnd));
-    std::sort(row.begin(), row.end(), [](const DrawingFrame& a, const DrawingFrame& b) { return a.border.left < b.border.left; });
+    std::sort(row.begin(), row.end(),
+              [](const DrawingFrame& a, const DrawingFrame& b) { return a.border.left < b.border.left; });
     ordered.insert(ordered.end(), row.begin(), row.end());
     rowStart = rowEnd;
   }
@@ -137,8 +138,8 @@ WorldRect PrintPage::Printed() const {
   const double margin = marginMm * scale;
   WorldRect printed{window.left + margin, window.bottom + margin, window.right - margin, window.top - margin};
   if (only) {
-    printed = {std::max(printed.left, only->left), std::max(printed.bottom, only->bottom), std::min(printed.right, only->right),
-               std::min(printed.top, only->top)};
+    printed = {std::max(printed.left, only->left), std::max(printed.bottom, only->bottom),
+               std::min(printed.right, only->right), std::min(printed.top, only->top)};
   }
   return printed;
 }
@@ -154,7 +155,8 @@ std::vector<DrawingFrame> FindFrames(const cad::Drawing& drawing) {
         for (const int scale : PrintScales()) {
           if (!Near(width, (size.width - 2 * kFrameBorderInsetMm) * scale)) continue;
           const double top = bottom.at + (size.height - 2 * kFrameBorderInsetMm) * scale;
-          if (!HasLine(lines.horizontal, top, bottom.from, bottom.to) || !HasLine(lines.vertical, bottom.from, bottom.at, top) ||
+          if (!HasLine(lines.horizontal, top, bottom.from, bottom.to) ||
+              !HasLine(lines.vertical, bottom.from, bottom.at, top) ||
               !HasLine(lines.vertical, bottom.to, bottom.at, top)) {
             continue;
           }
@@ -197,7 +199,8 @@ std::vector<PrintPage> PlanPages(const cad::Drawing& drawing, const PrintRequest
   if (request.range == PrintRange::Frames) {
     for (const DrawingFrame& frame : FindFrames(drawing)) {
       const WorldRect sheet = SheetOf(frame);
-      pages.push_back({frame.paper, frame.landscape, frame.scale, {sheet.left, sheet.bottom}, kFramePageMarginMm, std::nullopt});
+      pages.push_back(
+          {frame.paper, frame.landscape, frame.scale, {sheet.left, sheet.bottom}, kFramePageMarginMm, std::nullopt});
     }
     return pages;
   }
@@ -207,8 +210,9 @@ std::vector<PrintPage> PlanPages(const cad::Drawing& drawing, const PrintRequest
   const PaperMm size = PaperSizeOf(request.paper, request.landscape);
   const double scale = request.scale;
   const cad::Point centre{(range->left + range->right) / 2, (range->bottom + range->top) / 2};
-  PrintPage page{request.paper, request.landscape, request.scale,
-                 {centre.x - size.width * scale / 2, centre.y - size.height * scale / 2}, kPageMarginMm, std::nullopt};
+  PrintPage page{request.paper, request.landscape,
+                 request.scale, {centre.x - size.width * scale / 2, centre.y - size.height * scale / 2},
+                 kPageMarginMm, std::nullopt};
   if (request.range == PrintRange::Window) page.only = range;
   pages.push_back(page);
   return pages;

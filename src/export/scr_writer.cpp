@@ -41,11 +41,16 @@ std::string SafeTextString(std::string_view value) {
 std::string SafeName(std::string_view name) {
   std::string out;
   for (char c : name) {
-    if (c == ' ' || IsControl(c)) out += "\u3000";
-    else if (c == ',') out += "\uFF0C";
-    else if (out.empty() && c == '(') out += "\uFF08";
-    else if (out.empty() && c == '!') out += "\uFF01";
-    else out.push_back(c);
+    if (c == ' ' || IsControl(c))
+      out += "\u3000";
+    else if (c == ',')
+      out += "\uFF0C";
+    else if (out.empty() && c == '(')
+      out += "\uFF08";
+    else if (out.empty() && c == '!')
+      out += "\uFF01";
+    else
+      out.push_back(c);
   }
   if (out.empty()) out = "\u3000";
   return ValidUtf8(out);

@@ -86,8 +86,10 @@ std::string Escaped(std::string_view text) {
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       default:
-        if (!XmlAllows(code) || code == 0x9 || code == 0xA || code == 0xD) out += "\xEF\xBF\xBD";
-        else out.append(bytes);
+        if (!XmlAllows(code) || code == 0x9 || code == 0xA || code == 0xD)
+          out += "\xEF\xBF\xBD";
+        else
+          out.append(bytes);
     }
   });
   return out;
@@ -129,7 +131,8 @@ void WriteShape(SvgOut& out, const cad::Shape& shape, std::string_view extra = {
     if (share == 0.5) out << " text-anchor=\"middle\"";
     if (share == 1) out << " text-anchor=\"end\"";
     if (spread) out << " textLength=\"" << cad::TextWidth(*text) << "\" lengthAdjust=\"spacingAndGlyphs\"";
-    if (text->rotation != 0) out << " transform=\"rotate(" << -text->rotation << " " << anchor.x << " " << -anchor.y << ")\"";
+    if (text->rotation != 0)
+      out << " transform=\"rotate(" << -text->rotation << " " << anchor.x << " " << -anchor.y << ")\"";
     out << ">" << Escaped(text->value) << "</text>\n";
   }
 }
@@ -197,10 +200,8 @@ std::string SvgText(const Drawing& drawing, double paperScale) {
   const double margin = size * 0.05;
   // Dashes at each figure's linetype scale, as the DXF gives them.
   const std::vector<double> scales = cad::EntityLinetypeScales(drawing);
-  const Strokes strokes{.width = size / 600,
-                        .paperScale = paperScale,
-                        .dashScale = cad::CommonLinetypeScale(scales),
-                        .scales = scales};
+  const Strokes strokes{
+      .width = size / 600, .paperScale = paperScale, .dashScale = cad::CommonLinetypeScale(scales), .scales = scales};
   const double width = extents.max.x - extents.min.x + 2 * margin;
   const double height = extents.max.y - extents.min.y + 2 * margin;
 

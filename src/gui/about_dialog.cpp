@@ -51,8 +51,7 @@ AboutDialog::AboutDialog(App& app) : QDialog(nullptr, FixedWindowFlags()), app_(
   const QFont body = DesignFont(kProportionalGothic, 11.25, true);
   AddLabel(this, "lblDescription", texts.description, body, "black", QRect(Px(1500), Px(960), Px(3300), Px(300)),
            Qt::AlignCenter);
-  AddLabel(this, "Label3", texts.purpose, body, "black", QRect(Px(1560), Px(1260), Px(3200), Px(300)),
-           Qt::AlignCenter);
+  AddLabel(this, "Label3", texts.purpose, body, "black", QRect(Px(1560), Px(1260), Px(3200), Px(300)), Qt::AlignCenter);
 
   // The etched rule: a grey line and a white line two pixels wide at the same place.
   auto* grey = new QFrame(this);

@@ -97,8 +97,10 @@ void App::ComeForward(const QString& file) {
     return;
   }
   QWidget* front = nullptr;
-  if (main_ && main_->isVisible()) front = main_;
-  else if (dialog_ && dialog_->isVisible()) front = dialog_;
+  if (main_ && main_->isVisible())
+    front = main_;
+  else if (dialog_ && dialog_->isVisible())
+    front = dialog_;
   if (front == nullptr) return ShowMain();
   front->showNormal();
   front->raise();
@@ -144,9 +146,10 @@ void App::Start(MainCommand command) {
     return;
   }
   if (starter_(program)) return;
-  QMessageBox* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kProgramTitle.data(), kProgramTitle.size()),
-                                     QStringLiteral("「%1」を起動できませんでした。").arg(QString::fromStdString(program.program)),
-                                     QMessageBox::Ok, main_);
+  QMessageBox* box =
+      new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kProgramTitle.data(), kProgramTitle.size()),
+                      QStringLiteral("「%1」を起動できませんでした。").arg(QString::fromStdString(program.program)),
+                      QMessageBox::Ok, main_);
   box->setObjectName("startFailed");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();

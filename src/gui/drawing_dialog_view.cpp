@@ -18,9 +18,9 @@
 #include "dialogs/field_reading.h"
 #include "gui/app.h"
 #include "gui/drawing_sheet.h"
+#include "gui/fitting_tag_box.h"
 #include "gui/fonts.h"
 #include "gui/look.h"
-#include "gui/fitting_tag_box.h"
 #include "gui/preset_box.h"
 #include "gui/remembered_values.h"
 #include "gui/sketch_view.h"
@@ -41,7 +41,8 @@ const QColor kWarningText(255, 176, 64);
 
 QString EditStyle(const FieldSpec& field, bool warned) {
   const QColor ground = warned ? kWarningGround : field.look == FieldLook::CyanGround ? kLightCyan : QColor(Qt::white);
-  return QString("QLineEdit { color: black; background: %1; border: 1px solid #808080; padding: 0 2px; }").arg(ground.name());
+  return QString("QLineEdit { color: black; background: %1; border: 1px solid #808080; padding: 0 2px; }")
+      .arg(ground.name());
 }
 
 QString GroupStyle() {
@@ -260,7 +261,8 @@ void DrawingDialogView::BuildStrip() {
   layout->addWidget(warnings_);
   tags_ = new FittingTagBox(descriptor, client_->width() - 12, strip_);
   layout->addWidget(tags_);
-  presets_ = new PresetBox(descriptor, [this] { return model_.fields(); }, strip_);
+  presets_ = new PresetBox(
+      descriptor, [this] { return model_.fields(); }, strip_);
   layout->addWidget(presets_);
   connect(presets_, &PresetBox::chosen, this, [this](const FieldTexts& texts) { ApplyTexts(texts); });
 }
@@ -273,8 +275,9 @@ void DrawingDialogView::ApplyTexts(const FieldTexts& texts) {
 
 void DrawingDialogView::EditPlaced(const sheet::FigureToEdit& placed) {
   ApplyTexts(placed.fields);
-  const std::pair<FittingTag, const std::string*> tags[] = {
-      {FittingTag::Mark, &placed.tags.mark}, {FittingTag::Height, &placed.tags.height}, {FittingTag::Room, &placed.tags.room}};
+  const std::pair<FittingTag, const std::string*> tags[] = {{FittingTag::Mark, &placed.tags.mark},
+                                                            {FittingTag::Height, &placed.tags.height},
+                                                            {FittingTag::Room, &placed.tags.room}};
   for (const auto& [tag, text] : tags) {
     if (QLineEdit* edit = tags_->edit(tag)) edit->setText(Q(*text));
   }

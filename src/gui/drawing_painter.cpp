@@ -6,12 +6,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
-#include <cmath>
 #include <type_traits>
 #include <variant>
 
@@ -100,7 +100,8 @@ void PaintText(QPainter& painter, const cad::Text& text, const QTransform& toVie
   // The font's own width is scaled to the width the CAD gives the text.
   if (shownWidth > 0 && width > 0) painter.scale(width * pixelsPerUnit / shownWidth, 1);
   // The glyphs are placed from the top of the line; its baseline is the text's.
-  for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(QPointF(-shownWidth * share, -rise - shaped.ascent), run);
+  for (const QGlyphRun& run : shaped.runs)
+    painter.drawGlyphRun(QPointF(-shownWidth * share, -rise - shaped.ascent), run);
   painter.restore();
 }
 
@@ -126,7 +127,7 @@ QTransform FitTransform(const QRectF& world, const QRectF& view, double margin) 
 QColor AciColor(int index) { return QColor::fromRgb(static_cast<QRgb>(cad::AciRgb(index))); }
 
 QList<qreal> PenDashes(const std::vector<double>& pattern, const std::function<qreal(double)>& length,
-                      qreal closingGap) {
+                       qreal closingGap) {
   QList<qreal> dashes;
   qreal leadingGap = 0;
   for (double mark : pattern) {
@@ -141,8 +142,10 @@ QList<qreal> PenDashes(const std::vector<double>& pattern, const std::function<q
     }
   }
   if (dashes.isEmpty()) return leadingGap > 0 ? QList<qreal>{length(0), leadingGap} : dashes;  // gaps only: dots
-  if (dashes.size() % 2 == 1) dashes.push_back(leadingGap > 0 ? leadingGap : closingGap);
-  else if (leadingGap > 0) dashes.back() += leadingGap;
+  if (dashes.size() % 2 == 1)
+    dashes.push_back(leadingGap > 0 ? leadingGap : closingGap);
+  else if (leadingGap > 0)
+    dashes.back() += leadingGap;
   return dashes;
 }
 

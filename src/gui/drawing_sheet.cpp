@@ -200,14 +200,17 @@ void DrawingSheet::SetRecoveryFile(std::unique_ptr<RecoveryFile> recovery, int i
   if (!recovery_) return;
   recoveryWriter_ = std::make_unique<RecoveryWriter>(
       *recovery_, [this]() -> const cad::Drawing& { return drawing_; },
-      [this](const QString&) { Log(QStringLiteral("! 復旧用ファイル「%1」を書けませんでした。").arg(recovery_->path())); },
+      [this](const QString&) {
+        Log(QStringLiteral("! 復旧用ファイル「%1」を書けませんでした。").arg(recovery_->path()));
+      },
       interval);
 }
 
 // The margins a window's frame adds around it (none known before it is first shown).
 static QMargins FrameMargins(const QWidget& window) {
   const QRect outer = window.frameGeometry(), inner = window.geometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 void DrawingSheet::Raise() {
@@ -224,10 +227,11 @@ void DrawingSheet::Raise() {
     // The frame's margins are known once the window has been shown; until then those of the
     // window beside it (on the same screen) stand for them.
     QMargins frame = FrameMargins(*this);
-    if (frame.isNull()) frame = beside != nullptr && !FrameMargins(*beside).isNull() ? FrameMargins(*beside) : kUsualFrame;
-    const SheetWindowPlace place =
-        PlaceSheetWindow(screen->availableGeometry(), beside != nullptr ? std::optional(beside->frameGeometry()) : std::nullopt,
-                         QSize(900, 640), frame);
+    if (frame.isNull())
+      frame = beside != nullptr && !FrameMargins(*beside).isNull() ? FrameMargins(*beside) : kUsualFrame;
+    const SheetWindowPlace place = PlaceSheetWindow(
+        screen->availableGeometry(), beside != nullptr ? std::optional(beside->frameGeometry()) : std::nullopt,
+        QSize(900, 640), frame);
     if (place.besideAt) beside->move(*place.besideAt);
     resize(place.client);
     move(place.frame.topLeft());
@@ -354,8 +358,9 @@ void DrawingSheet::UpdatePrompt() {
   } else if (session_.erasing()) {
     prompt_->setText(QStringLiteral("削除する図形を選択（クリックまたは窓、Enter で削除、Esc で取消）:"));
   } else if (!selected_.empty() && session_.cad().commandLine().Idle()) {
-    prompt_->setText(QStringLiteral("%1 個を選択中（M 移動・CO 複写・RO 回転・MI 鏡像・Delete 削除・Enter 図形を編集・Esc 解除）:")
-                         .arg(selected_.size()));
+    prompt_->setText(
+        QStringLiteral("%1 個を選択中（M 移動・CO 複写・RO 回転・MI 鏡像・Delete 削除・Enter 図形を編集・Esc 解除）:")
+            .arg(selected_.size()));
   } else {
     prompt_->setText(PromptWords(session_.cad().commandLine().Prompt()));
   }

@@ -100,7 +100,8 @@ std::optional<cad::Point> DrawingSheet::AskBasePoint() {
 
 QString DrawingSheet::BasePointPrompt() const {
   if (turnPick_ == TurnPick::Base) return QStringLiteral("基点を指示してください（次に壁に沿う点で角度。Esc で取消）:");
-  if (turnPick_ == TurnPick::Along) return QStringLiteral("壁に沿う点を指示してください（基点からの向きが角度になります。Esc で取消）:");
+  if (turnPick_ == TurnPick::Along)
+    return QStringLiteral("壁に沿う点を指示してください（基点からの向きが角度になります。Esc で取消）:");
   QString options;
   if (turnOffered_) options += QStringLiteral("A で基点と壁に沿う点（角度）。");
   if (flipOffered_) options += QStringLiteral("F で吊り元を反転。");

@@ -126,9 +126,10 @@ bool DrawingSheet::StartEdit(const QString& typed) {
   EndRepeat();
   edit_.emplace(*verb, drawing_, selected_);
   selected_.clear();
-  Log(QStringLiteral("%1: %2").arg(VerbWords(*verb), edit_->asks() == sheet::EditAsk::Objects || *verb == sheet::EditVerb::Distance
-                                                           ? QStringLiteral("開始")
-                                                           : QStringLiteral("選択した %1 個を対象にします").arg(edit_->selection().size())));
+  Log(QStringLiteral("%1: %2").arg(
+      VerbWords(*verb), edit_->asks() == sheet::EditAsk::Objects || *verb == sheet::EditVerb::Distance
+                            ? QStringLiteral("開始")
+                            : QStringLiteral("選択した %1 個を対象にします").arg(edit_->selection().size())));
   AfterEditInput();
   return true;
 }
@@ -212,14 +213,17 @@ QString DrawingSheet::EditPromptText() const {
   const bool copy = edit_->verb() == sheet::EditVerb::Copy;
   switch (edit_->asks()) {
     case sheet::EditAsk::Objects:
-      return QStringLiteral("%1: オブジェクトを選択（クリックまたは窓、Enter で選択終了、Esc で取消）:").arg(VerbWords(edit_->verb()));
+      return QStringLiteral("%1: オブジェクトを選択（クリックまたは窓、Enter で選択終了、Esc で取消）:")
+          .arg(VerbWords(edit_->verb()));
     case sheet::EditAsk::BasePoint: return QStringLiteral("%1: 基点を指示:").arg(VerbWords(edit_->verb()));
     case sheet::EditAsk::SecondPoint:
-      return copy ? QStringLiteral("複写: 複写先の点を指示（Enter で終了）:") : QStringLiteral("移動: 移動先の点を指示:");
+      return copy ? QStringLiteral("複写: 複写先の点を指示（Enter で終了）:")
+                  : QStringLiteral("移動: 移動先の点を指示:");
     case sheet::EditAsk::Angle: return QStringLiteral("回転: 回転角度を入力（度、反時計回り）、または点を指示:");
     case sheet::EditAsk::MirrorFirst: return QStringLiteral("鏡像: 対称軸の 1 点目を指示:");
     case sheet::EditAsk::MirrorSecond: return QStringLiteral("鏡像: 対称軸の 2 点目を指示:");
-    case sheet::EditAsk::EraseSource: return QStringLiteral("鏡像: 元のオブジェクトを削除しますか？ [はい(Y)/いいえ(N)] <N>:");
+    case sheet::EditAsk::EraseSource:
+      return QStringLiteral("鏡像: 元のオブジェクトを削除しますか？ [はい(Y)/いいえ(N)] <N>:");
     case sheet::EditAsk::DistanceFirst: return QStringLiteral("距離: 1 点目を指示:");
     case sheet::EditAsk::DistanceSecond: return QStringLiteral("距離: 2 点目を指示:");
     case sheet::EditAsk::Done: break;
@@ -284,11 +288,14 @@ void DrawingSheet::ShowContextMenu(QPoint global, std::optional<std::size_t> ent
   if (!idle) {
     menu.addAction(QStringLiteral("確定(&E)\tEnter"), this, [this] { TypeLine(QString()); });
     menu.addAction(QStringLiteral("取消(&C)\tEsc"), this, [this] {
-      if (edit_) CancelEdit(QStringLiteral("取消"));
-      else if (zoom_ != ZoomStep::None) zoom_ = ZoomStep::None, UpdateCanvasMode(), UpdatePrompt();
+      if (edit_)
+        CancelEdit(QStringLiteral("取消"));
+      else if (zoom_ != ZoomStep::None)
+        zoom_ = ZoomStep::None, UpdateCanvasMode(), UpdatePrompt();
       else if (session_.erasing())
         session_.CancelErase(), UpdateHighlight(), UpdateCanvasMode(), UpdatePrompt();
-      else CancelCommand(QStringLiteral("取消"));
+      else
+        CancelCommand(QStringLiteral("取消"));
     });
   } else {
     if (const std::optional<std::size_t> figure = SelectedFigure()) {

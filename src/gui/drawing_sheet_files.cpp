@@ -4,16 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/atomic_file.h"
-#include "platform/regular_file.h"
 #include "export/dxf_reader.h"
-#include "export/text_encoding.h"
 #include "export/svg_writer.h"
+#include "export/text_encoding.h"
 #include "gui/drawing_sheet.h"
 #include "gui/sheet_canvas.h"
 #include "gui/sheet_print.h"
 #include "gui/sheet_recovery.h"
 #include "gui/sheet_recovery_writer.h"
+#include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 
 namespace kobaru::gui {
 bool DrawingSheet::MayPutAway() {
@@ -50,9 +50,9 @@ bool DrawingSheet::Save() {
 }
 
 bool DrawingSheet::SaveAsDxf(DxfVersion version) {
-  const QString path = questions_.savePath(version == DxfVersion::R12 ? QStringLiteral("DXF (R12) として保存")
-                                                                      : QStringLiteral("DXF (R2018) として保存"),
-                                           QStringLiteral("DXF 図面 (*.dxf)"), QStringLiteral("dxf"));
+  const QString path = questions_.savePath(
+      version == DxfVersion::R12 ? QStringLiteral("DXF (R12) として保存") : QStringLiteral("DXF (R2018) として保存"),
+      QStringLiteral("DXF 図面 (*.dxf)"), QStringLiteral("dxf"));
   if (path.isEmpty()) return false;
   QString error;
   if (!SaveDxf(WithExtension(path, "dxf"), version, error)) {
@@ -101,7 +101,9 @@ void DrawingSheet::SetSaveBlocks(bool on) {
 }
 
 bool DrawingSheet::SaveDxf(const QString& path, DxfVersion version, QString& error) {
-  if (!SaveText(path, [&] { return DxfText(drawing_, version, saveBlocks_, BlocksCurrentLayer::Drawings); }, error)) return false;
+  if (!SaveText(
+          path, [&] { return DxfText(drawing_, version, saveBlocks_, BlocksCurrentLayer::Drawings); }, error))
+    return false;
   fileVersion_ = version;
   RememberFolderOf(path);
   SetClean(path);
@@ -109,11 +111,13 @@ bool DrawingSheet::SaveDxf(const QString& path, DxfVersion version, QString& err
 }
 
 bool DrawingSheet::SaveSvg(const QString& path, QString& error) {
-  return SaveText(path, [&] { return SvgText(drawing_); }, error);
+  return SaveText(
+      path, [&] { return SvgText(drawing_); }, error);
 }
 
 bool DrawingSheet::SaveScr(const QString& path, ScrEncoding encoding, QString& error) {
-  return SaveText(path, [&] { return ScrText(drawing_, encoding); }, error);
+  return SaveText(
+      path, [&] { return ScrText(drawing_, encoding); }, error);
 }
 
 bool DrawingSheet::SavePdf(const QString& path, const PrintSettings& settings, QString& error) {
@@ -156,7 +160,8 @@ bool DrawingSheet::OpenFile(const QString& path) {
     // Why the file cannot be written back as it was, then what of it the drawing does not hold.
     QString what = QString::fromStdString(read.notKeptWhy);
     if (!list.isEmpty()) {
-      what += QStringLiteral("%1次のものは元のまま保存できません:\n\n%2").arg(what.isEmpty() ? "" : "\n\n", list.trimmed());
+      what +=
+          QStringLiteral("%1次のものは元のまま保存できません:\n\n%2").arg(what.isEmpty() ? "" : "\n\n", list.trimmed());
     }
     Log(QStringLiteral("! 元のまま残せないもの:\n%1").arg(what));
     questions_.tell(QStringLiteral("「%1」を開きました。%2\n\n"
@@ -187,7 +192,8 @@ void DrawingSheet::ShowPrintDialog(bool forPdf) {
   dialog.tellFailure = [this](const QString& text) { questions_.tell(text, true); };
   connect(&dialog, &PrintDialog::pdfRequested, this, [this, &dialog](const PrintSettings& settings) {
     const QString path = WithExtension(
-        questions_.savePath(QStringLiteral("PDF に書き出す"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")), "pdf");
+        questions_.savePath(QStringLiteral("PDF に書き出す"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")),
+        "pdf");
     if (path.isEmpty()) return;
     QString error;
     if (!SavePdf(path, settings, error)) {

@@ -32,16 +32,22 @@ void DrawingSheet::BuildMenus() {
   saveBlocksAction_->setObjectName("saveBlocks");
   saveBlocksAction_->setCheckable(true);
   saveBlocksAction_->setChecked(saveBlocks_);
-  saveBlocksAction_->setToolTip(QStringLiteral("DXF に、作図した図形を 1 つずつブロック（挿入）として保存します。外すと線・円弧・文字のまま保存します"));
+  saveBlocksAction_->setToolTip(QStringLiteral(
+      "DXF に、作図した図形を 1 つずつブロック（挿入）として保存します。外すと線・円弧・文字のまま保存します"));
   connect(saveBlocksAction_, &QAction::toggled, this, [this](bool on) { SetSaveBlocks(on); });
-  file->addAction(QStringLiteral("SVG 保存(&G)..."), this, [this] {
-    SaveAs(QStringLiteral("SVG として保存"), QStringLiteral("SVG 図 (*.svg)"), QStringLiteral("svg"),
-           [this](const QString& p, QString& e) { return SaveSvg(p, e); });
-  })->setObjectName("saveSvg");
-  file->addAction(QStringLiteral("スクリプト保存(&T)..."), this, [this] {
-    SaveAs(QStringLiteral("CAD スクリプトとして保存"), QStringLiteral("CAD スクリプト (*.scr)"), QStringLiteral("scr"),
-           [this](const QString& p, QString& e) { return SaveScr(p, kDefaultScrEncoding, e); });
-  })->setObjectName("saveScr");
+  file->addAction(QStringLiteral("SVG 保存(&G)..."), this,
+                  [this] {
+                    SaveAs(QStringLiteral("SVG として保存"), QStringLiteral("SVG 図 (*.svg)"), QStringLiteral("svg"),
+                           [this](const QString& p, QString& e) { return SaveSvg(p, e); });
+                  })
+      ->setObjectName("saveSvg");
+  file->addAction(QStringLiteral("スクリプト保存(&T)..."), this,
+                  [this] {
+                    SaveAs(QStringLiteral("CAD スクリプトとして保存"), QStringLiteral("CAD スクリプト (*.scr)"),
+                           QStringLiteral("scr"),
+                           [this](const QString& p, QString& e) { return SaveScr(p, kDefaultScrEncoding, e); });
+                  })
+      ->setObjectName("saveScr");
   file->addSeparator();
   file->addAction(QStringLiteral("印刷(&P)..."), QKeySequence::Print, this, [this] { ShowPrintDialog(false); })
       ->setObjectName("print");
@@ -53,7 +59,8 @@ void DrawingSheet::BuildMenus() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
   undoAction_ = edit->addAction(QStringLiteral("元に戻す(&U)"), QKeySequence::Undo, this, [this] { Undo(); });
   undoAction_->setObjectName("undo");
-  redoAction_ = edit->addAction(QStringLiteral("やり直し(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Y), this, [this] { Redo(); });
+  redoAction_ =
+      edit->addAction(QStringLiteral("やり直し(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Y), this, [this] { Redo(); });
   redoAction_->setObjectName("redo");
   edit->addSeparator();
   edit->addAction(QStringLiteral("削除(&E)"), this, [this] { StartErase(); })->setObjectName("erase");
@@ -122,7 +129,8 @@ void DrawingSheet::BuildStatusBar() {
                                       [this](bool on) { canvas_->snaps().enabled = on; });
   aid("grid", QStringLiteral("グリッド(F7)"), Qt::Key_F7, false, [this](bool on) { canvas_->SetGrid(on); });
   aid("ortho", QStringLiteral("直交(F8)"), Qt::Key_F8, false, [this](bool on) { canvas_->SetOrtho(on); });
-  aid("gridSnap", QStringLiteral("グリッドスナップ(F9)"), Qt::Key_F9, false, [this](bool on) { canvas_->SetGridSnap(on); });
+  aid("gridSnap", QStringLiteral("グリッドスナップ(F9)"), Qt::Key_F9, false,
+      [this](bool on) { canvas_->SetGridSnap(on); });
 
   // Which object snaps are on: the snap button's menu and the aids menu share them.
   auto* kinds = new QMenu(QStringLiteral("オブジェクトスナップの種類"), this);

@@ -20,8 +20,9 @@ QString H(const std::string& text) { return QString::fromStdString(text).toHtmlE
 
 // The table of a dialog's fields.
 QString FieldTable(const DialogSpec& dialog) {
-  QString html = QStringLiteral("<h3>入力欄</h3><table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"
-                                "<tr><th>欄</th><th>内容</th><th>初期値</th></tr>");
+  QString html = QStringLiteral(
+      "<h3>入力欄</h3><table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"
+      "<tr><th>欄</th><th>内容</th><th>初期値</th></tr>");
   for (const FieldSpec& field : dialog.fields) {
     const QString label = field.label.empty() ? H(field.control) : H(field.label);
     html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td></tr>")
@@ -36,8 +37,9 @@ QString FieldTable(const DialogSpec& dialog) {
 QString OptionItem(const OptionGroupSpec& group, std::size_t i) {
   static constexpr const char* kSymbolSides[] = {"上", "左", "右", "下"};
   const OptionSpec& option = group.options[i];
-  QString caption = option.caption.empty() ? QStringLiteral("（記号の%1）").arg(kSymbolSides[std::min<std::size_t>(i, 3)])
-                                           : H(option.caption);
+  QString caption = option.caption.empty()
+                        ? QStringLiteral("（記号の%1）").arg(kSymbolSides[std::min<std::size_t>(i, 3)])
+                        : H(option.caption);
   if (i == group.start) caption += QStringLiteral("（初期値）");
   if (!option.tooltip.empty()) caption += QStringLiteral("：") + H(option.tooltip);
   return QStringLiteral("<li>%1</li>").arg(caption);

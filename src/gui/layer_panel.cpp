@@ -40,13 +40,13 @@ QTableWidgetItem* TextItem(const QString& text) {
 
 }  // namespace
 
-LayerPanel::LayerPanel(DrawingSheet& sheet, QWidget* parent) : QDockWidget(QStringLiteral("画層"), parent), sheet_(sheet) {
+LayerPanel::LayerPanel(DrawingSheet& sheet, QWidget* parent)
+    : QDockWidget(QStringLiteral("画層"), parent), sheet_(sheet) {
   setObjectName("layerPanel");
   table_ = new QTableWidget(0, kColumnCount, this);
   table_->setObjectName("layerTable");
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("現在"), QStringLiteral("表示"), QStringLiteral("ロック"), QStringLiteral("色"), QStringLiteral("線種"),
-       QStringLiteral("画層")});
+  table_->setHorizontalHeaderLabels({QStringLiteral("現在"), QStringLiteral("表示"), QStringLiteral("ロック"),
+                                     QStringLiteral("色"), QStringLiteral("線種"), QStringLiteral("画層")});
   table_->verticalHeader()->hide();
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setFocusPolicy(Qt::NoFocus);

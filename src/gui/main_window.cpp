@@ -89,7 +89,7 @@ void MainWindow::BuildClientArea() {
 
   const QFont titleFont = DesignFont(kTitleFace, 15.75, true, true);
   ShadowedTitle(client, Q(MainTexts().title), titleFont, QRect(Px(660), Px(180), Px(1425), Px(375)), QPoint(0, Px(30)),
-               "Label1(0)", "Label1(1)");
+                "Label1(0)", "Label1(1)");
 
   const QFont buttonFont = DesignFont(kFixedGothic, 9, true);
   auto* layers = new QPushButton(Q(MainTexts().layers.caption), client);

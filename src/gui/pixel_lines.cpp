@@ -72,7 +72,8 @@ class PixelWriter {
     if (!(near(line.x1()) && near(line.y1()) && near(line.x2()) && near(line.y2()))) {
       // (A line well within the frame is not cut: cutting would leave it as it is.)
       if (!ClipTo(line, -kFar, -kFar, kFar, kFar)) return;
-      if (!(std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) && std::isfinite(line.y2()))) {
+      if (!(std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) &&
+            std::isfinite(line.y2()))) {
         return;  // no pixels to name
       }
     }
@@ -160,8 +161,8 @@ bool CanWritePixelLines(const QPainter& painter, const QPen& pen, const QRect& a
   const QImage::Format format = image->format();
   const bool pixels32 = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_ARGB32 ||
                         format == QImage::Format_RGB32;
-  const bool clipIsArea = !painter.hasClipping() ||
-                          (painter.clipRegion().rectCount() == 1 && painter.clipRegion().boundingRect() == area);
+  const bool clipIsArea =
+      !painter.hasClipping() || (painter.clipRegion().rectCount() == 1 && painter.clipRegion().boundingRect() == area);
   return pixels32 && painter.deviceTransform().type() == QTransform::TxNone && clipIsArea &&
          !painter.testRenderHint(QPainter::Antialiasing) &&
          painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 &&

@@ -142,8 +142,9 @@ bool PresetBox::SaveAs(const QString& name) {
       },
       error);
   if (!saved) {
-    ShowProblem((read ? QStringLiteral("保存できません：%1") : QStringLiteral("登録ファイルを読めないため保存しません：%1"))
-                    .arg(Q(error.Message())));
+    ShowProblem(
+        (read ? QStringLiteral("保存できません：%1") : QStringLiteral("登録ファイルを読めないため保存しません：%1"))
+            .arg(Q(error.Message())));
     return false;
   }
   Reload();
@@ -166,8 +167,9 @@ bool PresetBox::DeleteChosen() {
       },
       error);
   if (!deleted) {
-    ShowProblem((read ? QStringLiteral("削除できません：%1") : QStringLiteral("登録ファイルを読めないため削除しません：%1"))
-                    .arg(Q(error.Message())));
+    ShowProblem(
+        (read ? QStringLiteral("削除できません：%1") : QStringLiteral("登録ファイルを読めないため削除しません：%1"))
+            .arg(Q(error.Message())));
     return false;
   }
   list_->setCurrentIndex(0);
@@ -178,12 +180,12 @@ bool PresetBox::DeleteChosen() {
 void PresetBox::AskAndSave() {
   bool ok = false;
   const QString suggested = list_->currentIndex() > 0 ? list_->currentText() : QString();
-  const QString name = QInputDialog::getText(this, QStringLiteral("登録"), QStringLiteral("登録名："), QLineEdit::Normal,
-                                             suggested, &ok);
+  const QString name = QInputDialog::getText(this, QStringLiteral("登録"), QStringLiteral("登録名："),
+                                             QLineEdit::Normal, suggested, &ok);
   if (!ok) return;
   if (list_->findText(name) > 0 &&
-      QMessageBox::question(this, QStringLiteral("登録"), QStringLiteral("登録「%1」を今の入力値で置き換えますか？").arg(name)) !=
-          QMessageBox::Yes) {
+      QMessageBox::question(this, QStringLiteral("登録"),
+                            QStringLiteral("登録「%1」を今の入力値で置き換えますか？").arg(name)) != QMessageBox::Yes) {
     return;
   }
   SaveAs(name);

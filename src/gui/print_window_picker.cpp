@@ -36,7 +36,8 @@ class WindowPickView : public QWidget {
       return style;
     });
     if (window) {
-      const QRectF box = toView.mapRect(QRectF(QPointF(window->left, window->bottom), QPointF(window->right, window->top)));
+      const QRectF box =
+          toView.mapRect(QRectF(QPointF(window->left, window->bottom), QPointF(window->right, window->top)));
       painter.setPen(QPen(QColor(0, 90, 200), 1, Qt::DashLine));
       painter.setBrush(QColor(0, 90, 200, 40));
       painter.drawRect(box);
@@ -74,7 +75,8 @@ class WindowPickView : public QWidget {
   std::optional<QPointF> press_;
 };
 
-PrintWindowPicker::PrintWindowPicker(const cad::Drawing& drawing, const std::optional<WorldRect>& start, QWidget* parent)
+PrintWindowPicker::PrintWindowPicker(const cad::Drawing& drawing, const std::optional<WorldRect>& start,
+                                     QWidget* parent)
     : QDialog(parent) {
   setObjectName("printWindowPicker");
   setWindowTitle(QStringLiteral("印刷範囲の指定"));

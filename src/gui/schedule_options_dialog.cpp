@@ -71,7 +71,8 @@ std::optional<schedule::ScheduleOptions> AskScheduleOptions(QWidget* parent) {
     for (auto [field, name] : {std::pair{project, "工事名称"}, {title, "図面名称"}, {date, "日付"}}) {
       if (HasControlCharacter(field->text().toStdString())) {
         QMessageBox::warning(&dialog, QStringLiteral("建具表"),
-                             QStringLiteral("「%1」に制御文字（タブなど）が含まれています。取り除いてください。").arg(QString::fromUtf8(name)));
+                             QStringLiteral("「%1」に制御文字（タブなど）が含まれています。取り除いてください。")
+                                 .arg(QString::fromUtf8(name)));
         field->setFocus();
         return;
       }

@@ -18,9 +18,9 @@
 namespace kobaru::gui {
 namespace {
 
-constexpr int kProblemsShown = 20;       // the problems in the message itself
+constexpr int kProblemsShown = 20;               // the problems in the message itself
 constexpr std::size_t kProblemsInDetails = 100;  // in its details, then how many more there are
-constexpr double kGapToDrawing = 20;     // paper millimetres between the drawing and the schedule
+constexpr double kGapToDrawing = 20;             // paper millimetres between the drawing and the schedule
 // Beyond this distance from the origin (millimetres: 1,000 km) the schedule's lines, a few
 // thousandths of a millimetre apart at their closest, would no longer keep their places in the
 // numbers of the drawing: lines would fall together and be lost.
@@ -60,7 +60,9 @@ QString RefusalText(const QString& path, const std::vector<schedule::Problem>& p
     text += "\n" + Q(schedule::ProblemMessageJapanese(problems[i]));
   }
   if (problems.size() > static_cast<std::size_t>(kProblemsShown)) {
-    text += QStringLiteral("\n…ほか %1 件（「詳細」に最初の %2 件があります）").arg(problems.size() - kProblemsShown).arg(kProblemsInDetails);
+    text += QStringLiteral("\n…ほか %1 件（「詳細」に最初の %2 件があります）")
+                .arg(problems.size() - kProblemsShown)
+                .arg(kProblemsInDetails);
   }
   return text;
 }
@@ -84,17 +86,24 @@ bool DrawScheduleOnSheet(DrawingSheet& sheet, QWidget* parent, const ScheduleQue
     case platform::ReadFailure::kNone: break;
     case platform::ReadFailure::kFolder:
     case platform::ReadFailure::kNotRegular:
-      questions.refused(parent, QStringLiteral("「%1」は建具表のリスト（CSV ファイル）ではありません（フォルダか特殊なファイルです）。")
-                                    .arg(QDir::toNativeSeparators(path)), {});
+      questions.refused(
+          parent,
+          QStringLiteral("「%1」は建具表のリスト（CSV ファイル）ではありません（フォルダか特殊なファイルです）。")
+              .arg(QDir::toNativeSeparators(path)),
+          {});
       return false;
     case platform::ReadFailure::kTooLarge:
-      questions.refused(parent, RefusalText(path, {{.kind = schedule::ProblemKind::ListTooLarge,
-                                                    .detail = std::to_string(schedule::kMaxListBytes)}}), {});
+      questions.refused(parent,
+                        RefusalText(path, {{.kind = schedule::ProblemKind::ListTooLarge,
+                                            .detail = std::to_string(schedule::kMaxListBytes)}}),
+                        {});
       return false;
     case platform::ReadFailure::kMissing:
     case platform::ReadFailure::kUnreadable:
-      questions.refused(parent, QStringLiteral("「%1」を読めませんでした（%2）。")
-                                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(file.reason)), {});
+      questions.refused(parent,
+                        QStringLiteral("「%1」を読めませんでした（%2）。")
+                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(file.reason)),
+                        {});
       return false;
   }
   return DrawList(sheet, parent, questions, path, file.bytes, *options);
@@ -113,10 +122,11 @@ bool DrawList(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& que
               std::string_view list, schedule::ScheduleOptions options) {
   const std::optional<cad::Point> origin = ScheduleOrigin(sheet.drawing(), options.scale);
   if (!origin) {
-    questions.refused(parent,
-                      QStringLiteral("図面の図形が原点から遠すぎる（1,000 km を超える）ため、その右に建具表を正しく作図できません。"
-                                     "図形を原点の近くに移すか、新しい図面に作図してください。"),
-                      {});
+    questions.refused(
+        parent,
+        QStringLiteral("図面の図形が原点から遠すぎる（1,000 km を超える）ため、その右に建具表を正しく作図できません。"
+                       "図形を原点の近くに移すか、新しい図面に作図してください。"),
+        {});
     return false;
   }
   options.origin = *origin;
@@ -145,7 +155,8 @@ bool DrawList(DrawingSheet& sheet, QWidget* parent, const ScheduleQuestions& que
   }
   const QString label = QStringLiteral("建具表（%1件・%2枚）").arg(result.fittings).arg(result.frames);
   if (!sheet.ApplyStep(label, [&](cad::Drawing& drawing) { schedule::AppendDrawing(drawing, *result.drawing); })) {
-    questions.refused(parent, QStringLiteral("図面で基点の指示を待っています。指示を終えてから、もう一度作図してください。"), {});
+    questions.refused(
+        parent, QStringLiteral("図面で基点の指示を待っています。指示を終えてから、もう一度作図してください。"), {});
     return false;
   }
   sheet.Raise();

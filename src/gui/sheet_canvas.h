@@ -1,6 +1,6 @@
 #pragma once
-#include <QPointF>
 #include <QImage>
+#include <QPointF>
 #include <QTransform>
 #include <QWidget>
 #include <optional>

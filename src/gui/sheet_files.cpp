@@ -77,8 +77,8 @@ QString AskExistingFile(QWidget* parent, const QString& title, const QString& fi
 }
 
 QString AskOpenPath(QWidget* parent) {
-  return AskExistingFile(parent, QStringLiteral("図面を開く"), QStringLiteral("DXF 図面 (*.dxf *.DXF);;すべてのファイル (*)"),
-                         QStringLiteral("openDialog"));
+  return AskExistingFile(parent, QStringLiteral("図面を開く"),
+                         QStringLiteral("DXF 図面 (*.dxf *.DXF);;すべてのファイル (*)"), QStringLiteral("openDialog"));
 }
 
 QString SaveFailureText(const QString& path) {
@@ -88,17 +88,21 @@ QString SaveFailureText(const QString& path) {
   QString why;
   QString advice = QStringLiteral("別のフォルダか別の名前を選んで、もう一度保存してください。");
   if (!folder.exists()) {
-    why = QStringLiteral("保存先のフォルダ「%1」がありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    why =
+        QStringLiteral("保存先のフォルダ「%1」がありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
   } else if (!folder.isDir()) {
     why = QStringLiteral("「%1」はフォルダではありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
   } else if (file.isDir()) {
     why = QStringLiteral("同じ名前のフォルダがあります。");
   } else if (!folder.isWritable()) {
-    why = QStringLiteral("フォルダ「%1」に書き込む許可がありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    why = QStringLiteral("フォルダ「%1」に書き込む許可がありません。")
+              .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
   } else if (file.exists() && !file.isFile()) {
     why = QStringLiteral("同じ名前の、ファイルではないもの（装置など）があります。");
-  } else if (std::error_code code; file.exists() && std::filesystem::hard_link_count(file.absoluteFilePath().toStdString(), code) > 1) {
-    why = QStringLiteral("このファイルには別の名前（ハードリンク）があり、置き換えるとその名前と別のファイルに分かれてしまいます。");
+  } else if (std::error_code code;
+             file.exists() && std::filesystem::hard_link_count(file.absoluteFilePath().toStdString(), code) > 1) {
+    why = QStringLiteral(
+        "このファイルには別の名前（ハードリンク）があり、置き換えるとその名前と別のファイルに分かれてしまいます。");
   } else if (file.exists() && !file.isWritable()) {
     why = QStringLiteral("ファイルが読み取り専用になっています。");
     advice = QStringLiteral("読み取り専用を解除するか、別の名前で保存してください。");
@@ -111,13 +115,17 @@ QString SaveFailureText(const QString& path) {
 }
 
 QString UnencodableSaveText(const QString& path, const QString& text, const QString& character) {
-  return QStringLiteral("「%1」を保存できませんでした。\n\n理由: 文字列「%2」の %3 は Shift-JIS（R12 の DXF、Shift-JIS のスクリプト）で正しく書けません。\n\n"
-                        "その文字を書き換えるか、R2018 の DXF で保存してください。\n何も書き込んでいません。元のファイルは変更されていません。")
+  return QStringLiteral(
+             "「%1」を保存できませんでした。\n\n理由: 文字列「%2」の %3 は Shift-JIS（R12 の DXF、Shift-JIS "
+             "のスクリプト）で正しく書けません。\n\n"
+             "その文字を書き換えるか、R2018 の DXF "
+             "で保存してください。\n何も書き込んでいません。元のファイルは変更されていません。")
       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), text, character);
 }
 
 QString OpenFailureText(const QString& path, const QString& reason) {
-  return QStringLiteral("「%1」を開けませんでした。\n\n理由: %2\n\nファイルは変更されていません。図面シートの図面もそのままです。")
+  return QStringLiteral(
+             "「%1」を開けませんでした。\n\n理由: %2\n\nファイルは変更されていません。図面シートの図面もそのままです。")
       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
 }
 

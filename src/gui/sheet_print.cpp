@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,7 +77,8 @@ QPageSize::PageSizeId QtPaper(PrintPaper paper) {
 
 QString PageText(const PrintPage& page) {
   return QStringLiteral("%1 %2 1/%3")
-      .arg(QString::fromUtf8(PrintPaperName(page.paper).data(), static_cast<qsizetype>(PrintPaperName(page.paper).size())),
+      .arg(QString::fromUtf8(PrintPaperName(page.paper).data(),
+                             static_cast<qsizetype>(PrintPaperName(page.paper).size())),
            page.landscape ? QStringLiteral("横") : QStringLiteral("縦"))
       .arg(page.scale);
 }
@@ -104,7 +105,8 @@ void PaintPrintPage(QPainter& painter, double dotsPerMm, const cad::Drawing& dra
   toPage.scale(dotsPerMm / scale, -dotsPerMm / scale);
   toPage.translate(-page.origin.x, -page.origin.y);
   const WorldRect printed = page.Printed();
-  const QRectF clip = toPage.mapRect(QRectF(QPointF(printed.left, printed.bottom), QPointF(printed.right, printed.top)));
+  const QRectF clip =
+      toPage.mapRect(QRectF(QPointF(printed.left, printed.bottom), QPointF(printed.right, printed.top)));
   if (clip.isEmpty()) return;
   // Each entity's own linetype scale, as the DXF writes it; PaintDrawing passes the entities in
   // their order, so an entity's place in the drawing finds its scale.
@@ -140,7 +142,8 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pages, 
   }
   // The first page's sheet before the painter begins; each further one just before its page.
   const auto takeSheetOf = [&device](const PrintPage& page) {
-    if (const QPageLayout layout = PageLayoutOf(page); !device.pageLayout().isEquivalentTo(layout)) device.setPageLayout(layout);
+    if (const QPageLayout layout = PageLayoutOf(page); !device.pageLayout().isEquivalentTo(layout))
+      device.setPageLayout(layout);
   };
   takeSheetOf(pages.front());
   QPainter painter;
@@ -182,7 +185,8 @@ bool ExportPdf(const cad::Drawing& drawing, const PrintSettings& settings, const
     }
   }
   std::string why;
-  if (platform::WriteFileAtomically(path.toStdString(), std::string_view(buffer.data().constData(), buffer.data().size()), why)) {
+  if (platform::WriteFileAtomically(path.toStdString(),
+                                    std::string_view(buffer.data().constData(), buffer.data().size()), why)) {
     return true;
   }
   error = SaveFailureText(path);
@@ -208,9 +212,10 @@ PrintDialog::PrintDialog(const cad::Drawing& drawing, const QString& drawingName
   windowRange_->setObjectName("rangeWindow");
   pickWindow_ = new QPushButton(QStringLiteral("範囲を指定(&K)..."), rangeBox);
   pickWindow_->setObjectName("pickWindow");
-  framesRange_ = new QRadioButton(frames_.empty() ? QStringLiteral("枠ごとに 1 ページ(&F)（枠がありません）")
-                                                  : QStringLiteral("枠ごとに 1 ページ(&F)（%1 枚）").arg(frames_.size()),
-                                  rangeBox);
+  framesRange_ =
+      new QRadioButton(frames_.empty() ? QStringLiteral("枠ごとに 1 ページ(&F)（枠がありません）")
+                                       : QStringLiteral("枠ごとに 1 ページ(&F)（%1 枚）").arg(frames_.size()),
+                       rangeBox);
   framesRange_->setObjectName("rangeFrames");
   framesRange_->setEnabled(!frames_.empty());
   auto* windowRow = new QHBoxLayout;
@@ -230,8 +235,9 @@ PrintDialog::PrintDialog(const cad::Drawing& drawing, const QString& drawingName
   paper_ = new QComboBox(settingsBox);
   paper_->setObjectName("paper");
   for (const PrintPaper paper : {PrintPaper::A4, PrintPaper::A3, PrintPaper::A2, PrintPaper::A1}) {
-    paper_->addItem(QString::fromUtf8(PrintPaperName(paper).data(), static_cast<qsizetype>(PrintPaperName(paper).size())),
-                    static_cast<int>(paper));
+    paper_->addItem(
+        QString::fromUtf8(PrintPaperName(paper).data(), static_cast<qsizetype>(PrintPaperName(paper).size())),
+        static_cast<int>(paper));
   }
   form->addRow(QStringLiteral("用紙(&P):"), paper_);
   auto* orientation = new QHBoxLayout;
@@ -297,7 +303,7 @@ PrintDialog::~PrintDialog() = default;
 
 PrintSettings PrintDialog::settings() const {
   PrintSettings s;
-  s.request.range = framesRange_->isChecked() ? PrintRange::Frames
+  s.request.range = framesRange_->isChecked()   ? PrintRange::Frames
                     : windowRange_->isChecked() ? PrintRange::Window
                                                 : PrintRange::Extents;
   s.request.scale = scale_->currentData().toInt();
@@ -335,7 +341,8 @@ void PrintDialog::Changed() {
   QString note;
   if (byFrames) {
     QStringList list;
-    for (std::size_t i = 0; i < planned.size(); ++i) list << QStringLiteral("%1 ページ: %2").arg(i + 1).arg(PageText(planned[i]));
+    for (std::size_t i = 0; i < planned.size(); ++i)
+      list << QStringLiteral("%1 ページ: %2").arg(i + 1).arg(PageText(planned[i]));
     note = QStringLiteral("枠ごとに、枠の用紙と尺度で印刷します。\n%1").arg(list.join('\n'));
   } else if (planned.empty()) {
     note = QStringLiteral("印刷するものがありません。");
@@ -366,9 +373,11 @@ void PrintDialog::Print() {
   if (dialog.exec() != QDialog::Accepted) return;
   // Each page keeps its own sheet and scale whatever the printer's dialog chose.
   QString why;
-  if (!PaintPages(*printer_, planned, drawing_, colours_->isChecked(), why) || printer_->printerState() == QPrinter::Error) {
+  if (!PaintPages(*printer_, planned, drawing_, colours_->isChecked(), why) ||
+      printer_->printerState() == QPrinter::Error) {
     const QString target = printer_->outputFileName().isEmpty() ? printer_->printerName() : printer_->outputFileName();
-    tellFailure(QStringLiteral("「%1」に印刷できませんでした: %2").arg(target, why.isEmpty() ? QStringLiteral("プリンターがエラーを返しました。") : why));
+    tellFailure(QStringLiteral("「%1」に印刷できませんでした: %2")
+                    .arg(target, why.isEmpty() ? QStringLiteral("プリンターがエラーを返しました。") : why));
     return;
   }
   accept();

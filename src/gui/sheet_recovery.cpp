@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/atomic_file.h"
 #include "export/dxf_writer.h"
+#include "platform/atomic_file.h"
 
 namespace kobaru::gui {
 
@@ -23,7 +23,9 @@ bool RecoveryFile::Exists() const { return QFile::exists(path_); }
 bool RecoveryFile::Write(const cad::Drawing& drawing, QString& error) const {
   QDir().mkpath(QFileInfo(path_).absolutePath());
   std::string why;
-  if (platform::WriteFileAtomically(path_.toStdString(), DxfText(drawing, DxfVersion::R2018, true, BlocksCurrentLayer::Drawings), why)) return true;
+  if (platform::WriteFileAtomically(path_.toStdString(),
+                                    DxfText(drawing, DxfVersion::R2018, true, BlocksCurrentLayer::Drawings), why))
+    return true;
   error = QString::fromStdString(why);
   return false;
 }

@@ -7,9 +7,9 @@ namespace kobaru::gui {
 
 // The recovery file: the sheet's drawing, written (whole, atomically, as R2018 DXF with its
 // figures as blocks, so that they come back as figures) after changes that are not saved yet, in
-// the user's data folder (by a RecoveryWriter, off the sheet's thread, at most once an interval). It is removed when the drawing is saved or put away on
-// purpose, so a recovery file found at start is what a program that ended without warning left
-// behind.
+// the user's data folder (by a RecoveryWriter, off the sheet's thread, at most once an interval). It is removed when
+// the drawing is saved or put away on purpose, so a recovery file found at start is what a program that ended without
+// warning left behind.
 class RecoveryFile {
  public:
   explicit RecoveryFile(const QString& folder = DefaultFolder());

@@ -10,7 +10,6 @@
 #include "cad/layer_states.h"
 #include "gui/pixel_lines.h"
 
-
 namespace kobaru::gui {
 namespace {
 
@@ -58,7 +57,8 @@ void AddTextBaseline(const cad::Text& text, const QTransform& toView, std::vecto
   double width = 0;
   const cad::Point start = cad::TextBaselineStart(text, width);
   const double a = text.rotation * std::acos(-1.0) / 180.0;
-  out.emplace_back(toView.map(P(start)), toView.map(QPointF(start.x + width * std::cos(a), start.y + width * std::sin(a))));
+  out.emplace_back(toView.map(P(start)),
+                   toView.map(QPointF(start.x + width * std::cos(a), start.y + width * std::sin(a))));
 }
 
 // One layer's lines at once: antialiased by the painter; without antialiasing whole pixels are

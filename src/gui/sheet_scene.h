@@ -1,7 +1,7 @@
 #pragma once
+#include <QLineF>
 #include <QPainter>
 #include <QRect>
-#include <QLineF>
 #include <QRectF>
 #include <QTransform>
 #include <cstddef>

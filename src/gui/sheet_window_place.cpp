@@ -16,7 +16,8 @@ SheetWindowPlace PlaceSheetWindow(const QRect& available, const std::optional<QR
   SheetWindowPlace place;
   const QSize chrome(frame.left() + frame.right(), frame.top() + frame.bottom());
   QSize size = (wanted + chrome).boundedTo(available.size());
-  QPoint at = available.topLeft() + QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
+  QPoint at =
+      available.topLeft() + QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
   if (beside) {
     QRect other = *beside;
     int right = available.right() - other.right() - kGap;

@@ -10,8 +10,8 @@ int WrappedTextHeight(const QLabel& label, int width) {
   const int margin = label.margin();
   const int available = width - margins.left() - margins.right() - 2 * margin;
   const QRect text = QFontMetrics(label.font())
-                         .boundingRect(QRect(0, 0, available, 1 << 20), static_cast<int>(Qt::TextWordWrap | label.alignment()),
-                                       label.text());
+                         .boundingRect(QRect(0, 0, available, 1 << 20),
+                                       static_cast<int>(Qt::TextWordWrap | label.alignment()), label.text());
   return text.height() + margins.top() + margins.bottom() + 2 * margin;
 }
 

@@ -46,7 +46,8 @@ bool HasPendingMark(std::string_view text) {
 ExchangeReading ReadExchangeFile(const std::string& path) {
   // Only a regular file is read (a FIFO or a device is refused at once), within its limit.
   const platform::FileContent content = platform::ReadRegularFile(path, kLargestExchangeFile);
-  if (!content.ok()) return {std::nullopt, Unanswered(Kind::Failure, "cannot read the exchange file " + Printable(path))};
+  if (!content.ok())
+    return {std::nullopt, Unanswered(Kind::Failure, "cannot read the exchange file " + Printable(path))};
   std::string text;
   try {
     text = platform::FromCodePage932(content.bytes);
@@ -60,14 +61,13 @@ ExchangeReading ReadExchangeFile(const std::string& path) {
       return {std::nullopt, Unanswered(Kind::Refused, Printable(path) + ":" + std::to_string(problem->line) + ": " +
                                                           problem->english)};
     }
-    return {std::nullopt,
-            Answered(Kind::Refused, path + ":" + std::to_string(problem->line) + ": " + problem->english,
-                     "JWC_TEMP.TXT " + std::to_string(problem->line) + " 行目: " + problem->japanese)};
+    return {std::nullopt, Answered(Kind::Refused, path + ":" + std::to_string(problem->line) + ": " + problem->english,
+                                   "JWC_TEMP.TXT " + std::to_string(problem->line) + " 行目: " + problem->japanese)};
   }
   ExchangeFile file = std::get<ExchangeFile>(std::move(read));
   if (!file.pending) {
-    return {std::nullopt, Unanswered(Kind::Refused, Printable(path) +
-                                                        " is no exchange file Jw_cad is waiting for (it has no line "
+    return {std::nullopt,
+            Unanswered(Kind::Refused, Printable(path) + " is no exchange file Jw_cad is waiting for (it has no line "
                                                         "\"hq\"); left as it was")};
   }
   if (!file.scales) {
@@ -103,13 +103,14 @@ FigureAnswer AnswerFigure(const FigureRef& figure, FieldTexts fields, const Exch
       cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {}, true, UserNumericSeparators());
   if (result.outcome.refusal) {
     const std::string why = result.outcome.refusal->what();
-    answer.trouble = Answered(Kind::Refused, figure.figure().slug + ": " + why, caption + ": " + why + "何も作図していません");
+    answer.trouble =
+        Answered(Kind::Refused, figure.figure().slug + ": " + why, caption + ": " + why + "何も作図していません");
     return answer;
   }
   if (!result.layerScriptLoaded) {
-    answer.trouble = Answered(Kind::Failure,
-                              "cannot read the layer script (KOBARU_RESOURCES names the folder that holds it)",
-                              "画層の定義ファイル（Kobaru.scr）を読めません。Kobaru のフォルダを確かめてください");
+    answer.trouble =
+        Answered(Kind::Failure, "cannot read the layer script (KOBARU_RESOURCES names the folder that holds it)",
+                 "画層の定義ファイル（Kobaru.scr）を読めません。Kobaru のフォルダを確かめてください");
     return answer;
   }
 

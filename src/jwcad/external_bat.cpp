@@ -82,7 +82,8 @@ BatFile FigureBat(const FigureRef& figure) {
 }
 
 BatFile DialogBat(const FigureRef& figure) {
-  std::string text = "@REM " + RemText(FigureTitle(figure)) + "（Kobaru 画面）\n@echo off\ngoto EXE\nREM #jww\nREM #cd\n";
+  std::string text =
+      "@REM " + RemText(FigureTitle(figure)) + "（Kobaru 画面）\n@echo off\ngoto EXE\nREM #jww\nREM #cd\n";
   text += PointDirectives(figure);
   // The batch waits for the window program to end before Jw_cad reads the file back.
   text += "REM #e\n:EXE\nkobaru-win.exe --jw " + figure.figure().slug + " JWC_TEMP.TXT\n";

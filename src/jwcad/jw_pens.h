@@ -8,7 +8,7 @@
 namespace kobaru::jw {
 
 struct JwPen {
-  int color = 2;     // 線色: 1 水色, 2 白（紙では黒）, 3 緑, 4 黄, 5 紫, 6 青, 7 濃水色, 8 赤, 9 補助線色
+  int color = 2;  // 線色: 1 水色, 2 白（紙では黒）, 3 緑, 4 黄, 5 紫, 6 青, 7 濃水色, 8 赤, 9 補助線色
   int linetype = 1;  // 線種: 1 実線, 2 点線1, 3 点線2, 4 点線3, 5 一点鎖1, 6 一点鎖2, 7 二点鎖1, 8 二点鎖2
   bool operator==(const JwPen&) const = default;
 };

@@ -23,10 +23,22 @@ std::string Trimmed(std::string_view text) {
   bool changed = true;
   while (changed) {
     changed = false;
-    if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) { text.remove_prefix(1); changed = true; }
-    if (!text.empty() && (text.back() == ' ' || text.back() == '\t')) { text.remove_suffix(1); changed = true; }
-    if (text.substr(0, 3) == kIdeographicSpace) { text.remove_prefix(3); changed = true; }
-    if (text.size() >= 3 && text.substr(text.size() - 3) == kIdeographicSpace) { text.remove_suffix(3); changed = true; }
+    if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+      text.remove_prefix(1);
+      changed = true;
+    }
+    if (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+      text.remove_suffix(1);
+      changed = true;
+    }
+    if (text.substr(0, 3) == kIdeographicSpace) {
+      text.remove_prefix(3);
+      changed = true;
+    }
+    if (text.size() >= 3 && text.substr(text.size() - 3) == kIdeographicSpace) {
+      text.remove_suffix(3);
+      changed = true;
+    }
   }
   return std::string(text);
 }
@@ -58,9 +70,12 @@ std::vector<std::string> CellLines(std::string_view text) {
     for (std::size_t i = 0; i < line.size();) {
       std::size_t length = 1;
       const unsigned char lead = static_cast<unsigned char>(line[i]);
-      if (lead >= 0xF0) length = 4;
-      else if (lead >= 0xE0) length = 3;
-      else if (lead >= 0xC0) length = 2;
+      if (lead >= 0xF0)
+        length = 4;
+      else if (lead >= 0xE0)
+        length = 3;
+      else if (lead >= 0xC0)
+        length = 2;
       const std::string_view character = std::string_view(line).substr(i, length);
       const double width = LineWidth(character);
       if (!part.empty() && partWidth + width > kCellTextWidth) {

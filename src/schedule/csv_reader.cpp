@@ -54,7 +54,9 @@ class CsvCursor {
     const std::size_t rest = i_;
     while (!AtCellEnd()) ++i_;
     if (i_ == rest) return std::nullopt;
-    return Problem{.line = line_, .column = std::to_string(column), .kind = ProblemKind::TextAfterQuote,
+    return Problem{.line = line_,
+                   .column = std::to_string(column),
+                   .kind = ProblemKind::TextAfterQuote,
                    .text = std::string(text_.substr(rest, i_ - rest))};
   }
 
@@ -109,7 +111,8 @@ CsvTable ReadCsv(std::string_view text, const CsvLimits& limits) {
         return fail({.line = cursor.line(), .kind = ProblemKind::TooManyCells, .detail = std::to_string(limits.cells)});
       }
       std::string cell;
-      if (std::optional<Problem> problem = cursor.ReadCell(record.cells.size() + 1, cell)) return fail(std::move(*problem));
+      if (std::optional<Problem> problem = cursor.ReadCell(record.cells.size() + 1, cell))
+        return fail(std::move(*problem));
       record.cells.push_back(std::move(cell));
     } while (cursor.NextCell());
     table.records.push_back(std::move(record));

@@ -9,10 +9,10 @@
 namespace kobaru::schedule {
 namespace {
 
-constexpr double kTickHalf = 0.7;           // half the 45° tick, along each axis
-constexpr double kExtensionGap = 1;         // between the object and its extension line
-constexpr double kExtensionOvershoot = 1;   // past the dimension line
-constexpr double kValueBeyond = 1;          // from the tick to a value that stands beyond its line
+constexpr double kTickHalf = 0.7;          // half the 45° tick, along each axis
+constexpr double kExtensionGap = 1;        // between the object and its extension line
+constexpr double kExtensionOvershoot = 1;  // past the dimension line
+constexpr double kValueBeyond = 1;         // from the tick to a value that stands beyond its line
 
 }  // namespace
 

@@ -21,7 +21,8 @@ inline constexpr double kScaleNoteRoom = 4.5;        // the note under the width
 // middle of the line, or beyond its right (top) end where it is longer than the line.
 class DimensionPen {
  public:
-  DimensionPen(cad::Drawing& drawing, std::size_t layer, double scale) : drawing_(drawing), layer_(layer), scale_(scale) {}
+  DimensionPen(cad::Drawing& drawing, std::size_t layer, double scale)
+      : drawing_(drawing), layer_(layer), scale_(scale) {}
 
   // A horizontal dimension from x0 to x1 on the line y; the extension lines start at
   // `objectY` (above the line) and the value stands above the line.

@@ -56,8 +56,6 @@ void DrawingMerge::Add(const std::vector<cad::Entity>& entities, const Placing& 
   }
 }
 
-void AppendDrawing(cad::Drawing& into, const cad::Drawing& part) {
-  DrawingMerge(part, into).Add(part.entities(), {});
-}
+void AppendDrawing(cad::Drawing& into, const cad::Drawing& part) { DrawingMerge(part, into).Add(part.entities(), {}); }
 
 }  // namespace kobaru::schedule

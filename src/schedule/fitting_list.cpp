@@ -23,10 +23,10 @@ struct NamedColumn {
 };
 // Each column by its heading and the other spellings it is known by; the first is its name.
 constexpr NamedColumn kNamedColumns[] = {
-    {Column::Mark, "符号"},      {Column::Figure, "図種"},   {Column::Width, "W"},       {Column::Width, "Ｗ"},
-    {Column::Height, "H"},       {Column::Height, "Ｈ"},     {Column::Hinge, "吊り元"},  {Column::Hinge, "吊元"},
-    {Column::Quantity, "数量"},  {Column::Room, "室名"},     {Column::Type, "形式"},     {Column::Material, "材質"},
-    {Column::Finish, "仕上"},    {Column::Finish, "仕上げ"}, {Column::Glass, "ガラス"},  {Column::Hardware, "金物"},
+    {Column::Mark, "符号"},     {Column::Figure, "図種"},   {Column::Width, "W"},      {Column::Width, "Ｗ"},
+    {Column::Height, "H"},      {Column::Height, "Ｈ"},     {Column::Hinge, "吊り元"}, {Column::Hinge, "吊元"},
+    {Column::Quantity, "数量"}, {Column::Room, "室名"},     {Column::Type, "形式"},    {Column::Material, "材質"},
+    {Column::Finish, "仕上"},   {Column::Finish, "仕上げ"}, {Column::Glass, "ガラス"}, {Column::Hardware, "金物"},
     {Column::Remarks, "備考"},
 };
 constexpr Column kRequiredColumns[] = {Column::Mark, Column::Figure, Column::Quantity};
@@ -41,7 +41,8 @@ std::string_view NameOf(Column column) {
 bool IsFreeText(Column column) { return column >= Column::Room && column <= Column::Remarks; }
 
 bool IsBlank(const CsvRecord& record) {
-  return std::all_of(record.cells.begin(), record.cells.end(), [](const std::string& cell) { return Trimmed(cell).empty(); });
+  return std::all_of(record.cells.begin(), record.cells.end(),
+                     [](const std::string& cell) { return Trimmed(cell).empty(); });
 }
 
 // Every control name of every dialog: the names a list's column may give besides its own.
@@ -138,7 +139,9 @@ Header ReadHeader(const CsvRecord& record) {
     }
     if (!identity.empty()) {
       if (auto [at, inserted] = seen.emplace(identity, i + 1); !inserted) {
-        header.problems.push_back({.line = record.line, .column = column.heading, .kind = ProblemKind::RepeatedColumn,
+        header.problems.push_back({.line = record.line,
+                                   .column = column.heading,
+                                   .kind = ProblemKind::RepeatedColumn,
                                    .detail = std::to_string(at->second)});
       }
     }
@@ -146,7 +149,8 @@ Header ReadHeader(const CsvRecord& record) {
   }
   for (Column required : kRequiredColumns) {
     if (!header.IndexOf(required)) {
-      header.problems.push_back({.line = record.line, .kind = ProblemKind::MissingColumn, .text = std::string(NameOf(required))});
+      header.problems.push_back(
+          {.line = record.line, .kind = ProblemKind::MissingColumn, .text = std::string(NameOf(required))});
     }
   }
   return header;
@@ -181,9 +185,14 @@ class RowCheck {
   void Add(Column column, ProblemKind kind, std::string text = {}, std::string detail = {}) {
     AddAt(PositionOf(column), HeadingOf(column), kind, std::move(text), std::move(detail));
   }
-  void AddAt(std::size_t position, std::string column, ProblemKind kind, std::string text = {}, std::string detail = {}) {
-    problems_.push_back({position, {.line = record_.line, .column = std::move(column), .kind = kind, .text = std::move(text),
-                                    .detail = std::move(detail)}});
+  void AddAt(std::size_t position, std::string column, ProblemKind kind, std::string text = {},
+             std::string detail = {}) {
+    problems_.push_back({position,
+                         {.line = record_.line,
+                          .column = std::move(column),
+                          .kind = kind,
+                          .text = std::move(text),
+                          .detail = std::move(detail)}});
   }
 
   void CheckCellsAndControls();
@@ -526,8 +535,10 @@ FittingList CheckFittingList(const std::vector<CsvRecord>& records, int scale, c
       auto [at, inserted] = marks.emplace(MarkKey(fitting.mark), FirstRow{record->line, contents});
       if (!inserted && at->second.contents != contents) {
         const auto markIndex = header.IndexOf(Column::Mark);
-        problems.insert(problems.begin(), {.line = record->line, .column = header.columns[*markIndex].heading,
-                                           .kind = ProblemKind::MarkTwice, .text = fitting.mark,
+        problems.insert(problems.begin(), {.line = record->line,
+                                           .column = header.columns[*markIndex].heading,
+                                           .kind = ProblemKind::MarkTwice,
+                                           .text = fitting.mark,
                                            .detail = std::to_string(at->second.line)});
       }
       repeated = !inserted && at->second.contents == contents;

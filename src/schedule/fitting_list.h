@@ -18,8 +18,19 @@ namespace kobaru::schedule {
 
 // The columns of a fitting list.
 enum class Column {
-  Mark, Figure, Width, Height, Hinge, Quantity,
-  Room, Type, Material, Finish, Glass, Hardware, Remarks,
+  Mark,
+  Figure,
+  Width,
+  Height,
+  Hinge,
+  Quantity,
+  Room,
+  Type,
+  Material,
+  Finish,
+  Glass,
+  Hardware,
+  Remarks,
   Control,  // a control of the figure's dialog by its name ("Text4")
 };
 

@@ -16,7 +16,8 @@ bool Fits(FittingPicture& picture, const Fitting& fitting, int scale, bool scale
   picture.left = e.min.x * f - (fitting.height ? kHeightDimensionRoom : 0);
   picture.right = e.max.x * f;
   picture.above = std::max(0.0, (e.max.y - picture.head) * f);
-  picture.below = (picture.head - e.min.y) * f + (fitting.width ? kWidthDimensionRoom : 0) + (scaled ? kScaleNoteRoom : 0);
+  picture.below =
+      (picture.head - e.min.y) * f + (fitting.width ? kWidthDimensionRoom : 0) + (scaled ? kScaleNoteRoom : 0);
   return picture.right - picture.left <= room.width && picture.above <= room.headroom &&
          picture.below <= room.height - room.headroom;
 }
@@ -56,8 +57,8 @@ void FitLabels(std::vector<cad::Entity>& elevation) {
     } else {
       const double middle = at.y + text->height / 2;
       const double start = outline.max.x + text->height / 2;
-      leaders.push_back(cad::Entity{entity.layer, cad::Line{{(outline.min.x + outline.max.x) / 2, middle},
-                                                           {start - text->height / 5, middle}}});
+      leaders.push_back(cad::Entity{
+          entity.layer, cad::Line{{(outline.min.x + outline.max.x) / 2, middle}, {start - text->height / 5, middle}}});
       text->point.x = start;
     }
     // The alignment point moves with the text.

@@ -7,9 +7,9 @@
 namespace kobaru::schedule {
 
 inline constexpr std::size_t kMaxListBytes = std::size_t{16} * 1024 * 1024;  // the file
-inline constexpr std::size_t kMaxListRows = 10001;               // records, the header and blank rows included
-inline constexpr std::size_t kMaxListCells = 500000;             // cells of every record together
-inline constexpr std::size_t kMaxMarkCharacters = 16;            // a fitting mark, "AW-1"
-inline constexpr std::size_t kMaxTitleCharacters = 100;          // a title block's text (--project …)
+inline constexpr std::size_t kMaxListRows = 10001;       // records, the header and blank rows included
+inline constexpr std::size_t kMaxListCells = 500000;     // cells of every record together
+inline constexpr std::size_t kMaxMarkCharacters = 16;    // a fitting mark, "AW-1"
+inline constexpr std::size_t kMaxTitleCharacters = 100;  // a title block's text (--project …)
 
 }  // namespace kobaru::schedule

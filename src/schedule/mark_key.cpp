@@ -14,8 +14,8 @@ namespace {
 bool IsSpaceOrInvisible(char32_t c) {
   return c == 0x20 || c == 0x09 || c == 0xA0 || c == 0xAD || c == 0x034F || c == 0x1680 || c == 0x180E ||
          (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) ||
-         (c >= 0x2066 && c <= 0x206F) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
-         c == 0xFEFF || c == 0xFFA0;
+         (c >= 0x2066 && c <= 0x206F) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+         c == 0xFFA0;
 }
 
 // The characters of a UTF-8 text, each compatibility character replaced by what it stands for.
@@ -41,9 +41,10 @@ std::vector<char32_t> Composed(const std::vector<char32_t>& characters) {
   for (char32_t c : characters) {
     if (!out.empty()) {
       const Composition wanted{out.back(), c, 0};
-      const auto pair = std::lower_bound(pairs.begin(), pairs.end(), wanted, [](const Composition& a, const Composition& b) {
-        return a.base != b.base ? a.base < b.base : a.mark < b.mark;
-      });
+      const auto pair =
+          std::lower_bound(pairs.begin(), pairs.end(), wanted, [](const Composition& a, const Composition& b) {
+            return a.base != b.base ? a.base < b.base : a.mark < b.mark;
+          });
       if (pair != pairs.end() && pair->base == out.back() && pair->mark == c) {
         out.back() = pair->composed;
         continue;

@@ -131,7 +131,8 @@ std::vector<std::string> SplitParts(const std::string& text) {
 
 // The texts of the controls a figure reads, from the last parts of a readable name (each after
 // its control's letter); nothing when the parts do not fit the figure.
-std::optional<FieldTexts> ReadTexts(const DialogSpec& dialog, const FigureSpec& figure, const std::vector<std::string>& parts) {
+std::optional<FieldTexts> ReadTexts(const DialogSpec& dialog, const FigureSpec& figure,
+                                    const std::vector<std::string>& parts) {
   std::vector<std::pair<std::string, std::string>> controls;  // control, its letter
   for (const std::string& control : figure.reads) {
     if (cad::IsLabelControl(dialog, control)) continue;
@@ -185,7 +186,8 @@ DrawingFittings FindFittings(const cad::Drawing& drawing, BlockNameRules rules, 
     std::optional<PlacedFitting> fitting;
     if (cad::HasHiddenAttributes(placement)) {
       fitting = FromAttributes(placement.attributes);
-      if (!fitting && cad::HiddenAttribute(placement.attributes, cad::kFigureTag) != nullptr) continue;  // a figure, no fitting
+      if (!fitting && cad::HiddenAttribute(placement.attributes, cad::kFigureTag) != nullptr)
+        continue;  // a figure, no fitting
     }
     if (!fitting) {
       auto known = byName.find(placement.block);

@@ -33,7 +33,8 @@ std::string TodayText() {
   return text;
 }
 
-ScheduleResult MakeSchedule(std::string_view listBytes, const ScheduleOptions& options, const ScheduleProgress& progress) {
+ScheduleResult MakeSchedule(std::string_view listBytes, const ScheduleOptions& options,
+                            const ScheduleProgress& progress) {
   ScheduleResult result;
   if (listBytes.size() > kMaxListBytes) {
     result.problems.push_back({.kind = ProblemKind::ListTooLarge, .detail = std::to_string(kMaxListBytes)});
@@ -87,8 +88,8 @@ ScheduleResult MakeSchedule(std::string_view listBytes, const ScheduleOptions& o
   for (const Fitting& fitting : list.fittings) {
     pictures.push_back(painter.Paint(fitting, scales, room));
     if (pictures.back().scale == 0) {
-      result.problems.push_back({.line = fitting.line, .kind = ProblemKind::TooLarge,
-                                 .detail = "1/" + std::to_string(scales.back())});
+      result.problems.push_back(
+          {.line = fitting.line, .kind = ProblemKind::TooLarge, .detail = "1/" + std::to_string(scales.back())});
     }
     if (progress && !progress(records + pictures.size(), records + list.fittings.size())) {
       result.cancelled = true;

@@ -8,22 +8,22 @@ namespace kobaru::schedule {
 // What is wrong with a fitting list, its header or one of its rows.
 enum class ProblemKind {
   // The file as a whole.
-  NotText,            // NUL bytes or a UTF-16/UTF-32 byte-order mark
-  NeitherEncoding,    // neither UTF-8 nor Shift-JIS
-  UnclosedQuote,      // a quoted field runs to the end of the file
-  TextAfterQuote,     // characters between a closing quote and the next comma
-  NoFittings,         // no header row, or no row after it
-  ListTooLarge,       // detail: the most bytes a list may have
-  TooManyRows,        // detail: the most rows (records) a list may have
-  TooManyCells,       // detail: the most cells a list may have
+  NotText,          // NUL bytes or a UTF-16/UTF-32 byte-order mark
+  NeitherEncoding,  // neither UTF-8 nor Shift-JIS
+  UnclosedQuote,    // a quoted field runs to the end of the file
+  TextAfterQuote,   // characters between a closing quote and the next comma
+  NoFittings,       // no header row, or no row after it
+  ListTooLarge,     // detail: the most bytes a list may have
+  TooManyRows,      // detail: the most rows (records) a list may have
+  TooManyCells,     // detail: the most cells a list may have
   // The header row.
   UnknownColumn,
-  RepeatedColumn,     // detail: the column's first position ("2")
+  RepeatedColumn,  // detail: the column's first position ("2")
   MissingColumn,
-  UnnamedColumn,      // a column without a heading that holds texts
+  UnnamedColumn,  // a column without a heading that holds texts
   // A row.
-  ExtraCells,         // detail: how many cells the header names
-  Missing,            // a cell the row needs is empty
+  ExtraCells,  // detail: how many cells the header names
+  Missing,     // a cell the row needs is empty
   UnknownFigure,
   NotANumber,
   NotPositive,
@@ -31,16 +31,16 @@ enum class ProblemKind {
   BadQuantity,
   MarkWithoutNumber,
   MarkWithoutLetters,
-  MarkTwice,          // detail: the line of the mark's first row
-  MarkTooLong,        // detail: the most characters a mark may have
-  NotInShiftJis,      // detail: every character of the cell the output's Shift-JIS cannot carry
+  MarkTwice,      // detail: the line of the mark's first row
+  MarkTooLong,    // detail: the most characters a mark may have
+  NotInShiftJis,  // detail: every character of the cell the output's Shift-JIS cannot carry
   ControlCharacter,
   BadHingeSide,
-  NotForFigure,       // detail: the figure's name
-  GivenTwice,         // detail: the other column
+  NotForFigure,  // detail: the figure's name
+  GivenTwice,    // detail: the other column
   TooLong,
-  TooLarge,           // detail: the smallest scale tried ("1/1000")
-  FigureRefused,      // the figure's own reading refused the row; detail: its message
+  TooLarge,       // detail: the smallest scale tried ("1/1000")
+  FigureRefused,  // the figure's own reading refused the row; detail: its message
 };
 
 // One problem: the line of the file where the row starts (0 for the file as a whole), the

@@ -11,9 +11,9 @@
 namespace kobaru::schedule {
 namespace {
 
-constexpr double kCellPaddingY = 2;   // between an elevation and its cell's top and bottom
-constexpr double kNoteGap = 1.5;      // between the width's dimension line and the scale note
-constexpr double kHeadroom = 4;       // the most an elevation may stand above its row's head line
+constexpr double kCellPaddingY = 2;  // between an elevation and its cell's top and bottom
+constexpr double kNoteGap = 1.5;     // between the width's dimension line and the scale note
+constexpr double kHeadroom = 4;      // the most an elevation may stand above its row's head line
 
 // One text cell of the title block or the totals box, in paper millimetres from the box's
 // lower-left corner; an empty text is filled in from the schedule.
@@ -30,14 +30,18 @@ constexpr LabelCell kTitleLabels[] = {
     {{0, 0, 22, 10}, "日付", kHeadingTextHeight},      {{70, 0, 92, 10}, "縮尺", kHeadingTextHeight},
     {{114, 0, 136, 10}, "頁", kHeadingTextHeight},
 };
-constexpr Box kTitleValues[kTitleValueCount] = {{22, 20, 180, 30}, {22, 10, 180, 20}, {22, 0, 70, 10}, {92, 0, 114, 10}, {136, 0, 180, 10}};
+constexpr Box kTitleValues[kTitleValueCount] = {
+    {22, 20, 180, 30}, {22, 10, 180, 20}, {22, 0, 70, 10}, {92, 0, 114, 10}, {136, 0, 180, 10}};
 constexpr double kTitleValueHeights[kTitleValueCount] = {3.5, 4.5, kTextHeight, kTextHeight, kTextHeight};
 
 // The totals box, 64 × 16: this frame's quantity and the whole schedule's.
-constexpr LabelCell kTotalsLabels[] = {{{0, 8, 44, 16}, "本図の数量計", kTextHeight}, {{0, 0, 44, 8}, "全体の数量計", kTextHeight}};
+constexpr LabelCell kTotalsLabels[] = {{{0, 8, 44, 16}, "本図の数量計", kTextHeight},
+                                       {{0, 0, 44, 8}, "全体の数量計", kTextHeight}};
 constexpr Box kTotalsValues[] = {{44, 8, 64, 16}, {44, 0, 64, 8}};
 
-Box Offset(const Box& box, const Box& in) { return {in.left + box.left, in.bottom + box.bottom, in.left + box.right, in.bottom + box.top}; }
+Box Offset(const Box& box, const Box& in) {
+  return {in.left + box.left, in.bottom + box.bottom, in.left + box.right, in.bottom + box.top};
+}
 
 // Draws on one frame, in paper millimetres from the frame's lower-left corner.
 class FramePen {
@@ -72,10 +76,13 @@ class FramePen {
   void Centred(const Box& box, const std::vector<std::string>& lines, double height) {
     const double first = box.centreY() + static_cast<double>(lines.size() - 1) / 2 * kLinePitch;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      Text(World(box.centreX(), first - static_cast<double>(i) * kLinePitch), height, cad::TextAlign::MiddleCenter, lines[i]);
+      Text(World(box.centreX(), first - static_cast<double>(i) * kLinePitch), height, cad::TextAlign::MiddleCenter,
+           lines[i]);
     }
   }
-  void Centred(const Box& box, const std::string& text, double height) { Centred(box, std::vector<std::string>{text}, height); }
+  void Centred(const Box& box, const std::string& text, double height) {
+    Centred(box, std::vector<std::string>{text}, height);
+  }
   void LeftAligned(const Box& box, const std::string& text, double height) {
     Text(World(box.left + 3, box.centreY()), height, cad::TextAlign::MiddleLeft, text);
   }
@@ -143,7 +150,8 @@ void DrawTable(FramePen& pen, const SheetLayout& layout, std::size_t tier) {
   pen.Centred(layout.Cell(tier, 0, kMarkRow), "符号", kHeadingTextHeight);
   pen.Centred(layout.Cell(tier, 0, kPictureRow), "姿図", kHeadingTextHeight);
   for (std::size_t r = 0; r < kPropertyRowCount; ++r) {
-    pen.Centred(layout.Cell(tier, 0, kFirstPropertyRow + r), std::string(PropertyRows()[r].heading), kHeadingTextHeight);
+    pen.Centred(layout.Cell(tier, 0, kFirstPropertyRow + r), std::string(PropertyRows()[r].heading),
+                kHeadingTextHeight);
   }
 }
 
@@ -163,7 +171,8 @@ void DrawFittingColumn(FramePen& pen, DrawingMerge& merge, const SheetLayout& la
   const Box pictureCell = layout.Cell(tier, column, kPictureRow);
   const double f = 1.0 / picture.scale;
   const double k = S / picture.scale;
-  const cad::Point base = Whole(pen.World(pictureCell.centreX() - (picture.left + picture.right) / 2, headY - picture.head * f));
+  const cad::Point base =
+      Whole(pen.World(pictureCell.centreX() - (picture.left + picture.right) / 2, headY - picture.head * f));
   merge.Add(picture.elevation, {base, k});
 
   DimensionPen dimensions(pen.drawing(), pen.layers().dimensions, S);
@@ -178,7 +187,8 @@ void DrawFittingColumn(FramePen& pen, DrawingMerge& merge, const SheetLayout& la
   }
   if (fitting.height) {
     const double objectX = base.x + e.min.x * k;
-    dimensions.Vertical(base.y, base.y + *fitting.height * k, objectX - kDimensionOffset * S, objectX, NumberText(*fitting.height));
+    dimensions.Vertical(base.y, base.y + *fitting.height * k, objectX - kDimensionOffset * S, objectX,
+                        NumberText(*fitting.height));
   }
   if (picture.scale != options.scale) {
     pen.Text({pen.World(pictureCell.centreX(), 0).x, noteY}, kTextHeight, cad::TextAlign::TopCenter,

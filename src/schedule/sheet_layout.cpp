@@ -8,17 +8,17 @@
 namespace kobaru::schedule {
 namespace {
 
-constexpr double kBorderMargin = 10;    // from the paper's edge to the border
-constexpr double kTableMargin = 8;      // from the border to the tables
-constexpr double kHeadingWidth = 20;    // the heading column
+constexpr double kBorderMargin = 10;  // from the paper's edge to the border
+constexpr double kTableMargin = 8;    // from the border to the tables
+constexpr double kHeadingWidth = 20;  // the heading column
 constexpr double kMarkRowHeight = 14;
-constexpr double kMinPictureRow = 60;   // the elevation row of a tier, at the least
+constexpr double kMinPictureRow = 60;  // the elevation row of a tier, at the least
 constexpr double kTierGap = 8;
 constexpr double kTitleBlockWidth = 180;
 constexpr double kTitleBlockHeight = 30;
 constexpr double kTotalsWidth = 64;
 constexpr double kTotalsHeight = 16;
-constexpr double kFrameGap = 20;        // between the paper edges of two frames
+constexpr double kFrameGap = 20;  // between the paper edges of two frames
 
 struct PaperSize {
   Paper paper;
@@ -35,7 +35,9 @@ const PaperSize& SizeOf(Paper paper) {
   return kPapers[0];
 }
 
-double PropertyRowHeight(std::size_t lines) { return static_cast<double>(std::max<std::size_t>(lines, 1)) * kLinePitch + 4; }
+double PropertyRowHeight(std::size_t lines) {
+  return static_cast<double>(std::max<std::size_t>(lines, 1)) * kLinePitch + 4;
+}
 
 }  // namespace
 
@@ -72,7 +74,8 @@ Box SheetLayout::Table(std::size_t tier) const {
 Box SheetLayout::Cell(std::size_t tier, std::size_t column, std::size_t row) const {
   double top = tierTops.at(tier);
   for (std::size_t r = 0; r < row; ++r) top -= rowHeights[r];
-  const double left = column == 0 ? tableLeft : tableLeft + kHeadingWidth + static_cast<double>(column - 1) * kColumnWidth;
+  const double left =
+      column == 0 ? tableLeft : tableLeft + kHeadingWidth + static_cast<double>(column - 1) * kColumnWidth;
   const double right = column == 0 ? tableLeft + kHeadingWidth : left + kColumnWidth;
   return {left, top - rowHeights[row], right, top};
 }
@@ -87,7 +90,8 @@ SheetLayout LayOutSheet(Paper paper, const std::array<std::size_t, kPropertyRowC
   layout.titleBlock = {layout.border.right - kTitleBlockWidth, layout.border.bottom, layout.border.right,
                        layout.border.bottom + kTitleBlockHeight};
   layout.totalsBox = {layout.border.left + kTableMargin, layout.border.bottom + kTableMargin / 2,
-                      layout.border.left + kTableMargin + kTotalsWidth, layout.border.bottom + kTableMargin / 2 + kTotalsHeight};
+                      layout.border.left + kTableMargin + kTotalsWidth,
+                      layout.border.bottom + kTableMargin / 2 + kTotalsHeight};
 
   const double innerWidth = layout.border.width() - 2 * kTableMargin;
   layout.columns = static_cast<std::size_t>(std::floor((innerWidth - kHeadingWidth) / kColumnWidth));
@@ -110,7 +114,8 @@ SheetLayout LayOutSheet(Paper paper, const std::array<std::size_t, kPropertyRowC
   const double tierHeight =
       std::floor((available - static_cast<double>(layout.tiers - 1) * kTierGap) / static_cast<double>(layout.tiers));
   layout.rowHeights[kPictureRow] = tierHeight - fixedRows;
-  for (std::size_t t = 0; t < layout.tiers; ++t) layout.tierTops.push_back(top - static_cast<double>(t) * (tierHeight + kTierGap));
+  for (std::size_t t = 0; t < layout.tiers; ++t)
+    layout.tierTops.push_back(top - static_cast<double>(t) * (tierHeight + kTierGap));
   return layout;
 }
 

@@ -33,11 +33,11 @@ struct Box {
 };
 
 // Sizes in paper millimetres.
-inline constexpr double kTextHeight = 2.5;         // cell texts, dimension values, notes
-inline constexpr double kHeadingTextHeight = 3;    // the heading column, the title block's labels
-inline constexpr double kLinePitch = 4;            // between the lines of a cell's text
-inline constexpr double kColumnWidth = 52;         // one fitting's column
-inline constexpr double kCellPadding = 1.5;        // between a cell's text and its sides
+inline constexpr double kTextHeight = 2.5;       // cell texts, dimension values, notes
+inline constexpr double kHeadingTextHeight = 3;  // the heading column, the title block's labels
+inline constexpr double kLinePitch = 4;          // between the lines of a cell's text
+inline constexpr double kColumnWidth = 52;       // one fitting's column
+inline constexpr double kCellPadding = 1.5;      // between a cell's text and its sides
 inline constexpr double kCellTextWidth = kColumnWidth - 2 * kCellPadding;
 
 // The rows of a table, top to bottom: the fitting mark, the elevation, then the property rows.

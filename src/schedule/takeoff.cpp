@@ -76,7 +76,7 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
     FittingKind kind;
     const PlacedFitting* first;
   };
-  std::map<std::string, Given> given;                       // by MarkKey
+  std::map<std::string, Given> given;                        // by MarkKey
   std::map<FittingKind, std::set<std::string>> marksOfKind;  // the MarkKeys each kind is given
   for (const PlacedFitting& fitting : fittings) {
     if (fitting.mark.empty()) continue;
@@ -84,9 +84,9 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
     const std::string key = MarkKey(fitting.mark);
     const auto [at, added] = given.emplace(key, Given{kind, &fitting});
     if (!added && at->second.kind != kind && !takeoff.conflict) {
-      takeoff.conflict = "mark " + fitting.mark + " is given to two different fittings: " +
-                         PlacementName(*at->second.first) + " (" + KindText(at->second.kind) + ") and " +
-                         PlacementName(fitting) + " (" + KindText(kind) + ")";
+      takeoff.conflict = "mark " + fitting.mark +
+                         " is given to two different fittings: " + PlacementName(*at->second.first) + " (" +
+                         KindText(at->second.kind) + ") and " + PlacementName(fitting) + " (" + KindText(kind) + ")";
       takeoff.conflictAt = MarkConflict{fitting.mark, at->second.first, &fitting};
       if (onConflict == OnConflict::NoRows) return takeoff;
     }

@@ -23,7 +23,7 @@ struct TakeoffRow {
   FittingFamily family = FittingFamily::Window;
   std::string width;
   std::string height;
-  std::string hinge;  // only where the elevation has a hinge side
+  std::string hinge;                                         // only where the elevation has a hinge side
   std::vector<std::pair<std::string, std::string>> choices;  // PlacedFitting::choices
   std::size_t quantity = 0;
   std::vector<std::string> rooms;

@@ -31,9 +31,7 @@ EditCommand::EditCommand(EditVerb verb, const cad::Drawing& drawing, std::vector
   if (!selection_.empty()) AfterSelection();
 }
 
-void EditCommand::AfterSelection() {
-  asks_ = verb_ == EditVerb::Mirror ? EditAsk::MirrorFirst : EditAsk::BasePoint;
-}
+void EditCommand::AfterSelection() { asks_ = verb_ == EditVerb::Mirror ? EditAsk::MirrorFirst : EditAsk::BasePoint; }
 
 std::optional<cad::Point> EditCommand::RelativeTo() const {
   switch (asks_) {
@@ -99,7 +97,8 @@ bool EditCommand::Point(const cad::Point& point) {
       return true;
     case EditAsk::DistanceSecond: {
       const cad::Point delta{point.x - first_.x, point.y - first_.y};
-      distance_ = Distance{std::hypot(delta.x, delta.y), point == first_ ? 0 : cad::DirectionDegrees(first_, point), delta};
+      distance_ =
+          Distance{std::hypot(delta.x, delta.y), point == first_ ? 0 : cad::DirectionDegrees(first_, point), delta};
       asks_ = EditAsk::Done;
       return true;
     }

@@ -17,14 +17,14 @@ std::optional<EditVerb> EditVerbOf(std::string_view word);
 // What a command asks for next: its step's role, for the view to word and to take the input it
 // needs (a selection, a point, a number or a yes/no).
 enum class EditAsk {
-  Objects,         // objects to work on; an empty answer ends the selection
-  BasePoint,       // MOVE, COPY, ROTATE
-  SecondPoint,     // MOVE, COPY: where the base point goes (COPY asks again until an empty answer)
-  Angle,           // ROTATE: degrees counter-clockwise, or a point whose direction from the base gives it
-  MirrorFirst,     // MIRROR: the mirror line's first point
-  MirrorSecond,    // … and its second
-  EraseSource,     // MIRROR: erase the objects mirrored? (No by default)
-  DistanceFirst,   // DIST
+  Objects,        // objects to work on; an empty answer ends the selection
+  BasePoint,      // MOVE, COPY, ROTATE
+  SecondPoint,    // MOVE, COPY: where the base point goes (COPY asks again until an empty answer)
+  Angle,          // ROTATE: degrees counter-clockwise, or a point whose direction from the base gives it
+  MirrorFirst,    // MIRROR: the mirror line's first point
+  MirrorSecond,   // … and its second
+  EraseSource,    // MIRROR: erase the objects mirrored? (No by default)
+  DistanceFirst,  // DIST
   DistanceSecond,
   Done,
 };

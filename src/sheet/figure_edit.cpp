@@ -81,14 +81,16 @@ FigureEditReading FigureForEditing(const cad::Drawing& drawing, std::size_t inde
   const std::string* slug = cad::HiddenAttribute(placement.attributes, cad::kFigureTag);
   const std::optional<FigureRef> figure = slug != nullptr ? FindFigure(*slug) : std::nullopt;
   if (!figure) {
-    reading.whyNot = "図形「" + placement.block +
-                     "」は寸法などの入力値を持っていないため、ダイアログで編集できません（建具の図形だけが編集できます）。";
+    reading.whyNot =
+        "図形「" + placement.block +
+        "」は寸法などの入力値を持っていないため、ダイアログで編集できません（建具の図形だけが編集できます）。";
     return reading;
   }
   FigureToEdit edit{*figure, {}, {}, placement};
   const DialogSpec& dialog = *figure->dialog;
   const auto take = [&](const std::string& control) {
-    if (const std::string* text = cad::HiddenAttribute(placement.attributes, AsciiUpper(control))) edit.fields.Set(control, *text);
+    if (const std::string* text = cad::HiddenAttribute(placement.attributes, AsciiUpper(control)))
+      edit.fields.Set(control, *text);
   };
   for (const FieldSpec& field : dialog.fields) take(field.control);
   for (const OptionGroupSpec& group : dialog.groups) {
@@ -99,9 +101,10 @@ FigureEditReading FigureForEditing(const cad::Drawing& drawing, std::size_t inde
   if (const std::string* height = cad::HiddenAttribute(placement.attributes, "HEIGHT")) edit.tags.height = *height;
   if (const std::string* room = cad::HiddenAttribute(placement.attributes, "ROOM")) edit.tags.room = *room;
   if (!DrawnAsItStands(drawing, edit)) {
-    reading.whyNot = "図形「" + placement.block +
-                     "」は鏡像にされたか形が変えられていて、ダイアログの入力値で描く形と違うため、ダイアログで編集できません"
-                     "（編集すると形が変わります）。";
+    reading.whyNot =
+        "図形「" + placement.block +
+        "」は鏡像にされたか形が変えられていて、ダイアログの入力値で描く形と違うため、ダイアログで編集できません"
+        "（編集すると形が変わります）。";
     return reading;
   }
   reading.edit = std::move(edit);

@@ -23,16 +23,19 @@ bool OnSweep(const cad::Arc& arc, double degrees) {
 // A line, or the circle an arc or circle lies on (with the arc to check sweeps against).
 struct Curve {
   bool isLine = false;
-  Point a, b;             // the line's ends
-  Point center;           // the circle's
+  Point a, b;    // the line's ends
+  Point center;  // the circle's
   double radius = 0;
   const cad::Arc* arc = nullptr;
 };
 
 std::optional<Curve> CurveOf(const cad::Entity& entity) {
-  if (const auto* line = std::get_if<cad::Line>(&entity.shape)) return Curve{true, line->start, line->end, {}, 0, nullptr};
-  if (const auto* arc = std::get_if<cad::Arc>(&entity.shape)) return Curve{false, {}, {}, arc->center, arc->radius, arc};
-  if (const auto* circle = std::get_if<cad::Circle>(&entity.shape)) return Curve{false, {}, {}, circle->center, circle->radius, nullptr};
+  if (const auto* line = std::get_if<cad::Line>(&entity.shape))
+    return Curve{true, line->start, line->end, {}, 0, nullptr};
+  if (const auto* arc = std::get_if<cad::Arc>(&entity.shape))
+    return Curve{false, {}, {}, arc->center, arc->radius, arc};
+  if (const auto* circle = std::get_if<cad::Circle>(&entity.shape))
+    return Curve{false, {}, {}, circle->center, circle->radius, nullptr};
   return std::nullopt;
 }
 

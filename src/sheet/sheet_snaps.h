@@ -11,9 +11,9 @@ namespace kobaru::sheet {
 // Insertion is a figure's base point or a text's insertion point; Node a point of the drawing (a
 // file's POINT, shown as a dot).
 enum class SnapKind { Endpoint, Midpoint, Intersection, Centre, Perpendicular, Insertion, Node, Nearest };
-inline constexpr std::array<SnapKind, 8> kSnapKinds = {SnapKind::Endpoint,      SnapKind::Midpoint, SnapKind::Intersection,
-                                                       SnapKind::Centre,        SnapKind::Perpendicular,
-                                                       SnapKind::Insertion,     SnapKind::Node,     SnapKind::Nearest};
+inline constexpr std::array<SnapKind, 8> kSnapKinds = {
+    SnapKind::Endpoint,      SnapKind::Midpoint,  SnapKind::Intersection, SnapKind::Centre,
+    SnapKind::Perpendicular, SnapKind::Insertion, SnapKind::Node,         SnapKind::Nearest};
 
 // Which snaps are on; all but Nearest at the start, as a CAD's running snaps.
 struct SnapModes {
@@ -34,8 +34,7 @@ struct Snap {
 // foot of the perpendicular from `from` (the point the figure or line comes from); a figure's
 // base point counts when one of its entities is a candidate.
 std::optional<Snap> FindSnap(const cad::Drawing& drawing, const std::vector<std::size_t>& candidates,
-                             const cad::Point& cursor, double aperture, const SnapModes& modes,
-                             const cad::Point& from);
+                             const cad::Point& cursor, double aperture, const SnapModes& modes, const cad::Point& from);
 
 // The Japanese name of a snap, as its marker and status bar show it.
 const char* SnapName(SnapKind kind);

@@ -98,7 +98,8 @@ std::optional<std::pair<double, double>> WallFaces(const std::vector<Face>& face
   for (const Face& one : faces) {
     for (const Face& other : faces) {
       const std::pair<double, double> pair{one.across, other.across};
-      if (std::abs(one.across - other.across - thickness) <= kTolerance && (!wall || nearness(pair) < nearness(*wall))) {
+      if (std::abs(one.across - other.across - thickness) <= kTolerance &&
+          (!wall || nearness(pair) < nearness(*wall))) {
         wall = pair;
       }
     }
@@ -117,8 +118,8 @@ void CutFace(const cad::Entity& entity, const Face& face, const Frame& frame, do
     if (to - from <= 1e-9) return;
     const cad::Point a = from == face.from ? (forwards ? line.start : line.end)
                                            : PointAlong(line, frame.toWorld, from, startAlong, endAlong);
-    const cad::Point b = to == face.to ? (forwards ? line.end : line.start)
-                                       : PointAlong(line, frame.toWorld, to, startAlong, endAlong);
+    const cad::Point b =
+        to == face.to ? (forwards ? line.end : line.start) : PointAlong(line, frame.toWorld, to, startAlong, endAlong);
     opening.add.push_back(cad::Entity{entity.layer, forwards ? cad::Line{a, b} : cad::Line{b, a}, 0});
   };
   opening.erase.push_back(face.entity);
@@ -160,7 +161,8 @@ WallOpening CutWallOpening(const cad::Drawing& drawing, std::size_t index) {
 bool StandsInWall(const cad::Placement& placement) {
   const std::string* slug = cad::HiddenAttribute(placement.attributes, cad::kFigureTag);
   const std::optional<FigureRef> figure = slug != nullptr ? FindFigure(*slug) : std::nullopt;
-  return figure && (figure->dialog->menu.group == MenuGroup::Plan100 || figure->dialog->menu.group == MenuGroup::Detail50);
+  return figure &&
+         (figure->dialog->menu.group == MenuGroup::Plan100 || figure->dialog->menu.group == MenuGroup::Detail50);
 }
 
 }  // namespace kobaru::sheet

@@ -75,9 +75,9 @@ HWND OpenAboutWindow(HWND owner) {
   }
   const AboutTexts& texts = AboutDialogTexts();
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-  HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kAboutClass, Wide(texts.caption).c_str(),
-                                style, CW_USEDEFAULT, CW_USEDEFAULT, 400, 300, owner, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+  HWND window =
+      CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kAboutClass, Wide(texts.caption).c_str(), style,
+                      CW_USEDEFAULT, CW_USEDEFAULT, 400, 300, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr) return nullptr;
   const UINT dpi = GetDpiForWindow(window);
   for (std::size_t i = 0; i < std::size(kLabels); ++i) {
@@ -90,10 +90,10 @@ HWND OpenAboutWindow(HWND owner) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont(label.points, true, dpi)), FALSE);
   }
   const RECT ok = PixelRect({4080, 2040, 960, 345}, dpi);
-  HWND button = CreateWindowExW(0, L"BUTTON", Wide(texts.okCaption).c_str(),
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, ok.left, ok.top,
-                                ok.right - ok.left, ok.bottom - ok.top, window,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleW(nullptr), nullptr);
+  HWND button = CreateWindowExW(
+      0, L"BUTTON", Wide(texts.okCaption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, ok.left,
+      ok.top, ok.right - ok.left, ok.bottom - ok.top, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)),
+      GetModuleHandleW(nullptr), nullptr);
   SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont(9, true, dpi)), FALSE);
   RECT frame{0, 0, TwipsToPixels(5070, dpi), TwipsToPixels(2430, dpi)};
   AdjustWindowRectExForDpi(&frame, style, FALSE, WS_EX_DLGMODALFRAME, dpi);

@@ -77,8 +77,8 @@ void DialogWindow::BuildStrip() {
   const DialogSpec& descriptor = model_.descriptor();
   if (descriptor.checks != nullptr) {
     Make(L"STATIC", descriptor.checks->caption, WS_VISIBLE | SS_NOPREFIX, "strip:caption", {});
-    HWND choice = Make(L"COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, "strip:choice", {}, 9,
-                       false);
+    HWND choice =
+        Make(L"COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, "strip:choice", {}, 9, false);
     for (const kobaru::RuleChoice& rule : descriptor.checks->choices) {
       SendMessageW(choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(rule.caption).c_str()));
     }
@@ -160,7 +160,8 @@ int DialogWindow::LayoutStrip(int top, bool move) {
   }
   const int caption = ScreenPixels(32, dpi_), button = ScreenPixels(56, dpi_);
   place("strip:presetCaption", margin, caption, row);
-  place("strip:presets", margin + caption + gap, inner - caption - 2 * (button + gap) - gap, row, ScreenPixels(200, dpi_));
+  place("strip:presets", margin + caption + gap, inner - caption - 2 * (button + gap) - gap, row,
+        ScreenPixels(200, dpi_));
   place("strip:save", width - margin - 2 * button - gap, button, row);
   place("strip:delete", width - margin - button, button, row);
   y += row;

@@ -129,8 +129,8 @@ void DialogWindow::BuildClient() {
   // The sketches where the pictures stand, each with its heading where the dialog draws several.
   for (std::size_t i = 0; i < descriptor.figures.size(); ++i) {
     const FigureSpec& figure = descriptor.figures[i];
-    HWND sketch = CreateWindowExW(0, kSketchClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 10, 10, window_, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+    HWND sketch = CreateWindowExW(0, kSketchClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 10, 10, window_,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(sketch, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(sketch, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogWindow::SketchProc));
     sketches_.push_back({sketch, i, {}});
@@ -289,9 +289,7 @@ LRESULT CALLBACK DialogWindow::SketchProc(HWND hwnd, UINT message, WPARAM wParam
 
 LRESULT DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND:
-      OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
-      return 0;
+    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(ColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
     case WM_CTLCOLORBTN:
@@ -315,26 +313,18 @@ LRESULT DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(window_, nullptr, TRUE);
       return 0;
     }
-    case WM_CLOSE:
-      Leave();
-      return 0;
+    case WM_CLOSE: Leave(); return 0;
     case WM_ENDSESSION:
       if (wParam) Leave();
       return 0;
-    case WM_HELP:
-      ShowHelp();
-      return TRUE;
-    case WM_DRAWITEM:
-      PaintGroupFrame(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      return TRUE;
+    case WM_HELP: ShowHelp(); return TRUE;
+    case WM_DRAWITEM: PaintGroupFrame(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header->code == NM_CUSTOMDRAW) return PaintOption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
       break;
     }
-    case WM_DESTROY:
-      window_ = nullptr;
-      return 0;
+    case WM_DESTROY: window_ = nullptr; return 0;
     default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
@@ -375,7 +365,8 @@ void DialogWindow::PaintGroupFrame(const DRAWITEMSTRUCT& item) {
 LRESULT DialogWindow::PaintOption(const NMCUSTOMDRAW& draw) {
   if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
   bool option = false;
-  for (const auto& radios : options_) option = option || std::find(radios.begin(), radios.end(), draw.hdr.hwndFrom) != radios.end();
+  for (const auto& radios : options_)
+    option = option || std::find(radios.begin(), radios.end(), draw.hdr.hwndFrom) != radios.end();
   if (!option) return CDRF_DODEFAULT;
   HDC dc = draw.hdc;
   RECT r = draw.rc;
@@ -396,7 +387,8 @@ LRESULT DialogWindow::PaintOption(const NMCUSTOMDRAW& draw) {
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   if ((draw.uItemState & CDIS_FOCUS) != 0 && !caption.empty()) {
     RECT focus = text;
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &focus, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &focus,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_CALCRECT);
     focus.top = text.top + (text.bottom - text.top - (focus.bottom - focus.top)) / 2;
     focus.bottom = focus.top + (focus.bottom - focus.top);
     DrawFocusRect(dc, &focus);
@@ -656,8 +648,8 @@ void DispatchDialogMessage(MSG& message) {
   wchar_t kind[64] = L"";
   if (root != nullptr) GetClassNameW(root, kind, 64);
   // The program's windows with controls take the dialog keys; the sketches' and others' do not.
-  const bool dialogKeys = wcscmp(kind, kDialogClass) == 0 || wcscmp(kind, L"KobaruAbout") == 0 ||
-                          wcscmp(kind, L"KobaruMain") == 0;
+  const bool dialogKeys =
+      wcscmp(kind, kDialogClass) == 0 || wcscmp(kind, L"KobaruAbout") == 0 || wcscmp(kind, L"KobaruMain") == 0;
   if (root != nullptr && dialogKeys && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);

@@ -57,7 +57,8 @@ HMENU MainWindow::BuildMenu(const MenuItem& menu) {
   for (const MenuItem& item : menu.items) {
     switch (item.kind) {
       case MenuItem::Kind::Submenu:
-        AppendMenuW(popup, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(BuildMenu(item)), Wide(item.caption).c_str());
+        AppendMenuW(popup, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(BuildMenu(item)),
+                    Wide(item.caption).c_str());
         break;
       case MenuItem::Kind::Separator: AppendMenuW(popup, MF_SEPARATOR, 0, nullptr); break;
       case MenuItem::Kind::Command:
@@ -73,14 +74,16 @@ void MainWindow::RefreshChecks() {
   for (std::size_t i = 0; i < commands_.size(); ++i) {
     if (!commands_[i]->checkable) continue;
     const bool on = commands_[i]->command == MainCommand::RememberValues && RememberValues();
-    CheckMenuItem(GetMenu(window_), static_cast<UINT>(kFirstCommand + i), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(GetMenu(window_), static_cast<UINT>(kFirstCommand + i),
+                  MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
   }
 }
 
 bool MainWindow::Open(bool show) {
   static bool registered = false;
   if (!registered) {
-    RegisterWindowClass(kMainClass, DefWindowProcW, GetSysColorBrush(COLOR_BTNFACE), LoadIconW(nullptr, IDI_APPLICATION));
+    RegisterWindowClass(kMainClass, DefWindowProcW, GetSysColorBrush(COLOR_BTNFACE),
+                        LoadIconW(nullptr, IDI_APPLICATION));
     registered = true;
   }
   HMENU bar = CreateMenu();
@@ -205,8 +208,8 @@ void MainWindow::ShowHelp() {
     ShowMessage(window_, "Kobaru", "ヘルプのページ「" + page + "」がありません。");
     return;
   }
-  const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteW(window_, L"open", Wide(page).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  const auto result =
+      reinterpret_cast<INT_PTR>(ShellExecuteW(window_, L"open", Wide(page).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   if (result <= 32) ShowMessage(window_, "Kobaru", "ヘルプのページ「" + page + "」を開けません。");
 }
 
@@ -221,7 +224,8 @@ void MainWindow::Run(const MenuItem& item) {
     case MainCommand::OpenHelp: ShowHelp(); break;
     case MainCommand::RememberValues: {
       std::string error;
-      if (!SetRememberValues(!RememberValues(), error)) ShowMessage(window_, "Kobaru", "設定を保存できません: " + error);
+      if (!SetRememberValues(!RememberValues(), error))
+        ShowMessage(window_, "Kobaru", "設定を保存できません: " + error);
       RefreshChecks();
       break;
     }
@@ -237,8 +241,9 @@ void MainWindow::Run(const MenuItem& item) {
     case MainCommand::StartLt97:
     case MainCommand::StartCalculator: {
       const ProgramStart start = ProgramFor(item.command);
-      const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
-          window_, nullptr, Wide(start.program).c_str(), nullptr, nullptr, start.maximised ? SW_MAXIMIZE : SW_SHOWNORMAL));
+      const auto result =
+          reinterpret_cast<INT_PTR>(ShellExecuteW(window_, nullptr, Wide(start.program).c_str(), nullptr, nullptr,
+                                                  start.maximised ? SW_MAXIMIZE : SW_SHOWNORMAL));
       if (result <= 32) ShowMessage(window_, "Kobaru", "「" + start.program + "」を起動できません。");
       break;
     }

@@ -82,7 +82,8 @@ void TurnedText(HDC dc, const std::wstring& text, int pixelHeight, double degree
   TextOutW(dc, R(sx), R(sy), text.c_str(), static_cast<int>(text.size()));
 }
 
-void PaintEntities(HDC dc, const cad::Drawing& drawing, const SketchLayout& fit, const std::vector<LayerColor>& colors) {
+void PaintEntities(HDC dc, const cad::Drawing& drawing, const SketchLayout& fit,
+                   const std::vector<LayerColor>& colors) {
   for (const cad::Entity& entity : drawing.entities()) {
     // The layer table's sketch colour and dashes, unless the figure gives the layer its own colour.
     const LayerKey key = KeyOf(drawing, entity);
@@ -221,8 +222,8 @@ void PaintSketch(HDC dc, const RECT& area, UINT dpi, const DialogSpec& dialog, s
   const cad::Extents extents = cad::DrawingExtents(drawing);
   std::optional<SketchWorldBox> figureBox;
   if (!extents.empty) figureBox = SketchWorldBox{extents.min.x, extents.min.y, extents.max.x, extents.max.y};
-  const SketchRect bounds{static_cast<double>(area.left), static_cast<double>(area.top), static_cast<double>(area.right),
-                          static_cast<double>(area.bottom)};
+  const SketchRect bounds{static_cast<double>(area.left), static_cast<double>(area.top),
+                          static_cast<double>(area.right), static_cast<double>(area.bottom)};
   const SketchLayout fit = LayOutSketch(marks, figureBox, bounds, s, labels);
   PaintEntities(dc, drawing, fit, dialog.figures.at(figure).sketch.colors);
   for (std::size_t i = 0; i < marks.size(); ++i) {

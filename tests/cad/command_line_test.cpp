@@ -17,11 +17,11 @@ using test::ShapesOf;
 
 struct StreamCase {
   const char* name;
-  std::vector<std::string> texts;  // typed one after another
-  Point start;                     // the last point before the first text
-  std::vector<Shape> shapes;       // what must be drawn, in order
+  std::vector<std::string> texts;     // typed one after another
+  Point start;                        // the last point before the first text
+  std::vector<Shape> shapes;          // what must be drawn, in order
   std::vector<std::string> rejected;  // the inputs noted as rejected, in order
-  Point last;                      // the last point afterwards
+  Point last;                         // the last point afterwards
 };
 
 Text MakeText(TextAlign align, Point p, double height, double rotation, std::string value) {
@@ -37,70 +37,149 @@ Text MakeText(TextAlign align, Point p, double height, double rotation, std::str
 const std::vector<StreamCase>& StreamCases() {
   static const std::vector<StreamCase> cases = {
       {"LineRun", {"LINE @0,0 @0,-180  "}, {100, 200}, {Line{{100, 200}, {100, 20}}}, {}, {100, 20}},
-      {"LineRunOfSegments", {"LINE @0,0 @600,0 @0,-180 @-600,0  "}, {0, 0},
-       {Line{{0, 0}, {600, 0}}, Line{{600, 0}, {600, -180}}, Line{{600, -180}, {0, -180}}}, {}, {0, -180}},
+      {"LineRunOfSegments",
+       {"LINE @0,0 @600,0 @0,-180 @-600,0  "},
+       {0, 0},
+       {Line{{0, 0}, {600, 0}}, Line{{600, 0}, {600, -180}}, Line{{600, -180}, {0, -180}}},
+       {},
+       {0, -180}},
       // The third space repeats LINE; the next point starts a separate run.
-      {"RepeatedLine", {"LINE @0,0 @0,-180   ", "@600,180 @0,-180  "}, {0, 0},
-       {Line{{0, 0}, {0, -180}}, Line{{600, 0}, {600, -180}}}, {}, {600, -180}},
+      {"RepeatedLine",
+       {"LINE @0,0 @0,-180   ", "@600,180 @0,-180  "},
+       {0, 0},
+       {Line{{0, 0}, {0, -180}}, Line{{600, 0}, {600, -180}}},
+       {},
+       {600, -180}},
       // A repeated LINE receiving "LINE" rejects the word and keeps asking for its first point.
-      {"WordAtPointPromptRejected", {"LINE @0,0 @0,-180   ", "LINE @600,180 @0,-180  "}, {0, 0},
-       {Line{{0, 0}, {0, -180}}, Line{{600, 0}, {600, -180}}}, {"LINE"}, {600, -180}},
-      {"LineContinuedAcrossTexts", {"LINE @0,0 ", "@100,0 @0,50  "}, {10, 10},
-       {Line{{10, 10}, {110, 10}}, Line{{110, 10}, {110, 60}}}, {}, {110, 60}},
+      {"WordAtPointPromptRejected",
+       {"LINE @0,0 @0,-180   ", "LINE @600,180 @0,-180  "},
+       {0, 0},
+       {Line{{0, 0}, {0, -180}}, Line{{600, 0}, {600, -180}}},
+       {"LINE"},
+       {600, -180}},
+      {"LineContinuedAcrossTexts",
+       {"LINE @0,0 ", "@100,0 @0,50  "},
+       {10, 10},
+       {Line{{10, 10}, {110, 10}}, Line{{110, 10}, {110, 60}}},
+       {},
+       {110, 60}},
       {"PartlyTypedInputWaits", {"LINE @0,0 @10", "0,0  "}, {0, 0}, {Line{{0, 0}, {100, 0}}}, {}, {100, 0}},
       {"ZeroLengthSegmentIsALine", {"LINE @0,0 @0,0  "}, {5, 5}, {Line{{5, 5}, {5, 5}}}, {}, {5, 5}},
-      {"AbsoluteAndBarePoints", {"_line 10,20 @ 30,40,0  "}, {0, 0},
-       {Line{{10, 20}, {10, 20}}, Line{{10, 20}, {30, 40}}}, {}, {30, 40}},
-      {"PolarPoints", {"LINE 0,0 @10<90 @5<180  "}, {0, 0},
-       {Line{{0, 0}, {0, 10}}, Line{{0, 10}, {-5, 10}}}, {}, {-5, 10}},
-      {"LineCloseAndUndo", {"LINE 0,0 10,0 10,10 20,20 U C "}, {0, 0},
-       {Line{{0, 0}, {10, 0}}, Line{{10, 0}, {10, 10}}, Line{{10, 10}, {0, 0}}}, {}, {0, 0}},
+      {"AbsoluteAndBarePoints",
+       {"_line 10,20 @ 30,40,0  "},
+       {0, 0},
+       {Line{{10, 20}, {10, 20}}, Line{{10, 20}, {30, 40}}},
+       {},
+       {30, 40}},
+      {"PolarPoints",
+       {"LINE 0,0 @10<90 @5<180  "},
+       {0, 0},
+       {Line{{0, 0}, {0, 10}}, Line{{0, 10}, {-5, 10}}},
+       {},
+       {-5, 10}},
+      {"LineCloseAndUndo",
+       {"LINE 0,0 10,0 10,10 20,20 U C "},
+       {0, 0},
+       {Line{{0, 0}, {10, 0}}, Line{{10, 0}, {10, 10}}, Line{{10, 10}, {0, 0}}},
+       {},
+       {0, 0}},
       {"CarriageReturnsAndLineFeedsAreEnters", {"LINE\r@0,0\n@5,0\r\n\n"}, {0, 0}, {Line{{0, 0}, {5, 0}}}, {}, {5, 0}},
       // ARC start, E end, R radius: counter-clockwise from start to end; "@" of the end point
       // is taken from the start point.
       {"ArcSemicircle", {"ARC @0,0 E @100,0 R 50 "}, {0, 0}, {Arc{{50, 0}, 50, 180, 0}}, {}, {100, 0}},
       {"ArcEndRelativeToStart", {"ARC @10,0 E @0,20 R 10 "}, {0, 0}, {Arc{{10, 10}, 10, 270, 90}}, {}, {10, 20}},
       {"ArcMinor", {"ARC @0,0 E @-100,100 R 100 "}, {0, 0}, {Arc{{-100, 0}, 100, 0, 90}}, {}, {-100, 100}},
-      {"ArcNegativeRadiusIsMajor", {"ARC @0,0 E @-100,100 R -100 "}, {0, 0}, {Arc{{0, 100}, 100, 270, 180}}, {},
+      {"ArcNegativeRadiusIsMajor",
+       {"ARC @0,0 E @-100,100 R -100 "},
+       {0, 0},
+       {Arc{{0, 100}, 100, 270, 180}},
+       {},
        {-100, 100}},
       {"ArcChordLongerThanDiameter", {"ARC @0,0 E @100,0 R 40 "}, {0, 0}, {}, {"40"}, {100, 0}},
       {"ArcThroughThreePoints", {"ARC 0,0 10,10 20,0 "}, {0, 0}, {Arc{{10, 0}, 10, 0, 180}}, {}, {20, 0}},
       {"ArcIncludedAngle", {"ARC 0,0 E 20,0 A 180 "}, {0, 0}, {Arc{{10, 0}, 10, 180, 0}}, {}, {20, 0}},
       {"Circle", {"CIRCLE @10,10 25 "}, {0, 0}, {Circle{{10, 10}, 25}}, {}, {10, 10}},
-      {"CircleDiameterAndRepeat", {"CIRCLE 0,0 D 10  @5,0 3 "}, {0, 0},
-       {Circle{{0, 0}, 5}, Circle{{5, 0}, 3}}, {}, {5, 0}},
+      {"CircleDiameterAndRepeat",
+       {"CIRCLE 0,0 D 10  @5,0 3 "},
+       {0, 0},
+       {Circle{{0, 0}, 5}, Circle{{5, 0}, 3}},
+       {},
+       {5, 0}},
       {"CircleNonPositiveRadiusKeepsPrompt", {"CIRCLE 0,0 -3 0 2 "}, {0, 0}, {Circle{{0, 0}, 2}}, {"-3", "0"}, {0, 0}},
       // TEXT: only a carriage return ends the string; spaces inside it are part of it.
-      {"TextMiddleWithSpaces", {"TEXT J M @0,100 125 0 A B  C\r"}, {0, 0},
-       {MakeText(TextAlign::Middle, {0, 100}, 125, 0, "A B  C")}, {}, {0, 100}},
-      {"TextLeadingSpace", {"TEXT J ML @75,129.9038105 125 0  1FL\r"}, {0, 0},
-       {MakeText(TextAlign::MiddleLeft, {75, 129.9038105}, 125, 0, " 1FL")}, {}, {75, 129.9038105}},
-      {"TextBottomLeftThenDefaults", {"TEXT J BL 1,2 3 45 x\r", "TEXT 5,5   y\n"}, {0, 0},
-       {MakeText(TextAlign::BottomLeft, {1, 2}, 3, 45, "x"), MakeText(TextAlign::Left, {5, 5}, 3, 45, "y")}, {},
+      {"TextMiddleWithSpaces",
+       {"TEXT J M @0,100 125 0 A B  C\r"},
+       {0, 0},
+       {MakeText(TextAlign::Middle, {0, 100}, 125, 0, "A B  C")},
+       {},
+       {0, 100}},
+      {"TextLeadingSpace",
+       {"TEXT J ML @75,129.9038105 125 0  1FL\r"},
+       {0, 0},
+       {MakeText(TextAlign::MiddleLeft, {75, 129.9038105}, 125, 0, " 1FL")},
+       {},
+       {75, 129.9038105}},
+      {"TextBottomLeftThenDefaults",
+       {"TEXT J BL 1,2 3 45 x\r", "TEXT 5,5   y\n"},
+       {0, 0},
+       {MakeText(TextAlign::BottomLeft, {1, 2}, 3, 45, "x"), MakeText(TextAlign::Left, {5, 5}, 3, 45, "y")},
+       {},
        {5, 5}},
       {"TextEmptyStringDrawsNothing", {"TEXT J M @0,10 2 0 \r"}, {0, 0}, {}, {}, {0, 10}},
       // UCS Z turns the coordinate system: relative points follow it; _UCS W returns.
-      {"UcsTurnsRelativePoints", {"UCS Z 90 ", "LINE @0,0 @100,0  _UCS W ", "LINE @0,0 @10,0  "}, {0, 0},
-       {Line{{0, 0}, {0, 100}}, Line{{0, 100}, {10, 100}}}, {}, {10, 100}},
-      {"UcsTurnsCumulatively", {"UCS Z 45 UCS Z 45 LINE 0,0 10,0  _UCS W "}, {0, 0}, {Line{{0, 0}, {0, 10}}}, {}, {0, 10}},
-      {"UcsTextRotationIsWorld", {"UCS Z 30 TEXT 0,0 2 15 t\r_UCS W "}, {0, 0},
-       {MakeText(TextAlign::Left, {0, 0}, 2, 45, "t")}, {}, {0, 0}},
+      {"UcsTurnsRelativePoints",
+       {"UCS Z 90 ", "LINE @0,0 @100,0  _UCS W ", "LINE @0,0 @10,0  "},
+       {0, 0},
+       {Line{{0, 0}, {0, 100}}, Line{{0, 100}, {10, 100}}},
+       {},
+       {10, 100}},
+      {"UcsTurnsCumulatively",
+       {"UCS Z 45 UCS Z 45 LINE 0,0 10,0  _UCS W "},
+       {0, 0},
+       {Line{{0, 0}, {0, 10}}},
+       {},
+       {0, 10}},
+      {"UcsTextRotationIsWorld",
+       {"UCS Z 30 TEXT 0,0 2 15 t\r_UCS W "},
+       {0, 0},
+       {MakeText(TextAlign::Left, {0, 0}, 2, 45, "t")},
+       {},
+       {0, 0}},
       {"UnknownCommand", {"FROB LINE 0,0 1,1  "}, {0, 0}, {Line{{0, 0}, {1, 1}}}, {"FROB"}, {1, 1}},
       // The forms the generated scripts use: "_." before commands, "_" before keywords, ARC by
       // its centre, Left answered through Justify, a leading ";" as the code %%059.
-      {"EnglishBuiltInNames", {"_.LINE 0,0 1,1  _.CIRCLE 5,5 2 _._-osnap _end,_mid "}, {0, 0},
-       {Line{{0, 0}, {1, 1}}, Circle{{5, 5}, 2}}, {}, {5, 5}},
+      {"EnglishBuiltInNames",
+       {"_.LINE 0,0 1,1  _.CIRCLE 5,5 2 _._-osnap _end,_mid "},
+       {0, 0},
+       {Line{{0, 0}, {1, 1}}, Circle{{5, 5}, 2}},
+       {},
+       {5, 5}},
       {"ArcByCentreStartEnd", {"_.ARC _C 0,0 10,0 0,20 "}, {0, 0}, {Arc{{0, 0}, 10, 0, 90}}, {}, {0, 10}},
       {"ArcCentreOnTheStart", {"_.ARC _C 0,0 0,0 "}, {0, 0}, {}, {"0,0"}, {0, 0}},
-      {"TextLeftThroughJustify", {"_.TEXT _J _L 1,2 3 0 a b\r"}, {0, 0}, {MakeText(TextAlign::Left, {1, 2}, 3, 0, "a b")}, {},
+      {"TextLeftThroughJustify",
+       {"_.TEXT _J _L 1,2 3 0 a b\r"},
+       {0, 0},
+       {MakeText(TextAlign::Left, {1, 2}, 3, 0, "a b")},
+       {},
        {1, 2}},
-      {"TextCharacterCodes", {"_.TEXT _J _M 0,0 1 0 %%059X%%0591%%25%%\r"}, {0, 0},
-       {MakeText(TextAlign::Middle, {0, 0}, 1, 0, ";X;1%%25%%")}, {}, {0, 0}},
+      {"TextCharacterCodes",
+       {"_.TEXT _J _M 0,0 1 0 %%059X%%0591%%25%%\r"},
+       {0, 0},
+       {MakeText(TextAlign::Middle, {0, 0}, 1, 0, ";X;1%%25%%")},
+       {},
+       {0, 0}},
       {"TextStyleMadeAndUsed",
        {"_.-STYLE KOBARU msgothic.ttc 0 1 0 _N _N _.TEXT _S kobaru _J _L 0,0 2 0 s\r",
-        "_.TEXT _S OTHER STANDARD 0,0 1 0 u\r"}, {0, 0},
-       {MakeText(TextAlign::Left, {0, 0}, 2, 0, "s"), MakeText(TextAlign::Left, {0, 0}, 1, 0, "u")}, {"OTHER"}, {0, 0}},
-      {"BadNumbersRejected", {"LINE 1e999,0 inf,0 nan,0 1x,2 +1.5e1,-.5  "}, {0, 0}, {}, {"1e999,0", "inf,0", "nan,0", "1x,2"},
+        "_.TEXT _S OTHER STANDARD 0,0 1 0 u\r"},
+       {0, 0},
+       {MakeText(TextAlign::Left, {0, 0}, 2, 0, "s"), MakeText(TextAlign::Left, {0, 0}, 1, 0, "u")},
+       {"OTHER"},
+       {0, 0}},
+      {"BadNumbersRejected",
+       {"LINE 1e999,0 inf,0 nan,0 1x,2 +1.5e1,-.5  "},
+       {0, 0},
+       {},
+       {"1e999,0", "inf,0", "nan,0", "1x,2"},
        {15, -0.5}},
   };
   return cases;
@@ -162,14 +241,17 @@ TEST(CommandLine, ACommandNameAtAPointPromptIsMarked) {
 // What each prompt takes is said by the prompt's step, not read from its text: UCS's option
 // prompt names "3point" and still takes only keywords.
 TEST(CommandLine, EachPromptSaysWhatItTakes) {
-  struct Case { const char* typed; PromptInput takes; };
+  struct Case {
+    const char* typed;
+    PromptInput takes;
+  };
   const Case cases[] = {
-      {"", PromptInput::Keyword},          {"LINE ", PromptInput::Point},      {"LINE 0,0 ", PromptInput::Point},
-      {"ARC ", PromptInput::Point},        {"ARC C ", PromptInput::Point},     {"CIRCLE ", PromptInput::Point},
-      {"CIRCLE 0,0 ", PromptInput::Number}, {"UCS ", PromptInput::Keyword},    {"UCS O ", PromptInput::Point},
-      {"UCS Z ", PromptInput::Number},     {"-LAYER ", PromptInput::Keyword},  {"-LAYER M ", PromptInput::Name},
-      {"TEXT ", PromptInput::Point},       {"TEXT 0,0 ", PromptInput::Number}, {"TEXT 0,0 2.5 0 ", PromptInput::Text},
-      {"TEXT J ", PromptInput::Keyword},   {"-OSNAP ", PromptInput::Keyword},  {"-STYLE ", PromptInput::Name},
+      {"", PromptInput::Keyword},           {"LINE ", PromptInput::Point},      {"LINE 0,0 ", PromptInput::Point},
+      {"ARC ", PromptInput::Point},         {"ARC C ", PromptInput::Point},     {"CIRCLE ", PromptInput::Point},
+      {"CIRCLE 0,0 ", PromptInput::Number}, {"UCS ", PromptInput::Keyword},     {"UCS O ", PromptInput::Point},
+      {"UCS Z ", PromptInput::Number},      {"-LAYER ", PromptInput::Keyword},  {"-LAYER M ", PromptInput::Name},
+      {"TEXT ", PromptInput::Point},        {"TEXT 0,0 ", PromptInput::Number}, {"TEXT 0,0 2.5 0 ", PromptInput::Text},
+      {"TEXT J ", PromptInput::Keyword},    {"-OSNAP ", PromptInput::Keyword},  {"-STYLE ", PromptInput::Name},
   };
   for (const Case& c : cases) {
     Drawing drawing;
@@ -180,7 +262,11 @@ TEST(CommandLine, EachPromptSaysWhatItTakes) {
 }
 
 TEST(CommandLine, SnapModes) {
-  struct Case { const char* typed; std::vector<std::string> snaps; std::size_t notes; };
+  struct Case {
+    const char* typed;
+    std::vector<std::string> snaps;
+    std::size_t notes;
+  };
   const std::vector<Case> cases = {
       {"-OSNAP END,MID,INT,CEN,NOD,INS,PER ", StandardSnaps(), 0},
       {"-OSNAP END,MID -OSNAP OFF ", {}, 0},

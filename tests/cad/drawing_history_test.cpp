@@ -20,7 +20,8 @@ Drawing Sample() {
 
 // Undo gives the drawing as it was before the last step, redo as it was after, entities and
 // figures alike.
-void ExpectUndoneAndRedone(DrawingHistory& history, const Drawing& drawing, const Drawing& before, const Drawing& after) {
+void ExpectUndoneAndRedone(DrawingHistory& history, const Drawing& drawing, const Drawing& before,
+                           const Drawing& after) {
   ASSERT_TRUE(history.Undo());
   EXPECT_EQ(drawing.entities(), before.entities());
   EXPECT_EQ(drawing.placements(), before.placements());

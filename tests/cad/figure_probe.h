@@ -52,7 +52,8 @@ class Probe {
     for (const Entity& e : drawing_.entities()) {
       if (SameShape(e.shape, expected)) return;
     }
-    ADD_FAILURE() << "no arc about (" << cx << "," << cy << ") r" << r << " " << start << "->" << end << "\n" << Listing();
+    ADD_FAILURE() << "no arc about (" << cx << "," << cy << ") r" << r << " " << start << "->" << end << "\n"
+                  << Listing();
   }
   void Circle(double cx, double cy, double r) const {
     for (const Entity& e : drawing_.entities()) {
@@ -70,7 +71,8 @@ class Probe {
       if (SameShape(e.shape, expected)) return;
     }
     ADD_FAILURE() << "no text \"" << value << "\" [" << TextAlignOption(align) << "] at (" << x << "," << y << ") h"
-                  << height << "\n" << Listing();
+                  << height << "\n"
+                  << Listing();
   }
   template <typename Kind>
   std::size_t Count() const {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cad/embedded_cad_link.h"
-#include "export/figure_drawing.h"
 #include "core/number_read.h"
 #include "dialogs/drawing_dialog.h"
+#include "export/figure_drawing.h"
 #include "figures/registry.h"
 
 namespace kobaru::cad::test {
@@ -34,7 +34,6 @@ inline FigureRun RunFigure(const FigureRef& figure, const Sets& sets, Point at) 
   run.outcome = RunDraw(*figure.dialog, figure.index, run.fields, *run.link);
   return run;
 }
-
 
 // The settings a user can reach with the options: the defaults, then each option of each group
 // clicked on its own.

@@ -14,8 +14,8 @@ TEST(LayerStates, ShownAndPickableFollowOffFrozenAndLocked) {
     bool shown, pickable;
   };
   const Case cases[] = {
-      {false, false, false, true, true},   {true, false, false, false, false}, {false, true, false, false, false},
-      {false, false, true, true, false},   {true, false, true, false, false},
+      {false, false, false, true, true}, {true, false, false, false, false}, {false, true, false, false, false},
+      {false, false, true, true, false}, {true, false, true, false, false},
   };
   for (const Case& c : cases) {
     Drawing drawing;

@@ -38,8 +38,7 @@ TEST(Placement, OwnsTheEntitiesOfItsDrawUntilTheyAreRemoved) {
   drawing.AddPlacement("A", {10, 20}, 30, 1);
   drawing.Add(Circle{{1, 1}, 5});
   drawing.AddPlacement("B", {0, 0}, 0, 3);
-  ASSERT_EQ(drawing.placements(),
-            (std::vector<Placement>{{"A", {10, 20}, 30, 1, 2, 1}, {"B", {0, 0}, 0, 3, 1, 1}}));
+  ASSERT_EQ(drawing.placements(), (std::vector<Placement>{{"A", {10, 20}, 30, 1, 2, 1}, {"B", {0, 0}, 0, 3, 1, 1}}));
 
   drawing.RemoveLastEntity();  // B loses its only entity and goes
   EXPECT_EQ(drawing.placements(), (std::vector<Placement>{{"A", {10, 20}, 30, 1, 2, 1}}));

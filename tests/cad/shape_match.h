@@ -21,8 +21,8 @@ inline void PrintTo(const Shape& shape, std::ostream* os) {
     *os << "Arc c" << a->center << " r" << a->radius << " " << a->startAngle << "->" << a->endAngle;
   if (auto* c = std::get_if<Circle>(&shape)) *os << "Circle c" << c->center << " r" << c->radius;
   if (auto* t = std::get_if<Text>(&shape))
-    *os << "Text[" << TextAlignOption(t->align) << "] " << t->point << " h" << t->height << " rot" << t->rotation << " \""
-        << t->value << "\"";
+    *os << "Text[" << TextAlignOption(t->align) << "] " << t->point << " h" << t->height << " rot" << t->rotation
+        << " \"" << t->value << "\"";
 }
 
 inline void PrintTo(const Entity& entity, std::ostream* os) {
@@ -64,8 +64,9 @@ inline bool SameShape(const Shape& a, const Shape& b, double tolerance = kNearTo
   }
   auto& x = std::get<Text>(a);
   auto& y = std::get<Text>(b);
-  return Near(x.point, y.point, tolerance) && Near(x.second, y.second, tolerance) && Near(x.height, y.height, tolerance) &&
-         NearAngle(x.rotation, y.rotation) && x.align == y.align && x.value == y.value;
+  return Near(x.point, y.point, tolerance) && Near(x.second, y.second, tolerance) &&
+         Near(x.height, y.height, tolerance) && NearAngle(x.rotation, y.rotation) && x.align == y.align &&
+         x.value == y.value;
 }
 
 inline std::string Describe(const std::vector<Shape>& shapes) {

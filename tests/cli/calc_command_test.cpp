@@ -18,7 +18,8 @@ TEST(CalcCommand, PrintsTheEightDimensionFieldsAfterThePress) {
       {{"calc", "from-height-length"},
        "Text1=180\nText2=250\nText3=5\nText4=30\nText5=1000\nText6=900\nText7=900\nText8=60\n"},
       {{"calc", "from-height-length", "--set", "Text6=1000", "--set", "Text3=7"},
-       "Text1=142.857142857143\nText2=166.666666666667\nText3=7\nText4=30\nText5=1000\nText6=1000\nText7=900\nText8=60\n"},
+       "Text1=142.857142857143\nText2=166.666666666667\nText3=7\nText4=30\nText5=1000\nText6=1000\nText7=900\nText8="
+       "60\n"},
       {{"calc", "from-riser-tread", "--set", "Text1=200", "--set", "Text2=300mm", "--set", "Text3=10"},
        "Text1=200\nText2=300mm\nText3=10\nText4=30\nText5=2700\nText6=2000\nText7=900\nText8=60\n"},
   };

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "figures/registry.h"
 #include "cli/json_lines.h"
+#include "figures/registry.h"
 #include "support/cli_run.h"
 
 namespace kobaru {

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <functional>
 
-#include "export/figure_drawing.h"
 #include "cli/cli.h"
-#include "figures/registry.h"
 #include "export/dxf_writer.h"
+#include "export/figure_drawing.h"
 #include "export/scratch_folder.h"
 #include "export/svg_writer.h"
+#include "figures/registry.h"
 #include "support/cli_run.h"
 
 namespace kobaru {
@@ -44,12 +44,18 @@ TEST_F(DrawExport, WritesTheFiguresDrawingAsDxfOrSvg) {
   };
   const std::vector<Case> cases = {
       {{"draw", "fix-window-plan", "--format", "dxf", "-o", File("a.dxf")},
-       [] { return DxfText(Expected("fix-window-plan", {}, {0, 0})); }},
+       [] {
+         return DxfText(Expected("fix-window-plan", {}, {0, 0}));
+       }},
       {{"draw", "swing-door-plan", "--set", "Text5=1", "--format", "dxf", "--dxf-version", "R12", "--at", "100,-2.5",
         "-o", File("b.dxf")},
-       [] { return DxfText(Expected("swing-door-plan", {{"Text5", "1"}}, {100, -2.5}), DxfVersion::R12); }},
+       [] {
+         return DxfText(Expected("swing-door-plan", {{"Text5", "1"}}, {100, -2.5}), DxfVersion::R12);
+       }},
       {{"draw", "grid-marker", "--format=svg", "--at=-5,7", "-o", File("c.svg")},
-       [] { return SvgText(Expected("grid-marker", {}, {-5, 7})); }},
+       [] {
+         return SvgText(Expected("grid-marker", {}, {-5, 7}));
+       }},
   };
   for (const Case& c : cases) {
     CliRun run = Kobaru(c.args);

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "export/figure_drawing.h"
 #include "cli/cli.h"
-#include "figures/registry.h"
-#include "export/scratch_folder.h"
 #include "export/dxf_writer.h"
+#include "export/figure_drawing.h"
 #include "export/lsp_writer.h"
 #include "export/scr_writer.h"
+#include "export/scratch_folder.h"
+#include "figures/registry.h"
 #include "support/cli_run.h"
 
 namespace kobaru {
@@ -19,7 +19,8 @@ namespace {
 using test::CliRun;
 using test::Kobaru;
 
-cad::Drawing Drawn(const std::string& slug, const std::vector<std::pair<std::string, std::string>>& sets, cad::Point at) {
+cad::Drawing Drawn(const std::string& slug, const std::vector<std::pair<std::string, std::string>>& sets,
+                   cad::Point at) {
   auto figure = FindFigure(slug);
   FieldTexts fields = DefaultFieldTexts(*figure->dialog);
   for (const auto& [control, text] : sets) fields.Set(control, text);
@@ -85,15 +86,19 @@ TEST_F(DrawScr, ACharacterShiftJisCannotCarryIsRefused) {
   const std::vector<Case> cases = {
       {{"draw", "grid-marker", "--set", "Text1=X\U00020BB7", "--format", "scr", "--scr-encoding", "shift-jis", "-o",
         File("a.scr")},
-       "kobaru draw: grid-marker: 通り番号を記入 (Text1): \u201C\U00020BB7\u201D (U+20BB7) cannot be written in Shift-JIS "
+       "kobaru draw: grid-marker: 通り番号を記入 (Text1): \u201C\U00020BB7\u201D (U+20BB7) cannot be written in "
+       "Shift-JIS "
        "exactly; nothing written\n"},
-      {{"draw", "level-symbol", "--set", "Text2=\u00A51", "--format", "dxf", "--dxf-version", "R12", "-o", File("b.dxf")},
-       "kobaru draw: level-symbol: ﾚﾍﾞﾙを記入 (Text2): \u201C\u00A5\u201D (U+00A5) cannot be written in Shift-JIS exactly; "
+      {{"draw", "level-symbol", "--set", "Text2=\u00A51", "--format", "dxf", "--dxf-version", "R12", "-o",
+        File("b.dxf")},
+       "kobaru draw: level-symbol: ﾚﾍﾞﾙを記入 (Text2): \u201C\u00A5\u201D (U+00A5) cannot be written in Shift-JIS "
+       "exactly; "
        "nothing written\n"},
       // Every such character of the field, each once, in its order.
-      {{"draw", "grid-marker", "--set", "Text1=\U00020BB7X\u00A5\U00020BB7", "--format", "dxf", "--dxf-version", "R12", "-o",
-        File("c.dxf")},
-       "kobaru draw: grid-marker: 通り番号を記入 (Text1): \u201C\U00020BB7\u201D (U+20BB7), \u201C\u00A5\u201D (U+00A5) cannot "
+      {{"draw", "grid-marker", "--set", "Text1=\U00020BB7X\u00A5\U00020BB7", "--format", "dxf", "--dxf-version", "R12",
+        "-o", File("c.dxf")},
+       "kobaru draw: grid-marker: 通り番号を記入 (Text1): \u201C\U00020BB7\u201D (U+20BB7), \u201C\u00A5\u201D "
+       "(U+00A5) cannot "
        "be written in Shift-JIS exactly; nothing written\n"},
   };
   for (const Case& c : cases) {

@@ -56,13 +56,22 @@ TEST(KobaruLimits, HostileTextsAreEscapedInMessagesAndReplacedInOutput) {
        "kobaru draw: unknown control Text9\\x1b[2J for frmK1 (controls: Text1, Text2, Text3, Text4, Text5, Text6, "
        "Text7, Text8, Text9)\n"},
       {"C1 control and broken bytes in a figure name",
-       {"draw", "fix\xC2\x9B" "1m\xFF"},
+       {"draw",
+        "fix\xC2\x9B"
+        "1m\xFF"},
        kExitUsage,
        "",
        "kobaru draw: unknown figure \"fix\\u009b1m\uFFFD\" (see \"kobaru figures\")\n"},
-      {"an escape in a command name", {"\x1b" "c"}, kExitUsage, "", "*kobaru: unknown command \"\\x1bc\"\nusage:\n"},
-      {"broken UTF-8 folded into a digit", {"draw", "casement-window-plan", "--set", "Text1=1\xEF<\x90"},
-       kExitRefused, kActivate,
+      {"an escape in a command name",
+       {"\x1b"
+        "c"},
+       kExitUsage,
+       "",
+       "*kobaru: unknown command \"\\x1bc\"\nusage:\n"},
+      {"broken UTF-8 folded into a digit",
+       {"draw", "casement-window-plan", "--set", "Text1=1\xEF<\x90"},
+       kExitRefused,
+       kActivate,
        "kobaru draw: casement-window-plan: 「Ｗ：有効幅」(Text1) の「1\uFFFD<\uFFFD」は数値として読めません。"
        "数値を入力してください。\n"},
   });
@@ -73,20 +82,40 @@ TEST(KobaruLimits, AHugeValueGivesAMessageOfBoundedLength) {
   const std::string huge(120 * 1024, 'x');
   const std::string shown = std::string(80, 'x') + "… (122880 bytes)";
   Check({
-      {"a huge field text", {"draw", "casement-window-plan", "--set", "Text1=" + huge}, kExitRefused, kActivate,
-       "kobaru draw: casement-window-plan: 「Ｗ：有効幅」(Text1) の「" + shown + "」は数値として読めません。"
-       "数値を入力してください。\n"},
-      {"a huge format", {"draw", "fix-window-plan", "--format", huge}, kExitUsage, "",
+      {"a huge field text",
+       {"draw", "casement-window-plan", "--set", "Text1=" + huge},
+       kExitRefused,
+       kActivate,
+       "kobaru draw: casement-window-plan: 「Ｗ：有効幅」(Text1) の「" + shown +
+           "」は数値として読めません。"
+           "数値を入力してください。\n"},
+      {"a huge format",
+       {"draw", "fix-window-plan", "--format", huge},
+       kExitUsage,
+       "",
        "kobaru draw: unknown format \"" + shown + "\" (calls, dxf, svg, scr, lsp)\n"},
-      {"a huge option value", {"draw", "fix-window-plan", "--format", "dxf", "--dxf-version", huge}, kExitUsage, "",
+      {"a huge option value",
+       {"draw", "fix-window-plan", "--format", "dxf", "--dxf-version", huge},
+       kExitUsage,
+       "",
        "kobaru draw: --dxf-version takes R2018 or R12, not \"" + shown + "\"\n"},
-      {"a huge figure name", {"draw", huge}, kExitUsage, "",
+      {"a huge figure name",
+       {"draw", huge},
+       kExitUsage,
+       "",
        "kobaru draw: unknown figure \"" + shown + "\" (see \"kobaru figures\")\n"},
-      {"a huge paper", {"schedule", "list.csv", "--paper", huge}, kExitUsage, "",
+      {"a huge paper",
+       {"schedule", "list.csv", "--paper", huge},
+       kExitUsage,
+       "",
        "kobaru schedule: --paper takes A3, A2 or A1, not \"" + shown + "\"\n"},
-      {"a huge control name", {"draw", "level-symbol", "--set", huge + "=1"}, kExitUsage, "",
-       "kobaru draw: unknown control " + shown + " for frmK1 (controls: Text1, Text2, Text3, Text4, Text5, Text6, "
-       "Text7, Text8, Text9)\n"},
+      {"a huge control name",
+       {"draw", "level-symbol", "--set", huge + "=1"},
+       kExitUsage,
+       "",
+       "kobaru draw: unknown control " + shown +
+           " for frmK1 (controls: Text1, Text2, Text3, Text4, Text5, Text6, "
+           "Text7, Text8, Text9)\n"},
   });
 }
 
@@ -130,11 +159,20 @@ TEST(KobaruLimits, NumbersNearTheLargestDoubleAndFarPlacementsAreRefused) {
        kExitRefused,
        "*",
        "kobaru calc: 「階段高さ」の計算結果が大きすぎて書き込めません。入力値を見直してください。\n"},
-      {"a placement far from the origin", {"draw", "stair-section", "--format", "svg", "--at", "1e303,0"},
-       kExitRefused, "", "kobaru draw: --at 1e303,0" + tooFar},
-      {"both coordinates far", {"draw", "stair-section", "--format", "dxf", "--at", "1e300,1e300"}, kExitRefused,
-       "", "kobaru draw: --at 1e300,1e300" + tooFar},
-      {"just too far", {"draw", "stair-section", "--format", "scr", "--at", "0,-1e12"}, kExitRefused, "",
+      {"a placement far from the origin",
+       {"draw", "stair-section", "--format", "svg", "--at", "1e303,0"},
+       kExitRefused,
+       "",
+       "kobaru draw: --at 1e303,0" + tooFar},
+      {"both coordinates far",
+       {"draw", "stair-section", "--format", "dxf", "--at", "1e300,1e300"},
+       kExitRefused,
+       "",
+       "kobaru draw: --at 1e300,1e300" + tooFar},
+      {"just too far",
+       {"draw", "stair-section", "--format", "scr", "--at", "0,-1e12"},
+       kExitRefused,
+       "",
        "kobaru draw: --at 0,-1e12" + tooFar},
   });
   // Just inside the bound the drawing is written.
@@ -152,11 +190,20 @@ TEST(KobaruLimits, AFigureReachingBeyondItsShapeIsRefusedWhereADrawingIsWritten)
       "its numbers keep 15 significant digits, which hold a drawing's shape only within 1000000000000 mm of it; make "
       "its dimensions smaller\n";
   Check({
-      {"a script", {"draw", "fix-window-plan", "--set", "Text1=4e92", "--format", "scr"}, kExitRefused, "",
+      {"a script",
+       {"draw", "fix-window-plan", "--set", "Text1=4e92", "--format", "scr"},
+       kExitRefused,
+       "",
        "kobaru draw: " + beyond},
-      {"a DXF", {"draw", "fix-window-plan", "--set", "Text1=4e92", "--format", "dxf"}, kExitRefused, "",
+      {"a DXF",
+       {"draw", "fix-window-plan", "--set", "Text1=4e92", "--format", "dxf"},
+       kExitRefused,
+       "",
        "kobaru draw: " + beyond},
-      {"into a drawing", {"draw", "fix-window-plan", "--set", "Text1=4e92", "--into", into}, kExitRefused, "",
+      {"into a drawing",
+       {"draw", "fix-window-plan", "--set", "Text1=4e92", "--into", into},
+       kExitRefused,
+       "",
        "kobaru draw: " + beyond},
   });
   EXPECT_TRUE(folder.Entries().empty());
@@ -167,18 +214,27 @@ TEST(KobaruLimits, AFigureReachingBeyondItsShapeIsRefusedWhereADrawingIsWritten)
 TEST(KobaruLimits, UsageAndOutputRules) {
   test::ScratchFolder folder("limits");
   Check({
-      {"extra words after figures", {"figures", "extra", "words"}, kExitUsage, "",
+      {"extra words after figures",
+       {"figures", "extra", "words"},
+       kExitUsage,
+       "",
        "kobaru figures: takes no further words, not \"extra\"\n"},
       {"extra words after help", {"help", "me"}, kExitUsage, "", "kobaru help: takes no further words, not \"me\"\n"},
-      {"extra words after draw", {"draw", "fix-window-plan", "more"}, kExitUsage, "",
+      {"extra words after draw",
+       {"draw", "fix-window-plan", "more"},
+       kExitUsage,
+       "",
        "kobaru draw: name one figure (see \"kobaru figures\")\n"},
       {"a refused calls output with -o prints nothing",
        {"draw", "fix-window-plan", "--set", "Text1=1E400", "-o", folder.File("calls.jsonl")},
        kExitRefused,
        "",
        "kobaru draw: fix-window-plan: 「Ｗ：有効幅」(Text1) の「1E400」は大きすぎて作図できません。\n"},
-      {"-o names a folder", {"draw", "fix-window-plan", "--format", "svg", "-o", folder.path().string()},
-       kExitFailure, "", "kobaru draw: " + folder.path().string() + " is a folder, not a file\n"},
+      {"-o names a folder",
+       {"draw", "fix-window-plan", "--format", "svg", "-o", folder.path().string()},
+       kExitFailure,
+       "",
+       "kobaru draw: " + folder.path().string() + " is a folder, not a file\n"},
   });
   EXPECT_TRUE(folder.Entries().empty());
 }

@@ -45,7 +45,8 @@ TEST_F(PresetCommand, SaveListDrawAndDelete) {
 
   CliRun list = Kobaru({"preset", "list"});
   EXPECT_EQ(list.status, 0) << list.err;
-  EXPECT_EQ(list.out, "frmW2_10\t事務所標準\tText1=1800\tText4=1\nfrmK1\t大きい記号\tText5=100\nfrmW2_10\t狭い\tText1=300\n");
+  EXPECT_EQ(list.out,
+            "frmW2_10\t事務所標準\tText1=1800\tText4=1\nfrmK1\t大きい記号\tText5=100\nfrmW2_10\t狭い\tText1=300\n");
   EXPECT_EQ(Kobaru({"preset", "list", "level-symbol"}).out, "frmK1\t大きい記号\tText5=100\n");
 
   // The preset's calls are byte for byte those of the same --set options; a later --set wins.
@@ -58,7 +59,8 @@ TEST_F(PresetCommand, SaveListDrawAndDelete) {
   }
   EXPECT_EQ(Kobaru({"draw", "fix-window-plan", "--preset", "事務所標準", "--set", "Text1=900"}).out,
             Kobaru({"draw", "fix-window-plan", "--set", "Text1=900", "--set", "Text4=1"}).out);
-  EXPECT_EQ(Kobaru({"draw", "grid-marker", "--preset", "大きい記号"}).out, Kobaru({"draw", "grid-marker", "--set", "Text5=100"}).out);
+  EXPECT_EQ(Kobaru({"draw", "grid-marker", "--preset", "大きい記号"}).out,
+            Kobaru({"draw", "grid-marker", "--set", "Text5=100"}).out);
 
   // Saving again under a name replaces the preset where it stood.
   EXPECT_EQ(Kobaru({"preset", "save", "fix-window-plan", "事務所標準", "--set", "Text2=150"}).status, 0);
@@ -131,7 +133,9 @@ TEST_F(PresetCommand, NamesInMessagesAreShownEscaped) {
     std::string err;
   };
   const std::vector<Case> cases = {
-      {{"draw", "fitting-mark", "--preset", "a\x1b]2;x\a\xff" "b"},
+      {{"draw", "fitting-mark", "--preset",
+        "a\x1b]2;x\a\xff"
+        "b"},
        "kobaru draw: no preset \"a\\x1b]2;x\\x07\uFFFDb\" for frmK1 (see \"kobaru preset list frmK1\")\n"},
       {{"preset", "delete", "fitting-mark", "\xff"}, "kobaru preset: no preset \"\uFFFD\" for frmK1\n"},
       {{"preset", "list", "x\x1by"}, "kobaru preset: unknown figure \"x\\x1by\" (see \"kobaru figures\")\n"},
@@ -199,11 +203,13 @@ TEST(PresetMessages, TheFileAndItsPathAreShownEscaped) {
   environment.UseConfigHome(config);
   const std::string file = PresetFilePath();
   std::filesystem::create_directories(platform::PathFromUtf8(file).parent_path());
-  std::ofstream(platform::PathFromUtf8(file), std::ios::binary) << "[frmW2_10] A\n\x1b[31mred\xff=1\n[frmW2_10] \xff\n[frmW2_10] \xff\n";
+  std::ofstream(platform::PathFromUtf8(file), std::ios::binary)
+      << "[frmW2_10] A\n\x1b[31mred\xff=1\n[frmW2_10] \xff\n[frmW2_10] \xff\n";
   const CliRun list = Kobaru({"preset", "list"});
   EXPECT_EQ(list.status, 1);
-  EXPECT_EQ(list.err, "kobaru preset: " + (home.path() / "a\\x1b]2;x\\x07\uFFFD").string() +
-                          "/kobaru/presets.txt:2: 「\\x1B[31mred\uFFFD=1」は見出しでも「コントロール名=値」でもありません。\n");
+  EXPECT_EQ(list.err,
+            "kobaru preset: " + (home.path() / "a\\x1b]2;x\\x07\uFFFD").string() +
+                "/kobaru/presets.txt:2: 「\\x1B[31mred\uFFFD=1」は見出しでも「コントロール名=値」でもありません。\n");
   std::ofstream(platform::PathFromUtf8(file), std::ios::binary) << "[frmW2_10] \xff\n[frmW2_10] \xff\n";
   const CliRun twice = Kobaru({"preset", "list"});
   EXPECT_EQ(twice.err, "kobaru preset: " + (home.path() / "a\\x1b]2;x\\x07\uFFFD").string() +
@@ -221,7 +227,8 @@ TEST(CalcUse, PrintsOneLinePerRuleAndExitsFourOnAViolatedLegalLimit) {
             "check\tlanding\t1155\t4000\tok\n"
             "check\t2R+T\t712\t550-650\tadvice\n"
             "check\tslope\t42.74\t46.33\tok\n");
-  EXPECT_EQ(over.err, "kobaru calc: 蹴上 231 mm は建築基準法施行令第23条の上限 230 mm（住宅（専用の階段））を超えています。\n");
+  EXPECT_EQ(over.err,
+            "kobaru calc: 蹴上 231 mm は建築基準法施行令第23条の上限 230 mm（住宅（専用の階段））を超えています。\n");
 
   CliRun limit = Kobaru({"calc", "from-riser-tread", "--use", "住宅", "--set", "Text1=230"});
   EXPECT_EQ(limit.status, 0);
@@ -229,8 +236,8 @@ TEST(CalcUse, PrintsOneLinePerRuleAndExitsFourOnAViolatedLegalLimit) {
 
   // Advice alone never fails; a school stair of 3.6 m needs a landing.
   EXPECT_EQ(Kobaru({"calc", "from-height-length", "--use", "4", "--set", "Text6=1100"}).status, 0);
-  CliRun school = Kobaru({"calc", "from-height-length", "--use", "1", "--set", "Text6=3600", "--set", "Text3=24",
-                          "--set", "Text5=6900"});
+  CliRun school = Kobaru(
+      {"calc", "from-height-length", "--use", "1", "--set", "Text6=3600", "--set", "Text3=24", "--set", "Text5=6900"});
   EXPECT_EQ(school.status, 4);
   EXPECT_NE(school.out.find("check\tlanding\t3600\t3000\tng\n"), std::string::npos) << school.out;
   EXPECT_NE(school.err.find("第24条"), std::string::npos);

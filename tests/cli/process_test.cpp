@@ -2,14 +2,14 @@
 // what it does when standard output cannot be written, and where it finds its layer script.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "cli/cli.h"
 #include "export/scratch_folder.h"
-#include "support/cli_run.h"
 #include "platform/numeric_locale.h"
+#include "support/cli_run.h"
 #include "support/process.h"
 
 namespace kobaru {
@@ -129,7 +129,11 @@ TEST_F(KobaruProcess, ALayerScriptThatMakesNoLayersIsNamed) {
       {"a folder", [](const fs::path& script) { fs::create_directories(script); }, "it is a folder"},
       {"an empty file", [](const fs::path& script) { std::ofstream(script, std::ios::binary); },
        "it cannot be read, is empty or is not a layer script"},
-      {"not a script", [](const fs::path& script) { std::ofstream(script, std::ios::binary) << "\x7F" "ELF junk\n{}\n"; },
+      {"not a script",
+       [](const fs::path& script) {
+         std::ofstream(script, std::ios::binary) << "\x7F"
+                                                    "ELF junk\n{}\n";
+       },
        "it cannot be read, is empty or is not a layer script"},
   };
   const std::string list = folder.File("list.csv");

@@ -40,7 +40,8 @@ std::string Expected(Writer write, const std::string& date) {
 }
 
 TEST_F(ScheduleCommand, WritesTheScheduleAsDxfOrSvgToAFileOrStandardOutput) {
-  const std::vector<std::string> words = {"schedule", test::SampleListPath(), "--project", "小春邸", "--paper", "a2", "--date", "2024.06.01"};
+  const std::vector<std::string> words = {
+      "schedule", test::SampleListPath(), "--project", "小春邸", "--paper", "a2", "--date", "2024.06.01"};
   const std::string dxf = Expected([](const cad::Drawing& d) { return DxfText(d); }, "2024.06.01");
 
   auto toFile = words;
@@ -74,15 +75,20 @@ TEST_F(ScheduleCommand, TheSampleScheduleIsAuditedWithoutErrorByAnotherReader) {
 }
 
 TEST_F(ScheduleCommand, ARefusedListIsNamedLineByLineAndNothingIsWritten) {
-  const std::string list = Write("bad.csv",
-                                 "符号,図種,W,H,数量\nAW-1,引違窓 姿図,1800,900,1\nAW-2,窓,1800,900,1\nAW-3,FIX窓 姿図,18OO,900,0\n");
+  const std::string list = Write(
+      "bad.csv", "符号,図種,W,H,数量\nAW-1,引違窓 姿図,1800,900,1\nAW-2,窓,1800,900,1\nAW-3,FIX窓 姿図,18OO,900,0\n");
   const std::string target = Write("schedule.dxf", "the old drawing");
   const auto run = Kobaru({"schedule", list, "-o", target});
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "kobaru schedule: " + list + ": line 3, column 図種: unknown figure \"窓\" (a name of \"kobaru figures\" or a Draw menu caption)\n"
-                     "kobaru schedule: " + list + ": line 4, column W: \"18OO\" is not a number\n"
-                     "kobaru schedule: " + list + ": line 4, column 数量: \"0\" is not a whole number from 1 to 99999\n");
+  EXPECT_EQ(run.err,
+            "kobaru schedule: " + list +
+                ": line 3, column 図種: unknown figure \"窓\" (a name of \"kobaru figures\" or a Draw menu caption)\n"
+                "kobaru schedule: " +
+                list +
+                ": line 4, column W: \"18OO\" is not a number\n"
+                "kobaru schedule: " +
+                list + ": line 4, column 数量: \"0\" is not a whole number from 1 to 99999\n");
   EXPECT_EQ(Read(target), "the old drawing");
 }
 
@@ -97,21 +103,31 @@ TEST_F(ScheduleCommand, UsageErrorsAndAFileThatCannotBeWritten) {
       {{"schedule"}, 2, "kobaru schedule: name one CSV list of fittings\n"},
       {{"schedule", sample, sample}, 2, "kobaru schedule: name one CSV list of fittings\n"},
       {{"schedule", File("missing.csv")}, 2, "kobaru schedule: cannot read " + File("missing.csv") + "\n"},
-      {{"schedule", sample, "--format", "calls"}, 2, "kobaru schedule: unknown format \"calls\" (dxf, svg, scr, lsp)\n"},
+      {{"schedule", sample, "--format", "calls"},
+       2,
+       "kobaru schedule: unknown format \"calls\" (dxf, svg, scr, lsp)\n"},
       {{"schedule", sample, "--paper", "A5"}, 2, "kobaru schedule: --paper takes A3, A2 or A1, not \"A5\"\n"},
       {{"schedule", sample, "--scale", "1/30"}, 2, "kobaru schedule: --scale takes 1/50 or 1/100, not \"1/30\"\n"},
       {{"schedule", sample, "--title", "建具表\n2"}, 2, "kobaru schedule: --title holds a control character\n"},
       {{"schedule", sample, "--at", "0,0"}, 2, "kobaru schedule: unknown option --at\n"},
-      {{"schedule", "--blocks", sample}, 2,
+      {{"schedule", "--blocks", sample},
+       2,
        "kobaru schedule: --blocks is not an option of schedule (its fittings are drawn in place, not as blocks)\n"},
-      {{"schedule", sample, "--blocks=yes"}, 2,
+      {{"schedule", sample, "--blocks=yes"},
+       2,
        "kobaru schedule: --blocks is not an option of schedule (its fittings are drawn in place, not as blocks)\n"},
-      {{"schedule", folder_.path().string()}, 2,
+      {{"schedule", folder_.path().string()},
+       2,
        "kobaru schedule: " + folder_.path().string() + " is a folder, not a CSV list\n"},
-      {{"schedule", sample, "--project", std::string(101, 'x')}, 2, "kobaru schedule: --project is longer than 100 characters\n"},
-      {{"schedule", sample, "--scr-encoding", "shift-jis"}, 2,
+      {{"schedule", sample, "--project", std::string(101, 'x')},
+       2,
+       "kobaru schedule: --project is longer than 100 characters\n"},
+      {{"schedule", sample, "--scr-encoding", "shift-jis"},
+       2,
        "kobaru schedule: --scr-encoding takes utf-16, utf-8 or shift-jis, with --format scr or lsp\n"},
-      {{"schedule", sample, "--dxf-version", "R14"}, 2, "kobaru schedule: --dxf-version takes R2018 or R12, not \"R14\"\n"},
+      {{"schedule", sample, "--dxf-version", "R14"},
+       2,
+       "kobaru schedule: --dxf-version takes R2018 or R12, not \"R14\"\n"},
       {{"schedule", sample, "-o", File("no-folder/schedule.dxf")}, 1, ""},
   };
   for (const Case& c : cases) {
@@ -122,20 +138,23 @@ TEST_F(ScheduleCommand, UsageErrorsAndAFileThatCannotBeWritten) {
     }
     EXPECT_EQ(run.out, "") << c.words.back();
   }
-  EXPECT_NE(Kobaru({"schedule", sample, "-o", File("no-folder/schedule.dxf")}).err.find("no-folder"), std::string::npos);
+  EXPECT_NE(Kobaru({"schedule", sample, "-o", File("no-folder/schedule.dxf")}).err.find("no-folder"),
+            std::string::npos);
 }
 
 // A schedule written in Shift-JIS (DXF R12, a script in shift-jis) is refused as a DRAW is when a
 // text holds a character the code page cannot carry: exit 3, nothing written, and every such
 // character named with its line and column, or its option.
 TEST_F(ScheduleCommand, TextsShiftJisCannotCarryAreEachNamed) {
-  const std::string list = Write("yen.csv", "符号,図種,W,H,数量,室名,備考\n"
-                                            "AW-1,FIX窓 姿図,800,900,1,居間¥,\n"
-                                            "AW-2,FIX窓 姿図,800,900,1,𠮷野家,\"¥と𠮷と¥\"\n");
+  const std::string list = Write("yen.csv",
+                                 "符号,図種,W,H,数量,室名,備考\n"
+                                 "AW-1,FIX窓 姿図,800,900,1,居間¥,\n"
+                                 "AW-2,FIX窓 姿図,800,900,1,𠮷野家,\"¥と𠮷と¥\"\n");
   const std::string target = Write("schedule.dxf", "the old drawing");
   const std::string yen = "\u201C¥\u201D (U+00A5)", yoshi = "\u201C𠮷\u201D (U+20BB7)";
-  const std::string listErrors = "kobaru schedule: " + list + ": line 2, column 室名: " + yen + " cannot be written in Shift-JIS exactly\n" +
-                                 "kobaru schedule: " + list + ": line 3, column 室名: " + yoshi + " cannot be written in Shift-JIS exactly\n" +
+  const std::string listErrors = "kobaru schedule: " + list + ": line 2, column 室名: " + yen +
+                                 " cannot be written in Shift-JIS exactly\n" + "kobaru schedule: " + list +
+                                 ": line 3, column 室名: " + yoshi + " cannot be written in Shift-JIS exactly\n" +
                                  "kobaru schedule: " + list + ": line 3, column 備考: " + yen + ", " + yoshi +
                                  " cannot be written in Shift-JIS exactly\n";
   const auto r12 = Kobaru({"schedule", list, "--dxf-version", "R12", "-o", target});
@@ -146,23 +165,26 @@ TEST_F(ScheduleCommand, TextsShiftJisCannotCarryAreEachNamed) {
   const auto script = Kobaru({"schedule", list, "--format", "scr", "--scr-encoding", "shift-jis", "--project", "𠮷田邸",
                               "--title", "建具表¥", "-o", target});
   EXPECT_EQ(script.status, 3);
-  EXPECT_EQ(script.err, "kobaru schedule: --project: " + yoshi + " cannot be written in Shift-JIS exactly; nothing written\n" +
-                            "kobaru schedule: --title: " + yen + " cannot be written in Shift-JIS exactly; nothing written\n" +
-                            listErrors);
+  EXPECT_EQ(script.err, "kobaru schedule: --project: " + yoshi +
+                            " cannot be written in Shift-JIS exactly; nothing written\n" +
+                            "kobaru schedule: --title: " + yen +
+                            " cannot be written in Shift-JIS exactly; nothing written\n" + listErrors);
   EXPECT_EQ(Read(target), "the old drawing");
 
   const auto optionOnly = Kobaru({"schedule", test::SampleListPath(), "--dxf-version", "R12", "--project", "𠮷田邸"});
   EXPECT_EQ(optionOnly.status, 3);
   EXPECT_EQ(optionOnly.out, "");
-  EXPECT_EQ(optionOnly.err, "kobaru schedule: --project: " + yoshi + " cannot be written in Shift-JIS exactly; nothing written\n");
+  EXPECT_EQ(optionOnly.err,
+            "kobaru schedule: --project: " + yoshi + " cannot be written in Shift-JIS exactly; nothing written\n");
 
   // In UTF-8 the same list is written.
   EXPECT_EQ(Kobaru({"schedule", list, "-o", target}).status, 0);
 }
 
 TEST_F(ScheduleCommand, TheUsageNamesTheCommand) {
-  EXPECT_NE(Kobaru({"--help"}).out.find("  kobaru schedule FILE.csv [--format dxf|svg|scr|lsp] [-o FILE] [--paper A3|A2|A1] "
-                                        "[--scale 1/50|1/100]\n"),
+  EXPECT_NE(Kobaru({"--help"})
+                .out.find("  kobaru schedule FILE.csv [--format dxf|svg|scr|lsp] [-o FILE] [--paper A3|A2|A1] "
+                          "[--scale 1/50|1/100]\n"),
             std::string::npos);
 }
 

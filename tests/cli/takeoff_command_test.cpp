@@ -54,11 +54,15 @@ const std::vector<Placing> kPlan = {
     {{"sliding-window-plan", "--set", "Text1=1800", "--height", "1,100", "--room", "食堂", "--at", "3000,0"}},
     {{"sliding-window-elevation", "--set", "Text1=1800", "--set", "Text2=1100", "--room", "居間", "--at", "0,5000"}},
     {{"sliding-window-plan", "--set", "Text1=1690", "--height", "1100", "--room", "寝室", "--at", "6000,0"}},
-    {{"fix-window-plan", "--set", "Text1=600", "--height", "900", "--mark", "AW-1", "--room", "浴室", "--at", "0,3000"}},
+    {{"fix-window-plan", "--set", "Text1=600", "--height", "900", "--mark", "AW-1", "--room", "浴室", "--at",
+      "0,3000"}},
     {{"fix-window-plan", "--set", "Text1=600", "--height", "900", "--room", "洗面所", "--at", "2000,3000"}},
-    {{"swing-door-plan", "--set", "Text1=800", "--set", "Text4=1", "--height", "2000", "--room", "玄関", "--at", "0,-3000"}},
-    {{"swing-door-plan", "--set", "Text1=800", "--set", "Text4=0", "--height", "2000", "--room", "便所", "--at", "2000,-3000"}},
-    {{"swing-door-plan", "--set", "Text1=800", "--set", "Text4=0", "--height", "2000", "--room", "便所", "--at", "4000,-3000"}},
+    {{"swing-door-plan", "--set", "Text1=800", "--set", "Text4=1", "--height", "2000", "--room", "玄関", "--at",
+      "0,-3000"}},
+    {{"swing-door-plan", "--set", "Text1=800", "--set", "Text4=0", "--height", "2000", "--room", "便所", "--at",
+      "2000,-3000"}},
+    {{"swing-door-plan", "--set", "Text1=800", "--set", "Text4=0", "--height", "2000", "--room", "便所", "--at",
+      "4000,-3000"}},
     {{"wood-door-detail", "--mark", "WD-7", "--height", "2000", "--room", "納戸", "--at", "6000,-3000"}},
 };
 
@@ -93,9 +97,10 @@ TEST(Takeoff, OneMarkOnTwoDifferentFittingsIsRefused) {
   const test::CliRun run = test::Kobaru({"takeoff", plan, "-o", list});
   EXPECT_EQ(run.status, kExitRefused);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "kobaru takeoff: mark ＡＷ－１ is given to two different fittings: " + plan +
-                         ": FIX窓_W600_D180_7C91B7FF at 0,0 (fix-window-elevation W600 H900) and " + plan +
-                         ": 引違窓_W1800_D180_E2C68058 at 500,-20.5 (sliding-window-elevation W1800 H900); nothing written\n");
+  EXPECT_EQ(run.err,
+            "kobaru takeoff: mark ＡＷ－１ is given to two different fittings: " + plan +
+                ": FIX窓_W600_D180_7C91B7FF at 0,0 (fix-window-elevation W600 H900) and " + plan +
+                ": 引違窓_W1800_D180_E2C68058 at 500,-20.5 (sliding-window-elevation W1800 H900); nothing written\n");
   EXPECT_FALSE(std::filesystem::exists(list));
 }
 
@@ -107,18 +112,31 @@ TEST(Takeoff, DrawTagsAreCheckedAndLeaveTheCallsAlone) {
     std::string err;
   };
   const std::vector<Case> cases = {
-      {{"fix-window-plan", "--mark", "AW-1\x01"}, kExitRefused, "kobaru draw: fix-window-plan: 符号（--mark）: 制御文字があります\n"},
-      {{"fix-window-plan", "--mark", "AW-12345678901234"}, kExitRefused,
+      {{"fix-window-plan", "--mark", "AW-1\x01"},
+       kExitRefused,
+       "kobaru draw: fix-window-plan: 符号（--mark）: 制御文字があります\n"},
+      {{"fix-window-plan", "--mark", "AW-12345678901234"},
+       kExitRefused,
        "kobaru draw: fix-window-plan: 符号（--mark）: 16 文字を超えています\n"},
-      {{"fix-window-plan", "--height", "abc"}, kExitRefused,
-       "kobaru draw: fix-window-plan: 内法高さ H（--height）: 「abc」は 0 より大きく 100000 以下の数値ではありません\n"},
-      {{"fix-window-plan", "--height", "0"}, kExitRefused,
+      {{"fix-window-plan", "--height", "abc"},
+       kExitRefused,
+       "kobaru draw: fix-window-plan: 内法高さ H（--height）: 「abc」は 0 より大きく 100000 "
+       "以下の数値ではありません\n"},
+      {{"fix-window-plan", "--height", "0"},
+       kExitRefused,
        "kobaru draw: fix-window-plan: 内法高さ H（--height）: 「0」は 0 より大きく 100000 以下の数値ではありません\n"},
-      {{"fix-window-plan", "--room", "   "}, kExitRefused, "kobaru draw: fix-window-plan: 室名（--room）: 空白だけです\n"},
-      {{"fix-window-elevation", "--height", "900"}, kExitUsage,
-       "kobaru draw: fix-window-elevation: 内法高さ H（--height）: この図には高さの欄 H があります。H の欄に記入してください\n"},
-      {{"grid-marker", "--mark", "X1"}, kExitUsage, "kobaru draw: grid-marker: 符号（--mark）: 建具の図ではないため付けられません\n"},
-      {{"fix-window-plan", "--into", "x.dxf", "--format", "svg"}, kExitUsage,
+      {{"fix-window-plan", "--room", "   "},
+       kExitRefused,
+       "kobaru draw: fix-window-plan: 室名（--room）: 空白だけです\n"},
+      {{"fix-window-elevation", "--height", "900"},
+       kExitUsage,
+       "kobaru draw: fix-window-elevation: 内法高さ H（--height）: この図には高さの欄 H があります。H "
+       "の欄に記入してください\n"},
+      {{"grid-marker", "--mark", "X1"},
+       kExitUsage,
+       "kobaru draw: grid-marker: 符号（--mark）: 建具の図ではないため付けられません\n"},
+      {{"fix-window-plan", "--into", "x.dxf", "--format", "svg"},
+       kExitUsage,
        "kobaru draw: --into writes the drawing it names (a DXF file); it takes neither --format nor -o\n"},
   };
   for (const Case& c : cases) {
@@ -149,9 +167,11 @@ TEST(Takeoff, TagsAreAttributesReadBackAndWrittenAgain) {
   ASSERT_EQ(read.drawing->placements().size(), 1u);
   std::vector<std::pair<std::string, std::string>> tags;
   for (const cad::PlacementAttribute& attribute : read.drawing->placements()[0].attributes) {
-    if (attribute.tag == "MARK" || attribute.tag == "HEIGHT" || attribute.tag == "ROOM") tags.emplace_back(attribute.tag, attribute.value);
+    if (attribute.tag == "MARK" || attribute.tag == "HEIGHT" || attribute.tag == "ROOM")
+      tags.emplace_back(attribute.tag, attribute.value);
   }
-  const std::vector<std::pair<std::string, std::string>> expected = {{"MARK", "AW-2"}, {"HEIGHT", "1200"}, {"ROOM", "居間"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"MARK", "AW-2"}, {"HEIGHT", "1200"}, {"ROOM", "居間"}};
   EXPECT_EQ(tags, expected);
   EXPECT_EQ(DxfText(*read.drawing, DxfVersion::R2018, true), run.out);
 }
@@ -159,7 +179,8 @@ TEST(Takeoff, TagsAreAttributesReadBackAndWrittenAgain) {
 // The plan as a CAD that keeps only block names leaves it (ezdxf drops the INSERTs' attributes,
 // with `xdata` their XDATA too, and with `rename` renames the sliding window's block): found by
 // the names, marks assigned, heights of plan symbols lost (warned), renamed blocks counted.
-std::string Stripped(const std::string& python, const std::string& from, const std::string& to, const std::string& mode) {
+std::string Stripped(const std::string& python, const std::string& from, const std::string& to,
+                     const std::string& mode) {
   const std::string script = test::TemporaryPath("strip.py");
   std::ofstream(script) << R"(import sys, ezdxf
 source, target, mode = sys.argv[1:4]
@@ -220,7 +241,9 @@ TEST(Takeoff, BlockNamesAloneAttributesGoneAndRenamedBlocks) {
                  "AW-3,fix-window-elevation,600,,,2,,,,,,,\r\n"
                  "AD-1,swing-door-elevation,800,,右,1,,,,,,,\r\n"
                  "AD-2,swing-door-elevation,800,,左,3,,,,,,,\r\n",
-       7, "kobaru takeoff: note: PLAN: 2 placed block(s) not recognised as fittings (renamed, or not Kobaru's), not counted: WINDOW-A\n"},
+       7,
+       "kobaru takeoff: note: PLAN: 2 placed block(s) not recognised as fittings (renamed, or not Kobaru's), not "
+       "counted: WINDOW-A\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -233,7 +256,9 @@ TEST(Takeoff, BlockNamesAloneAttributesGoneAndRenamedBlocks) {
     if (const std::size_t at = note.find("PLAN"); at != std::string::npos) note.replace(at, 4, file);
     EXPECT_EQ(run.err.rfind(note, 0), 0u) << run.err;
     std::size_t warnings = 0;
-    for (std::size_t at = run.err.find("has no height"); at != std::string::npos; at = run.err.find("has no height", at + 1)) ++warnings;
+    for (std::size_t at = run.err.find("has no height"); at != std::string::npos;
+         at = run.err.find("has no height", at + 1))
+      ++warnings;
     EXPECT_EQ(warnings, c.warnings) << run.err;
   }
 }
@@ -259,8 +284,8 @@ TEST(Takeoff, TwentySixFittingsThroughTheScheduleFromStandardInput) {
   }
   placings.push_back({{"folding-door-plan", "--set", "Text1=1600", "--set", "Text4=1", "--set", "Text5=4", "--height",
                        "2000", "--room", "納戸", "--at", "0,5000"}});
-  placings.push_back({{"shutter-window-plan", "--set", "Text1=1690", "--height", "1100", "--room", "納戸", "--at",
-                       "3000,5000"}});
+  placings.push_back(
+      {{"shutter-window-plan", "--set", "Text1=1690", "--height", "1100", "--room", "納戸", "--at", "3000,5000"}});
   PlaceAll(plan, placings);
   // Each --into kept what the file held: it reads back whole and writes the same file again.
   const std::string written = ScratchFolder::Read(plan);
@@ -345,18 +370,21 @@ TEST(Takeoff, EmptyDrawingsFilesNotDxfAndDrawingsNotKeptWhole) {
   const test::CliRun notDxf = test::Kobaru({"takeoff", plan, text});
   EXPECT_EQ(notDxf.status, kExitRefused);
   EXPECT_EQ(notDxf.out, "");
-  EXPECT_EQ(notDxf.err, "kobaru takeoff: " + text +
-                            ": not a drawing that can be read as DXF: 1 行目: グループコード「not a drawing」が数値ではありません。"
-                            "DXF ファイルではないか、壊れています。\n");
+  EXPECT_EQ(notDxf.err,
+            "kobaru takeoff: " + text +
+                ": not a drawing that can be read as DXF: 1 行目: グループコード「not a drawing」が数値ではありません。"
+                "DXF ファイルではないか、壊れています。\n");
 
   const std::string foreign = folder.File("foreign.dxf");
-  const std::string content = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n";
+  const std::string content =
+      "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n";
   std::ofstream(foreign, std::ios::binary) << content;
   const test::CliRun into = test::Kobaru({"draw", "fix-window-plan", "--into", foreign});
   EXPECT_EQ(into.status, kExitRefused);
-  EXPECT_EQ(into.err, "kobaru draw: --into " + foreign +
-                          ": this drawing cannot be kept whole (Kobaru would lose what it does not read); nothing written:\n"
-                          "  LWPOLYLINE 1 個（表示のみ。図面シートでは編集できない図形）\n");
+  EXPECT_EQ(into.err,
+            "kobaru draw: --into " + foreign +
+                ": this drawing cannot be kept whole (Kobaru would lose what it does not read); nothing written:\n"
+                "  LWPOLYLINE 1 個（表示のみ。図面シートでは編集できない図形）\n");
   EXPECT_EQ(ScratchFolder::Read(foreign), content);
 }
 

@@ -56,7 +56,8 @@ TEST(CadLayerName, MapsEveryLayerToADistinctValidName) {
 
 TEST(CadLayerName, LeadsBackToItsLayer) {
   for (LayerKey key : AllLayerKeys()) EXPECT_EQ(LayerKeyOfCadName(CadLayerName(LayerText(key))), key);
-  for (std::string_view other : {"", "建具/断面線", "0 ", "Defpoints"}) EXPECT_EQ(LayerKeyOfCadName(other), std::nullopt) << other;
+  for (std::string_view other : {"", "建具/断面線", "0 ", "Defpoints"})
+    EXPECT_EQ(LayerKeyOfCadName(other), std::nullopt) << other;
 }
 
 }  // namespace

@@ -71,8 +71,17 @@ TEST(NumberText, WholeNumbersAndHalvesAreTheGeneralConversionsText) {
     for (char& c : text) c = c == 'e' ? 'E' : c;
     return text == "-0" ? std::string("0") : text;
   };
-  std::vector<double> values = {0.5, 1, 1.5, 9.5, 10, 99.5, 1801, 92.5, 900.5, 4503599627370495.5, 1e14, 1e14 - 0.5,
-                                1e14 - 1, 1e14 + 1, 1e14 + 0.5, 9007199254740992.0, 1e15, 1e15 + 2, 0.25, 2.75, 1e-300};
+  std::vector<double> values = {0.5,        1,
+                                1.5,        9.5,
+                                10,         99.5,
+                                1801,       92.5,
+                                900.5,      4503599627370495.5,
+                                1e14,       1e14 - 0.5,
+                                1e14 - 1,   1e14 + 1,
+                                1e14 + 0.5, 9007199254740992.0,
+                                1e15,       1e15 + 2,
+                                0.25,       2.75,
+                                1e-300};
   for (double power = 1; power < 1e16; power *= 10) {
     for (double v : {power - 1, power - 0.5, power, power + 0.5, power + 1}) values.push_back(v);
   }

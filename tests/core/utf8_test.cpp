@@ -25,13 +25,13 @@ TEST(ReadUtf8Char, TakesOnlyWholeShortestFormsOfUnicodeScalars) {
       {"\xF0\x9F\x98\x80", U'\U0001F600', 4, true},
       {"\xEF\xBF\xBF", U'\uFFFF', 3, true},
       // Broken: each is one byte, read as U+FFFD.
-      {"\x80", 0xFFFD, 1, false},                // a continuation byte alone
-      {"\xEF<\x90", 0xFFFD, 1, false},           // a continuation byte missing
-      {"\xEF\xBC", 0xFFFD, 1, false},            // cut off
-      {"\xC0\xB1", 0xFFFD, 1, false},            // an overlong "1"
-      {"\xE0\x80\xB1", 0xFFFD, 1, false},        // an overlong "1" in three bytes
-      {"\xED\xA0\x80", 0xFFFD, 1, false},        // a surrogate
-      {"\xF4\x90\x80\x80", 0xFFFD, 1, false},    // beyond U+10FFFF
+      {"\x80", 0xFFFD, 1, false},              // a continuation byte alone
+      {"\xEF<\x90", 0xFFFD, 1, false},         // a continuation byte missing
+      {"\xEF\xBC", 0xFFFD, 1, false},          // cut off
+      {"\xC0\xB1", 0xFFFD, 1, false},          // an overlong "1"
+      {"\xE0\x80\xB1", 0xFFFD, 1, false},      // an overlong "1" in three bytes
+      {"\xED\xA0\x80", 0xFFFD, 1, false},      // a surrogate
+      {"\xF4\x90\x80\x80", 0xFFFD, 1, false},  // beyond U+10FFFF
       {"\xFF", 0xFFFD, 1, false},
   };
   for (const Case& c : cases) {
@@ -44,7 +44,10 @@ TEST(ReadUtf8Char, TakesOnlyWholeShortestFormsOfUnicodeScalars) {
 
 TEST(ValidUtf8, ReplacesEachBrokenByteAndKeepsTheRest) {
   EXPECT_EQ(ValidUtf8("建具"), "建具");
-  EXPECT_EQ(ValidUtf8("a\xFF" "b"), "a\uFFFD" "b");
+  EXPECT_EQ(ValidUtf8("a\xFF"
+                      "b"),
+            "a\uFFFD"
+            "b");
   EXPECT_EQ(ValidUtf8("\xEF<\x90"), "\uFFFD<\uFFFD");
   EXPECT_EQ(ValidUtf8("\xED\xA0\x80"), "\uFFFD\uFFFD\uFFFD");
 }
@@ -53,7 +56,9 @@ TEST(Printable, EscapesControlCharactersAndBrokenBytes) {
   const std::pair<std::string, std::string> cases[] = {
       {"Text1=\x1b]2;owned\a", "Text1=\\x1b]2;owned\\x07"},
       {"a\nb\tc\rd\x7F", "a\\x0ab\\x09c\\x0dd\\x7f"},
-      {"\xC2\x9B" "31m", "\\u009b31m"},  // C1 CSI
+      {"\xC2\x9B"
+       "31m",
+       "\\u009b31m"},  // C1 CSI
       {"1\xFF", "1\uFFFD"},
       {"建具　(矢印他）", "建具　(矢印他）"},
       {"C:\\dir\\f.dxf", "C:\\dir\\f.dxf"},

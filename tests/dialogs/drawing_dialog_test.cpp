@@ -82,7 +82,8 @@ TEST(DrawingDialog, ADimensionTheFieldMarksTooLargeIsRefusedNotPlaced) {
     if (c.drawn) continue;
     ASSERT_TRUE(outcome.refusal);
     EXPECT_EQ(outcome.refusal->reason, RefusalReason::NotFinite);
-    EXPECT_EQ(std::string(outcome.refusal->what()), "「Ｗ：有効幅」(Text1) の「" + c.width + "」は大きすぎて作図できません。");
+    EXPECT_EQ(std::string(outcome.refusal->what()),
+              "「Ｗ：有効幅」(Text1) の「" + c.width + "」は大きすぎて作図できません。");
     EXPECT_EQ(link.calls(), std::vector<LinkCall>{Call(LinkOp::ActivateCad)});
   }
 }
@@ -92,9 +93,9 @@ TEST(DrawingDialog, KeptTextsSetTheControlsAndSelectTheOptionsThatWriteThem) {
   DrawingDialog dialog(*FindDialog("frmW6_10"), link);
   FieldTexts kept;
   kept.Set("Text1", "900");
-  kept.Set("Text4", "1");   // 吊り元: 右側
-  kept.Set("Text5", "7");   // written by no option: the LAYER group starts again
-  kept.Set("Text9", "x");   // not a control of this dialog
+  kept.Set("Text4", "1");  // 吊り元: 右側
+  kept.Set("Text5", "7");  // written by no option: the LAYER group starts again
+  kept.Set("Text9", "x");  // not a control of this dialog
   dialog.ClickOption(1, 1);
   dialog.ApplyTexts(kept);
   EXPECT_EQ(dialog.fields().Get("Text1"), "900");

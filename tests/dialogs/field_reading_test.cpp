@@ -12,16 +12,26 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"800", ReadingKind::Whole, 800},       {" 800 ", ReadingKind::Whole, 800},
-    {"1 800", ReadingKind::Whole, 1800},    {"８００", ReadingKind::Whole, 800},
-    {".5", ReadingKind::Whole, 0.5},        {"-12.5", ReadingKind::Whole, -12.5},
-    {"1e3", ReadingKind::Whole, 1000},      {"800mm", ReadingKind::Partly, 800},
-    {"1,200", ReadingKind::Partly, 1},      {"1e", ReadingKind::Partly, 1},
-    {"+.5x", ReadingKind::Partly, 0.5},     {"0abc", ReadingKind::Partly, 0},
-    {"abc", ReadingKind::None, 0},          {"", ReadingKind::None, 0},
-    {"-", ReadingKind::None, 0},            {".", ReadingKind::None, 0},
-    {"　", ReadingKind::None, 0},           {"1e300", ReadingKind::TooLarge, 1e300},
-    {"-2e12mm", ReadingKind::TooLarge, -2e12}, {"1e12", ReadingKind::Whole, 1e12},
+    {"800", ReadingKind::Whole, 800},
+    {" 800 ", ReadingKind::Whole, 800},
+    {"1 800", ReadingKind::Whole, 1800},
+    {"８００", ReadingKind::Whole, 800},
+    {".5", ReadingKind::Whole, 0.5},
+    {"-12.5", ReadingKind::Whole, -12.5},
+    {"1e3", ReadingKind::Whole, 1000},
+    {"800mm", ReadingKind::Partly, 800},
+    {"1,200", ReadingKind::Partly, 1},
+    {"1e", ReadingKind::Partly, 1},
+    {"+.5x", ReadingKind::Partly, 0.5},
+    {"0abc", ReadingKind::Partly, 0},
+    {"abc", ReadingKind::None, 0},
+    {"", ReadingKind::None, 0},
+    {"-", ReadingKind::None, 0},
+    {".", ReadingKind::None, 0},
+    {"　", ReadingKind::None, 0},
+    {"1e300", ReadingKind::TooLarge, 1e300},
+    {"-2e12mm", ReadingKind::TooLarge, -2e12},
+    {"1e12", ReadingKind::Whole, 1e12},
 };
 
 TEST(FieldReading, WholePartlyOrNotAtAllAndTheValueDrawUses) {
@@ -34,7 +44,8 @@ TEST(FieldReading, WholePartlyOrNotAtAllAndTheValueDrawUses) {
 }
 
 TEST(FieldReading, TheWarningNamesTheFieldAndTheNumberRead) {
-  const FieldSpec width{.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する"};
+  const FieldSpec width{
+      .control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する"};
   EXPECT_EQ(ReadingWarning(width, "800"), "");
   EXPECT_EQ(ReadingWarning(width, "800mm"), "「Ｗ：有効幅」の「800mm」は 800 と読みます（後ろの文字は読みません）。");
   EXPECT_EQ(ReadingWarning(width, "abc"), "「Ｗ：有効幅」の「abc」は数値として読めないため 0 と読みます。");

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "export/figure_drawing.h"
 #include "dialogs/about_dialog_model.h"
 #include "dialogs/main_window_model.h"
+#include "export/figure_drawing.h"
 #include "figures/registry.h"
 #include "link/recording_link.h"
 #include "platform/program_location.h"
@@ -110,10 +110,11 @@ TEST(MainWindowModel, MenusInOrderWithCaptionsSeparatorsAndTargets) {
       ++next;
       continue;
     }
-    const bool separatorOfAnAddedEntry = line.find("- [") != std::string::npos && i + 1 < lines.size() && added(lines[i + 1]);
+    const bool separatorOfAnAddedEntry =
+        line.find("- [") != std::string::npos && i + 1 < lines.size() && added(lines[i + 1]);
     EXPECT_TRUE(menu == "Draw(&D) [mnuTool(1)]" && (added(line) || separatorOfAnAddedEntry))
-        << "line " << i + 1 << " stands where " << (next < expected.size() ? expected[next] : "the end") << " was meant: "
-        << line;
+        << "line " << i + 1 << " stands where " << (next < expected.size() ? expected[next] : "the end")
+        << " was meant: " << line;
   }
   EXPECT_EQ(next, expected.size()) << "not in the menus, or out of order: " << expected[next];
 }

@@ -58,7 +58,8 @@ TEST(SketchLabels, NoLabelCoversAnotherInAnyFiguresSketch) {
     const SketchRect area{0, 0, sketch.at.width / 15.0, sketch.at.height / 15.0};
     for (const Case& c : CasesOf(figure)) {
       const SketchInput input = SketchInputOf(*figure.dialog, figure.index, c.texts);
-      const cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, input.texts, {}, false);
+      const cad::FigureDrawing drawn =
+          cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, input.texts, {}, false);
       if (!drawn.outcome.drawn) continue;  // the sketch shows the refusal instead
       const std::vector<SketchMark> marks = SketchMarksOf(*figure.dialog, figure.index, c.texts, input);
       std::vector<SketchLabelSize> labels;
@@ -96,7 +97,8 @@ TEST(SketchLabels, TheStairsRiserLabelStandsClear) {
     texts.Set("Text1", riser);
     texts.Set("Text7", handrail);
     const SketchInput input = SketchInputOf(*figure->dialog, figure->index, texts);
-    const cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, input.texts, {}, false);
+    const cad::FigureDrawing drawn =
+        cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, input.texts, {}, false);
     ASSERT_TRUE(drawn.outcome.drawn);
     const std::vector<SketchMark> marks = SketchMarksOf(*figure->dialog, figure->index, texts, input);
     ASSERT_EQ(marks.size(), 4u);

@@ -78,7 +78,8 @@ TEST(FigureBlocksInsert, StandsOnTheCurrentLayerWithTheEntitiesOnTheirOwn) {
       const std::vector<std::string> entityLayers = EntityLayers(drawing);
       const std::set<std::string> drawnLayers(entityLayers.begin(), entityLayers.end());
       for (const DxfVersion version : {DxfVersion::R2018, DxfVersion::R12}) {
-        SCOPED_TRACE(figure.figure().slug + " layer choice " + choice + (version == DxfVersion::R12 ? " R12" : " R2018"));
+        SCOPED_TRACE(figure.figure().slug + " layer choice " + choice +
+                     (version == DxfVersion::R12 ? " R12" : " R2018"));
         const std::string dxf = DxfText(drawing, version, true);
         const auto inserts = InsertsOf(dxf);
         ASSERT_EQ(inserts.size(), 1u);
@@ -116,7 +117,7 @@ TEST(BlockNaming, WritesTheReadableNameAndTheHashWithinTheRules) {
       {"引違い窓_w18000_d18000", BlockNameRules::R12, "引違い窓_W18000_D18000_" + h},  // 22 bytes of Shift-JIS
       {"引違い窓_w18000_d180000", BlockNameRules::R12, "引違い窓_W18000_D18000_" + h},
       {"片開き窓_W800.5", BlockNameRules::R12, "片開き窓_W800_5_" + h},  // "." is not an R12 name character
-      {"通芯記号_X𠮷", BlockNameRules::R12, "通芯記号_X__" + h},          // nor is what Shift-JIS lacks
+      {"通芯記号_X𠮷", BlockNameRules::R12, "通芯記号_X__" + h},         // nor is what Shift-JIS lacks
       {longName, BlockNameRules::Modern, std::string(246, 'a') + "_" + h},
       {"窓" + longName, BlockNameRules::Modern, "窓" + std::string(243, 'a') + "_" + h},
       {"あいうえおかきくけこさ", BlockNameRules::R12, "あいうえおかきくけこさ_" + h},
@@ -156,7 +157,7 @@ TEST(BlockNaming, DifferentContentNeverSharesANameAndTheSameContentAlwaysDoes) {
   const std::vector<std::tuple<std::string, std::string, std::string>> figures = {
       {"通芯記号_X_01", "A", "X 01"}, {"通芯記号_X_01", "A", "X_01"}, {"A／B", "A", "A/B"},
       {"A／B", "A", "A／B"},          {"FIX窓_W600_D180", "0", "x"},  {"FIX窓_W600_D180", "壁", "x"},
-      {"fix窓_W600_D180", "0", "y"},  {"FIX窓_W600_D180", "0", "x"}, {"fix窓_W600_D180", "0", "x"},
+      {"fix窓_W600_D180", "0", "y"},  {"FIX窓_W600_D180", "0", "x"},  {"fix窓_W600_D180", "0", "x"},
   };
   const cad::Drawing drawing = PlacementsOf(figures);
   for (const BlockNameRules rules : {BlockNameRules::Modern, BlockNameRules::R12}) {

@@ -20,7 +20,9 @@ inline std::string ReadText(const std::string& path) {
 }
 
 // The plan of another CAD the kept-file tests read (made by ezdxf, fixtures/make_foreign_plan.py).
-inline std::string ForeignPlan() { return ReadText(std::string(KOBARU_TESTS_DIR) + "/export/fixtures/foreign_plan.dxf"); }
+inline std::string ForeignPlan() {
+  return ReadText(std::string(KOBARU_TESTS_DIR) + "/export/fixtures/foreign_plan.dxf");
+}
 
 // The objects of one section of a DXF text by handle (5, or 105 for a dimension style), each
 // as its group pairs; objects without a handle by their type and count ("#ENDTAB3").
@@ -34,8 +36,8 @@ inline Objects ObjectsOf(const std::string& text, const std::string& section) {
   std::map<std::string, std::size_t> unhandled;
   const auto end = [&] {
     if (!object.empty()) {
-      objects[handle.empty() ? "#" + object.front().second + std::to_string(unhandled[object.front().second]++) : handle] =
-          object;
+      objects[handle.empty() ? "#" + object.front().second + std::to_string(unhandled[object.front().second]++)
+                             : handle] = object;
     }
     object.clear();
     handle.clear();

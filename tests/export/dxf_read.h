@@ -37,7 +37,8 @@ inline std::vector<DxfTag> ReadDxfTags(const std::string& text) {
     if (start == std::string::npos) throw std::runtime_error("empty group code line");
     int code = 0;
     auto [end, error] = std::from_chars(codeLine.data() + start, codeLine.data() + codeLine.size(), code);
-    if (error != std::errc() || end != codeLine.data() + codeLine.size()) throw std::runtime_error("bad group code " + codeLine);
+    if (error != std::errc() || end != codeLine.data() + codeLine.size())
+      throw std::runtime_error("bad group code " + codeLine);
     if (!nextLine(value)) throw std::runtime_error("group code without value");
     tags.push_back({code, value});
   }
@@ -58,10 +59,17 @@ inline std::string FromShiftJis(const std::string& text) { return platform::From
 struct DxfContent {
   std::map<std::string, std::vector<DxfTag>> header;  // variable → its tags
   std::vector<std::string> sections;
-  struct LayerRow { std::string name; int color = 0; std::string linetype; };
+  struct LayerRow {
+    std::string name;
+    int color = 0;
+    std::string linetype;
+  };
   std::vector<LayerRow> layers;
   std::map<std::string, std::vector<double>> linetypes;  // name → pattern
-  struct Drawn { std::string layer; cad::Shape shape; };
+  struct Drawn {
+    std::string layer;
+    cad::Shape shape;
+  };
   std::vector<Drawn> entities;
   std::vector<std::string> handles;
 };
@@ -70,14 +78,13 @@ struct DxfContent {
 inline cad::TextAlign AlignFromDxf(int h, int v) {
   using cad::TextAlign;
   if (v == 0) {
-    static const TextAlign byH[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right,
+    static const TextAlign byH[] = {TextAlign::Left,    TextAlign::Center, TextAlign::Right,
                                     TextAlign::Aligned, TextAlign::Middle, TextAlign::Fit};
     return byH[h];
   }
-  static const TextAlign grid[3][3] = {
-      {TextAlign::BottomLeft, TextAlign::BottomCenter, TextAlign::BottomRight},
-      {TextAlign::MiddleLeft, TextAlign::MiddleCenter, TextAlign::MiddleRight},
-      {TextAlign::TopLeft, TextAlign::TopCenter, TextAlign::TopRight}};
+  static const TextAlign grid[3][3] = {{TextAlign::BottomLeft, TextAlign::BottomCenter, TextAlign::BottomRight},
+                                       {TextAlign::MiddleLeft, TextAlign::MiddleCenter, TextAlign::MiddleRight},
+                                       {TextAlign::TopLeft, TextAlign::TopCenter, TextAlign::TopRight}};
   return grid[v - 1][h];
 }
 
@@ -96,7 +103,8 @@ inline DxfContent ReadDxf(const std::string& text, bool shiftJis) {
     if ((tag.code == 5 || tag.code == 105) && section != "HEADER") content.handles.push_back(tag.value);
     if (section == "HEADER" && tag.code == 9) {
       auto& values = content.header[tag.value];
-      for (std::size_t k = i + 1; k < tags.size() && tags[k].code != 9 && tags[k].code != 0; ++k) values.push_back(tags[k]);
+      for (std::size_t k = i + 1; k < tags.size() && tags[k].code != 9 && tags[k].code != 0; ++k)
+        values.push_back(tags[k]);
     }
     if (tag.code != 0) continue;
     // The tags of this object, up to the next group code 0.
@@ -108,7 +116,10 @@ inline DxfContent ReadDxf(const std::string& text, bool shiftJis) {
       }
       return std::nullopt;
     };
-    auto real = [&](int code) { auto v = get(code); return v ? Real(*v) : 0.0; };
+    auto real = [&](int code) {
+      auto v = get(code);
+      return v ? Real(*v) : 0.0;
+    };
     auto point = [&](int code) { return cad::Point{real(code), real(code + 10)}; };
     if (section == "TABLES" && tag.value == "LAYER") {
       content.layers.push_back({decode(get(2).value_or("")), std::stoi(get(62).value_or("0")), get(6).value_or("")});
@@ -130,7 +141,8 @@ inline DxfContent ReadDxf(const std::string& text, bool shiftJis) {
         cad::Text t;
         t.align = AlignFromDxf(std::stoi(get(72).value_or("0")), std::stoi(get(73).value_or("0")));
         const bool justified = t.align != cad::TextAlign::Left;
-        t.point = justified && t.align != cad::TextAlign::Aligned && t.align != cad::TextAlign::Fit ? point(11) : point(10);
+        t.point =
+            justified && t.align != cad::TextAlign::Aligned && t.align != cad::TextAlign::Fit ? point(11) : point(10);
         t.second = justified ? point(11) : t.point;
         t.height = real(40);
         t.rotation = real(50);

@@ -23,11 +23,11 @@ cad::Drawing Sample(DxfVersion version) {
   d.Add(cad::Line{{-0.1, 1e-7}, {123456.789, -0.5}});
   d.Add(cad::Arc{{10, 20}, 30.25, 350, 10});
   d.Add(cad::Circle{{-5, 5}, 0.125});
-  for (const auto& [align, value] :
-       std::vector<std::pair<cad::TextAlign, std::string>>{{cad::TextAlign::Left, "通芯 X1"},
-                                                           {cad::TextAlign::Middle, "^ caret ^J and \x01 bell"},
-                                                           {cad::TextAlign::Aligned, version == DxfVersion::R12 ? "整列 aligned" : "€ and 😀 lack Shift-JIS"},
-                                                           {cad::TextAlign::BottomLeft, "ｶﾅ"}}) {
+  for (const auto& [align, value] : std::vector<std::pair<cad::TextAlign, std::string>>{
+           {cad::TextAlign::Left, "通芯 X1"},
+           {cad::TextAlign::Middle, "^ caret ^J and \x01 bell"},
+           {cad::TextAlign::Aligned, version == DxfVersion::R12 ? "整列 aligned" : "€ and 😀 lack Shift-JIS"},
+           {cad::TextAlign::BottomLeft, "ｶﾅ"}}) {
     cad::Text text;
     text.point = {100, 200};
     text.second = align == cad::TextAlign::Aligned ? cad::Point{400, 200} : text.point;
@@ -179,7 +179,9 @@ TEST(DxfReader, RefusesABrokenBlockNamingTheLine) {
   ASSERT_EQ(name.rfind(drawn.placements().at(0).block + "_", 0), 0u);
   const std::size_t end = good.find("  0\nENDBLK\n", begin);
   // The line of a value at a position: the lines before it, and one.
-  const auto lineAt = [&](std::size_t at) { return std::to_string(std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1) + " 行目"; };
+  const auto lineAt = [&](std::size_t at) {
+    return std::to_string(std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1) + " 行目";
+  };
   const std::string blockLine = lineAt(begin + 4);
   std::string noEnd = good;
   noEnd.erase(end, good.find("  0\nENDSEC\n", end) - end);
@@ -187,9 +189,12 @@ TEST(DxfReader, RefusesABrokenBlockNamingTheLine) {
   const std::size_t x = good.find("AcDbLine\n 10\n", begin) + 13;  // the first line's start
   badNumber.replace(x, good.find('\n', x) - x, "abc");
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {good.substr(0, end), "ファイルが途中で切れています（" + blockLine + "からのブロック「" + name + "」が ENDBLK で終わらないまま）。"},
-      {noEnd, lineAt(end + 4) + ": " + blockLine + "からのブロック「" + name + "」が ENDBLK で終わらないまま、セクションが終わっています。"},
-      {good.substr(0, end) + good.substr(begin), lineAt(end + 4) + ": " + blockLine + "からのブロック「" + name + "」が ENDBLK で終わらないまま、次のブロックが始まっています。"},
+      {good.substr(0, end),
+       "ファイルが途中で切れています（" + blockLine + "からのブロック「" + name + "」が ENDBLK で終わらないまま）。"},
+      {noEnd, lineAt(end + 4) + ": " + blockLine + "からのブロック「" + name +
+                  "」が ENDBLK で終わらないまま、セクションが終わっています。"},
+      {good.substr(0, end) + good.substr(begin), lineAt(end + 4) + ": " + blockLine + "からのブロック「" + name +
+                                                     "」が ENDBLK で終わらないまま、次のブロックが始まっています。"},
       {badNumber, lineAt(x) + ": 数値「abc」を読めません。"},
   };
   for (const auto& [text, says] : cases) {

@@ -9,12 +9,12 @@
 
 #include "cad/command_line.h"
 #include "cad/shape_match.h"
-#include "platform/atomic_file.h"
 #include "export/dxf_read.h"
 #include "export/dxf_reader.h"
 #include "export/ezdxf_audit.h"
 #include "export/figure_drawing.h"
 #include "figures/registry.h"
+#include "platform/atomic_file.h"
 
 namespace kobaru {
 namespace {
@@ -102,10 +102,8 @@ TEST(DxfWriter, TheLayerTableHoldsOnlyTheLayersInUse) {
     std::vector<std::string> table;
   };
   const std::vector<Case> cases = {
-      {{"B"}, "B", false, {"0", "B"}},
-      {{"B", "D"}, "C", false, {"0", "B", "C", "D"}},
-      {{"B"}, "C", true, {"0", "B"}},
-      {{"0"}, "0", false, {"0"}},
+      {{"B"}, "B", false, {"0", "B"}}, {{"B", "D"}, "C", false, {"0", "B", "C", "D"}},
+      {{"B"}, "C", true, {"0", "B"}},  {{"0"}, "0", false, {"0"}},
       {{}, "0", false, {"0"}},
   };
   for (const Case& c : cases) {
@@ -129,12 +127,15 @@ TEST(DxfWriter, TextsStandInKobarusOwnStyle) {
   Drawing drawing;
   drawing.Add(cad::Text{{0, 0}, {0, 0}, 2.5, 0, cad::TextAlign::Left, "建具"});
   const std::string modern = DxfText(drawing, DxfVersion::R2018);
-  EXPECT_NE(modern.find("  0\nSTYLE\n  5\n1c\n330\n4\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n"
-                        "  2\nKOBARU\n 70\n0\n 40\n0.0\n 41\n1\n 50\n0.0\n 71\n0\n 42\n2.5\n  3\nmsgothic.ttc\n  4\n\n  0\nENDTAB\n"),
-            std::string::npos);
+  EXPECT_NE(
+      modern.find(
+          "  0\nSTYLE\n  5\n1c\n330\n4\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n"
+          "  2\nKOBARU\n 70\n0\n 40\n0.0\n 41\n1\n 50\n0.0\n 71\n0\n 42\n2.5\n  3\nmsgothic.ttc\n  4\n\n  0\nENDTAB\n"),
+      std::string::npos);
   EXPECT_NE(modern.find("  1\n建具\n  7\nKOBARU\n"), std::string::npos);
   const std::string old = DxfText(drawing, DxfVersion::R12);
-  EXPECT_NE(old.find("  2\nKOBARU\n 70\n0\n 40\n0.0\n 41\n1\n 50\n0.0\n 71\n0\n 42\n2.5\n  3\ntxt\n  4\nextfont2.shx\n  0\nENDTAB\n"),
+  EXPECT_NE(old.find("  2\nKOBARU\n 70\n0\n 40\n0.0\n 41\n1\n 50\n0.0\n 71\n0\n 42\n2.5\n  3\ntxt\n  4\nextfont2.shx\n "
+                     " 0\nENDTAB\n"),
             std::string::npos);
   EXPECT_NE(old.find("  7\nKOBARU\n"), std::string::npos);
 }
@@ -142,7 +143,8 @@ TEST(DxfWriter, TextsStandInKobarusOwnStyle) {
 TEST(DxfWriter, R2018FileStructure) {
   const std::string text = DxfText(SampleDrawing(), DxfVersion::R2018);
   const DxfContent content = ReadDxf(text, false);
-  EXPECT_EQ(content.sections, (std::vector<std::string>{"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}));
+  EXPECT_EQ(content.sections,
+            (std::vector<std::string>{"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}));
   EXPECT_EQ(content.header.at("$ACADVER").at(0).value, "AC1032");
   EXPECT_EQ(content.header.at("$INSUNITS").at(0).code, 70);
   EXPECT_EQ(content.header.at("$INSUNITS").at(0).value, "4");
@@ -170,7 +172,11 @@ TEST(DxfWriter, R12FileStructure) {
 }
 
 TEST(DxfWriter, TextJustificationAsDxfDefinesIt) {
-  struct Case { const char* option; int horizontal; int vertical; };
+  struct Case {
+    const char* option;
+    int horizontal;
+    int vertical;
+  };
   const Case cases[] = {{"", 0, 0},   {"C", 1, 0},  {"R", 2, 0},  {"M", 4, 0},  {"TL", 0, 3},
                         {"TC", 1, 3}, {"TR", 2, 3}, {"ML", 0, 2}, {"MC", 1, 2}, {"MR", 2, 2},
                         {"BL", 0, 1}, {"BC", 1, 1}, {"BR", 2, 1}, {"A", 3, 0},  {"F", 5, 0}};
@@ -296,12 +302,15 @@ for loose, blocks in zip(args[0::2], args[1::2]):
   for (const FigureRef& figure : AllFigures()) {
     FieldTexts fields = DefaultFieldTexts(*figure.dialog);
     if (!AngleControl(*figure.dialog).empty()) fields.Set(AngleControl(*figure.dialog), "30");
-    const cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25});
+    const cad::FigureDrawing drawn =
+        cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25});
     for (DxfVersion version : kVersions) {
       for (bool blocks : {false, true}) {
-        files.push_back(test::TemporaryPath(figure.figure().slug + "-" + Name(version) + (blocks ? "-blocks" : "") + ".dxf"));
+        files.push_back(
+            test::TemporaryPath(figure.figure().slug + "-" + Name(version) + (blocks ? "-blocks" : "") + ".dxf"));
         std::string error;
-        ASSERT_TRUE(platform::WriteFileAtomically(files.back(), DxfText(drawn.drawing, version, blocks), error)) << error;
+        ASSERT_TRUE(platform::WriteFileAtomically(files.back(), DxfText(drawn.drawing, version, blocks), error))
+            << error;
       }
     }
   }

@@ -10,13 +10,13 @@
 #include "cad/figure_run.h"
 #include "cad/shape_match.h"
 #include "core/layers.h"
-#include "platform/atomic_file.h"
 #include "export/dxf_read.h"
 #include "export/dxf_writer.h"
 #include "export/ezdxf_audit.h"
 #include "export/layer_script.h"
 #include "export/script_checks.h"
 #include "export/svg_writer.h"
+#include "platform/atomic_file.h"
 #include "platform/program_location.h"
 
 namespace kobaru::cad {
@@ -53,32 +53,36 @@ bool IsCommandWord(const std::string& input) {
 
 Shape Moved(Shape shape, double dx, double dy) {
   auto move = [&](Point& p) { p = {p.x + dx, p.y + dy}; };
-  std::visit([&](auto& s) {
-    using S = std::decay_t<decltype(s)>;
-    if constexpr (std::is_same_v<S, Line>) move(s.start), move(s.end);
-    if constexpr (std::is_same_v<S, Arc> || std::is_same_v<S, Circle>) move(s.center);
-    if constexpr (std::is_same_v<S, Text>) move(s.point), move(s.second);
-  }, shape);
+  std::visit(
+      [&](auto& s) {
+        using S = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<S, Line>) move(s.start), move(s.end);
+        if constexpr (std::is_same_v<S, Arc> || std::is_same_v<S, Circle>) move(s.center);
+        if constexpr (std::is_same_v<S, Text>) move(s.point), move(s.second);
+      },
+      shape);
   return shape;
 }
 
 // The shape turned a quarter turn counter-clockwise about a point.
 Shape Turned(Shape shape, Point about) {
   auto turn = [&](Point& p) { p = {about.x - (p.y - about.y), about.y + (p.x - about.x)}; };
-  std::visit([&](auto& s) {
-    using S = std::decay_t<decltype(s)>;
-    if constexpr (std::is_same_v<S, Line>) turn(s.start), turn(s.end);
-    if constexpr (std::is_same_v<S, Arc>) {
-      turn(s.center);
-      s.startAngle = NormalizedDegrees(s.startAngle + 90);
-      s.endAngle = NormalizedDegrees(s.endAngle + 90);
-    }
-    if constexpr (std::is_same_v<S, Circle>) turn(s.center);
-    if constexpr (std::is_same_v<S, Text>) {
-      turn(s.point), turn(s.second);
-      s.rotation = NormalizedDegrees(s.rotation + 90);
-    }
-  }, shape);
+  std::visit(
+      [&](auto& s) {
+        using S = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<S, Line>) turn(s.start), turn(s.end);
+        if constexpr (std::is_same_v<S, Arc>) {
+          turn(s.center);
+          s.startAngle = NormalizedDegrees(s.startAngle + 90);
+          s.endAngle = NormalizedDegrees(s.endAngle + 90);
+        }
+        if constexpr (std::is_same_v<S, Circle>) turn(s.center);
+        if constexpr (std::is_same_v<S, Text>) {
+          turn(s.point), turn(s.second);
+          s.rotation = NormalizedDegrees(s.rotation + 90);
+        }
+      },
+      shape);
   return shape;
 }
 
@@ -173,7 +177,8 @@ TEST(FigureDrawing, DxfAndSvgCarryExactlyTheFiguresEntitiesAndLayers) {
     std::set<std::size_t> used;
     for (const Entity& e : d.entities()) used.insert(e.layer);
     std::size_t groups = 0;
-    for (std::size_t at = svg.find("<g id=\"layer"); at != std::string::npos; at = svg.find("<g id=\"layer", at + 1)) ++groups;
+    for (std::size_t at = svg.find("<g id=\"layer"); at != std::string::npos; at = svg.find("<g id=\"layer", at + 1))
+      ++groups;
     EXPECT_EQ(groups, used.size());
   }
 }
@@ -187,7 +192,8 @@ TEST(FigureDrawing, EzdxfReadsAndAuditsEveryFigureWithoutError) {
   for (const FigureRef& figure : AllFigures()) {
     test::FigureRun run = RunFigure(figure, {{LayerChoiceControl(*figure.dialog), "1"}}, kBase);
     for (DxfVersion version : {DxfVersion::R2018, DxfVersion::R12}) {
-      files.push_back(kobaru::test::TemporaryPath(figure.figure().slug + (version == DxfVersion::R12 ? "-r12" : "") + ".dxf"));
+      files.push_back(
+          kobaru::test::TemporaryPath(figure.figure().slug + (version == DxfVersion::R12 ? "-r12" : "") + ".dxf"));
       counts.push_back(run.drawing->entities().size());
       ASSERT_TRUE(platform::WriteFileAtomically(files.back(), DxfText(*run.drawing, version), error)) << error;
     }
@@ -273,8 +279,9 @@ TEST(EmbeddedCadLink, WrittenScriptRunsWithTheEmptyPath) {
   link.WriteScript("", "TEXT J M @0,-200 150 0 X 01\r");
   link.RunScript("");
   link.SendCommandWait("CIRCLE @ 200 ");
-  EXPECT_TRUE(test::SameShapes(test::ShapesOf(drawing),
-                               {Text{{10, -180}, {10, -180}, 150, 0, TextAlign::Middle, "X 01"}, Circle{{10, -180}, 200}}));
+  EXPECT_TRUE(
+      test::SameShapes(test::ShapesOf(drawing),
+                       {Text{{10, -180}, {10, -180}, 150, 0, TextAlign::Middle, "X 01"}, Circle{{10, -180}, 200}}));
 }
 
 }  // namespace

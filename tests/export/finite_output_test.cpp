@@ -33,9 +33,12 @@ TEST(Writers, NeverPrintInfOrNan) {
   for (std::size_t i = 0; i < drawings.size(); ++i) {
     const Drawing& d = drawings[i];
     const std::vector<std::pair<std::string, std::string>> outputs = {
-        {"dxf", DxfText(d)}, {"dxf blocks", DxfText(d, DxfVersion::R2018, true)},
-        {"dxf R12", DxfText(d, DxfVersion::R12, true)}, {"svg", SvgText(d)},
-        {"scr", ScrLines(d, ScrDialect::AutoCad)}, {"lsp", LspLines(d, true)}};
+        {"dxf", DxfText(d)},
+        {"dxf blocks", DxfText(d, DxfVersion::R2018, true)},
+        {"dxf R12", DxfText(d, DxfVersion::R12, true)},
+        {"svg", SvgText(d)},
+        {"scr", ScrLines(d, ScrDialect::AutoCad)},
+        {"lsp", LspLines(d, true)}};
     for (const auto& [name, text] : outputs) {
       std::string lower = text;
       std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -2,8 +2,8 @@
 // writer puts out shows here first, with the first line that differs. When a change is meant,
 // rewrite the file with
 //   KOBARU_UPDATE_GOLDENS=1 build-test/tests/test_export --gtest_filter='GoldenDxf.*'
-// (or build/kobaru draw casement-window-plan --set Text3=30 --format dxf --at 1000,2000 > tests/export/golden/casement-window-plan.dxf)
-// and read the whole diff before committing it.
+// (or build/kobaru draw casement-window-plan --set Text3=30 --format dxf --at 1000,2000 >
+// tests/export/golden/casement-window-plan.dxf) and read the whole diff before committing it.
 #include <gtest/gtest.h>
 
 #include "export/dxf_writer.h"
@@ -30,8 +30,7 @@ TEST(GoldenFile, NamesTheFirstLineThatDiffers) {
     std::string kept, written, says;
   };
   for (const Case& c : std::vector<Case>{
-           {"0\nSECTION\n2\nHEADER\n", "0\nSECTION\n2\nENTITIES\n",
-            "line 4:\n  kept:    HEADER\n  written: ENTITIES"},
+           {"0\nSECTION\n2\nHEADER\n", "0\nSECTION\n2\nENTITIES\n", "line 4:\n  kept:    HEADER\n  written: ENTITIES"},
            {"a\r\nb\r\n", "a\r\nb\n", "line 2:\n  kept:    b\\r\n  written: b"},
            {"a\nb\n", "a\nb", "line 2:\n  kept:    b\n  written: b (no line end)"},
            {"a\n", "a\nb\n", "line 2: the kept file ends, the output goes on with\n  written: b"},

@@ -135,7 +135,8 @@ TEST(HostDrawing, OurBlocksInsertedIntoAnArchitectsDrawingBehave) {
     FieldTexts fields = DefaultFieldTexts(*figure.dialog);
     fields.Set(LayerChoiceControl(*figure.dialog), "1");  // the figure's own layers
     if (!AngleControl(*figure.dialog).empty()) fields.Set(AngleControl(*figure.dialog), "30");
-    const cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25});
+    const cad::FigureDrawing drawn =
+        cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25});
     const cad::Drawing& drawing = drawn.drawing;
     const cad::Placement& placement = drawing.placements().at(0);
     const std::vector<double> scales = cad::EntityLinetypeScales(drawing);
@@ -145,7 +146,8 @@ TEST(HostDrawing, OurBlocksInsertedIntoAnArchitectsDrawingBehave) {
       const FigureBlock& block = plan.blocks.at(0);
       std::string attributes;
       for (const cad::PlacementAttribute& attribute : placement.attributes) {
-        attributes += (attributes.empty() ? "" : ",") + Json((attribute.text ? "" : "*") + attribute.tag + "=" + attribute.value);
+        attributes +=
+            (attributes.empty() ? "" : ",") + Json((attribute.text ? "" : "*") + attribute.tag + "=" + attribute.value);
       }
       const std::string name = figure.figure().slug + (r12 ? "-R12" : "-R2018");
       const std::string dxf = test::TemporaryPath(name + ".dxf");
@@ -159,8 +161,9 @@ TEST(HostDrawing, OurBlocksInsertedIntoAnArchitectsDrawingBehave) {
       const double ltscale = r12 ? 1 : placement.scale / 10;
       std::ofstream(files.back()) << "{\"dxf\": " << Json(dxf) << ", \"frozen\": " << Json(frozen)
                                   << ", \"readable\": " << Json(placement.block) << ", \"block\": " << Json(block.name)
-                                  << ", \"attributes\": [" << attributes << "], \"entities\": "
-                                  << block.entities.size() + block.hiddenTags.size() << ", \"ltscale\": " << ltscale << "}";
+                                  << ", \"attributes\": [" << attributes
+                                  << "], \"entities\": " << block.entities.size() + block.hiddenTags.size()
+                                  << ", \"ltscale\": " << ltscale << "}";
     }
   }
   std::string command = *python + " " + script;
@@ -189,10 +192,12 @@ TEST(HostDrawing, FigureScriptsLeaveTheHostAsDocumented) {
     FieldTexts fields = DefaultFieldTexts(*figure.dialog);
     fields.Set(LayerChoiceControl(*figure.dialog), "1");
     if (!AngleControl(*figure.dialog).empty()) fields.Set(AngleControl(*figure.dialog), "30");
-    const cad::Drawing drawing = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25}).drawing;
+    const cad::Drawing drawing =
+        cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25}).drawing;
     const cad::Layer& ours = drawing.LayerOf(drawing.entities().back());
     bool hasText = false;
-    for (const cad::Entity& entity : drawing.entities()) hasText = hasText || std::holds_alternative<cad::Text>(entity.shape);
+    for (const cad::Entity& entity : drawing.entities())
+      hasText = hasText || std::holds_alternative<cad::Text>(entity.shape);
     const auto dxf = test::ReadDxf(DxfText(drawing), false).entities;
     for (const ScrDialect dialect : {ScrDialect::AutoCad, ScrDialect::BricsCad}) {
       SCOPED_TRACE(figure.figure().slug + (dialect == ScrDialect::AutoCad ? " autocad" : " bricscad"));

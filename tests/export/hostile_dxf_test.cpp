@@ -52,7 +52,8 @@ TEST(HostileDxf, ArcAnglesOfAnySizeAreReadBetween0And360) {
     EXPECT_EQ(asGiven.max, asNormal.max);
 
     char groups[200];
-    std::snprintf(groups, sizeof groups, "  0\nARC\n  8\n0\n 10\n5\n 20\n5\n 40\n2\n 50\n%.17g\n 51\n%.17g\n", start, end);
+    std::snprintf(groups, sizeof groups, "  0\nARC\n  8\n0\n 10\n5\n 20\n5\n 40\n2\n 50\n%.17g\n 51\n%.17g\n", start,
+                  end);
     const DxfReadResult read = ReadDxf(DxfOf(groups));
     ASSERT_TRUE(read.drawing.has_value()) << read.error;
     ASSERT_EQ(read.drawing->entities().size(), 1u);

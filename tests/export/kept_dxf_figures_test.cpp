@@ -32,8 +32,8 @@ const std::vector<std::pair<std::string, std::string>> kTags = {{"MARK", "AW-1"}
 // A FIX window drawn on its own drawing (with the program's layers), base point `at`, with tags.
 cad::Drawing FixWindow(const cad::Point& at) {
   const FigureRef figure = *FindFigure("fix-window-plan");
-  cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, DefaultFieldTexts(*figure.dialog), at,
-                                                         true, UserNumericSeparators(), kTags);
+  cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(
+      *figure.dialog, figure.index, DefaultFieldTexts(*figure.dialog), at, true, UserNumericSeparators(), kTags);
   EXPECT_FALSE(drawn.outcome.refusal);
   EXPECT_EQ(drawn.drawing.placements().size(), 1u);
   return std::move(drawn.drawing);
@@ -132,11 +132,13 @@ TEST(KeptDxfFigures, AFigureDrawnOnAForeignPlanIsSavedAsItsBlock) {
   // the counts of their tables raised (the figure's layers, linetypes and text style likewise).
   const std::vector<Pairs> records = AddedInOrder(ObjectsOf(original, "TABLES"), ObjectsOf(saved, "TABLES"));
   const std::string blockName = window.placements().front().block;
-  const auto record = std::find_if(records.begin(), records.end(), [](const Pairs& p) { return p.front().second == "BLOCK_RECORD"; });
+  const auto record =
+      std::find_if(records.begin(), records.end(), [](const Pairs& p) { return p.front().second == "BLOCK_RECORD"; });
   ASSERT_NE(record, records.end());
   EXPECT_EQ((*record)[3].first, 2);
   EXPECT_EQ((*record)[3].second.rfind(blockName, 0), 0u) << (*record)[3].second;
-  EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const Pairs& p) { return p.front().second == "APPID" && Holds(p, 2, "KOBARU"); }),
+  EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                          [](const Pairs& p) { return p.front().second == "APPID" && Holds(p, 2, "KOBARU"); }),
             1);
   for (const auto& [handle, head] : ObjectsOf(saved, "TABLES")) {
     if (head.front().second != "TABLE") continue;

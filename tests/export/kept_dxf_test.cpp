@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "cad/drawing_history.h"
+#include "export/dxf_objects.h"
 #include "export/dxf_read.h"
 #include "export/dxf_reader.h"
 #include "export/dxf_reader_mtext.h"
 #include "export/dxf_reader_shapes.h"
 #include "export/dxf_writer.h"
-#include "export/dxf_objects.h"
 #include "export/ezdxf_audit.h"
 
 namespace kobaru {
@@ -130,8 +130,9 @@ TEST(KeptDxf, AnEditedPlanKeepsEveryObjectLeftAlone) {
   // The erased line (handle of the second LINE) and the ellipse are gone; all else is as it was.
   std::set<std::string> gone;
   for (const auto& [handle, pairs] : before) {
-    if (pairs.front().second == "ELLIPSE" || (pairs.front().second == "LINE" && handle != before.begin()->first &&
-                                              std::find(pairs.begin(), pairs.end(), std::pair<int, std::string>{62, "4"}) != pairs.end()))
+    if (pairs.front().second == "ELLIPSE" ||
+        (pairs.front().second == "LINE" && handle != before.begin()->first &&
+         std::find(pairs.begin(), pairs.end(), std::pair<int, std::string>{62, "4"}) != pairs.end()))
       gone.insert(handle);
   }
   ASSERT_EQ(gone.size(), 2u);
@@ -149,7 +150,8 @@ TEST(KeptDxf, AnEditedPlanKeepsEveryObjectLeftAlone) {
     if (header[i].value == "$HANDSEED") seed = header[i + 1].value;
   }
   for (const auto& [handle, pairs] : ObjectsOf(original, "TABLES")) {
-    if (std::find(pairs.begin(), pairs.end(), std::pair<int, std::string>{2, "*Model_Space"}) != pairs.end()) modelSpace = handle;
+    if (std::find(pairs.begin(), pairs.end(), std::pair<int, std::string>{2, "*Model_Space"}) != pairs.end())
+      modelSpace = handle;
   }
   const unsigned long long next = std::stoull(seed, nullptr, 16);
   const auto hex = [](unsigned long long value) {
@@ -158,12 +160,33 @@ TEST(KeptDxf, AnEditedPlanKeepsEveryObjectLeftAlone) {
     return out.str();
   };
   // Handles: the new layer's record, the text style Kobaru's texts stand in, the line, the text.
-  EXPECT_EQ(added, (Objects{{hex(next + 2), {{0, "LINE"}, {5, hex(next + 2)}, {330, modelSpace}, {100, "AcDbEntity"},
-                                             {8, "追加"}, {100, "AcDbLine"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"},
-                                             {11, "-1000"}, {21, "-1000"}, {31, "0.0"}}},
-                            {hex(next + 3), {{0, "TEXT"}, {5, hex(next + 3)}, {330, modelSpace}, {100, "AcDbEntity"},
-                                             {8, "追加"}, {100, "AcDbText"}, {10, "-1000"}, {20, "-1200"}, {30, "0.0"},
-                                             {40, "100"}, {1, "追記"}, {7, "KOBARU"}, {100, "AcDbText"}}}}));
+  EXPECT_EQ(added, (Objects{{hex(next + 2),
+                             {{0, "LINE"},
+                              {5, hex(next + 2)},
+                              {330, modelSpace},
+                              {100, "AcDbEntity"},
+                              {8, "追加"},
+                              {100, "AcDbLine"},
+                              {10, "0.0"},
+                              {20, "0.0"},
+                              {30, "0.0"},
+                              {11, "-1000"},
+                              {21, "-1000"},
+                              {31, "0.0"}}},
+                            {hex(next + 3),
+                             {{0, "TEXT"},
+                              {5, hex(next + 3)},
+                              {330, modelSpace},
+                              {100, "AcDbEntity"},
+                              {8, "追加"},
+                              {100, "AcDbText"},
+                              {10, "-1000"},
+                              {20, "-1200"},
+                              {30, "0.0"},
+                              {40, "100"},
+                              {1, "追記"},
+                              {7, "KOBARU"},
+                              {100, "AcDbText"}}}}));
   // The tables: the new layer and the style added, the wall layer's colour changed, all else kept.
   const Objects tablesBefore = ObjectsOf(original, "TABLES"), tablesAfter = ObjectsOf(saved, "TABLES");
   for (const auto& [handle, pairs] : tablesBefore) {
@@ -245,7 +268,8 @@ TEST(KeptDxf, ABinaryPlanIsReadButNotKeptWhole) {
   ASSERT_TRUE(read.drawing) << read.error;
   ASSERT_TRUE(text.drawing) << text.error;
   EXPECT_FALSE(read.keptWhole);
-  EXPECT_EQ(read.notKeptWhy, "バイナリ DXF です。保存はテキストの DXF で書くため、元のファイルに上書きすることはできません。");
+  EXPECT_EQ(read.notKeptWhy,
+            "バイナリ DXF です。保存はテキストの DXF で書くため、元のファイルに上書きすることはできません。");
   EXPECT_FALSE(read.drawing->kept());
   EXPECT_EQ(read.drawing->entities(), text.drawing->entities());
   EXPECT_EQ(read.skipped, text.skipped);
@@ -261,8 +285,10 @@ TEST(KeptDxf, AnR12PlanIsKeptWhole) {
       "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$CLAYER\n  8\n0\n  0\nENDSEC\n"
       "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n  0\nLAYER\n  2\n0\n 70\n0\n 62\n7\n  6\nCONTINUOUS\n"
       "  0\nENDTAB\n  0\nENDSEC\n"
-      "  0\nSECTION\n  2\nENTITIES\n  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n1\n  0\nVERTEX\n  8\n0\n 10\n0\n 20\n0\n 42\n1\n"
-      "  0\nVERTEX\n  8\n0\n 10\n10\n 20\n0\n  0\nSEQEND\n  8\n0\n  0\nLINE\n  8\n0\n 62\n1\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n"
+      "  0\nSECTION\n  2\nENTITIES\n  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n1\n  0\nVERTEX\n  8\n0\n 10\n0\n 20\n0\n "
+      "42\n1\n"
+      "  0\nVERTEX\n  8\n0\n 10\n10\n 20\n0\n  0\nSEQEND\n  8\n0\n  0\nLINE\n  8\n0\n 62\n1\n 10\n0\n 20\n0\n 11\n5\n "
+      "21\n5\n"
       "  0\nENDSEC\n  0\nEOF\n";
   DxfReadResult read = ReadDxf(original);
   ASSERT_TRUE(read.drawing) << read.error;
@@ -275,7 +301,8 @@ TEST(KeptDxf, AnR12PlanIsKeptWhole) {
   EXPECT_EQ(DxfText(*read.drawing, DxfVersion::R12), original);
   read.drawing->Add(cad::Line{{1, 2}, {3, 4}});
   std::string expected = original;
-  expected.insert(expected.rfind("  0\nENDSEC\n"), "  0\nLINE\n  8\n0\n 10\n1\n 20\n2\n 30\n0.0\n 11\n3\n 21\n4\n 31\n0.0\n");
+  expected.insert(expected.rfind("  0\nENDSEC\n"),
+                  "  0\nLINE\n  8\n0\n 10\n1\n 20\n2\n 30\n0.0\n 11\n3\n 21\n4\n 31\n0.0\n");
   EXPECT_EQ(DxfText(*read.drawing, DxfVersion::R12), expected);
 }
 
@@ -338,14 +365,14 @@ TEST(KeptDxf, PolylineSegmentsByBulgeAndWidth) {
 // counts; the layer the file has no table for gets no record. Saved, read and saved again, the
 // file is the same.
 TEST(KeptDxf, ADamagedFileTakesWhatASaveAddsOnce) {
-  const std::string head =
-      "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  9\n$HANDSEED\n  5\n";
+  const std::string head = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  9\n$HANDSEED\n  5\n";
   const std::string rest =
       "\n  0\nENDSEC\n"
       "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n 70\n1\n  0\nENDSEC\n"
       "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n  5\n10\n  8\n0\n 10\n1\n 20\n2\n";
-  const std::string added = "  0\nLINE\n  5\n20\n330\n0\n100\nAcDbEntity\n  8\n追加\n100\nAcDbLine\n"
-                            " 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n5\n 21\n5\n 31\n0.0\n";
+  const std::string added =
+      "  0\nLINE\n  5\n20\n330\n0\n100\nAcDbEntity\n  8\n追加\n100\nAcDbLine\n"
+      " 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n5\n 21\n5\n 31\n0.0\n";
   const std::string tail =
       "  0\nENDSEC\n"
       "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n  5\n11\n  8\n0\n 10\n3\n 20\n4\n  0\nENDSEC\n  0\nEOF\n";
@@ -369,7 +396,9 @@ TEST(KeptDxf, AStrayVertexIsKeptAsAPieceOfItsOwn) {
   for (const std::string stray : {"VERTEX", "SEQEND"}) {
     const std::string original =
         "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  9\n$HANDSEED\n  5\n20\n  9\n$CLAYER\n  8\n0\n"
-        "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\n" + stray + "\n  8\n0\n 10\n1\n 20\n2\n"
+        "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\n" +
+        stray +
+        "\n  8\n0\n 10\n1\n 20\n2\n"
         "  0\nLINE\n  5\n10\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n  0\nENDSEC\n  0\nEOF\n";
     DxfReadResult read = ReadDxf(original);
     ASSERT_TRUE(read.drawing) << read.error;

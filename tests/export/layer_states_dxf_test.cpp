@@ -71,11 +71,10 @@ TEST(LayerStatesDxf, KobarusFilesKeepEachLayersStatesAndTheCurrentLayer) {
     SCOPED_TRACE(std::string(version == DxfVersion::R2018 ? "R2018" : "R12") + (blocks ? " blocks" : ""));
     const std::string text = DxfText(drawing, version, blocks, BlocksCurrentLayer::Drawings);
     using Record = std::tuple<std::string, std::string, std::string>;
-    EXPECT_EQ(LayerRecords(text), (std::vector<Record>{{"0", "0", "7"},
-                                                       {"WALL", "0", "-1"},
-                                                       {"GLASS", "5", "4"},
-                                                       {"NOTE", "4", "7"},
-                                                       {"EMPTY", "0", "-7"}}));
+    EXPECT_EQ(
+        LayerRecords(text),
+        (std::vector<Record>{
+            {"0", "0", "7"}, {"WALL", "0", "-1"}, {"GLASS", "5", "4"}, {"NOTE", "4", "7"}, {"EMPTY", "0", "-7"}}));
     const DxfReadResult read = ReadDxf(text);
     ASSERT_TRUE(read.drawing) << read.error;
     EXPECT_EQ(StatesOf(*read.drawing), StatesOf(drawing));
@@ -111,8 +110,8 @@ TEST(LayerStatesDxf, AKeptPlanTakesTheStatesChangedAndKeepsTheRest) {
     EXPECT_EQ(before[i].code, after[i].code) << i;
     if (before[i].value != after[i].value) differences.emplace_back(before[i].code, before[i].value, after[i].value);
   }
-  EXPECT_EQ(differences, (std::vector<std::tuple<int, std::string, std::string>>{
-                             {70, "0", "1"}, {70, "0", "4"}, {62, "7", "-7"}}));
+  EXPECT_EQ(differences,
+            (std::vector<std::tuple<int, std::string, std::string>>{{70, "0", "1"}, {70, "0", "4"}, {62, "7", "-7"}}));
   const DxfReadResult again = ReadDxf(saved);
   ASSERT_TRUE(again.drawing) << again.error;
   EXPECT_EQ(StatesOf(*again.drawing), StatesOf(drawing));

@@ -167,24 +167,26 @@ cad::Drawing DrawingOfLisp(const std::string& text) {
       const cad::Point base = g.Point(10);
       const double turn = g.Degrees(50);
       for (cad::Entity entity : blocks.at(g.Text(2))) {
-        std::visit([&](auto& s) {
-          using S = std::decay_t<decltype(s)>;
-          auto place = [&](cad::Point& p) {
-            const cad::Point v = cad::ToWorldVector(p.x, p.y, turn);
-            p = {base.x + v.x, base.y + v.y};
-          };
-          if constexpr (std::is_same_v<S, cad::Line>) place(s.start), place(s.end);
-          if constexpr (std::is_same_v<S, cad::Arc>) {
-            place(s.center);
-            s.startAngle = cad::NormalizedDegrees(s.startAngle + turn);
-            s.endAngle = cad::NormalizedDegrees(s.endAngle + turn);
-          }
-          if constexpr (std::is_same_v<S, cad::Circle>) place(s.center);
-          if constexpr (std::is_same_v<S, cad::Text>) {
-            place(s.point), place(s.second);
-            s.rotation = cad::NormalizedDegrees(s.rotation + turn);
-          }
-        }, entity.shape);
+        std::visit(
+            [&](auto& s) {
+              using S = std::decay_t<decltype(s)>;
+              auto place = [&](cad::Point& p) {
+                const cad::Point v = cad::ToWorldVector(p.x, p.y, turn);
+                p = {base.x + v.x, base.y + v.y};
+              };
+              if constexpr (std::is_same_v<S, cad::Line>) place(s.start), place(s.end);
+              if constexpr (std::is_same_v<S, cad::Arc>) {
+                place(s.center);
+                s.startAngle = cad::NormalizedDegrees(s.startAngle + turn);
+                s.endAngle = cad::NormalizedDegrees(s.endAngle + turn);
+              }
+              if constexpr (std::is_same_v<S, cad::Circle>) place(s.center);
+              if constexpr (std::is_same_v<S, cad::Text>) {
+                place(s.point), place(s.second);
+                s.rotation = cad::NormalizedDegrees(s.rotation + turn);
+              }
+            },
+            entity.shape);
         drawing.Add(entity);
       }
     } else if (type == "ATTDEF" || (type == "ATTRIB" && g.Text(70) == "1")) {
@@ -192,8 +194,10 @@ cad::Drawing DrawingOfLisp(const std::string& text) {
       // label's text where the INSERT puts it.
     } else if (auto shape = ShapeOf(g)) {
       const cad::Entity entity{drawing.LayerIndex(g.Text(8)), *shape};
-      if (defining.empty()) drawing.Add(entity);
-      else blocks[defining].push_back(entity);
+      if (defining.empty())
+        drawing.Add(entity);
+      else
+        blocks[defining].push_back(entity);
     }
   }
   return drawing;
@@ -210,7 +214,8 @@ TEST(LspWriter, EveryFigureParsesBackToTheEntitiesOfItsDxf) {
     for (const cad::test::Sets& sets : variants) {
       FieldTexts fields = DefaultFieldTexts(*figure.dialog);
       for (const auto& [control, text] : sets) fields.Set(control, text);
-      const cad::FigureDrawing drawn = cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25});
+      const cad::FigureDrawing drawn =
+          cad::DrawFigureOnNewDrawing(*figure.dialog, figure.index, fields, {1234.5, -678.25});
       const auto dxf = test::ReadDxf(DxfText(drawn.drawing), false).entities;
       for (bool blocks : {false, true}) {
         SCOPED_TRACE(figure.figure().slug + " " + cad::test::Describe(sets) + (blocks ? " blocks" : ""));
@@ -234,21 +239,22 @@ TEST(LspWriter, WritesTheTablesOnlyWhereMissingAndStringsEscaped) {
   cad::Drawing drawing;
   drawing.Add({drawing.LayerIndex("A"), cad::Text{{1, 2}, {1, 2}, 2.5, 90, cad::TextAlign::Left, "a\"b\\c\td"}});
   drawing.Add({drawing.LayerIndex("A"), cad::Arc{{0, 0}, 10, 90, 180}});
-  EXPECT_EQ(LspLines(drawing),
-            ";; Kobaru drawing: load it into the open drawing with (load \"FILE\") or APPLOAD.\r\n"
-            "(if (not (tblsearch \"LAYER\" \"A\")) (entmake '((0 . \"LAYER\") (100 . \"AcDbSymbolTableRecord\") "
-            "(100 . \"AcDbLayerTableRecord\") (2 . \"A\") (70 . 0) (62 . 7) (6 . \"Continuous\"))))\r\n"
-            "(if (not (tblsearch \"STYLE\" \"KOBARU\")) (entmake '((0 . \"STYLE\") (100 . \"AcDbSymbolTableRecord\") "
-            "(100 . \"AcDbTextStyleTableRecord\") (2 . \"KOBARU\") (70 . 0) (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) "
-            "(42 . 2.5) (3 . \"msgothic.ttc\") (4 . \"\"))))\r\n"
-            "(setq kobaru-settings (mapcar 'getvar '(\"CECOLOR\" \"CELTYPE\")))\r\n"
-            "(setvar \"CECOLOR\" \"BYLAYER\") (setvar \"CELTYPE\" \"BYLAYER\")\r\n"
-            "(entmake '((0 . \"TEXT\") (8 . \"A\") (7 . \"KOBARU\") (10 1.0 2.0 0.0) (40 . 2.5) (1 . \"a\\\"b\\\\c d\") "
-            "(50 . 1.570796326795) (72 . 0) (73 . 0)))\r\n"
-            "(entmake '((0 . \"ARC\") (8 . \"A\") (10 0.0 0.0 0.0) (40 . 10.0) (50 . 1.570796326795) "
-            "(51 . 3.14159265359)))\r\n"
-            "(mapcar 'setvar '(\"CECOLOR\" \"CELTYPE\") kobaru-settings)\r\n"
-            "(princ)\r\n");
+  EXPECT_EQ(
+      LspLines(drawing),
+      ";; Kobaru drawing: load it into the open drawing with (load \"FILE\") or APPLOAD.\r\n"
+      "(if (not (tblsearch \"LAYER\" \"A\")) (entmake '((0 . \"LAYER\") (100 . \"AcDbSymbolTableRecord\") "
+      "(100 . \"AcDbLayerTableRecord\") (2 . \"A\") (70 . 0) (62 . 7) (6 . \"Continuous\"))))\r\n"
+      "(if (not (tblsearch \"STYLE\" \"KOBARU\")) (entmake '((0 . \"STYLE\") (100 . \"AcDbSymbolTableRecord\") "
+      "(100 . \"AcDbTextStyleTableRecord\") (2 . \"KOBARU\") (70 . 0) (40 . 0.0) (41 . 1.0) (50 . 0.0) (71 . 0) "
+      "(42 . 2.5) (3 . \"msgothic.ttc\") (4 . \"\"))))\r\n"
+      "(setq kobaru-settings (mapcar 'getvar '(\"CECOLOR\" \"CELTYPE\")))\r\n"
+      "(setvar \"CECOLOR\" \"BYLAYER\") (setvar \"CELTYPE\" \"BYLAYER\")\r\n"
+      "(entmake '((0 . \"TEXT\") (8 . \"A\") (7 . \"KOBARU\") (10 1.0 2.0 0.0) (40 . 2.5) (1 . \"a\\\"b\\\\c d\") "
+      "(50 . 1.570796326795) (72 . 0) (73 . 0)))\r\n"
+      "(entmake '((0 . \"ARC\") (8 . \"A\") (10 0.0 0.0 0.0) (40 . 10.0) (50 . 1.570796326795) "
+      "(51 . 3.14159265359)))\r\n"
+      "(mapcar 'setvar '(\"CECOLOR\" \"CELTYPE\") kobaru-settings)\r\n"
+      "(princ)\r\n");
   EXPECT_EQ(LspText(drawing), "\xEF\xBB\xBF" + LspLines(drawing));
 }
 

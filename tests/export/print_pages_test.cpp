@@ -104,10 +104,10 @@ TEST(PrintPages, NothingToPrintGivesNoPage) {
 // rectangle of a frame's size with a side missing, and a frame inside a larger frame, are none.
 TEST(PrintPages, FramesAreFoundInReadingOrderEachOnItsOwnPage) {
   cad::Drawing drawing;
-  const WorldRect a3 = Border(0, 0, 420, 297, 50);                 // 20000 × 13850
+  const WorldRect a3 = Border(0, 0, 420, 297, 50);                  // 20000 × 13850
   const WorldRect a2Portrait = Border(30000, 1000, 420, 594, 100);  // lower row, right
-  const WorldRect a4 = Border(0, 100000, 297, 210, 30);            // upper row, left
-  const WorldRect a1 = Border(20000.1, 100000, 841, 594, 10);      // upper row, right
+  const WorldRect a4 = Border(0, 100000, 297, 210, 30);             // upper row, left
+  const WorldRect a1 = Border(20000.1, 100000, 841, 594, 10);       // upper row, right
   AddRectangle(drawing, a2Portrait);
   AddRectangle(drawing, a3);
   AddRectangle(drawing, a1);

@@ -52,8 +52,8 @@ std::string Heading(ScrDialect dialect) {
 // The start of every script with entities: the dialect's comment line, the world system, snaps
 // off, new entities by layer, and (with text) text strings taken literally.
 std::vector<std::string> Start(bool text, ScrDialect dialect = ScrDialect::AutoCad) {
-  std::vector<std::string> inputs = {Heading(dialect), "_.UCS", "_W", "_.-OSNAP", "_OFF",
-                                     "_.SETVAR", "CECOLOR", "BYLAYER", "_.SETVAR", "CELTYPE", "BYLAYER"};
+  std::vector<std::string> inputs = {Heading(dialect), "_.UCS",   "_W",       "_.-OSNAP", "_OFF",   "_.SETVAR",
+                                     "CECOLOR",        "BYLAYER", "_.SETVAR", "CELTYPE",  "BYLAYER"};
   if (text) inputs.insert(inputs.end(), {"_.SETVAR", "TEXTEVAL", "0"});
   return inputs;
 }
@@ -126,22 +126,18 @@ TEST(ScrWriter, WritesATinyDrawingOnTwoLayers) {
   drawing.Add({b, Text{{1, 2}, {1, 2}, 2.5, 90, TextAlign::MiddleLeft, "X01"}});
 
   std::vector<std::string> inputs = Start(true);
-  inputs.insert(inputs.end(), {
-      "_.SETVAR", "EXPERT", "3", "_.-LINETYPE", "_L", "DASHDOT", "", "", "_.SETVAR", "EXPERT", "0",
-      "_.-LAYER",
-      "_T", "A", "_U", "A", "_M", "A", "_C", "1", "A", "_L", "DASHDOT", "A",
-      "_T", "文字", "_U", "文字", "_M", "文字", "_C", "3", "文字", "_L", "CONTINUOUS", "文字",
-      ""});
+  inputs.insert(inputs.end(), {"_.SETVAR", "EXPERT", "3",          "_.-LINETYPE", "_L", "DASHDOT", "",        "",
+                               "_.SETVAR", "EXPERT", "0",          "_.-LAYER",    "_T", "A",       "_U",      "A",
+                               "_M",       "A",      "_C",         "1",           "A",  "_L",      "DASHDOT", "A",
+                               "_T",       "文字",   "_U",         "文字",        "_M", "文字",    "_C",      "3",
+                               "文字",     "_L",     "CONTINUOUS", "文字",        ""});
   inputs.insert(inputs.end(), kStyle.begin(), kStyle.end());
   // The extent is 103.5 wide: 7 decimals keep every coordinate within 1e-9 of it; the text's
   // rotation is a point 10^4 away in its direction.
-  inputs.insert(inputs.end(), {"_.-LAYER", "_S", "A", "",
-                               "_.SETVAR", "CELTSCALE", "1",
-                               "_.LINE", "0,0", "100,50", "",
-                               "_.CIRCLE", "-3.5,2", "1.25",
-                               "_.-LAYER", "_S", "文字", "",
-                               "_.ARC", "_C", "10,20", "15,20", "10,15",
-                               "_.TEXT", "_J", "_ML", "1,2", "2.5", "1,10002", "X01"});
+  inputs.insert(inputs.end(), {"_.-LAYER", "_S",     "A",     "",         "_.SETVAR", "CELTSCALE", "1",        "_.LINE",
+                               "0,0",      "100,50", "",      "_.CIRCLE", "-3.5,2",   "1.25",      "_.-LAYER", "_S",
+                               "文字",     "",       "_.ARC", "_C",       "10,20",    "15,20",     "10,15",    "_.TEXT",
+                               "_J",       "_ML",    "1,2",   "2.5",      "1,10002",  "X01"});
   inputs.insert(inputs.end(), kSnapsBack.begin(), kSnapsBack.end());
   EXPECT_EQ(ScrLines(drawing), Lines(inputs));
   for (ScrDialect dialect : kDialects) EXPECT_TRUE(RoundTrips(drawing, dialect));
@@ -149,8 +145,8 @@ TEST(ScrWriter, WritesATinyDrawingOnTwoLayers) {
 
 TEST(ScrWriter, AnEmptyDrawingOnlySetsTheSystemAndSnaps) {
   for (ScrDialect dialect : kDialects) {
-    EXPECT_EQ(ScrLines(Drawing(), dialect),
-              Lines({Heading(dialect), "_.UCS", "_W", "_.-OSNAP", "_OFF", "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}));
+    EXPECT_EQ(ScrLines(Drawing(), dialect), Lines({Heading(dialect), "_.UCS", "_W", "_.-OSNAP", "_OFF", "_.-OSNAP",
+                                                   "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"}));
   }
 }
 
@@ -166,8 +162,7 @@ TEST(ScrWriter, WritesEachShapeAsTheCommandLineAsksForIt) {
       {Arc{{0, 0}, 10, 90, 180}, {"_.ARC", "_C", "0,0", "0,10", "-10,0"}, {}},
       {Arc{{0, 0}, 10, 180, 90}, {"_.ARC", "_C", "0,0", "-10,0", "0,10"}, {}},
       {Arc{{5, 5}, 2, 270, 90}, {"_.ARC", "_C", "5,5", "5,3", "5,7"}, {}},
-      {Arc{{1000, -500}, 250, 330, 30},
-       {"_.ARC", "_C", "1000,-500", "1216.5063509,-625", "1216.5063509,-375"}, {}},
+      {Arc{{1000, -500}, 250, 330, 30}, {"_.ARC", "_C", "1000,-500", "1216.5063509,-625", "1216.5063509,-375"}, {}},
       // Plain decimals, never an exponent: a tiny circle far out, a huge line.
       // Decimals follow the extent: 1e-10 matters to a circle 0.002 across, 0.25 not to a line
       // 2e15 long.
@@ -178,17 +173,23 @@ TEST(ScrWriter, WritesEachShapeAsTheCommandLineAsksForIt) {
       // rotation; the rotation as a point in its direction, 10^11 units of the last decimal away
       // (the same whatever AUNITS, ANGBASE and ANGDIR); BricsCAD ends TEXT with an empty line.
       {Text{{1, 2}, {1, 2}, 3, 0, TextAlign::Left, "a b"},
-       {"_.TEXT", "_J", "_L", "1,2", "3", "101,2", "a b"}, {"_.TEXT", "1,2", "3", "101,2", "a b", ""}},
+       {"_.TEXT", "_J", "_L", "1,2", "3", "101,2", "a b"},
+       {"_.TEXT", "1,2", "3", "101,2", "a b", ""}},
       {Text{{1, 2}, {1, 2}, 150, 0, TextAlign::Middle, "X01"},
-       {"_.TEXT", "_J", "_M", "1,2", "150", "10001,2", "X01"}, {"_.TEXT", "_M", "1,2", "150", "10001,2", "X01", ""}},
+       {"_.TEXT", "_J", "_M", "1,2", "150", "10001,2", "X01"},
+       {"_.TEXT", "_M", "1,2", "150", "10001,2", "X01", ""}},
       {Text{{0, 0}, {0, 0}, 125, 0, TextAlign::BottomLeft, "1FL"},
-       {"_.TEXT", "_J", "_BL", "0,0", "125", "10000,0", "1FL"}, {"_.TEXT", "_J", "_BL", "0,0", "125", "10000,0", "1FL", ""}},
+       {"_.TEXT", "_J", "_BL", "0,0", "125", "10000,0", "1FL"},
+       {"_.TEXT", "_J", "_BL", "0,0", "125", "10000,0", "1FL", ""}},
       {Text{{0, 0}, {10, 10}, 2.5, 45, TextAlign::Aligned, "AL"},
-       {"_.TEXT", "_J", "_A", "0,0", "10,10", "AL"}, {"_.TEXT", "_A", "0,0", "10,10", "AL", ""}},
+       {"_.TEXT", "_J", "_A", "0,0", "10,10", "AL"},
+       {"_.TEXT", "_A", "0,0", "10,10", "AL", ""}},
       {Text{{0, 0}, {10, 0}, 2, 0, TextAlign::Fit, "FIT"},
-       {"_.TEXT", "_J", "_F", "0,0", "10,0", "2", "FIT"}, {"_.TEXT", "_F", "0,0", "10,0", "2", "FIT", ""}},
+       {"_.TEXT", "_J", "_F", "0,0", "10,0", "2", "FIT"},
+       {"_.TEXT", "_F", "0,0", "10,0", "2", "FIT", ""}},
       {Text{{-7, 8}, {-7, 8}, 4, 270, TextAlign::TopRight, "右上"},
-       {"_.TEXT", "_J", "_TR", "-7,8", "4", "-7,-992", "右上"}, {"_.TEXT", "_J", "_TR", "-7,8", "4", "-7,-992", "右上", ""}},
+       {"_.TEXT", "_J", "_TR", "-7,8", "4", "-7,-992", "右上"},
+       {"_.TEXT", "_J", "_TR", "-7,8", "4", "-7,-992", "右上", ""}},
   };
   for (const Case& c : cases) {
     const Drawing drawing = OneShape(c.shape);
@@ -214,7 +215,9 @@ TEST(ScrWriter, TextStringsCannotEndEarlyOrCarryInput) {
   };
   const std::vector<Case> cases = {
       {"A\r\nLINE 0,0 9,9\r\n", "A  LINE 0,0 9,9  ", "A  LINE 0,0 9,9  ", "1000,0"},
-      {"\tTab\x7F" "bell\a", " Tab bell ", " Tab bell ", "1000,0"},
+      {"\tTab\x7F"
+       "bell\a",
+       " Tab bell ", " Tab bell ", "1000,0"},
       {"caret ^J and %%d stay", "caret ^J and %%d stay", "caret ^J and %%d stay", "1000,0"},
       {"broken \xFF", "broken \xEF\xBF\xBD", "broken \xEF\xBF\xBD", "1000,0"},
       {";X1", "%%059X1", ";X1", "100,0"},
@@ -243,10 +246,15 @@ TEST(ScrWriter, ALayerNameStaysOneInput) {
   drawing.Add({drawing.LayerIndex("A B"), Line{{0, 0}, {1, 0}}});
   std::vector<std::string> inputs = Start(false);
   const std::string n = "A\u3000B";
-  inputs.insert(inputs.end(), {"_.-LAYER", "_T", n, "_U", n, "_M", n, "_C", "7", n, "_L", "CONTINUOUS", n, "",
-                               "_.-LAYER", "_S", n, "", "_.SETVAR", "CELTSCALE", "1",
-                               "_.LINE", "0,0", "1,0", "",
-                               "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"});
+  inputs.insert(inputs.end(), {"_.-LAYER", "_T",        n,
+                               "_U",       n,           "_M",
+                               n,          "_C",        "7",
+                               n,          "_L",        "CONTINUOUS",
+                               n,          "",          "_.-LAYER",
+                               "_S",       n,           "",
+                               "_.SETVAR", "CELTSCALE", "1",
+                               "_.LINE",   "0,0",       "1,0",
+                               "",         "_.-OSNAP",  "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"});
   EXPECT_EQ(ScrLines(drawing), Lines(inputs));
 }
 
@@ -259,7 +267,8 @@ TEST(ScrWriter, HostileLayerAndLinetypeNamesStayLiteralInputs) {
     std::string layerWritten, linetypeWritten;
   };
   const std::vector<Case> cases = {
-      {"(command \"_.ERASE\" \"_ALL\" \"\")", "DASHED", "\uFF08command\u3000\"_.ERASE\"\u3000\"_ALL\"\u3000\"\")", "DASHED"},
+      {"(command \"_.ERASE\" \"_ALL\" \"\")", "DASHED", "\uFF08command\u3000\"_.ERASE\"\u3000\"_ALL\"\u3000\"\")",
+       "DASHED"},
       {"!x", "!DASH", "\uFF01x", "\uFF01DASH"},
       {"", "(a),(b)", "\u3000", "\uFF08a)\uFF0C(b)"},
       {"a,b", "c(d", "a\uFF0Cb", "c(d"},
@@ -271,12 +280,44 @@ TEST(ScrWriter, HostileLayerAndLinetypeNamesStayLiteralInputs) {
     drawing.Add({layer, Line{{0, 0}, {1, 0}}});
     const std::string& l = c.layerWritten;
     std::vector<std::string> inputs = Start(false);
-    inputs.insert(inputs.end(), {"_.SETVAR", "EXPERT", "3", "_.-LINETYPE", "_L", c.linetypeWritten, "", "",
-                                 "_.SETVAR", "EXPERT", "0",
-                                 "_.-LAYER", "_T", l, "_U", l, "_M", l, "_C", "7", l, "_L", c.linetypeWritten, l, "",
-                                 "_.-LAYER", "_S", l, "", "_.SETVAR", "CELTSCALE", "1",
-                                 "_.LINE", "0,0", "1,0", "",
-                                 "_.-OSNAP", "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"});
+    inputs.insert(inputs.end(), {"_.SETVAR",
+                                 "EXPERT",
+                                 "3",
+                                 "_.-LINETYPE",
+                                 "_L",
+                                 c.linetypeWritten,
+                                 "",
+                                 "",
+                                 "_.SETVAR",
+                                 "EXPERT",
+                                 "0",
+                                 "_.-LAYER",
+                                 "_T",
+                                 l,
+                                 "_U",
+                                 l,
+                                 "_M",
+                                 l,
+                                 "_C",
+                                 "7",
+                                 l,
+                                 "_L",
+                                 c.linetypeWritten,
+                                 l,
+                                 "",
+                                 "_.-LAYER",
+                                 "_S",
+                                 l,
+                                 "",
+                                 "_.SETVAR",
+                                 "CELTSCALE",
+                                 "1",
+                                 "_.LINE",
+                                 "0,0",
+                                 "1,0",
+                                 "",
+                                 "_.-OSNAP",
+                                 "_END,_MID,_INT,_CEN,_NOD,_INS,_PER"});
     EXPECT_EQ(ScrLines(drawing), Lines(inputs)) << c.layer;
   }
 }
@@ -332,10 +373,12 @@ TEST(ScrWriter, EveryFigureScriptIsFreeOfTrapsAndReplaysToItsDxf) {
       const auto dxf = test::ReadDxf(DxfText(drawn.drawing), false).entities;
       for (ScrDialect dialect : kDialects) {
         for (ScrEncoding encoding : {ScrEncoding::Utf16, ScrEncoding::ShiftJis}) {
-          SCOPED_TRACE(figure.figure().slug + " " + cad::test::Describe(sets) + (encoding == ScrEncoding::Utf16 ? " utf-16" : " shift-jis") +
+          SCOPED_TRACE(figure.figure().slug + " " + cad::test::Describe(sets) +
+                       (encoding == ScrEncoding::Utf16 ? " utf-16" : " shift-jis") +
                        (dialect == ScrDialect::AutoCad ? " autocad" : " bricscad"));
           const std::string bytes = ScrText(drawn.drawing, encoding, dialect);
-          const std::string lines = encoding == ScrEncoding::Utf16 ? cad::ScriptFileText(bytes) : test::FromShiftJis(bytes);
+          const std::string lines =
+              encoding == ScrEncoding::Utf16 ? cad::ScriptFileText(bytes) : test::FromShiftJis(bytes);
           EXPECT_EQ(test::ScriptTraps(lines, dialect), std::vector<std::string>{});
           const Drawing replayed = test::ReplayScript(lines, dialect);
           EXPECT_TRUE(replayed.notes().empty()) << cad::test::NotesOf(replayed);

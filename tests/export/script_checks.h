@@ -55,10 +55,14 @@ inline std::vector<std::string> ScriptTraps(const std::string& lines, ScrDialect
   line.SetTextEntry(EntryOf(dialect));
   bool styled = false;
   const std::vector<std::string> keywordPrompts = {
-      "Justify/Style/<Start point>:", "Align/Fit/Center/Middle/Right/TL/TC/TR/ML/MC/MR/BL/BC/BR:",
-      "?/Make/Set/New/ON/OFF/Color/Ltype/Freeze/Thaw/LOck/Unlock:", "Center/<Start point>:",
-      "Origin/ZAxis/3point/OBject/View/X/Y/Z/Prev/Restore/Save/Del/?/<World>:", "?/Create/Load/Set:",
-      "Display text backwards? [Yes/No] <No>:", "Display text upside-down? [Yes/No] <No>:"};
+      "Justify/Style/<Start point>:",
+      "Align/Fit/Center/Middle/Right/TL/TC/TR/ML/MC/MR/BL/BC/BR:",
+      "?/Make/Set/New/ON/OFF/Color/Ltype/Freeze/Thaw/LOck/Unlock:",
+      "Center/<Start point>:",
+      "Origin/ZAxis/3point/OBject/View/X/Y/Z/Prev/Restore/Save/Del/?/<World>:",
+      "?/Create/Load/Set:",
+      "Display text backwards? [Yes/No] <No>:",
+      "Display text upside-down? [Yes/No] <No>:"};
   bool first = true;
   for (const std::string& input : ScriptInputs(lines)) {
     const std::string prompt = line.Prompt();
@@ -82,7 +86,8 @@ inline std::vector<std::string> ScriptTraps(const std::string& lines, ScrDialect
       }
     }
     if (!textString && input.find_first_of("eE") != std::string::npos &&
-        input.find_first_not_of("0123456789.,-+@<eE") == std::string::npos && input.find_first_of("0123456789") != std::string::npos)
+        input.find_first_not_of("0123456789.,-+@<eE") == std::string::npos &&
+        input.find_first_of("0123456789") != std::string::npos)
       trap("a number in exponent form");
     if (input == "_.-STYLE") styled = true;
     if (input == "_.TEXT" && !styled) trap("TEXT before a text style");
@@ -97,8 +102,8 @@ inline std::vector<std::string> ScriptTraps(const std::string& lines, ScrDialect
 // The settings of the host a script is replayed in: every one a script could depend on set
 // otherwise than a new drawing has it.
 inline const cad::Settings& HostSettings() {
-  static const cad::Settings settings{.cecolor = "3", .celtype = "DASHED", .texteval = 1, .aunits = 2, .angbase = 90,
-                                      .angdir = 1};
+  static const cad::Settings settings{
+      .cecolor = "3", .celtype = "DASHED", .texteval = 1, .aunits = 2, .angbase = 90, .angdir = 1};
   return settings;
 }
 
@@ -154,7 +159,8 @@ inline bool SameShape(const cad::Shape& a, const cad::Shape& b, double tolerance
   const auto& x = std::get<cad::Text>(a);
   const auto& y = std::get<cad::Text>(b);
   return x.align == y.align && x.value == y.value && Near(x.point, y.point, tolerance) &&
-         Near(x.second, y.second, tolerance) && (x.align == cad::TextAlign::Aligned || Near(x.height, y.height, tolerance)) &&
+         Near(x.second, y.second, tolerance) &&
+         (x.align == cad::TextAlign::Aligned || Near(x.height, y.height, tolerance)) &&
          NearAngle(x.rotation, y.rotation);
 }
 
@@ -167,14 +173,16 @@ inline ::testing::AssertionResult SameEntities(const cad::Drawing& drawing, cons
   for (const cad::Entity& entity : drawing.entities()) {
     bool found = false;
     for (std::size_t i = 0; i < dxf.size() && !found; ++i) {
-      if (!matched[i] && dxf[i].layer == drawing.LayerOf(entity).name && SameShape(entity.shape, dxf[i].shape, tolerance)) {
+      if (!matched[i] && dxf[i].layer == drawing.LayerOf(entity).name &&
+          SameShape(entity.shape, dxf[i].shape, tolerance)) {
         matched[i] = found = true;
       }
     }
     if (!found) {
       std::ostringstream os;
       cad::PrintTo(entity.shape, &os);
-      return ::testing::AssertionFailure() << "no DXF entity on " << drawing.LayerOf(entity).name << " like " << os.str();
+      return ::testing::AssertionFailure()
+             << "no DXF entity on " << drawing.LayerOf(entity).name << " like " << os.str();
     }
   }
   return ::testing::AssertionSuccess();

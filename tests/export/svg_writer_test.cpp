@@ -67,9 +67,9 @@ TEST(SvgWriter, OneGroupPerLayerWithShapesFlippedToThePicture) {
 TEST(SvgWriter, AtAPaperScaleEachLayerTakesItsPaperWidth) {
   Drawing drawing;
   drawing.AddLinetype({"DOT", "Dot", {0, -6.35}});
-  for (const std::string& name : {std::string("建具表（枠）"), std::string("建具表（寸法）"),
-                                  CadLayerName(LayerText(LayerKey::LayerFittingSection)), std::string("OTHER"),
-                                  std::string("DOTTED")}) {
+  for (const std::string& name :
+       {std::string("建具表（枠）"), std::string("建具表（寸法）"),
+        CadLayerName(LayerText(LayerKey::LayerFittingSection)), std::string("OTHER"), std::string("DOTTED")}) {
     const std::size_t layer = drawing.LayerIndex(name);
     if (name == "DOTTED") drawing.layer(layer).linetype = "DOT";
     drawing.Add({layer, cad::Line{{0, 0}, {1000, 0}}});
@@ -79,16 +79,19 @@ TEST(SvgWriter, AtAPaperScaleEachLayerTakesItsPaperWidth) {
     std::vector<std::string> widths;  // of each layer's group, in layer order
   };
   const std::vector<Case> cases = {
-      {50, {"stroke-width=\"25\" stroke-linecap=\"round\">", "stroke-width=\"6.5\" stroke-linecap=\"round\">",
-            "stroke-width=\"17.5\" stroke-linecap=\"round\">", "stroke-width=\"12.5\" stroke-linecap=\"round\">",
-            "stroke-width=\"9\" stroke-linecap=\"round\" stroke-dasharray=\"0.9 6.35\">"}},
-      {100, {"stroke-width=\"50\" stroke-linecap=\"round\">", "stroke-width=\"13\" stroke-linecap=\"round\">",
-             "stroke-width=\"35\" stroke-linecap=\"round\">", "stroke-width=\"25\" stroke-linecap=\"round\">",
-             "stroke-width=\"18\" stroke-linecap=\"round\" stroke-dasharray=\"1.8 6.35\">"}},
+      {50,
+       {"stroke-width=\"25\" stroke-linecap=\"round\">", "stroke-width=\"6.5\" stroke-linecap=\"round\">",
+        "stroke-width=\"17.5\" stroke-linecap=\"round\">", "stroke-width=\"12.5\" stroke-linecap=\"round\">",
+        "stroke-width=\"9\" stroke-linecap=\"round\" stroke-dasharray=\"0.9 6.35\">"}},
+      {100,
+       {"stroke-width=\"50\" stroke-linecap=\"round\">", "stroke-width=\"13\" stroke-linecap=\"round\">",
+        "stroke-width=\"35\" stroke-linecap=\"round\">", "stroke-width=\"25\" stroke-linecap=\"round\">",
+        "stroke-width=\"18\" stroke-linecap=\"round\" stroke-dasharray=\"1.8 6.35\">"}},
       // No paper scale: every layer a 600th of the drawing's size.
-      {0, {"stroke-width=\"1.666667\" stroke-linecap=\"round\">", "stroke-width=\"1.666667\" stroke-linecap=\"round\">",
-           "stroke-width=\"1.666667\" stroke-linecap=\"round\">", "stroke-width=\"1.666667\" stroke-linecap=\"round\">",
-           "stroke-width=\"1.666667\" stroke-linecap=\"round\" stroke-dasharray=\"0.166667 6.35\">"}},
+      {0,
+       {"stroke-width=\"1.666667\" stroke-linecap=\"round\">", "stroke-width=\"1.666667\" stroke-linecap=\"round\">",
+        "stroke-width=\"1.666667\" stroke-linecap=\"round\">", "stroke-width=\"1.666667\" stroke-linecap=\"round\">",
+        "stroke-width=\"1.666667\" stroke-linecap=\"round\" stroke-dasharray=\"0.166667 6.35\">"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> widths;

@@ -30,14 +30,28 @@ struct GivenPlace {
   int height = 0;
 };
 const GivenPlace kGivenPlaces[] = {
-    {"frmW6_10", "Text1", 2400, 300},  {"frmW6_10", "Text2", 300, 780},   {"frmW6_10", "Text3", 3720, 1620},
-    {"frmW7_10", "Text1", 1980, 300},  {"frmW7_10", "Text2", 300, 1020},  {"frmW7_10", "Text3", 3720, 720},
-    {"frmStar", "Text1", 3000, 1680},  {"frmStar", "Text2", 2460, 2580},  {"frmStar", "Text3", 3330, 2760},
-    {"frmStar", "Text4", 1560, 2580},  {"frmStar", "Text5", 1440, 3300},  {"frmStar", "Text6", 3720, 1740},
-    {"frmStar", "Text7", 120, 1440},   {"frmStar", "Text8", 1440, 420},
-    {"frmStar", "Command6", 60, 3660, 4455, 375},                         {"frmStar", "Command7", 60, 4080, 4455, 375},
-    {"frmK1", "Text1", 60, 1440},      {"frmK1", "Text2", 1140, 1440},    {"frmK1", "Text3", 2220, 1440},
-    {"frmK1", "Text4", 2220, 1860},    {"frmK1", "Command3", 60, 2340},   {"frmK1", "Command4", 1140, 2340},
+    {"frmW6_10", "Text1", 2400, 300},
+    {"frmW6_10", "Text2", 300, 780},
+    {"frmW6_10", "Text3", 3720, 1620},
+    {"frmW7_10", "Text1", 1980, 300},
+    {"frmW7_10", "Text2", 300, 1020},
+    {"frmW7_10", "Text3", 3720, 720},
+    {"frmStar", "Text1", 3000, 1680},
+    {"frmStar", "Text2", 2460, 2580},
+    {"frmStar", "Text3", 3330, 2760},
+    {"frmStar", "Text4", 1560, 2580},
+    {"frmStar", "Text5", 1440, 3300},
+    {"frmStar", "Text6", 3720, 1740},
+    {"frmStar", "Text7", 120, 1440},
+    {"frmStar", "Text8", 1440, 420},
+    {"frmStar", "Command6", 60, 3660, 4455, 375},
+    {"frmStar", "Command7", 60, 4080, 4455, 375},
+    {"frmK1", "Text1", 60, 1440},
+    {"frmK1", "Text2", 1140, 1440},
+    {"frmK1", "Text3", 2220, 1440},
+    {"frmK1", "Text4", 2220, 1860},
+    {"frmK1", "Command3", 60, 2340},
+    {"frmK1", "Command4", 1140, 2340},
     {"frmK1", "Command7", 2220, 2340},
 };
 
@@ -70,7 +84,9 @@ TEST(DialogLayout, ClientAreasAndControlPlacesAreThoseGiven) {
 // Options without a frame stand on their figure's picture; nothing else may cover another part.
 bool MayOverlap(const ControlPlace& a, const ControlPlace& b) {
   using Kind = ControlPlace::Kind;
-  auto optionOnSketch = [](const ControlPlace& x, const ControlPlace& y) { return x.kind == Kind::Option && y.kind == Kind::Sketch; };
+  auto optionOnSketch = [](const ControlPlace& x, const ControlPlace& y) {
+    return x.kind == Kind::Option && y.kind == Kind::Sketch;
+  };
   // A field stands on its own orange square.
   auto fieldOnSquare = [](const ControlPlace& x, const ControlPlace& y) {
     return x.kind == Kind::Field && y.kind == Kind::Square && y.name == "square:" + x.name;
@@ -132,7 +148,8 @@ TEST(DialogLayout, MeasuresAddSubtractAndMultiplyFieldValues) {
   EXPECT_DOUBLE_EQ(((Field("Text1") + 30) * Measure(0.5)).Evaluate(fields), 415);
   EXPECT_DOUBLE_EQ((Measure(15) - Field("Text9")).Evaluate(fields), 15);  // no number reads as 0
   EXPECT_DOUBLE_EQ(Measure().Evaluate(fields), 0);
-  EXPECT_EQ((Field("Text3") * Field("Text1") + Field("Text1")).Controls(), (std::vector<std::string>{"Text3", "Text1"}));
+  EXPECT_EQ((Field("Text3") * Field("Text1") + Field("Text1")).Controls(),
+            (std::vector<std::string>{"Text3", "Text1"}));
 }
 
 }  // namespace

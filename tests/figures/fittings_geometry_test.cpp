@@ -241,8 +241,9 @@ TEST(FittingGeometry, SlidingDoorPairElevationShowsTheOverlapAndTheDoubleArrow) 
   ASSERT_EQ(hidden.size(), 1u);
   EXPECT_TRUE(Same(hidden[0], Line{{W / 2 - 50, 0}, {W / 2 - 50, H}}));
   const std::vector<Line> outline = pair.LinesOn(LayerKey::LayerFittingOutline);
-  EXPECT_TRUE(std::any_of(outline.begin(), outline.end(),
-                          [&](const Line& l) { return Same(l, Line{{W / 2 + 50, 0}, {W / 2 + 50, H}}); }));
+  EXPECT_TRUE(std::any_of(outline.begin(), outline.end(), [&](const Line& l) {
+    return Same(l, Line{{W / 2 + 50, 0}, {W / 2 + 50, H}});
+  }));
   const std::vector<Arrow> arrows = Arrows(pair.LinesOn(LayerKey::LayerSwingArrow));
   ASSERT_EQ(arrows.size(), 2u);  // the two heads of one shaft, at mid-height, pointing apart
   EXPECT_NEAR(arrows[0].dx() * arrows[1].dx(), -400 * 400, kTolerance);
@@ -254,8 +255,9 @@ TEST(FittingGeometry, DoubleHungWindowHasTwoSashesAboveEachOtherAndArrowsUpAndDo
   const double W = 780, H = 1170;
   const Drawn hung = Draw("double-hung-window-elevation");
   const std::vector<Line> outline = hung.LinesOn(LayerKey::LayerFittingOutline);
-  EXPECT_TRUE(std::any_of(outline.begin(), outline.end(),
-                          [&](const Line& l) { return Same(l, Line{{0, H / 2 - 20}, {W, H / 2 - 20}}); }));
+  EXPECT_TRUE(std::any_of(outline.begin(), outline.end(), [&](const Line& l) {
+    return Same(l, Line{{0, H / 2 - 20}, {W, H / 2 - 20}});
+  }));
   const std::vector<Arrow> arrows = Arrows(hung.LinesOn(LayerKey::LayerSwingArrow));
   ASSERT_EQ(arrows.size(), 2u);
   for (const Arrow& arrow : arrows) {

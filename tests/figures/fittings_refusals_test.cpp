@@ -24,7 +24,11 @@ TEST(FittingRefusals, EachBadInputIsRefusedNamingItsFieldAndNothingIsSent) {
       {"single-sliding-door-plan", {{"Text4", "0"}}, "Text4", "引込み", RefusalReason::NotAnOption},
       {"single-sliding-door-plan", {{"Text4", "左"}, {"Text1", "abc"}}, "Text4", "引込み", RefusalReason::NotANumber},
       {"pocket-sliding-door-plan", {{"Text2", "18O"}}, "Text2", "Ｄ：壁厚", RefusalReason::NotANumber},
-      {"pocket-sliding-door-plan", {{"Text1", "1E308"}}, "Text1", "Ｗ：有効幅", RefusalReason::NotFinite},  // 2W overflows
+      {"pocket-sliding-door-plan",
+       {{"Text1", "1E308"}},
+       "Text1",
+       "Ｗ：有効幅",
+       RefusalReason::NotFinite},  // 2W overflows
       {"folding-door-plan", {{"Text5", "3"}}, "Text5", "枚数", RefusalReason::NotAnOption},
       {"folding-door-plan", {{"Text5", ""}}, "Text5", "枚数", RefusalReason::NotANumber},
       {"folding-door-plan", {{"Text4", "2"}}, "Text4", "吊り元", RefusalReason::NotAnOption},
@@ -55,10 +59,12 @@ TEST(FittingRefusals, EachBadInputIsRefusedNamingItsFieldAndNothingIsSent) {
 TEST(FittingRefusals, AChoiceOutsideTheOptionsNamesTheFieldAndTheValuesItMayHold) {
   auto leaves = DrawFigure("folding-door-plan", {{"Text5", "3"}});
   ASSERT_TRUE(leaves.outcome.refusal.has_value());
-  EXPECT_STREQ(leaves.outcome.refusal->what(), "「枚数」(Text5) の「3」は選べる値ではありません。2、4 のいずれかにしてください。");
+  EXPECT_STREQ(leaves.outcome.refusal->what(),
+               "「枚数」(Text5) の「3」は選べる値ではありません。2、4 のいずれかにしてください。");
   auto side = DrawFigure("pocket-sliding-door-plan", {{"Text4", "2"}});
   ASSERT_TRUE(side.outcome.refusal.has_value());
-  EXPECT_STREQ(side.outcome.refusal->what(), "「引込み」(Text4) の「2」は選べる値ではありません。1、-1 のいずれかにしてください。");
+  EXPECT_STREQ(side.outcome.refusal->what(),
+               "「引込み」(Text4) の「2」は選べる値ではありません。1、-1 のいずれかにしてください。");
   // The choices read as numbers: blanks around them and full-width digits are the same choice.
   EXPECT_TRUE(DrawFigure("folding-door-plan", {{"Text5", " ４ "}}).outcome.drawn);
   EXPECT_TRUE(DrawFigure("projecting-window-elevation", {{"Text3", "1.0"}}).outcome.drawn);

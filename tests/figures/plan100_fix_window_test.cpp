@@ -56,7 +56,8 @@ TEST(FixWindowPlan, OddSizesAngleAndLooseFields) {
     ASSERT_EQ(result.calls.size(), 14u);
     std::vector<std::string> texts;
     for (const LinkCall& call : result.calls) {
-      if ((call.op == LinkOp::SendCommand || call.op == LinkOp::SendCommandWait) && call.args[0].rfind("-OSNAP", 0) != 0)
+      if ((call.op == LinkOp::SendCommand || call.op == LinkOp::SendCommandWait) &&
+          call.args[0].rfind("-OSNAP", 0) != 0)
         texts.push_back(call.args[0]);
     }
     EXPECT_EQ(texts, c.texts);
@@ -64,8 +65,8 @@ TEST(FixWindowPlan, OddSizesAngleAndLooseFields) {
 }
 
 TEST(FixWindowPlan, ValueBeyondDoubleRangeIsRefusedAfterActivateOnly) {
-  for (auto [control, text] : std::vector<std::pair<std::string, std::string>>{
-           {"Text1", "1E400"}, {"Text2", "-1e999"}, {"Text3", "1E309"}}) {
+  for (auto [control, text] :
+       std::vector<std::pair<std::string, std::string>>{{"Text1", "1E400"}, {"Text2", "-1e999"}, {"Text3", "1E309"}}) {
     auto result = DrawFigure("fix-window-plan", {{control, text}});
     EXPECT_EQ(result.calls, std::vector<LinkCall>{Activate()});
     ASSERT_TRUE(result.outcome.refusal);

@@ -40,14 +40,14 @@ struct Case {
 
 // Jambs (each after its own layer selection), face lines and glass of the casement-type windows
 // in the default 180 wall, 800 and 1200 wide.
-const std::vector<Step> kWindow800 = {
-    kSection, Cmd("LINE @0,0 @0,-180  "), kSection, Cmd("LINE @800,180 @0,-180  "),
-    kOutline, Cmd("LINE @-800,180 @800,0   @0,-180 @-800,0  "),
-    kSection, Cmd("LINE @0,90 @800,0  ")};
-const std::vector<Step> kWindow1200 = {
-    kSection, Cmd("LINE @0,0 @0,-180  "), kSection, Cmd("LINE @1200,180 @0,-180  "),
-    kOutline, Cmd("LINE @-1200,180 @1200,0   @0,-180 @-1200,0  "),
-    kSection, Cmd("LINE @0,90 @1200,0  ")};
+const std::vector<Step> kWindow800 = {kSection, Cmd("LINE @0,0 @0,-180  "),
+                                      kSection, Cmd("LINE @800,180 @0,-180  "),
+                                      kOutline, Cmd("LINE @-800,180 @800,0   @0,-180 @-800,0  "),
+                                      kSection, Cmd("LINE @0,90 @800,0  ")};
+const std::vector<Step> kWindow1200 = {kSection, Cmd("LINE @0,0 @0,-180  "),
+                                       kSection, Cmd("LINE @1200,180 @0,-180  "),
+                                       kOutline, Cmd("LINE @-1200,180 @1200,0   @0,-180 @-1200,0  "),
+                                       kSection, Cmd("LINE @0,90 @1200,0  ")};
 
 std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& more) {
   first.insert(first.end(), more.begin(), more.end());
@@ -56,19 +56,20 @@ std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& more) {
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
-      {"sliding-window-plan", "Text4", "",
-       {kSection, Cmd("LINE @0,0 @0,-180   "), Cmd("@1800,180 @0,-180  "),
-        kOutline, Cmd("LINE @-1800,180 @1800,0   @0,-180 @-1800,0  "),
-        kSection, Cmd("LINE @0,110 @950,0   @-100,-40 @950,0  "),
+      {"sliding-window-plan",
+       "Text4",
+       "",
+       {kSection, Cmd("LINE @0,0 @0,-180   "), Cmd("@1800,180 @0,-180  "), kOutline,
+        Cmd("LINE @-1800,180 @1800,0   @0,-180 @-1800,0  "), kSection, Cmd("LINE @0,110 @950,0   @-100,-40 @950,0  "),
         kArrow, CmdWait("LINE @-900,230 @0,-420  _UCS W ")},
        14},
       {"casement-window-plan", "Text5", "0",
-       Then(kWindow800, {kArrow, CmdWait("LINE @-400,210 @0,-420  "),
-                         kOutline, CmdWait("LINE @-400,300 @0,800  ARC @800,-800 E @-800,800 R 800 _UCS W ")}),
+       Then(kWindow800, {kArrow, CmdWait("LINE @-400,210 @0,-420  "), kOutline,
+                         CmdWait("LINE @-400,300 @0,800  ARC @800,-800 E @-800,800 R 800 _UCS W ")}),
        17},
       {"casement-window-plan", "Text5", "1",
-       Then(kWindow800, {kArrow, CmdWait("LINE @-400,210 @0,-420  "),
-                         kOutline, CmdWait("LINE @400,300 @0,800  ARC @0,0 E @-800,-800 R 800 _UCS W ")}),
+       Then(kWindow800, {kArrow, CmdWait("LINE @-400,210 @0,-420  "), kOutline,
+                         CmdWait("LINE @400,300 @0,800  ARC @0,0 E @-800,-800 R 800 _UCS W ")}),
        17},
       {"pivot-window-plan", "Text5", "0",
        Then(kWindow1200,
@@ -76,30 +77,36 @@ const std::vector<Case>& Cases() {
              CmdWait("LINE @-600,-690 @0,1380  ARC @0,0 E @-600,-600 R 600  ARC @600,-780 E @600,600 R 600 _UCS W ")}),
        15},
       {"pivot-window-plan", "Text5", "1",
-       Then(kWindow1200,
-            {kOutline,
-             CmdWait("LINE @-600,-690 @0,1380  ARC @600,-600 E @-600,600 R 600  ARC @-600,-780 E @600,-600 R 600 _UCS W ")}),
+       Then(
+           kWindow1200,
+           {kOutline,
+            CmdWait(
+                "LINE @-600,-690 @0,1380  ARC @600,-600 E @-600,600 R 600  ARC @-600,-780 E @600,-600 R 600 _UCS W ")}),
        15},
       {"double-casement-window-plan", "Text4", "",
-       Then(kWindow1200, {kArrow, CmdWait("LINE @-600,210 @0,-420  "),
-                          kOutline,
+       Then(kWindow1200, {kArrow, CmdWait("LINE @-600,210 @0,-420  "), kOutline,
                           CmdWait("LINE @-600,300 @0,600  LINE @1200,0 @0,-600  ARC @-600,0 E @-600,600 R 600 "
                                   "ARC @1200,0 E @-600,-600 R 600 _UCS W ")}),
        17},
-      {"swing-door-plan", "Text5", "0",
-       {kSection, Cmd("LINE @0,0 @0,-180  "), kSection, Cmd("LINE @800,180 @0,-180  "),
-        kArrow, CmdWait("LINE @-400,300 @0,-420  "),
-        kOutline, CmdWait("LINE @-400,300 @0,800  ARC @800,-800 E @-800,800 R 800 _UCS W ")},
+      {"swing-door-plan",
+       "Text5",
+       "0",
+       {kSection, Cmd("LINE @0,0 @0,-180  "), kSection, Cmd("LINE @800,180 @0,-180  "), kArrow,
+        CmdWait("LINE @-400,300 @0,-420  "), kOutline,
+        CmdWait("LINE @-400,300 @0,800  ARC @800,-800 E @-800,800 R 800 _UCS W ")},
        13},
-      {"swing-door-plan", "Text5", "1",
-       {kSection, Cmd("LINE @0,0 @0,-180  "), kSection, Cmd("LINE @800,180 @0,-180  "),
-        kArrow, CmdWait("LINE @-400,300 @0,-420  "),
-        kOutline, CmdWait("LINE @400,300 @0,800  ARC @0,0 E @-800,-800 R 800 _UCS W ")},
+      {"swing-door-plan",
+       "Text5",
+       "1",
+       {kSection, Cmd("LINE @0,0 @0,-180  "), kSection, Cmd("LINE @800,180 @0,-180  "), kArrow,
+        CmdWait("LINE @-400,300 @0,-420  "), kOutline,
+        CmdWait("LINE @400,300 @0,800  ARC @0,0 E @-800,-800 R 800 _UCS W ")},
        13},
-      {"double-swing-door-plan", "Text4", "",
-       {kSection, Cmd("LINE @0,0 @0,-180  "), kSection, Cmd("LINE @1200,180 @0,-180  "),
-        kArrow, CmdWait("LINE @-600,300 @0,-420  "),
-        kOutline,
+      {"double-swing-door-plan",
+       "Text4",
+       "",
+       {kSection, Cmd("LINE @0,0 @0,-180  "), kSection, Cmd("LINE @1200,180 @0,-180  "), kArrow,
+        CmdWait("LINE @-600,300 @0,-420  "), kOutline,
         CmdWait("LINE @-600,300 @0,600  LINE @1200,0 @0,-600  ARC @-600,0 E @-600,600 R 600 "
                 "ARC @1200,0 E @-600,-600 R 600 _UCS W ")},
        13},

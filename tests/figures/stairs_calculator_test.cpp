@@ -56,7 +56,10 @@ TEST(StairCalculator, ResultsAndImpossibleDivisions) {
       {kFromHeightAndLength, {{"Text2", "x"}, {"Text3", "1"}}, {{"Text1", "900"}}, false},
       // A quotient beyond the double range is not written.
       {kFromHeightAndLength, {{"Text6", "1E308"}, {"Text3", "0.5"}}, {}, false},
-      {kFromRiserAndTread, {{"Text1", "200"}, {"Text2", "300"}, {"Text3", "10"}}, {{"Text5", "2700"}, {"Text6", "2000"}}, true},
+      {kFromRiserAndTread,
+       {{"Text1", "200"}, {"Text2", "300"}, {"Text3", "10"}},
+       {{"Text5", "2700"}, {"Text6", "2000"}},
+       true},
       {kFromRiserAndTread, {{"Text3", "1"}}, {{"Text5", "0"}, {"Text6", "180"}}, true},
       {kFromRiserAndTread, {{"Text3", ""}}, {{"Text5", "-250"}, {"Text6", "0"}}, true},
       // The length is written; the height overflows and keeps its text.

@@ -88,7 +88,8 @@ TEST(StairRules, EachRuleOnBothSidesOfItsBound) {
 TEST(StairRules, TheUsesAndTheirLimitsInTheDialogsOrder) {
   const auto& uses = StairUses();
   ASSERT_EQ(uses.size(), 5u);
-  const double expected[5][3] = {{230, 150, 4000}, {160, 260, 3000}, {180, 260, 3000}, {200, 240, 4000}, {220, 210, 4000}};
+  const double expected[5][3] = {
+      {230, 150, 4000}, {160, 260, 3000}, {180, 260, 3000}, {200, 240, 4000}, {220, 210, 4000}};
   const char* names[5] = {"住宅", "1", "2", "3", "4"};
   for (std::size_t i = 0; i < uses.size(); ++i) {
     EXPECT_STREQ(uses[i].name, names[i]);
@@ -111,7 +112,8 @@ TEST(StairRules, AViolationNamesTheArticleTheLimitAndTheValue) {
   const auto high = StairVerdicts(Stair("200", "250", "21"), UseIndex("住宅"));
   EXPECT_EQ(Rule(high, "landing").value, 4200);
   EXPECT_EQ(Rule(high, "landing").message,
-            "階段高さ（蹴上×段数）4200 mm が 4000 mm を超えるため、建築基準法施行令第24条により踊場が必要です（住宅（専用の階段））。");
+            "階段高さ（蹴上×段数）4200 mm が 4000 mm "
+            "を超えるため、建築基準法施行令第24条により踊場が必要です（住宅（専用の階段））。");
 
   const auto defaults = StairVerdicts(DefaultFieldTexts(*FindDialog("frmStar")), UseIndex("住宅"));
   EXPECT_FALSE(AnyViolation(defaults));

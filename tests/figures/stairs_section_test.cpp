@@ -8,8 +8,8 @@ namespace {
 // The whole DRAW of a stair: the start move, `steps` times riser and tread, the handrail.
 std::vector<LinkCall> StairCalls(const std::string& choice, const std::string& start, const std::string& riser,
                                  const std::string& tread, int steps, const std::string& handrail) {
-  std::vector<LinkCall> calls = {Activate(), SnapsOff(), BasePoint(),
-                                 LayerFor(choice, LayerKey::LayerInteriorFinish), Cmd(start)};
+  std::vector<LinkCall> calls = {Activate(), SnapsOff(), BasePoint(), LayerFor(choice, LayerKey::LayerInteriorFinish),
+                                 Cmd(start)};
   for (int i = 0; i < steps; ++i) {
     for (const std::string& text : {std::string("LINE @0,0 "), riser, std::string("LINE @0,0 "), tread})
       calls.push_back(Cmd(text));

@@ -7,8 +7,8 @@ namespace {
 
 std::vector<LinkCall> FittingMarkCalls(const std::string& choice, const std::string& symbol, const std::string& number,
                                        const std::string& diameter, const std::string& circle) {
-  return {Activate(),  SnapsOff(),   BasePoint(),   LayerFor(choice, LayerKey::LayerKeyPlanMark),
-          Cmd(symbol), Cmd(number), Cmd(diameter), CmdWait(circle),
+  return {Activate(),    SnapsOff(),  BasePoint(),   LayerFor(choice, LayerKey::LayerKeyPlanMark),
+          Cmd(symbol),   Cmd(number), Cmd(diameter), CmdWait(circle),
           SnapsRestore()};
 }
 
@@ -38,7 +38,8 @@ TEST(FittingMark, ScalesDiametersAndTexts) {
       {{{"Text3", ""}, {"Text4", ""}},
        {"TEXT J M @0,100 125 0 \r", "TEXT J M @0,-200 125 0 \r", "LINE @-200,100 @400,0  ", "CIRCLE @-200,0 200 "}},
       {{{"Text3", "S D"}, {"Text4", " 12 "}},
-       {"TEXT J M @0,100 125 0 S D\r", "TEXT J M @0,-200 125 0  12 \r", "LINE @-200,100 @400,0  ", "CIRCLE @-200,0 200 "}},
+       {"TEXT J M @0,100 125 0 S D\r", "TEXT J M @0,-200 125 0  12 \r", "LINE @-200,100 @400,0  ",
+        "CIRCLE @-200,0 200 "}},
   };
   for (const Case& c : cases) {
     auto result = DrawFigure("fitting-mark", c.sets);

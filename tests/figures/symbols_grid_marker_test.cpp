@@ -6,7 +6,7 @@ namespace kobaru::test {
 namespace {
 
 std::vector<LinkCall> GridMarkerCalls(const std::string& choice, const std::string& script, const std::string& circle) {
-  return {Activate(), SnapsOff(),          BasePoint(),  LayerFor(choice, LayerKey::LayerGridDimension),
+  return {Activate(),          SnapsOff(),  BasePoint(),     LayerFor(choice, LayerKey::LayerGridDimension),
           WriteScript(script), RunScript(), CmdWait(circle), SnapsRestore()};
 }
 
@@ -25,13 +25,13 @@ TEST(GridMarker, ScaleDiameterAndBasePointOptions) {
     std::string script, circle;
   };
   const Case cases[] = {
-      {2, 1, 1, "TEXT J M @200,0 150 0 X01\r", "CIRCLE @ 200 "},     // left
-      {2, 1, 2, "TEXT J M @-200,0 150 0 X01\r", "CIRCLE @ 200 "},    // right
-      {2, 1, 3, "TEXT J M @0,200 150 0 X01\r", "CIRCLE @ 200 "},     // bottom
-      {1, 0, 0, "TEXT J M @0,-500 300 0 X01\r", "CIRCLE @ 500 "},    // "10mm" at 1/100
-      {3, 1, 1, "TEXT J M @120,0 90 0 X01\r", "CIRCLE @ 120 "},      // 1/30
-      {0, 0, 3, "TEXT J M @0,1000 600 0 X01\r", "CIRCLE @ 1000 "},   // 1/200
-      {5, 0, 2, "TEXT J M @-50,0 30 0 X01\r", "CIRCLE @ 50 "},       // 1/10
+      {2, 1, 1, "TEXT J M @200,0 150 0 X01\r", "CIRCLE @ 200 "},    // left
+      {2, 1, 2, "TEXT J M @-200,0 150 0 X01\r", "CIRCLE @ 200 "},   // right
+      {2, 1, 3, "TEXT J M @0,200 150 0 X01\r", "CIRCLE @ 200 "},    // bottom
+      {1, 0, 0, "TEXT J M @0,-500 300 0 X01\r", "CIRCLE @ 500 "},   // "10mm" at 1/100
+      {3, 1, 1, "TEXT J M @120,0 90 0 X01\r", "CIRCLE @ 120 "},     // 1/30
+      {0, 0, 3, "TEXT J M @0,1000 600 0 X01\r", "CIRCLE @ 1000 "},  // 1/200
+      {5, 0, 2, "TEXT J M @-50,0 30 0 X01\r", "CIRCLE @ 50 "},      // 1/10
   };
   for (const Case& c : cases) {
     RecordingLink link;

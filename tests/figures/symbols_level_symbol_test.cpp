@@ -6,8 +6,13 @@ namespace kobaru::test {
 namespace {
 
 std::vector<LinkCall> LevelSymbolCalls(const std::string& choice, const std::string& script) {
-  return {Activate(), SnapsOff(), BasePoint(), LayerFor(choice, LayerKey::LayerLevelMark), WriteScript(script),
-          RunScript(), CmdWait("-OSNAP END,MID,INT,CEN,NOD,INS,PER ")};
+  return {Activate(),
+          SnapsOff(),
+          BasePoint(),
+          LayerFor(choice, LayerKey::LayerLevelMark),
+          WriteScript(script),
+          RunScript(),
+          CmdWait("-OSNAP END,MID,INT,CEN,NOD,INS,PER ")};
 }
 
 TEST(LevelSymbol, DefaultsOnEitherLayerChoice) {
@@ -15,9 +20,9 @@ TEST(LevelSymbol, DefaultsOnEitherLayerChoice) {
     SCOPED_TRACE("LayerChoice " + choice);
     auto result = DrawFigure("level-symbol", {{"Text9", choice}});
     ASSERT_TRUE(result.outcome.drawn);
-    EXPECT_EQ(result.calls,
-              LevelSymbolCalls(choice, "LINE @0,0 @-75,129.9038105   @0,0 @150,0   @0,0 @-75,-129.9038105  "
-                                       "TEXT J ML @75,129.9038105 125 0  1FL\r"));
+    EXPECT_EQ(result.calls, LevelSymbolCalls(choice,
+                                             "LINE @0,0 @-75,129.9038105   @0,0 @150,0   @0,0 @-75,-129.9038105  "
+                                             "TEXT J ML @75,129.9038105 125 0  1FL\r"));
   }
 }
 

@@ -113,7 +113,8 @@ class DialogStripTest : public QObject {
 
   static void DialogRows() {
     QTest::addColumn<QString>("form");
-    for (const DialogSpec* descriptor : DialogRegistry()) QTest::newRow(descriptor->form.c_str()) << Q(descriptor->form);
+    for (const DialogSpec* descriptor : DialogRegistry())
+      QTest::newRow(descriptor->form.c_str()) << Q(descriptor->form);
   }
 
  private slots:
@@ -142,7 +143,8 @@ class DialogStripTest : public QObject {
     QCOMPARE(view->minimumSize(), view->maximumSize());
     for (const ControlPlace& place : ControlPlaces(descriptor)) {
       const QString name = Q(place.name);
-      QWidget* widget = place.kind == ControlPlace::Kind::Group ? view->findChild<QGroupBox*>(name) : view->findChild<QWidget*>(name);
+      QWidget* widget =
+          place.kind == ControlPlace::Kind::Group ? view->findChild<QGroupBox*>(name) : view->findChild<QWidget*>(name);
       QVERIFY2(widget != nullptr && widget->parentWidget() != nullptr, qPrintable(name));
       QCOMPARE(widget->mapTo(view->client(), QPoint(0, 0)), PxRect(place.at).topLeft());
       // A label may be wider than its estimate; everything else is exactly as placed.
@@ -233,7 +235,8 @@ class DialogStripTest : public QObject {
     QCOMPARE(saved->texts.All(), view->model().fields().All());
 
     // A preset the command line saved meanwhile stays, and shows at the next opening.
-    book->Put({"frmW2_10", "狭い", [] {
+    book->Put({"frmW2_10", "狭い",
+               [] {
                  FieldTexts texts;
                  texts.Set("Text1", "300");
                  return texts;

@@ -1,9 +1,9 @@
 // The desktop program on the offscreen platform: the main window, the drawing dialogs built
 // from the registry, the version dialog, the drawing sheet and the single-copy rule.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,18 +15,18 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
-#include "export/figure_drawing.h"
 #include "core/layers.h"
-#include "export/dxf_writer.h"
-#include "export/svg_writer.h"
 #include "dialogs/about_dialog_model.h"
 #include "dialogs/main_window_model.h"
+#include "export/dxf_writer.h"
+#include "export/figure_drawing.h"
+#include "export/svg_writer.h"
 #include "figures/registry.h"
 #include "gui/about_dialog.h"
 #include "gui/app.h"
@@ -173,7 +173,8 @@ class GuiTest : public QObject {
   // One row per drawing dialog, named by its form, so that a failing dialog hides none of the others.
   static void DialogRows() {
     QTest::addColumn<QString>("form");
-    for (const DialogSpec* descriptor : DialogRegistry()) QTest::newRow(descriptor->form.c_str()) << Q(descriptor->form);
+    for (const DialogSpec* descriptor : DialogRegistry())
+      QTest::newRow(descriptor->form.c_str()) << Q(descriptor->form);
   }
 
   // The dialog of the current row.
@@ -364,8 +365,9 @@ class GuiTest : public QObject {
     app_->OpenDialog("frmK1");
     Settle();
     DrawingDialogView* symbols = app_->dialogView();
-    const std::vector<std::pair<const char*, const char*>> draws = {
-        {"Command3", "通り芯の作図を実行する。"}, {"Command4", "レベル記号の作図を実行する。"}, {"Command7", "建具記号の作図を実行する。"}};
+    const std::vector<std::pair<const char*, const char*>> draws = {{"Command3", "通り芯の作図を実行する。"},
+                                                                    {"Command4", "レベル記号の作図を実行する。"},
+                                                                    {"Command7", "建具記号の作図を実行する。"}};
     for (const auto& [control, tooltip] : draws) {
       QCOMPARE(Button(symbols, control)->text(), QString("DRAW"));
       QCOMPARE(Button(symbols, control)->toolTip(), QString::fromUtf8(tooltip));
@@ -469,11 +471,14 @@ class GuiTest : public QObject {
     SketchView* sketch = view->sketches().at(0);
     QVERIFY(sketch->drawing() != nullptr);
     const FieldTexts defaults = DefaultFieldTexts(*FindDialog("frmW2_10"));
-    const auto expectedBefore = cad::DrawFigureOnNewDrawing(*FindDialog("frmW2_10"), 0, [&] {
-      FieldTexts f = defaults;
-      f.Set("Text4", "1");
-      return f;
-    }(), {}, false);
+    const auto expectedBefore = cad::DrawFigureOnNewDrawing(
+        *FindDialog("frmW2_10"), 0,
+        [&] {
+          FieldTexts f = defaults;
+          f.Set("Text4", "1");
+          return f;
+        }(),
+        {}, false);
     QVERIFY(EntitiesOf(*sketch->drawing()) == EntitiesOf(expectedBefore.drawing));
     auto* width = view->findChild<QLineEdit*>("Text1");
     width->selectAll();
@@ -508,7 +513,8 @@ class GuiTest : public QObject {
 
         RecordingLink recorded;
         RunDraw(*descriptor, figure, view->model().fields(), recorded);
-        const std::vector<LinkCall> received(sheet.calls().begin() + static_cast<long>(callsBefore), sheet.calls().end());
+        const std::vector<LinkCall> received(sheet.calls().begin() + static_cast<long>(callsBefore),
+                                             sheet.calls().end());
         QVERIFY2(received == recorded.calls(), descriptor->figures[figure].slug.c_str());
         const auto expected = cad::DrawFigureOnNewDrawing(*descriptor, figure, view->model().fields(), at, true);
         QVERIFY2(EntitiesOf(sheet.drawing()) == EntitiesOf(expected.drawing), descriptor->figures[figure].slug.c_str());
@@ -532,8 +538,10 @@ class GuiTest : public QObject {
       sheet.QueueBasePoint({i * 2000.0, 0});
       Button(app.dialogView(), "Command3")->click();
     }
-    const std::size_t perFigure = cad::DrawFigureOnNewDrawing(*FindDialog("frmW2_10"), 0, DefaultFieldTexts(*FindDialog("frmW2_10")))
-                                      .drawing.entities().size();
+    const std::size_t perFigure =
+        cad::DrawFigureOnNewDrawing(*FindDialog("frmW2_10"), 0, DefaultFieldTexts(*FindDialog("frmW2_10")))
+            .drawing.entities()
+            .size();
     QCOMPARE(sheet.drawing().entities().size(), 2 * perFigure);
   }
 
@@ -597,7 +605,8 @@ class GuiTest : public QObject {
     flipped.Set(side, before.Get(side) == "0" ? "1" : "0");
     QCOMPARE(view->model().fields().Get(side), flipped.Get(side));
     QCOMPARE(sheet.drawing().placements().size(), std::size_t{1});
-    const cad::FigureDrawing expected = cad::DrawFigureOnNewDrawing(descriptor, figure.index, flipped, {1000, 2000}, false);
+    const cad::FigureDrawing expected =
+        cad::DrawFigureOnNewDrawing(descriptor, figure.index, flipped, {1000, 2000}, false);
     std::vector<cad::Shape> drawn, wanted;
     for (const cad::Entity& entity : sheet.drawing().entities()) drawn.push_back(entity.shape);
     for (const cad::Entity& entity : expected.drawing.entities()) wanted.push_back(entity.shape);
@@ -650,7 +659,8 @@ class GuiTest : public QObject {
     QCOMPARE(sheet.drawing().placements()[0].rotation, 90.0);
     FieldTexts turned = DefaultFieldTexts(descriptor);
     turned.Set(angle, "90");
-    const cad::FigureDrawing expected = cad::DrawFigureOnNewDrawing(descriptor, figure.index, turned, {1000, 2000}, false);
+    const cad::FigureDrawing expected =
+        cad::DrawFigureOnNewDrawing(descriptor, figure.index, turned, {1000, 2000}, false);
     std::vector<cad::Shape> drawn, wanted;
     for (const cad::Entity& entity : sheet.drawing().entities()) drawn.push_back(entity.shape);
     for (const cad::Entity& entity : expected.drawing.entities()) wanted.push_back(entity.shape);
@@ -691,14 +701,18 @@ class GuiTest : public QObject {
     FindMenuAction(main, "mnuVersion")->trigger();
     Settle();
     int abouts = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) abouts += qobject_cast<AboutDialog*>(w) != nullptr && w->isVisible();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      abouts += qobject_cast<AboutDialog*>(w) != nullptr && w->isVisible();
     QCOMPARE(abouts, 1);
     AboutDialog* about = app_->aboutDialog();
     QCOMPARE(about->windowTitle(), QString("Kobaruのﾊﾞｰｼﾞｮﾝ情報"));
     QCOMPARE(about->size(), QSize(Px(5070), Px(2430)));
-    const std::vector<std::pair<const char*, const char*>> labels = {
-        {"Label1", "Kobaru"}, {"Label6", "Kobaru"}, {"Label2", "Ver 1.00"}, {"lblDescription", "AutoCAD LT95/LT97/LT98用"},
-        {"Label3", "作図補助プログラムです。"}, {"Label4", "Kobaru Ver1.0 for AutoCAD LT98"}};
+    const std::vector<std::pair<const char*, const char*>> labels = {{"Label1", "Kobaru"},
+                                                                     {"Label6", "Kobaru"},
+                                                                     {"Label2", "Ver 1.00"},
+                                                                     {"lblDescription", "AutoCAD LT95/LT97/LT98用"},
+                                                                     {"Label3", "作図補助プログラムです。"},
+                                                                     {"Label4", "Kobaru Ver1.0 for AutoCAD LT98"}};
     for (const auto& [name, text] : labels) QCOMPARE(about->findChild<QLabel*>(name)->text(), QString::fromUtf8(text));
     auto* ok = about->findChild<QPushButton*>("cmdOK");
     QCOMPARE(ok->text(), QString("OK"));
@@ -795,7 +809,8 @@ class GuiTest : public QObject {
     Settle();
     auto* refusal = view->findChild<QMessageBox*>("tagRefusal");
     QVERIFY(refusal != nullptr);
-    QCOMPARE(refusal->text(), QString("内法高さ H（--height）: 「abc」は 0 より大きく 100000 以下の数値ではありません"));
+    QCOMPARE(refusal->text(),
+             QString("内法高さ H（--height）: 「abc」は 0 より大きく 100000 以下の数値ではありません"));
     refusal->accept();
     QVERIFY(sheet.drawing().entities().empty());
 
@@ -886,8 +901,14 @@ class GuiTest : public QObject {
       QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("kobaru-lock-test.lock"))));
       QVERIFY(!QFile::exists(QDir(QDir::tempPath()).filePath(QStringLiteral("kobaru-lock-test.lock"))));
     }
-    if (runtime.isNull()) qunsetenv("XDG_RUNTIME_DIR"); else qputenv("XDG_RUNTIME_DIR", runtime);
-    if (config.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config);
+    if (runtime.isNull())
+      qunsetenv("XDG_RUNTIME_DIR");
+    else
+      qputenv("XDG_RUNTIME_DIR", runtime);
+    if (config.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", config);
   }
 
   void aSecondCopyIsRefusedAndTheFirstIsUntouched() {

@@ -1,9 +1,9 @@
 // The sheet's layer panel: a hidden layer is not painted, snapped to or picked; a locked one is
 // painted and not picked; the layer made current there is the one a figure drawn on "the current
 // layer" goes on; a frozen layer is refused as current, in Japanese.
+#include <QAction>
 #include <QImage>
 #include <QTableWidget>
-#include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,7 +84,8 @@ class LayerPanelTest : public QObject {
     QVERIFY(d.layer(wall).off);
     QVERIFY(!Painted(canvas, onWall.y(), onWall.x() - 20, onWall.x() + 20));
     QCOMPARE(canvas->EntityAt(onWall), std::nullopt);
-    QCOMPARE(canvas->EntitiesInWindow(canvas->ToView({90, 190}), canvas->ToView({1110, 710})), std::vector<std::size_t>{1});
+    QCOMPARE(canvas->EntitiesInWindow(canvas->ToView({90, 190}), canvas->ToView({1110, 710})),
+             std::vector<std::size_t>{1});
 
     Tick(table, "壁", LayerPanel::kShown, true);
     Tick(table, "壁", LayerPanel::kLocked, true);
@@ -120,7 +121,8 @@ class LayerPanelTest : public QObject {
     QVERIFY(RunDraw(*figure->dialog, figure->index, fields, *link).drawn);
     QCoreApplication::processEvents();
     QVERIFY(!d.entities().empty());
-    for (const cad::Entity& entity : d.entities()) QCOMPARE(QString::fromStdString(d.LayerOf(entity).name), QStringLiteral("私の画層"));
+    for (const cad::Entity& entity : d.entities())
+      QCOMPARE(QString::fromStdString(d.LayerOf(entity).name), QStringLiteral("私の画層"));
 
     d.layer(0).frozen = true;
     panel->Refresh();

@@ -1,12 +1,12 @@
 // "建具表…" in the main window's ﾂｰﾙ menu: a CSV list drawn as a fitting schedule on the sheet, as
 // one step that can be undone; a bad list refused in Japanese, naming every bad line.
+#include <sys/stat.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QTest>
 #include <QTemporaryDir>
-#include <sys/stat.h>
+#include <QTest>
 
 #include "cad/extents.h"
 #include "gui/app.h"
@@ -106,10 +106,13 @@ class ScheduleMenuTest : public QObject {
     a.app.DrawSchedule();
     QVERIFY(a.s.sheet.drawing().entities().empty());
     QCOMPARE(a.refusals.size(), 1);
-    QCOMPARE(a.refusals.front(), QStringLiteral("「%1」から建具表を作図できません。次の箇所を直してください（2件）。\n\n"
-                                                "2行目「図種」列：「窓」という図種はありません（kobaru figures の名前か、作図メニューの名前で書きます）。\n"
-                                                "3行目「W」列：「18OO」は数値として読めません。")
-                                     .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(
+        a.refusals.front(),
+        QStringLiteral(
+            "「%1」から建具表を作図できません。次の箇所を直してください（2件）。\n\n"
+            "2行目「図種」列：「窓」という図種はありません（kobaru figures の名前か、作図メニューの名前で書きます）。\n"
+            "3行目「W」列：「18OO」は数値として読めません。")
+            .arg(QDir::toNativeSeparators(path)));
     QVERIFY(a.refusalDetails.front().contains(QStringLiteral("3行目「W」列")));
   }
 
@@ -130,7 +133,8 @@ class ScheduleMenuTest : public QObject {
     QCOMPARE(a.refusalDetails.size(), 1);
     const QStringList lines = a.refusalDetails.front().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 101);
-    QCOMPARE(lines.front(), QStringLiteral("2行目「図種」列：「窓」という図種はありません（kobaru figures の名前か、作図メニューの名前で書きます）。"));
+    QCOMPARE(lines.front(), QStringLiteral("2行目「図種」列：「窓」という図種はありません（kobaru figures "
+                                           "の名前か、作図メニューの名前で書きます）。"));
     QVERIFY(lines[99].startsWith(QStringLiteral("101行目「図種」列")));
     QCOMPARE(lines.back(), QStringLiteral("…ほか 50 件"));
     QVERIFY(a.refusals.front().endsWith(QStringLiteral("…ほか 130 件（「詳細」に最初の 100 件があります）")));
@@ -152,7 +156,9 @@ class ScheduleMenuTest : public QObject {
   void aScheduleTooFarFromTheOriginIsRefused() {
     for (const cad::Point far : {cad::Point{1e20, 0}, cad::Point{0, -1e12}, cad::Point{2e9, 0}}) {
       ScheduleApp a;
-      QVERIFY(a.s.sheet.ApplyStep("far", [&](cad::Drawing& drawing) { drawing.Add(cad::Line{far, {far.x, far.y + 10}}); }));
+      QVERIFY(a.s.sheet.ApplyStep("far", [&](cad::Drawing& drawing) {
+        drawing.Add(cad::Line{far, {far.x, far.y + 10}});
+      }));
       const auto before = test::EntitiesOf(a.s.sheet.drawing());
       a.app.DrawSchedule();
       QCOMPARE(a.refusals.size(), 1);
@@ -188,7 +194,8 @@ class ScheduleMenuTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       QVERIFY(file.resize(static_cast<qint64>(schedule::kMaxListBytes) + 1));
     }
-    const QString notAList = QStringLiteral("」は建具表のリスト（CSV ファイル）ではありません（フォルダか特殊なファイルです）。");
+    const QString notAList =
+        QStringLiteral("」は建具表のリスト（CSV ファイル）ではありません（フォルダか特殊なファイルです）。");
     const struct {
       QString path;
       QString refusal;
@@ -203,8 +210,10 @@ class ScheduleMenuTest : public QObject {
       const auto before = test::EntitiesOf(a.s.sheet.drawing());
       a.app.DrawSchedule();
       QCOMPARE(a.refusals.size(), 1);
-      if (!c.refusal.isEmpty()) QCOMPARE(a.refusals.front(), c.refusal);
-      else QVERIFY2(a.refusals.front().contains(QStringLiteral("16777216")), qPrintable(a.refusals.front()));
+      if (!c.refusal.isEmpty())
+        QCOMPARE(a.refusals.front(), c.refusal);
+      else
+        QVERIFY2(a.refusals.front().contains(QStringLiteral("16777216")), qPrintable(a.refusals.front()));
       QVERIFY(test::EntitiesOf(a.s.sheet.drawing()) == before);
     }
   }

@@ -133,7 +133,7 @@ class SheetDrawTest : public QObject {
     s.sheet.TypeLine("2000,0");
     QVERIFY(s.sheet.repeatWaiting());
     QTest::mouseClick(s.sheet.canvas(), Qt::LeftButton);  // a click anywhere: the figure again…
-    s.sheet.TypeLine("U");                               // …taken back as one step
+    s.sheet.TypeLine("U");                                // …taken back as one step
     s.sheet.TypeLine("4000,0");
     QTest::keyClick(s.sheet.canvas(), Qt::Key_Escape);
     QVERIFY(!s.sheet.repeatWaiting());

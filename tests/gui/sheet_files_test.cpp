@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #endif
 
-#include "export/dxf_reader.h"
 #include "cad/linetype_scale.h"
+#include "export/dxf_reader.h"
 #include "export/dxf_writer.h"
 #include "export/figure_blocks.h"
 #include "export/figure_drawing.h"
@@ -110,8 +110,10 @@ class SheetFilesTest : public QObject {
         if (figure.generate == nullptr) continue;
         for (const bool blocks : {true, false}) {
           const char* form = blocks ? "blocks" : "loose";
-          QTest::addRow("%s R2018 %s", figure.slug.c_str(), form) << QString::fromStdString(figure.slug) << DxfVersion::R2018 << blocks;
-          QTest::addRow("%s R12 %s", figure.slug.c_str(), form) << QString::fromStdString(figure.slug) << DxfVersion::R12 << blocks;
+          QTest::addRow("%s R2018 %s", figure.slug.c_str(), form)
+              << QString::fromStdString(figure.slug) << DxfVersion::R2018 << blocks;
+          QTest::addRow("%s R12 %s", figure.slug.c_str(), form)
+              << QString::fromStdString(figure.slug) << DxfVersion::R12 << blocks;
         }
       }
     }
@@ -145,7 +147,8 @@ class SheetFilesTest : public QObject {
     // its content's hash).
     const cad::Drawing& original = drawn.sheet.drawing();
     const BlockNameRules rules = version == DxfVersion::R12 ? BlockNameRules::R12 : BlockNameRules::Modern;
-    const std::string written = PlanFigureBlocks(original, cad::EntityLinetypeScales(original), rules).blocks.at(0).name;
+    const std::string written =
+        PlanFigureBlocks(original, cad::EntityLinetypeScales(original), rules).blocks.at(0).name;
     QCOMPARE(figures, blocks ? std::vector<std::string>{written} : std::vector<std::string>{});
     QCOMPARE(QFileInfo(opened.sheet.filePath()).fileName(), QString("a.dxf"));
     QCOMPARE(opened.sheet.windowTitle(), QString("a.dxf[*] - 図面シート - Kobaru"));
@@ -173,20 +176,24 @@ class SheetFilesTest : public QObject {
     QTest::newRow("not DXF") << QByteArray("PK\x03\x04 a zip file") << false << "DXF ファイルではないか";
     QTest::newRow("empty") << QByteArray() << false << "DXF ファイルではありません";
     QTest::newRow("cut short") << good.left(good.indexOf("ENTITIES") + 40) << false << "途中で切れています";
-    QTest::newRow("a number that is not one") << QByteArray(good).replace(" 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n100", " 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\nabc")
-                                              << false << "数値「abc」を読めません";
+    QTest::newRow("a number that is not one")
+        << QByteArray(good).replace(" 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n100", " 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\nabc")
+        << false << "数値「abc」を読めません";
     // A figure saved as a block, its block section cut short or its block's end lost.
     const QByteArray blocks = Bytes([] {
       const auto figure = FindFigure("fix-window-plan");
-      return DxfText(cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, DefaultFieldTexts(*figure->dialog)).drawing,
-                     DxfVersion::R12, true);
+      return DxfText(
+          cad::DrawFigureOnNewDrawing(*figure->dialog, figure->index, DefaultFieldTexts(*figure->dialog)).drawing,
+          DxfVersion::R12, true);
     }());
     const qsizetype end = blocks.indexOf("  0\nENDBLK\n", blocks.lastIndexOf("  0\nBLOCK\n"));
     // The block's name (in Shift-JIS in the file): the figure's readable name and its content's hash.
     const QString block = "FIX窓_W600_D180_" + QString::fromLatin1(blocks.mid(blocks.indexOf("_W600_D180_") + 11, 8));
-    QTest::newRow("block cut short") << blocks.left(end) << false << "からのブロック「" + block + "」が ENDBLK で終わらないまま）";
-    QTest::newRow("block without its end") << QByteArray(blocks).remove(end, 12) << false
-                                           << "行目からのブロック「" + block + "」が ENDBLK で終わらないまま、セクションが終わっています。";
+    QTest::newRow("block cut short") << blocks.left(end) << false
+                                     << "からのブロック「" + block + "」が ENDBLK で終わらないまま）";
+    QTest::newRow("block without its end")
+        << QByteArray(blocks).remove(end, 12) << false
+        << "行目からのブロック「" + block + "」が ENDBLK で終わらないまま、セクションが終わっています。";
     // Entities the sheet shows only, in a release it does not write: opened, and the box says so.
     QTest::newRow("entities the sheet only shows, of another release")
         << QByteArray(good)
@@ -226,10 +233,13 @@ class SheetFilesTest : public QObject {
     QTemporaryDir dir;
     const QString path = dir.filePath("plan.dxf");
     const QByteArray content = Bytes([] {
-      cad::Drawing drawing;
-      drawing.Add(cad::Line{{0, 0}, {100, 0}});
-      return DxfText(drawing, DxfVersion::R2018);
-    }()).replace("AC1032", "AC1027").replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS", "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS");
+                                 cad::Drawing drawing;
+                                 drawing.Add(cad::Line{{0, 0}, {100, 0}});
+                                 return DxfText(drawing, DxfVersion::R2018);
+                               }())
+                                   .replace("AC1032", "AC1027")
+                                   .replace("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
+                                            "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS");
     QVERIFY(content.contains("LWPOLYLINE") && content.contains("AC1027"));
     QVERIFY(Write(path, content));
     test::AnsweredSheet s;
@@ -352,10 +362,13 @@ class SheetFilesTest : public QObject {
     s.savePath = dir.filePath("plan");
     QVERIFY(!s.sheet.SaveAsDxf(DxfVersion::R12));
     QCOMPARE(s.told.size(), 1);
-    QCOMPARE(s.told.first(), QString("「%1」を保存できませんでした。\n\n理由: 文字列「価格 ¥100」の “¥” (U+00A5) は Shift-JIS（R12 の DXF、"
-                                     "Shift-JIS のスクリプト）で正しく書けません。\n\nその文字を書き換えるか、R2018 の DXF で保存してください。\n"
-                                     "何も書き込んでいません。元のファイルは変更されていません。")
-                                 .arg(QDir::toNativeSeparators(dir.filePath("plan.dxf"))));
+    QCOMPARE(
+        s.told.first(),
+        QString("「%1」を保存できませんでした。\n\n理由: 文字列「価格 ¥100」の “¥” (U+00A5) は Shift-JIS（R12 の DXF、"
+                "Shift-JIS のスクリプト）で正しく書けません。\n\nその文字を書き換えるか、R2018 の DXF "
+                "で保存してください。\n"
+                "何も書き込んでいません。元のファイルは変更されていません。")
+            .arg(QDir::toNativeSeparators(dir.filePath("plan.dxf"))));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QVERIFY(s.sheet.modified());
     QVERIFY(s.sheet.SaveAsDxf(DxfVersion::R2018));
@@ -369,8 +382,10 @@ class SheetFilesTest : public QObject {
     s.savePath = dir.filePath("missing/plan");
     QVERIFY(!s.sheet.SaveAsDxf(DxfVersion::R2018));
     QCOMPARE(s.told.size(), 1);
-    QVERIFY2(s.told.first().contains(QString("保存先のフォルダ「%1」がありません。").arg(QDir::toNativeSeparators(dir.filePath("missing")))),
-             qPrintable(s.told.first()));
+    QVERIFY2(
+        s.told.first().contains(
+            QString("保存先のフォルダ「%1」がありません。").arg(QDir::toNativeSeparators(dir.filePath("missing")))),
+        qPrintable(s.told.first()));
     QVERIFY(s.told.first().contains("plan.dxf"));
     QVERIFY(s.sheet.modified());
     QVERIFY(s.sheet.filePath().isEmpty());

@@ -36,7 +36,8 @@ class AnsweredSheet {
     if (at) sheet.QueueBasePoint(*at);
     const auto link = sheet.NewLink();
     const FieldTexts fields = DefaultFieldTexts(*figure->dialog);
-    if (RunDraw(*figure->dialog, figure->index, fields, *link).drawn) sheet.RecordFigure(*figure->dialog, figure->index, fields);
+    if (RunDraw(*figure->dialog, figure->index, fields, *link).drawn)
+      sheet.RecordFigure(*figure->dialog, figure->index, fields);
     sheet.EndDraw();  // as the dialog says once its DRAW's calls are sent
     QCoreApplication::processEvents();
   }

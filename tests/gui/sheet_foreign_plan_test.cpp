@@ -57,7 +57,11 @@ class SheetForeignPlanTest : public QObject {
     // The plan's extents: the walls 6 m by 4 m, the dimension 600 below, the polylines to x 7.5 m.
     const QRectF extents = scene.extents();
     QVERIFY2(extents.left() <= 0 && extents.right() >= 7500 && extents.top() <= -600 && extents.bottom() >= 5000,
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(extents.left()).arg(extents.top()).arg(extents.right()).arg(extents.bottom())));
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(extents.left())
+                            .arg(extents.top())
+                            .arg(extents.right())
+                            .arg(extents.bottom())));
     if (const QByteArray shots = qgetenv("KOBARU_SHOTS"); !shots.isEmpty()) {
       QDir().mkpath(QString::fromUtf8(shots));
       QVERIFY(s.sheet.grab().save(QString::fromUtf8(shots) + "/foreign-plan-sheet.png"));
@@ -151,7 +155,8 @@ class SheetForeignPlanTest : public QObject {
     QVERIFY2(again.told.isEmpty(), qPrintable(again.told.join("\n")));
     std::vector<std::string> figures;
     for (const cad::Placement& placement : again.sheet.drawing().placements()) {
-      if (placement.block.rfind("FIX", 0) == 0) figures.push_back(placement.block.substr(0, placement.block.rfind('_')));
+      if (placement.block.rfind("FIX", 0) == 0)
+        figures.push_back(placement.block.substr(0, placement.block.rfind('_')));
     }
     std::sort(figures.begin(), figures.end());
     std::vector<std::string> expected(9, "FIX窓_W600_D180");
@@ -182,7 +187,7 @@ class SheetForeignPlanTest : public QObject {
       scene.Paint(painter, drawing, toView, image.rect(), true, LayerStyle);
     }
     const auto at = [&](double x, double y) { return image.pixelColor(toView.map(QPointF(x, y)).toPoint()); };
-    QCOMPARE(at(5000, 1000), AciColor(8));  // inside the solid hatch
+    QCOMPARE(at(5000, 1000), AciColor(8));       // inside the solid hatch
     QCOMPARE(at(2100, 900), QColor(Qt::black));  // inside the pattern hatch: its boundary only
   }
 
@@ -195,7 +200,8 @@ class SheetForeignPlanTest : public QObject {
     test::AnsweredSheet s;
     QVERIFY(s.sheet.OpenFile(path));
     QCOMPARE(s.told.size(), 1);
-    QVERIFY2(s.told.first().contains("版 AC1027 の DXF です。") && s.told.first().contains("上書き保存では別の名前を尋ねます"),
+    QVERIFY2(s.told.first().contains("版 AC1027 の DXF です。") &&
+                 s.told.first().contains("上書き保存では別の名前を尋ねます"),
              qPrintable(s.told.first()));
     QVERIFY(!s.sheet.Save());  // asked for a name; none given
     QCOMPARE(test::ReadAll(path), content);

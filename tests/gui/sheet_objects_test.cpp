@@ -78,7 +78,8 @@ class SheetObjectsTest : public QObject {
     QTest::newRow("MOVE by typed points") << QStringList{"M", "0,0", "@5000,1000"} << 5000.0 << 1000.0 << 0.0 << 1;
     QTest::newRow("COPY twice") << QStringList{"CO", "0,0", "2000,0", "4000,0", ""} << 4000.0 << 0.0 << 0.0 << 3;
     QTest::newRow("ROTATE by a typed angle") << QStringList{"RO", "0,0", "90"} << 0.0 << 0.0 << 90.0 << 1;
-    QTest::newRow("MIRROR erasing the source") << QStringList{"MI", "1000,0", "1000,1", "Y"} << 2000.0 << 0.0 << 180.0 << 1;
+    QTest::newRow("MIRROR erasing the source")
+        << QStringList{"MI", "1000,0", "1000,1", "Y"} << 2000.0 << 0.0 << 180.0 << 1;
   }
   void typedEditingCommandsTakeTheSelection() {
     QFETCH(QStringList, typed);
@@ -100,7 +101,9 @@ class SheetObjectsTest : public QObject {
     // The loose line was not selected and stays as it was.
     const auto& entities = p.s.sheet.drawing().entities();
     QCOMPARE(std::count_if(entities.begin(), entities.end(),
-                           [](const cad::Entity& e) { return e.shape == cad::Shape(cad::Line{{-1000, -3000}, {3000, -3000}}); }),
+                           [](const cad::Entity& e) {
+                             return e.shape == cad::Shape(cad::Line{{-1000, -3000}, {3000, -3000}});
+                           }),
              1L);
     // Each command (each copy) is one step.
     while (p.s.sheet.Undo()) {
@@ -130,7 +133,8 @@ class SheetObjectsTest : public QObject {
     p.s.sheet.TypeLine("DI");
     p.s.sheet.TypeLine("0,0");
     p.s.sheet.TypeLine("300,400");
-    QVERIFY(p.s.sheet.HistoryLines().join('\n').contains(QStringLiteral("距離 = 500、角度 = 53.1301°、X 増分 = 300、Y 増分 = 400")));
+    QVERIFY(p.s.sheet.HistoryLines().join('\n').contains(
+        QStringLiteral("距離 = 500、角度 = 53.1301°、X 増分 = 300、Y 増分 = 400")));
   }
 
   // A double click opens the figure in its dialog with its texts; its DRAW draws it again in its
@@ -168,7 +172,8 @@ class SheetObjectsTest : public QObject {
     QCOMPARE(placements.size(), std::size_t{1});
     QCOMPARE(placements[0].base, (cad::Point{3000, 1000}));
     QVERIFY(placements[0].block != before.placements()[0].block);
-    const auto expected = cad::DrawFigureOnNewDrawing(view->model().descriptor(), 0, view->model().fields(), {3000, 1000}, false);
+    const auto expected =
+        cad::DrawFigureOnNewDrawing(view->model().descriptor(), 0, view->model().fields(), {3000, 1000}, false);
     std::vector<std::pair<std::string, cad::Shape>> figure = test::EntitiesOf(s.sheet.drawing());
     figure.erase(figure.begin());  // the loose line, now first
     QVERIFY(figure == test::EntitiesOf(expected.drawing));
@@ -188,8 +193,9 @@ class SheetObjectsTest : public QObject {
     const auto& entities = s.sheet.drawing().entities();
     std::vector<cad::Shape> wall;
     for (auto it = entities.end() - 4; it != entities.end(); ++it) wall.push_back(it->shape);
-    QVERIFY(wall == (std::vector<cad::Shape>{cad::Line{{-2000, 0}, {1000, 0}}, cad::Line{{1600, 0}, {3000, 0}},
-                                             cad::Line{{-2000, -180}, {1000, -180}}, cad::Line{{1600, -180}, {3000, -180}}}));
+    QVERIFY(wall ==
+            (std::vector<cad::Shape>{cad::Line{{-2000, 0}, {1000, 0}}, cad::Line{{1600, 0}, {3000, 0}},
+                                     cad::Line{{-2000, -180}, {1000, -180}}, cad::Line{{1600, -180}, {3000, -180}}}));
     QCOMPARE(s.sheet.drawing().placements().at(0).firstEntity, std::size_t{0});
     QVERIFY(s.sheet.HistoryLines().join('\n').contains(QStringLiteral("壁を開口しました（壁線 2 本を切り取り）")));
     s.sheet.TypeLine("U");
@@ -230,14 +236,15 @@ class SheetObjectsTest : public QObject {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (menu == nullptr) return;
       for (QAction* action : menu->actions()) {
-        if (!action->isSeparator()) captions << action->text().section('\t', 0, 0) + (action->isEnabled() ? "" : " (off)");
+        if (!action->isSeparator())
+          captions << action->text().section('\t', 0, 0) + (action->isEnabled() ? "" : " (off)");
       }
       menu->close();
     });
     QTest::mouseClick(p.s.sheet.canvas(), Qt::RightButton, {}, p.ViewOf(p.OnFigure()));
     Settle();
-    QCOMPARE(captions, (QStringList{"図形を編集(&D)...", "移動(&M)", "複写(&C)", "回転(&R)", "鏡像(&I)", "削除(&E)", "距離(&T)",
-                                    "全体表示(&X)", "窓で拡大(&W)", "選択を解除(&N)"}));
+    QCOMPARE(captions, (QStringList{"図形を編集(&D)...", "移動(&M)", "複写(&C)", "回転(&R)", "鏡像(&I)", "削除(&E)",
+                                    "距離(&T)", "全体表示(&X)", "窓で拡大(&W)", "選択を解除(&N)"}));
     QVERIFY(!p.s.sheet.selected().empty());
   }
 };

@@ -55,17 +55,18 @@ class SheetPlacementTest : public QObject {
     QTest::newRow("midpoint of a line") << SnapKind::Midpoint << QPointF(510, -10) << QPointF() << QPointF(500, 0);
     QTest::newRow("midpoint of an arc") << SnapKind::Midpoint << QPointF(3290, 290) << QPointF()
                                         << P(cad::Point{3000 + 400 * std::cos(M_PI / 4), 400 * std::sin(M_PI / 4)});
-    QTest::newRow("intersection of two lines") << SnapKind::Intersection << QPointF(308, 9) << QPointF() << QPointF(300, 0);
+    QTest::newRow("intersection of two lines")
+        << SnapKind::Intersection << QPointF(308, 9) << QPointF() << QPointF(300, 0);
     QTest::newRow("centre of a circle") << SnapKind::Centre << QPointF(2012, -6) << QPointF() << QPointF(2000, 0);
     QTest::newRow("centre of an arc") << SnapKind::Centre << QPointF(3010, 10) << QPointF() << QPointF(3000, 0);
-    QTest::newRow("perpendicular to a line") << SnapKind::Perpendicular << QPointF(205, 8) << QPointF(200, 700)
-                                             << QPointF(200, 0);
-    QTest::newRow("perpendicular to a circle") << SnapKind::Perpendicular << QPointF(2005, 290) << QPointF(2000, 900)
-                                               << QPointF(2000, 300);
-    QTest::newRow("insertion point of a text") << SnapKind::Insertion << QPointF(1510, 590) << QPointF()
-                                               << QPointF(1500, 600);
-    QTest::newRow("base point of a figure") << SnapKind::Insertion << QPointF(1508, -808) << QPointF()
-                                            << QPointF(1500, -800);
+    QTest::newRow("perpendicular to a line")
+        << SnapKind::Perpendicular << QPointF(205, 8) << QPointF(200, 700) << QPointF(200, 0);
+    QTest::newRow("perpendicular to a circle")
+        << SnapKind::Perpendicular << QPointF(2005, 290) << QPointF(2000, 900) << QPointF(2000, 300);
+    QTest::newRow("insertion point of a text")
+        << SnapKind::Insertion << QPointF(1510, 590) << QPointF() << QPointF(1500, 600);
+    QTest::newRow("base point of a figure")
+        << SnapKind::Insertion << QPointF(1508, -808) << QPointF() << QPointF(1500, -800);
     QTest::newRow("node of a point") << SnapKind::Node << QPointF(3790, -590) << QPointF() << QPointF(3800, -600);
     QTest::newRow("nearest on a line") << SnapKind::Nearest << QPointF(733, 11) << QPointF() << QPointF(733, 0);
   }
@@ -182,7 +183,8 @@ class SheetPlacementTest : public QObject {
     s.Draw("fix-window-plan", std::nullopt);
     QVERIFY(waited);
     QVERIFY(test::EntitiesOf(s.sheet.drawing()) == test::EntitiesOf(expected.sheet.drawing()));
-    if (typed.contains('\n')) QVERIFY(s.sheet.HistoryLines().join('\n').contains("点は「x,y」「@dx,dy」「@距離<角度」"));
+    if (typed.contains('\n'))
+      QVERIFY(s.sheet.HistoryLines().join('\n').contains("点は「x,y」「@dx,dy」「@距離<角度」"));
   }
 
   void keysTypedOnTheSheetGoToThePrompt() {

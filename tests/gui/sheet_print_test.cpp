@@ -40,8 +40,8 @@ cad::Drawing SampleSchedule() {
 // A page painted on white at `dotsPerMm` pixels to a millimetre.
 QImage PageImage(const cad::Drawing& drawing, const PrintPage& page, double dotsPerMm) {
   const PaperMm paper = page.paperMm();
-  QImage image(static_cast<int>(std::lround(paper.width * dotsPerMm)), static_cast<int>(std::lround(paper.height * dotsPerMm)),
-               QImage::Format_RGB32);
+  QImage image(static_cast<int>(std::lround(paper.width * dotsPerMm)),
+               static_cast<int>(std::lround(paper.height * dotsPerMm)), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   PaintPrintPage(painter, dotsPerMm, drawing, page, false);
@@ -103,7 +103,8 @@ class SheetPrintTest : public QObject {
     QVERIFY(pdf.startsWith("%PDF-"));
     const QString text = QString::fromLatin1(pdf);
     QCOMPARE(text.count(QRegularExpression("/Type\\s*/Page(?!s)")), 2);
-    QRegularExpressionMatchIterator boxes = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]").globalMatch(text);
+    QRegularExpressionMatchIterator boxes =
+        QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]").globalMatch(text);
     int boxCount = 0;
     while (boxes.hasNext()) {
       const QRegularExpressionMatch box = boxes.next();
@@ -122,10 +123,13 @@ class SheetPrintTest : public QObject {
       QCOMPARE(image.size(), QSize(1680, 1188));
       if (!shots.isEmpty()) image.save(QDir(shots).filePath(QStringLiteral("schedule_a3_1-50_page%1.png").arg(i + 1)));
       const int top = 20 * 4, bottom = 277 * 4;
-      QVERIFY2(VerticalLineAt(image, 10 * 4, top, bottom), qPrintable(QStringLiteral("page %1: left border").arg(i + 1)));
-      QVERIFY2(VerticalLineAt(image, 410 * 4, top, bottom), qPrintable(QStringLiteral("page %1: right border").arg(i + 1)));
+      QVERIFY2(VerticalLineAt(image, 10 * 4, top, bottom),
+               qPrintable(QStringLiteral("page %1: left border").arg(i + 1)));
+      QVERIFY2(VerticalLineAt(image, 410 * 4, top, bottom),
+               qPrintable(QStringLiteral("page %1: right border").arg(i + 1)));
       QVERIFY2(!VerticalLineAt(image, 6 * 4, top, bottom), qPrintable(QStringLiteral("page %1: left edge").arg(i + 1)));
-      QVERIFY2(!VerticalLineAt(image, 414 * 4, top, bottom), qPrintable(QStringLiteral("page %1: right edge").arg(i + 1)));
+      QVERIFY2(!VerticalLineAt(image, 414 * 4, top, bottom),
+               qPrintable(QStringLiteral("page %1: right edge").arg(i + 1)));
     }
   }
 
@@ -149,10 +153,13 @@ class SheetPrintTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(file.readAll());
     QStringList sizes;
-    QRegularExpressionMatchIterator boxes = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]").globalMatch(text);
+    QRegularExpressionMatchIterator boxes =
+        QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]").globalMatch(text);
     while (boxes.hasNext()) {
       const QRegularExpressionMatch box = boxes.next();
-      sizes << QStringLiteral("%1x%2").arg(std::lround(box.captured(1).toDouble() * 25.4 / 72)).arg(std::lround(box.captured(2).toDouble() * 25.4 / 72));
+      sizes << QStringLiteral("%1x%2")
+                   .arg(std::lround(box.captured(1).toDouble() * 25.4 / 72))
+                   .arg(std::lround(box.captured(2).toDouble() * 25.4 / 72));
     }
     QCOMPARE(sizes, QStringList({"420x297", "210x297"}));
   }
@@ -183,7 +190,8 @@ class SheetPrintTest : public QObject {
     const double length = 200.0 * printScale;  // 200 mm on paper
     drawing.Add(cad::Line{{0, 0}, {length, 0}});
     if (figureScale > 0) drawing.AddPlacement("破線", {0, 0}, 0, 0, figureScale);
-    PrintRequest request{PrintRange::Window, PrintPaper::A4, true, printScale, {0, -5.0 * printScale, length, 5.0 * printScale}};
+    PrintRequest request{
+        PrintRange::Window, PrintPaper::A4, true, printScale, {0, -5.0 * printScale, length, 5.0 * printScale}};
     const std::vector<PrintPage> pages = PlanPages(drawing, request);
     QCOMPARE(pages.size(), std::size_t{1});
     const double dotsPerMm = 10;
@@ -215,7 +223,8 @@ class SheetPrintTest : public QObject {
     drawing.AddPlacement("", {0, 0}, 0, 0, 100);
     drawing.layer(drawing.LayerIndex("消した")).off = true;
     drawing.layer(drawing.LayerIndex("凍結")).frozen = true;
-    const std::vector<PrintPage> pages = PlanPages(drawing, {PrintRange::Window, PrintPaper::A4, true, 100, {0, -1000, 20000, 3000}});
+    const std::vector<PrintPage> pages =
+        PlanPages(drawing, {PrintRange::Window, PrintPaper::A4, true, 100, {0, -1000, 20000, 3000}});
     QCOMPARE(pages.size(), std::size_t{1});
     const QImage image = PageImage(drawing, pages[0], 10);
     // The lines lie 10 mm apart on paper, the window's centre (y = 1000) at the page's.
@@ -233,12 +242,14 @@ class SheetPrintTest : public QObject {
     QString error;
     const QString missing = folder.filePath("ない/図面.pdf");
     QVERIFY(!ExportPdf(drawing, settings, missing, error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(missing)) && error.contains(QStringLiteral("保存先のフォルダ")), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(missing)) && error.contains(QStringLiteral("保存先のフォルダ")),
+             qPrintable(error));
 
     const QString empty = folder.filePath("空.pdf");
     QVERIFY(!ExportPdf(cad::Drawing{}, settings, empty, error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(empty)) && error.contains(QStringLiteral("印刷するものがありません")),
-             qPrintable(error));
+    QVERIFY2(
+        error.contains(QDir::toNativeSeparators(empty)) && error.contains(QStringLiteral("印刷するものがありません")),
+        qPrintable(error));
     QVERIFY(!QFile::exists(empty));
 
     QPrinter printer;
@@ -286,8 +297,8 @@ class SheetPrintTest : public QObject {
     QVERIFY(picker.window().has_value());
     const double pixel = 1 / std::sqrt(std::abs(toView.determinant()));
     const WorldRect w = *picker.window();
-    QVERIFY2(std::abs(w.left - 2000) <= pixel && std::abs(w.right - 6000) <= pixel && std::abs(w.bottom - 1000) <= pixel &&
-                 std::abs(w.top - 4000) <= pixel,
+    QVERIFY2(std::abs(w.left - 2000) <= pixel && std::abs(w.right - 6000) <= pixel &&
+                 std::abs(w.bottom - 1000) <= pixel && std::abs(w.top - 4000) <= pixel,
              qPrintable(QStringLiteral("%1,%2 - %3,%4").arg(w.left).arg(w.bottom).arg(w.right).arg(w.top)));
     QVERIFY(picker.findChild<QPushButton*>("ok")->isEnabled());
   }

@@ -78,12 +78,12 @@ class SheetSceneTest : public QObject {
       std::vector<double> pattern;
       QList<qreal> dashes;
     } cases[] = {
-        {{12.7, -6.35}, {12, 6}},                       // DASHED
-        {{12.7, -6.35, 0, -6.35}, {12, 6, 1, 6}},        // DASHDOT: the dot one pixel
-        {{0, -6.35}, {1, 12}},                          // DOT
+        {{12.7, -6.35}, {12, 6}},                            // DASHED
+        {{12.7, -6.35, 0, -6.35}, {12, 6, 1, 6}},            // DASHDOT: the dot one pixel
+        {{0, -6.35}, {1, 12}},                               // DOT
         {{31.75, -6.35, 6.35, -6.35}, {12, 2.4, 2.4, 2.4}},  // CENTER
-        {{-6.35, 12.7}, {12, 6}},                       // begins with a gap: the gap goes last
-        {{12.7, 6.35, -6.35}, {18, 6}},                 // two dashes in a row are one
+        {{-6.35, 12.7}, {12, 6}},                            // begins with a gap: the gap goes last
+        {{12.7, 6.35, -6.35}, {18, 6}},                      // two dashes in a row are one
     };
     for (const auto& c : cases) {
       cad::Drawing drawing;
@@ -135,7 +135,9 @@ class SheetSceneTest : public QObject {
     s.sheet.TypeLine("CIRCLE 6000,250 100");
     const SheetCanvas& canvas = *s.sheet.canvas();
     const QRectF window(2000, 100, 5000, 200);
-    const auto same = [&] { return Sorted(canvas.scene().Query(window)) == EveryEntityMeeting(s.sheet.drawing(), window); };
+    const auto same = [&] {
+      return Sorted(canvas.scene().Query(window)) == EveryEntityMeeting(s.sheet.drawing(), window);
+    };
     QVERIFY(same());
     const std::size_t before = canvas.scene().Query(window).size();
 
@@ -215,7 +217,8 @@ class SheetSceneTest : public QObject {
         }
         if (lit(painted, x, y)) {
           ++paintedCount;
-          if (style == Qt::SolidLine) QVERIFY2(near(written, x, y), qPrintable(QStringLiteral("painted %1,%2").arg(x).arg(y)));
+          if (style == Qt::SolidLine)
+            QVERIFY2(near(written, x, y), qPrintable(QStringLiteral("painted %1,%2").arg(x).arg(y)));
         }
       }
     }

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "export/scratch_folder.h"
 #include "export/scr_writer.h"
+#include "export/scratch_folder.h"
 #include "gui/drawing_sheet.h"
 
 namespace kobaru {
@@ -25,7 +25,8 @@ class SheetScriptTest : public QObject {
     }
     QCOMPARE(names, QStringList({"newDrawing 新規図面(&N)", "openDrawing 開く(&O)...", "save 上書き保存(&S)",
                                  "saveDxf2018 DXF 保存 R2018(&D)...", "saveDxf12 DXF 保存 R12(&R)...",
-                                 "saveBlocks 図形をブロックとして保存(&B)", "saveSvg SVG 保存(&G)...", "saveScr スクリプト保存(&T)...", "print 印刷(&P)...",
+                                 "saveBlocks 図形をブロックとして保存(&B)", "saveSvg SVG 保存(&G)...",
+                                 "saveScr スクリプト保存(&T)...", "print 印刷(&P)...",
                                  "exportPdf PDF に書き出す(&E)...", "closeSheet 閉じる(&C)"}));
   }
 

@@ -48,7 +48,8 @@ class SheetUndoTest : public QObject {
   void undoAndRedoTakeWholeSteps_data() {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("same");  // actions that leave the same drawing
-    QTest::newRow("U takes the last DRAW back") << QStringList{"draw 0", "draw 3000", "type U"} << QStringList{"draw 0"};
+    QTest::newRow("U takes the last DRAW back")
+        << QStringList{"draw 0", "draw 3000", "type U"} << QStringList{"draw 0"};
     QTest::newRow("REDO draws it again") << QStringList{"draw 0", "draw 3000", "type U", "type U", "type REDO"}
                                          << QStringList{"draw 0"};
     QTest::newRow("Ctrl+Z and Ctrl+Y") << QStringList{"draw 0", "draw 3000", "key z", "key z", "key y", "key y"}
@@ -67,7 +68,8 @@ class SheetUndoTest : public QObject {
     QTest::newRow("undo of an erase puts everything back in its place")
         << QStringList{"draw 0", "type LINE 0,0 100,0 ", "draw 3000", "erase all", "type U"}
         << QStringList{"draw 0", "type LINE 0,0 100,0 ", "draw 3000"};
-    QTest::newRow("undo, then redo of an erase") << QStringList{"draw 0", "erase all", "key z", "key y"} << QStringList{};
+    QTest::newRow("undo, then redo of an erase")
+        << QStringList{"draw 0", "erase all", "key z", "key y"} << QStringList{};
     QTest::newRow("nothing to undo") << QStringList{"type U", "type REDO", "draw 0"} << QStringList{"draw 0"};
   }
   void undoAndRedoTakeWholeSteps() {
@@ -88,7 +90,8 @@ class SheetUndoTest : public QObject {
     QTest::addColumn<QList<int>>("left");  // the lines left, by their x
     // Three vertical lines at x = 0, 1000, 2000, each from y = 0 to y = 1000.
     QTest::newRow("pick") << QPointF(1003, 500) << QPointF(1003, 500) << QList<int>{0, 2000};
-    QTest::newRow("window: wholly inside only") << QPointF(-100, -100) << QPointF(1100, 900) << QList<int>{0, 1000, 2000};
+    QTest::newRow("window: wholly inside only")
+        << QPointF(-100, -100) << QPointF(1100, 900) << QList<int>{0, 1000, 2000};
     QTest::newRow("window round two") << QPointF(-100, -100) << QPointF(1100, 1100) << QList<int>{2000};
     QTest::newRow("crossing: what it meets") << QPointF(1100, 900) << QPointF(-100, 800) << QList<int>{2000};
   }
@@ -114,7 +117,8 @@ class SheetUndoTest : public QObject {
     QTest::keyClick(canvas, Qt::Key_Return);
     QVERIFY(!s.sheet.erasing());
     QList<int> xs;
-    for (const auto& [layer, shape] : test::EntitiesOf(s.sheet.drawing())) xs << static_cast<int>(std::get<cad::Line>(shape).start.x);
+    for (const auto& [layer, shape] : test::EntitiesOf(s.sheet.drawing()))
+      xs << static_cast<int>(std::get<cad::Line>(shape).start.x);
     QCOMPARE(xs, left);
     // The erase is one step: undone, every line is back in its place. (Nothing erased: no step.)
     if (left.size() == 3) return;

@@ -31,8 +31,8 @@ class SheetWindowPlaceTest : public QObject {
     QTest::newRow("1000 high, a dialog on the right")
         << QRect(0, 0, 1920, 960) << std::optional(QRect(1200, 300, 600, 450)) << QRect(276, 281, 916, 679)
         << std::optional<QPoint>();
-    QTest::newRow("1000 high, no window") << QRect(0, 0, 1920, 960) << std::optional<QRect>() << QRect(502, 140, 916, 679)
-                                          << std::optional<QPoint>();
+    QTest::newRow("1000 high, no window")
+        << QRect(0, 0, 1920, 960) << std::optional<QRect>() << QRect(502, 140, 916, 679) << std::optional<QPoint>();
     // 1366 x 768: too little room beside a dialog in the middle; it moves to the left edge.
     QTest::newRow("768 high, a dialog in the middle")
         << QRect(0, 0, 1366, 728) << std::optional(QRect(400, 200, 600, 450)) << QRect(608, 49, 758, 679)
@@ -67,14 +67,13 @@ class SheetWindowPlaceTest : public QObject {
     s.sheet.Raise();
     QVERIFY(QTest::qWaitForWindowExposed(&s.sheet));
     const QRect available = s.sheet.screen()->availableGeometry();
-    QVERIFY2(available.contains(s.sheet.frameGeometry()),
-             qPrintable(QString("%1,%2 %3x%4 in %5x%6")
-                            .arg(s.sheet.frameGeometry().x())
-                            .arg(s.sheet.frameGeometry().y())
-                            .arg(s.sheet.frameGeometry().width())
-                            .arg(s.sheet.frameGeometry().height())
-                            .arg(available.width())
-                            .arg(available.height())));
+    QVERIFY2(available.contains(s.sheet.frameGeometry()), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                                         .arg(s.sheet.frameGeometry().x())
+                                                                         .arg(s.sheet.frameGeometry().y())
+                                                                         .arg(s.sheet.frameGeometry().width())
+                                                                         .arg(s.sheet.frameGeometry().height())
+                                                                         .arg(available.width())
+                                                                         .arg(available.height())));
   }
 };
 

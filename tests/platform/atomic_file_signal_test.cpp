@@ -24,7 +24,8 @@ TEST(AtomicFileSignal, RemovesTheTemporaryFile) {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     test::ScratchFolder folder("atomic-signal");
-    struct sigaction record {}, before {};
+    struct sigaction record {
+    }, before{};
     record.sa_handler = Record;
     sigaction(signal, &record, &before);
     timer_t timer;

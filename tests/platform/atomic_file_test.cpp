@@ -58,7 +58,7 @@ TEST_F(AtomicFile, APartialFileAWriteEndedByForceLeftIsRemovedByTheNext) {
   for (const std::string& file : {left, live, young, mine, other}) Put(file, "part");
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
   for (const std::string& file : {left, live, mine, other}) fs::last_write_time(platform::PathFromUtf8(file), old);
-  // A write still under way holds its temporary file: locked on POSIX, open for writing on Windows.
+    // A write still under way holds its temporary file: locked on POSIX, open for writing on Windows.
 #ifdef _WIN32
   HANDLE holder = CreateFileW(platform::PathFromUtf8(live).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -76,8 +76,8 @@ TEST_F(AtomicFile, APartialFileAWriteEndedByForceLeftIsRemovedByTheNext) {
   close(holder);
 #endif
   EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{".f.dxf.abcdefghijkl", ".f.dxf.kobaru-partial-0123456789ab",
-                                                          ".f.dxf.kobaru-partial-mnopqrstuvwx",
-                                                          ".g.dxf.kobaru-partial-abcdefghijkl", "f.dxf"}));
+                                                         ".f.dxf.kobaru-partial-mnopqrstuvwx",
+                                                         ".g.dxf.kobaru-partial-abcdefghijkl", "f.dxf"}));
   EXPECT_EQ(Read(File("f.dxf")), "whole");
 }
 
@@ -147,9 +147,7 @@ TEST_F(AtomicFile, RefusesTargetsItCannotReplaceWholeAndLeavesThemAlone) {
        },
        "hard links"},
 #ifndef _WIN32
-      {"a FIFO",
-       [&] { return mkfifo(File("fifo").c_str(), 0600) == 0 ? File("fifo") : ""; },
-       "not a regular file"},
+      {"a FIFO", [&] { return mkfifo(File("fifo").c_str(), 0600) == 0 ? File("fifo") : ""; }, "not a regular file"},
       {"a device node",
        [&] { return mknod(File("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? File("null") : ""; },
        "not a regular file", "making a device node takes the superuser (and a system that allows it)"},

@@ -20,17 +20,17 @@ TEST(MarkKey, FoldsWhatReadsTheSame) {
       {"AW-1", "AW-1"},
       {"AW -1", "AW-1"},
       {"AW- 1", "AW-1"},
-      {"\uFF21\uFF37\uFF0D\uFF11", "AW-1"},              // full-width letters, hyphen and digit
-      {"AW\u200B-1", "AW-1"},                            // a zero-width space
-      {"A\u00ADW\u2060-\uFEFF1", "AW-1"},                // a soft hyphen, a word joiner, a byte-order mark
-      {"aw-1", "AW-1"},                                  // one letter case
-      {"\u00C5W-1", "\u00C5W-1"},                        // Å as one character (NFC)
-      {"A\u030AW-1", "\u00C5W-1"},                       // A and a combining ring (NFD)
-      {"\u00E5w-1", "\u00C5W-1"},                        // å
-      {"AW-\u2460", "AW-1"},                             // a circled digit
-      {"\uFF76\uFF9E-1", "\u30AC-1"},                    // half-width ｶﾞ as ガ
-      {"\u30AB\u3099-1", "\u30AC-1"},                    // カ and a combining voiced mark
-      {"\u3000AW\u3000-\u00A01", "AW-1"},                // ideographic and no-break spaces
+      {"\uFF21\uFF37\uFF0D\uFF11", "AW-1"},  // full-width letters, hyphen and digit
+      {"AW\u200B-1", "AW-1"},                // a zero-width space
+      {"A\u00ADW\u2060-\uFEFF1", "AW-1"},    // a soft hyphen, a word joiner, a byte-order mark
+      {"aw-1", "AW-1"},                      // one letter case
+      {"\u00C5W-1", "\u00C5W-1"},            // Å as one character (NFC)
+      {"A\u030AW-1", "\u00C5W-1"},           // A and a combining ring (NFD)
+      {"\u00E5w-1", "\u00C5W-1"},            // å
+      {"AW-\u2460", "AW-1"},                 // a circled digit
+      {"\uFF76\uFF9E-1", "\u30AC-1"},        // half-width ｶﾞ as ガ
+      {"\u30AB\u3099-1", "\u30AC-1"},        // カ and a combining voiced mark
+      {"\u3000AW\u3000-\u00A01", "AW-1"},    // ideographic and no-break spaces
       {"SD-1", "SD-1"},
   };
   for (const auto& c : cases) EXPECT_EQ(MarkKey(c.mark), c.key) << c.mark;
@@ -52,21 +52,21 @@ TEST(ScheduleMarks, MarksThatReadTheSameAreOneFitting) {
   for (const char* spelling : spellings) {
     const FittingList other = Checked(header + "AW-1,FIX窓 姿図,800,900,1\n" + spelling + ",FIX窓 姿図,800,1200,1\n");
     EXPECT_EQ(ProblemList(other.problems), "line 3, column 符号: the mark \"" + std::string(spelling) +
-                                                "\" is given on line 2 with other contents\n")
+                                               "\" is given on line 2 with other contents\n")
         << spelling;
   }
 }
 
 TEST(ScheduleQuantity, LeadingZerosSayNothing) {
-  const FittingList list = Checked("符号,図種,W,H,数量\nAW-1,FIX窓 姿図,800,900,00001\nAW-2,FIX窓 姿図,800,900,000001\n"
-                                   "AW-3,FIX窓 姿図,800,900,0000099999\n");
+  const FittingList list = Checked(
+      "符号,図種,W,H,数量\nAW-1,FIX窓 姿図,800,900,00001\nAW-2,FIX窓 姿図,800,900,000001\n"
+      "AW-3,FIX窓 姿図,800,900,0000099999\n");
   EXPECT_EQ(ProblemList(list.problems), "");
   ASSERT_EQ(list.fittings.size(), 3u);
   EXPECT_EQ(list.fittings[0].quantity, 1);
   EXPECT_EQ(list.fittings[1].quantity, 1);
   EXPECT_EQ(list.fittings[2].quantity, 99999);
 }
-
 
 }  // namespace
 }  // namespace kobaru::schedule

@@ -28,7 +28,8 @@ TEST(CsvReader, ReadsCellsAndTheLinesTheyStartOn) {
       {"blank line is a record of one empty cell", "a\n\nb\n", {{1, {"a"}}, {2, {""}}, {3, {"b"}}}},
       {"quoted comma", "\"居間,食堂\",x\n", {{1, {"居間,食堂", "x"}}}},
       {"doubled quote", "\"a\"\"b\",\"\"\n", {{1, {"a\"b", ""}}}},
-      {"quoted line breaks become LF and count as lines", "\"a\r\nb\rc\nd\",e\nf\n",
+      {"quoted line breaks become LF and count as lines",
+       "\"a\r\nb\rc\nd\",e\nf\n",
        {{1, {"a\nb\nc\nd", "e"}}, {5, {"f"}}}},
       {"a quote inside an unquoted cell is a character", "5'3\",x\n", {{1, {"5'3\"", "x"}}}},
   };
@@ -76,14 +77,19 @@ TEST(ListEncoding, RefusesWhatIsNeitherUtf8NorShiftJis) {
   };
   const Case cases[] = {
       {"UTF-16 mark", std::string("\xFF\xFE", 2) + std::string("a\0,\0", 4),
-       "the file is not a text file (it holds NUL bytes or a UTF-16/UTF-32 byte-order mark); save it as CSV in UTF-8 or Shift-JIS"},
+       "the file is not a text file (it holds NUL bytes or a UTF-16/UTF-32 byte-order mark); save it as CSV in UTF-8 "
+       "or Shift-JIS"},
       {"NUL byte", std::string("a,b\n\0", 5),
-       "the file is not a text file (it holds NUL bytes or a UTF-16/UTF-32 byte-order mark); save it as CSV in UTF-8 or Shift-JIS"},
+       "the file is not a text file (it holds NUL bytes or a UTF-16/UTF-32 byte-order mark); save it as CSV in UTF-8 "
+       "or Shift-JIS"},
       {"bytes of neither, named by line", "a\nb\n\xFF\xFE\xFD\n", "line 3: the file is neither UTF-8 nor Shift-JIS"},
       {"a Shift-JIS lead byte cut off", "a\r\n\x82", "line 2: the file is neither UTF-8 nor Shift-JIS"},
       {"Shift-JIS from line 1 that breaks on line 4, named by line 4", "\x95\x84\x8D\x86\na\r\nb\n\x85\x40\n",
        "line 4: the file is neither UTF-8 nor Shift-JIS"},
-      {"mark, then not UTF-8", "\xEF\xBB\xBF" "a\n\x82\xA0\n", "line 2: the file is neither UTF-8 nor Shift-JIS"},
+      {"mark, then not UTF-8",
+       "\xEF\xBB\xBF"
+       "a\n\x82\xA0\n",
+       "line 2: the file is neither UTF-8 nor Shift-JIS"},
   };
   for (const Case& c : cases) {
     const DecodedList list = DecodeList(c.bytes);

@@ -44,7 +44,8 @@ TEST(ScheduleRefusals, EveryBadRowIsNamedAndNothingIsDrawn) {
        "line 6, column 数量: is empty\n"
        "line 7, column 数量: \"100000\" is not a whole number from 1 to 99999\n"},
       {"marks without their number or letters",
-       kHeader + "AW,FIX窓 姿図,800,900,,1,,\nAW-,FIX窓 姿図,800,900,,1,,\n-1,FIX窓 姿図,800,900,,1,,\nAW-A,FIX窓 姿図,800,900,,1,,\n"
+       kHeader + "AW,FIX窓 姿図,800,900,,1,,\nAW-,FIX窓 姿図,800,900,,1,,\n-1,FIX窓 姿図,800,900,,1,,\nAW-A,FIX窓 "
+                 "姿図,800,900,,1,,\n"
                  ",FIX窓 姿図,800,900,,1,,\n",
        "line 2, column 符号: the mark \"AW\" has no number after a hyphen (as AW-1)\n"
        "line 3, column 符号: the mark \"AW-\" has no number after a hyphen (as AW-1)\n"
@@ -52,7 +53,8 @@ TEST(ScheduleRefusals, EveryBadRowIsNamedAndNothingIsDrawn) {
        "line 5, column 符号: the mark \"AW-A\" has no number after a hyphen (as AW-1)\n"
        "line 6, column 符号: is empty\n"},
       {"the same mark twice with other contents",
-       kHeader + "AW-1,FIX窓 姿図,800,900,,1,居間,\nAW-1,FIX窓 姿図,800,900,,1,居間,\nAW-1,FIX窓 姿図,800,1200,,1,居間,\n",
+       kHeader +
+           "AW-1,FIX窓 姿図,800,900,,1,居間,\nAW-1,FIX窓 姿図,800,900,,1,居間,\nAW-1,FIX窓 姿図,800,1200,,1,居間,\n",
        "line 4, column 符号: the mark \"AW-1\" is given on line 2 with other contents\n"},
       {"control characters; a line break only where a text may hold one",
        kHeader + "AW-1,FIX窓 姿図,\"18\n00\",900,,1,\"居間\x1b\",\"二行の\n備考\"\n",
@@ -65,10 +67,12 @@ TEST(ScheduleRefusals, EveryBadRowIsNamedAndNothingIsDrawn) {
       {"a header only", kHeader, "the list holds no fittings (a header row and at least one row are needed)\n"},
       {"an empty file", "", "the list holds no fittings (a header row and at least one row are needed)\n"},
       {"unknown, repeated and missing columns", "符号,図種,W,幅,W,Text99\nAW-1,FIX窓 姿図,800,,800\n",
-       "line 1, column 幅: unknown column (the columns are 符号, 図種, W, H, 吊り元, 数量, 室名, 形式, 材質, 仕上, ガラス, 金物, "
+       "line 1, column 幅: unknown column (the columns are 符号, 図種, W, H, 吊り元, 数量, 室名, 形式, 材質, 仕上, "
+       "ガラス, 金物, "
        "備考 and the figures' controls such as Text4)\n"
        "line 1, column W: the column is named twice (first as column 3)\n"
-       "line 1, column Text99: unknown column (the columns are 符号, 図種, W, H, 吊り元, 数量, 室名, 形式, 材質, 仕上, ガラス, 金物, "
+       "line 1, column Text99: unknown column (the columns are 符号, 図種, W, H, 吊り元, 数量, 室名, 形式, 材質, 仕上, "
+       "ガラス, 金物, "
        "備考 and the figures' controls such as Text4)\n"
        "line 1: the list has no column 数量\n"},
       {"more cells than columns, and texts under a column without heading",
@@ -83,19 +87,25 @@ TEST(ScheduleRefusals, EveryBadRowIsNamedAndNothingIsDrawn) {
        "line 2, column Text6: the figure FIX窓 姿図 has no such field (the cell holds \"3\")\n"},
       {"a control whose text the figure refuses", "符号,図種,W,H,数量,Text3\nSD-1,片開き扉 姿図,800,2000,1,x\n",
        "line 2, column Text3: \"x\" is not a number\n"},
-      {"a text too long for its cell: four lines of 15 characters hold 60", kHeader + "AW-1,FIX窓 姿図,800,900,,1,," + Repeated("あいうえ", 15) + "\n"
-       "AW-2,FIX窓 姿図,800,900,,1,," + Repeated("あいうえ", 15) + "お\n",
-       "line 3, column 備考: \"" + Repeated("あいうえ", 10) + "…\" is too long for its cell (4 lines of about 15 full-width characters)\n"},
+      {"a text too long for its cell: four lines of 15 characters hold 60",
+       kHeader + "AW-1,FIX窓 姿図,800,900,,1,," + Repeated("あいうえ", 15) +
+           "\n"
+           "AW-2,FIX窓 姿図,800,900,,1,," +
+           Repeated("あいうえ", 15) + "お\n",
+       "line 3, column 備考: \"" + Repeated("あいうえ", 10) +
+           "…\" is too long for its cell (4 lines of about 15 full-width characters)\n"},
       {"a fitting too large for a cell at every scale", kHeader + "AW-1,FIX窓 姿図,80000,900,,1,,\n",
        "line 2: the fitting does not fit its cell, even at 1/1000\n"},
       {"every bad row of a long list",
-       kHeader + "AW-1,FIX窓 姿図,800,900,,1,,\nAW-2,FIX窓 姿図,x,900,,1,,\nAW-3,FIX窓 姿図,800,900,,1,,\nAW-4,?,800,900,,0,,\n",
+       kHeader + "AW-1,FIX窓 姿図,800,900,,1,,\nAW-2,FIX窓 姿図,x,900,,1,,\nAW-3,FIX窓 "
+                 "姿図,800,900,,1,,\nAW-4,?,800,900,,0,,\n",
        "line 3, column W: \"x\" is not a number\n"
        "line 5, column 図種: unknown figure \"?\" (a name of \"kobaru figures\" or a Draw menu caption)\n"
        "line 5, column 数量: \"0\" is not a whole number from 1 to 99999\n"},
       {"a mark longer than 16 characters", kHeader + "AW-12345678901234,FIX窓 姿図,800,900,,1,,\n",
        "line 2, column 符号: the mark \"AW-12345678901234\" is longer than 16 characters\n"},
-      {"more rows than a schedule takes, blank ones included", kHeader + "AW-1,FIX窓 姿図,800,900,,1,,\n" + Repeated("\n", 10000),
+      {"more rows than a schedule takes, blank ones included",
+       kHeader + "AW-1,FIX窓 姿図,800,900,,1,,\n" + Repeated("\n", 10000),
        "line 10002: the list has more rows than a schedule takes (10001, the header included)\n"},
       {"more cells than a schedule takes", kHeader + "AW-1,FIX窓 姿図,800,900,,1,," + Repeated(",", 500000) + "\n",
        "line 2: the list has more cells than a schedule takes (500000)\n"},

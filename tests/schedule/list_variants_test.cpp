@@ -67,14 +67,16 @@ void ExpectWidthOverTheOpening(const std::string& list, double width, double hei
     if (std::fabs(std::fabs(l->end.y - l->start.y) - height) < 1e-9) heightLine = l;
   }
   ASSERT_TRUE(widthLine && heightLine);
-  const double left = std::min(widthLine->start.x, widthLine->end.x), right = std::max(widthLine->start.x, widthLine->end.x);
+  const double left = std::min(widthLine->start.x, widthLine->end.x),
+               right = std::max(widthLine->start.x, widthLine->end.x);
   const double top = std::max(heightLine->start.y, heightLine->end.y);
   bool found = false;
   for (const cad::Entity& e : d.entities()) {
     const auto* l = std::get_if<cad::Line>(&e.shape);
     if (l == nullptr || d.LayerOf(e).name != "建具／姿線・開き勝手") continue;
     found |= std::fabs(l->start.y - top) < 1e-9 && std::fabs(l->end.y - top) < 1e-9 &&
-             std::fabs(std::min(l->start.x, l->end.x) - left) < 1e-9 && std::fabs(std::max(l->start.x, l->end.x) - right) < 1e-9;
+             std::fabs(std::min(l->start.x, l->end.x) - left) < 1e-9 &&
+             std::fabs(std::max(l->start.x, l->end.x) - right) < 1e-9;
   }
   EXPECT_TRUE(found);
 }

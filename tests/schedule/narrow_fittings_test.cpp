@@ -75,7 +75,8 @@ const cad::Text& Label(const FittingPicture& picture) {
 cad::Extents OutlineOf(const FittingPicture& picture, std::size_t labelLayer) {
   cad::Extents extents;
   for (const cad::Entity& entity : picture.elevation) {
-    if (!std::holds_alternative<cad::Text>(entity.shape) && entity.layer != labelLayer) cad::AddEntityExtents(extents, entity);
+    if (!std::holds_alternative<cad::Text>(entity.shape) && entity.layer != labelLayer)
+      cad::AddEntityExtents(extents, entity);
   }
   return extents;
 }
@@ -83,10 +84,10 @@ cad::Extents OutlineOf(const FittingPicture& picture, std::size_t labelLayer) {
 TEST(NarrowFittings, TheFixLabelStandsInItsOutlineOrBesideIt) {
   cad::Drawing layers;
   FittingPainter painter(layers);
-  const std::vector<FittingPicture> pictures =
-      Pictures("符号,図種,W,H,数量\nAW-1,FIX窓 姿図,1800,900,1\nAW-2,FIX窓 姿図,300,900,1\n"
-               "AW-3,FIX窓 姿図,150,900,1\nAW-4,FIX窓 姿図,50,900,1\n",
-               painter);
+  const std::vector<FittingPicture> pictures = Pictures(
+      "符号,図種,W,H,数量\nAW-1,FIX窓 姿図,1800,900,1\nAW-2,FIX窓 姿図,300,900,1\n"
+      "AW-3,FIX窓 姿図,150,900,1\nAW-4,FIX窓 姿図,50,900,1\n",
+      painter);
   ASSERT_EQ(pictures.size(), 4u);
   std::size_t labelLayer = 0;
   for (const cad::Entity& entity : pictures[0].elevation) {
@@ -97,7 +98,8 @@ TEST(NarrowFittings, TheFixLabelStandsInItsOutlineOrBesideIt) {
   for (const std::size_t i : {std::size_t{0}, std::size_t{1}}) {
     EXPECT_EQ(Label(pictures[i]).point.x, 70);
     EXPECT_EQ(Label(pictures[i]).height, 125);
-    EXPECT_LE(Label(pictures[i]).point.x + cad::TextWidth(Label(pictures[i])), OutlineOf(pictures[i], labelLayer).max.x);
+    EXPECT_LE(Label(pictures[i]).point.x + cad::TextWidth(Label(pictures[i])),
+              OutlineOf(pictures[i], labelLayer).max.x);
   }
   EXPECT_EQ(pictures[0].elevation.size(), pictures[1].elevation.size());
   // 150 wide: made smaller, to nine tenths of the outline, in its middle.
@@ -115,8 +117,8 @@ TEST(NarrowFittings, TheFixLabelStandsInItsOutlineOrBesideIt) {
   ASSERT_EQ(pictures[3].elevation.size(), pictures[0].elevation.size() + 1);
   const cad::Entity& leader = pictures[3].elevation.back();
   EXPECT_EQ(leader.layer, labelLayer);
-  EXPECT_EQ(std::get<cad::Line>(leader.shape),
-            (cad::Line{{(fourth.min.x + fourth.max.x) / 2, beside.point.y + 62.5}, {beside.point.x - 25, beside.point.y + 62.5}}));
+  EXPECT_EQ(std::get<cad::Line>(leader.shape), (cad::Line{{(fourth.min.x + fourth.max.x) / 2, beside.point.y + 62.5},
+                                                          {beside.point.x - 25, beside.point.y + 62.5}}));
 }
 
 }  // namespace

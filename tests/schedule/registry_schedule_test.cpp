@@ -57,7 +57,8 @@ TEST(RegistrySchedule, EveryElevationIsScheduledAsItsDialogDrawsIt) {
     SCOPED_TRACE(elevation.figure.figure().slug);
     FieldTexts fields = DefaultFieldTexts(*elevation.figure.dialog);
     fields.Set(LayerChoiceControl(*elevation.figure.dialog), "1");
-    const cad::Drawing dialog = cad::DrawFigureOnNewDrawing(*elevation.figure.dialog, elevation.figure.index, fields).drawing;
+    const cad::Drawing dialog =
+        cad::DrawFigureOnNewDrawing(*elevation.figure.dialog, elevation.figure.index, fields).drawing;
     // Each at the sheet's scale (none of the defaults is too wide for a cell), or at 1/100.
     const bool scaled = std::any_of(column.texts.begin(), column.texts.end(), [](const cad::Entity* e) {
       return std::get<cad::Text>(e->shape).value.rfind("※縮尺", 0) == 0;

@@ -17,8 +17,8 @@
 #include "export/text_encoding.h"
 #include "figures/registry.h"
 #include "schedule/sample_list.h"
-#include "schedule/schedule_reading.h"
 #include "schedule/schedule.h"
+#include "schedule/schedule_reading.h"
 #include "schedule/schedule_sheet.h"
 #include "schedule/sheet_layout.h"
 
@@ -34,31 +34,92 @@ struct SampleRow {
   std::string slug;
   double width;
   double height;
-  std::string hinge;  // the hinge state the 吊り元 cell sets ("0" left, "1" right), or none
-  double scale;       // the scale the elevation is drawn at
+  std::string hinge;               // the hinge state the 吊り元 cell sets ("0" left, "1" right), or none
+  double scale;                    // the scale the elevation is drawn at
   std::vector<std::string> cells;  // the property rows' texts, top to bottom, line by line
 };
 
 const std::vector<SampleRow>& SampleRows() {
   static const std::vector<SampleRow> rows = {
-      {"AW", "1", "sliding-window-elevation", 1690, 1100, "", 50,
+      {"AW",
+       "1",
+       "sliding-window-elevation",
+       1690,
+       1100,
+       "",
+       50,
        {"居間,食堂", "引違い窓", "4", "アルミ", "シルバー", "複層ガラス", "クレセント"}},
-      {"AW", "2", "fix-window-elevation", 800, 1800, "", 50,
+      {"AW",
+       "2",
+       "fix-window-elevation",
+       800,
+       1800,
+       "",
+       50,
        {"階段室", "はめ殺し窓", "2", "アルミ", "シルバー", "網入り型板ガラス", "防火設備", "（網入り）"}},
-      {"AW", "3", "casement-window-elevation", 600, 900, "1", 50,
+      {"AW",
+       "3",
+       "casement-window-elevation",
+       600,
+       900,
+       "1",
+       50,
        {"浴室", "片開き窓", "1", "アルミ", "ステンカラー", "型板ガラス", "ハンドル"}},
-      {"AW", "4", "pivot-window-elevation", 700, 700, "", 50,
+      {"AW",
+       "4",
+       "pivot-window-elevation",
+       700,
+       700,
+       "",
+       50,
        {"納戸", "すべり出し窓", "2", "アルミ", "シルバー", "透明ガラス", "オペレーター"}},
-      {"AW", "5", "double-casement-window-elevation", 1200, 1000, "", 50,
+      {"AW",
+       "5",
+       "double-casement-window-elevation",
+       1200,
+       1000,
+       "",
+       50,
        {"和室", "両開き窓", "1", "アルミ", "ブロンズ", "複層ガラス", "ハンドル"}},
-      {"AW", "6", "sliding-window-elevation", 3600, 2000, "", 100,
+      {"AW",
+       "6",
+       "sliding-window-elevation",
+       3600,
+       2000,
+       "",
+       100,
        {"居間", "引違い窓", "1", "アルミ", "シルバー", "複層ガラス", "クレセント", "大開口（姿図は縮小）"}},
-      {"SD", "1", "swing-door-elevation", 800, 2000, "0", 50,
+      {"SD",
+       "1",
+       "swing-door-elevation",
+       800,
+       2000,
+       "0",
+       50,
        {"玄関", "片開き戸", "1", "スチール", "焼付塗装", "レバーハンドル, ドアクローザー", "防火設備"}},
-      {"WD", "1", "swing-door-elevation", 750, 2000, "1", 50,
+      {"WD",
+       "1",
+       "swing-door-elevation",
+       750,
+       2000,
+       "1",
+       50,
        {"洋室", "片開き戸", "3", "木製", "突板 クリア塗装", "レバーハンドル"}},
-      {"WD", "2", "sliding-door-elevation", 800, 2000, "", 50, {"便所", "片引き戸", "2", "木製", "突板 クリア塗装", "引手・鎌錠"}},
-      {"WD", "3", "double-door-elevation", 1600, 2000, "", 50,
+      {"WD",
+       "2",
+       "sliding-door-elevation",
+       800,
+       2000,
+       "",
+       50,
+       {"便所", "片引き戸", "2", "木製", "突板 クリア塗装", "引手・鎌錠"}},
+      {"WD",
+       "3",
+       "double-door-elevation",
+       1600,
+       2000,
+       "",
+       50,
        {"収納", "両開き戸", "1", "木製", "ポリ合板", "つまみ・マグネットキャッチ"}},
   };
   return rows;
@@ -180,7 +241,8 @@ TEST_F(SampleSchedule, PropertyTextsStandInTheirCells) {
     std::vector<std::string> cells;
     for (const auto& [negativeY, value] : placed) {
       const double y = -negativeY;
-      const auto below = std::find_if(column.rowLines.begin(), column.rowLines.end(), [&](double line) { return line < y; });
+      const auto below =
+          std::find_if(column.rowLines.begin(), column.rowLines.end(), [&](double line) { return line < y; });
       ASSERT_NE(below, column.rowLines.begin());
       byRow[static_cast<std::size_t>(below - column.rowLines.begin()) - 1].push_back(value);
       cells.push_back(value);
@@ -202,7 +264,8 @@ TEST_F(SampleSchedule, FramesShowTheirPageAndTheQuantityTotals) {
       const cad::Text* nearest = nullptr;
       for (const cad::Entity* e : OnLayer(kTextLayer)) {
         const auto& v = std::get<cad::Text>(e->shape);
-        if (test::Near(v.point.y, t.point.y) && v.point.x > t.point.x && (!nearest || v.point.x < nearest->point.x)) nearest = &v;
+        if (test::Near(v.point.y, t.point.y) && v.point.x > t.point.x && (!nearest || v.point.x < nearest->point.x))
+          nearest = &v;
       }
       if (nearest) found.emplace_back(t.point.x, nearest->value);
     }

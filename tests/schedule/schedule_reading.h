@@ -96,7 +96,8 @@ class ScheduleReading {
     auto inColumn = [&](const cad::Point& p) { return p.x > centre.x - half && p.x < centre.x + half; };
     std::vector<std::pair<double, std::string>> markTexts;
     for (const cad::Entity* e : OnLayer(kMarkLayer)) {
-      if (auto* t = std::get_if<cad::Text>(&e->shape); t && std::hypot(t->point.x - centre.x, t->point.y - centre.y) < radius) {
+      if (auto* t = std::get_if<cad::Text>(&e->shape);
+          t && std::hypot(t->point.x - centre.x, t->point.y - centre.y) < radius) {
         markTexts.emplace_back(-t->point.y, t->value);
       }
     }
@@ -105,8 +106,8 @@ class ScheduleReading {
     std::set<double, std::greater<>> lines;
     for (const cad::Entity* e : OnLayer(kTableLayer)) {
       const auto& l = std::get<cad::Line>(e->shape);
-      if (Near(l.start.y, l.end.y) && std::min(l.start.x, l.end.x) < centre.x && std::max(l.start.x, l.end.x) > centre.x &&
-          std::fabs(l.start.y - centre.y) < 600 * scale_) {
+      if (Near(l.start.y, l.end.y) && std::min(l.start.x, l.end.x) < centre.x &&
+          std::max(l.start.x, l.end.x) > centre.x && std::fabs(l.start.y - centre.y) < 600 * scale_) {
         lines.insert(l.start.y);
       }
     }
@@ -117,7 +118,8 @@ class ScheduleReading {
     }
     const auto above = std::find_if(lines.rbegin(), lines.rend(), [&](double y) { return y > centre.y; });
     if (above != lines.rend()) column.rowLines.push_back(*above);
-    for (std::size_t i = 0; i < below.size() && column.rowLines.size() < kRowCount + 1; ++i) column.rowLines.push_back(below[i]);
+    for (std::size_t i = 0; i < below.size() && column.rowLines.size() < kRowCount + 1; ++i)
+      column.rowLines.push_back(below[i]);
     if (column.rowLines.size() != kRowCount + 1) return column;
     const double pictureTop = column.rowLines[kPictureRow], pictureBottom = column.rowLines[kPictureRow + 1];
     for (const cad::Entity& e : drawing_.entities()) {
@@ -139,7 +141,8 @@ class ScheduleReading {
         if (Near(dy, 0) && (!column.widthLine || dx > std::fabs(column.widthLine->end.x - column.widthLine->start.x))) {
           column.widthLine = l;
         }
-        if (Near(dx, 0) && (!column.heightLine || dy > std::fabs(column.heightLine->end.y - column.heightLine->start.y))) {
+        if (Near(dx, 0) &&
+            (!column.heightLine || dy > std::fabs(column.heightLine->end.y - column.heightLine->start.y))) {
           column.heightLine = l;
         }
       } else {
@@ -158,14 +161,16 @@ class ScheduleReading {
 // lies left of its base point) at the foot of the height's.
 inline ::testing::AssertionResult IsTheDialogsDraw(const ScheduleReading& reading, const Column& column,
                                                    const cad::Drawing& dialog, double k) {
-  if (column.widthLine == nullptr || column.heightLine == nullptr) return ::testing::AssertionFailure() << "no dimension lines";
+  if (column.widthLine == nullptr || column.heightLine == nullptr)
+    return ::testing::AssertionFailure() << "no dimension lines";
   const cad::Extents extents = cad::DrawingExtents(dialog);
   const double width = std::fabs(column.widthLine->end.x - column.widthLine->start.x) / k;
   const double openingLeft = extents.min.x + extents.max.x < 0 ? -width : 0;
   const cad::Point base{std::min(column.widthLine->start.x, column.widthLine->end.x) - openingLeft * k,
                         std::min(column.heightLine->start.y, column.heightLine->end.y)};
   if (column.elevation.size() != dialog.entities().size()) {
-    return ::testing::AssertionFailure() << column.elevation.size() << " entities, the dialog draws " << dialog.entities().size();
+    return ::testing::AssertionFailure() << column.elevation.size() << " entities, the dialog draws "
+                                         << dialog.entities().size();
   }
   for (const cad::Entity& expected : dialog.entities()) {
     const cad::Shape placed = Placed(expected.shape, base, k);

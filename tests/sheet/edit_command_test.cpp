@@ -72,7 +72,7 @@ TEST(EditCommand, ObjectsAreAskedForWhenNoneWereSelected) {
   cad::Drawing drawing = Plan();
   EditCommand copy(EditVerb::Copy, drawing, {});
   EXPECT_EQ(copy.asks(), EditAsk::Objects);
-  EXPECT_FALSE(copy.Enter());  // nothing selected yet: asks again
+  EXPECT_FALSE(copy.Enter());       // nothing selected yet: asks again
   EXPECT_EQ(copy.Select({3}), 0u);  // on a locked layer
   EXPECT_EQ(copy.Select({0, 1}), 3u);
   ASSERT_TRUE(copy.Enter());
@@ -153,9 +153,9 @@ TEST(EditCommand, DistanceMeasuresAndChangesNothing) {
 
 TEST(EditCommand, VerbsByNameAndAlias) {
   const std::pair<const char*, std::optional<EditVerb>> cases[] = {
-      {"m", EditVerb::Move},      {"_MOVE", EditVerb::Move},   {"co", EditVerb::Copy},
-      {"CP", EditVerb::Copy},     {"ro", EditVerb::Rotate},    {"MIRROR", EditVerb::Mirror},
-      {" di ", EditVerb::Distance}, {"LINE", std::nullopt},     {"", std::nullopt},
+      {"m", EditVerb::Move},        {"_MOVE", EditVerb::Move}, {"co", EditVerb::Copy},
+      {"CP", EditVerb::Copy},       {"ro", EditVerb::Rotate},  {"MIRROR", EditVerb::Mirror},
+      {" di ", EditVerb::Distance}, {"LINE", std::nullopt},    {"", std::nullopt},
   };
   for (const auto& [word, verb] : cases) EXPECT_EQ(EditVerbOf(word), verb) << word;
 }

@@ -40,8 +40,8 @@ TEST(WallOpening, CutsBothFacesBetweenTheJambsAtAnyAngle) {
     ASSERT_EQ(opening.whyNot, "") << turn;
     EXPECT_EQ(opening.erase, (std::vector<std::size_t>{0, 1})) << turn;
     const PlaneMap map = Turning({0, 0}, turn);
-    const std::vector<cad::Line> expected = {{{-2000, 0}, {1000, 0}}, {{1600, 0}, {3000, 0}},
-                                             {{1000, -180}, {-2000, -180}}, {{3000, -180}, {1600, -180}}};
+    const std::vector<cad::Line> expected = {
+        {{-2000, 0}, {1000, 0}}, {{1600, 0}, {3000, 0}}, {{1000, -180}, {-2000, -180}}, {{3000, -180}, {1600, -180}}};
     ASSERT_EQ(opening.add.size(), expected.size()) << turn;
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const auto& line = std::get<cad::Line>(opening.add[i].shape);

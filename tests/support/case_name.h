@@ -9,7 +9,8 @@
 
 namespace kobaru::test {
 
-inline std::string CaseName(std::string_view figure, const std::vector<std::pair<std::string, std::string>>& sets = {}) {
+inline std::string CaseName(std::string_view figure,
+                            const std::vector<std::pair<std::string, std::string>>& sets = {}) {
   std::string name(figure);
   for (const auto& [control, text] : sets) name += "_" + control + "_" + text;
   for (char& c : name) {

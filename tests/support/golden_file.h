@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -76,8 +76,8 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& written, cons
   }
   const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (written == kept) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the output differs from tests/" << path << " ("
-                                       << written.size() << " bytes written, " << kept.size() << " kept) at "
+  return ::testing::AssertionFailure() << "the output differs from tests/" << path << " (" << written.size()
+                                       << " bytes written, " << kept.size() << " kept) at "
                                        << FirstDifferingLine(kept, written)
                                        << "\n(when the change is meant: KOBARU_UPDATE_GOLDENS=1 writes the output "
                                           "into the file; read its whole diff before committing it)";

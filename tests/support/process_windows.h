@@ -60,7 +60,8 @@ inline void Drain(HANDLE pipe, std::string& sink) {
 
 inline ProcessRun RunProcess(const std::vector<std::string>& args, const ProcessOptions& options = {}) {
   std::wstring commandLine;
-  for (const std::string& arg : args) commandLine += (commandLine.empty() ? L"" : L" ") + detail::Quoted(detail::Wide(arg));
+  for (const std::string& arg : args)
+    commandLine += (commandLine.empty() ? L"" : L" ") + detail::Quoted(detail::Wide(arg));
 
   std::map<std::wstring, std::wstring> variables;
   if (wchar_t* block = GetEnvironmentStringsW()) {
@@ -93,7 +94,8 @@ inline ProcessRun RunProcess(const std::vector<std::string>& args, const Process
     output = CreateFileW(detail::Wide(options.outputFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                          CREATE_ALWAYS, 0, nullptr);
   }
-  HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+  HANDLE input =
+      CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;

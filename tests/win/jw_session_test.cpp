@@ -73,16 +73,15 @@ TEST_P(JwDraw, WritesWhatKobaruJwWritesForTheSameTexts) {
   EXPECT_FALSE(session.dialog()->open());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Figures, JwDraw,
-    ::testing::Values(DrawCase{"group1-100-hp1.txt", "fix-window-plan", {}},
-                      DrawCase{"group1-100-hp1.txt", "fix-window-plan", {{"Text1", "1234"}}},
-                      DrawCase{"group2-50.txt", "double-swing-door-plan", {{"Text1", "1650"}}},
-                      DrawCase{"groupA-200-down.txt", "swing-door-plan", {{"Text1", "900"}}},
-                      DrawCase{"group2-50.txt", "level-symbol", {}},
-                      DrawCase{"group1-100-hp1.txt", "fitting-mark", {}},
-                      DrawCase{"group2-50.txt", "stair-section", {}}),
-    [](const auto& info) { return kobaru::test::CaseName(info.param.figure, info.param.typed); });
+INSTANTIATE_TEST_SUITE_P(Figures, JwDraw,
+                         ::testing::Values(DrawCase{"group1-100-hp1.txt", "fix-window-plan", {}},
+                                           DrawCase{"group1-100-hp1.txt", "fix-window-plan", {{"Text1", "1234"}}},
+                                           DrawCase{"group2-50.txt", "double-swing-door-plan", {{"Text1", "1650"}}},
+                                           DrawCase{"groupA-200-down.txt", "swing-door-plan", {{"Text1", "900"}}},
+                                           DrawCase{"group2-50.txt", "level-symbol", {}},
+                                           DrawCase{"group1-100-hp1.txt", "fitting-mark", {}},
+                                           DrawCase{"group2-50.txt", "stair-section", {}}),
+                         [](const auto& info) { return kobaru::test::CaseName(info.param.figure, info.param.typed); });
 
 TEST(JwSession, EnterDrawsAsTheButtonDoes) {
   test::QuietWindows quiet;
@@ -145,7 +144,8 @@ TEST(JwSession, AFieldThatIsNoNumberIsRefusedByNameAndNothingIsWritten) {
   SetWindowTextW(session.dialog()->Control(width.control), L"1500");
   test::Click(ButtonOf(session, ButtonRole::Draw));
   EXPECT_EQ(session.status(), kWinDone);
-  EXPECT_EQ(ScratchFolder::Read(path), RunJw("group1-100-hp1.txt", {"fix-window-plan", "--set", width.control + "=1500"}).bytes);
+  EXPECT_EQ(ScratchFolder::Read(path),
+            RunJw("group1-100-hp1.txt", {"fix-window-plan", "--set", width.control + "=1500"}).bytes);
 }
 
 TEST(JwSession, AMissingFileIsNamedAndNothingIsMade) {

@@ -20,7 +20,8 @@ class QuietWindows {
   QuietWindows() : config_("win-config") {
     old_ = _wgetenv(L"APPDATA") != nullptr ? _wgetenv(L"APPDATA") : L"";
     _wputenv_s(L"APPDATA", platform::windows::Wide(config_.File("")).c_str());
-    TakeMessages([this](const std::string& caption, const std::string& text) { messages.push_back(caption + ": " + text); });
+    TakeMessages(
+        [this](const std::string& caption, const std::string& text) { messages.push_back(caption + ": " + text); });
   }
   ~QuietWindows() {
     TakeMessages({});

@@ -51,8 +51,8 @@ void DrawSlidingWindowDetail(DrawFrame& f) {
 
 const DialogSpec& SlidingWindowDetailDialog() {
   static const DialogSpec dialog = detail50::WindowDetailDialog(
-      "frmW1_50", "平面詳細図用\u3000＜引き違い窓＞\u3000平面図", {"mnuHikiW50", "1/50 引違窓", MenuGroup::Detail50, 10},
-      "sliding-window-detail", DrawSlidingWindowDetail);
+      "frmW1_50", "平面詳細図用\u3000＜引き違い窓＞\u3000平面図",
+      {"mnuHikiW50", "1/50 引違窓", MenuGroup::Detail50, 10}, "sliding-window-detail", DrawSlidingWindowDetail);
   return dialog;
 }
 

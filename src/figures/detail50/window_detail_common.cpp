@@ -1,6 +1,5 @@
 #include "figures/detail50/window_detail_common.h"
 
-
 namespace kobaru::detail50 {
 
 WindowDetailInputs ReadWindowDetail(const DrawFrame& f) {

@@ -38,17 +38,27 @@ const DialogSpec& WoodDoorDetailDialog() {
       .form = "frmW6_51",
       .caption = "平面詳細図用\u3000＜片開き扉＞\u3000木製ドア",
       .menu = {.name = "mnuHiraD51", .caption = "1/50 片開き扉(WD)", .group = MenuGroup::Detail50, .position = 40},
-      .fields = {
-          detail50::DoorWidthField(),
-          {.control = "Text5", .symbol = "D", .label = "D：壁厚", .tooltip = "壁厚を記入", .defaultText = "70", .at = {240, 960, 900, 300}},
-          AngleField("Text3", detail50::kDoorAnglePlace),
-      },
-      .groups = {detail50::HingeDetailGroup(), LayerGroup("Text2", "レイヤを選択", "Option2", detail50::kLayerGroupPlace, 2)},
+      .fields =
+          {
+              detail50::DoorWidthField(),
+              {.control = "Text5",
+               .symbol = "D",
+               .label = "D：壁厚",
+               .tooltip = "壁厚を記入",
+               .defaultText = "70",
+               .at = {240, 960, 900, 300}},
+              AngleField("Text3", detail50::kDoorAnglePlace),
+          },
+      .groups = {detail50::HingeDetailGroup(),
+                 LayerGroup("Text2", "レイヤを選択", "Option2", detail50::kLayerGroupPlace, 2)},
       // The wall lies between y = 0 and y = -D, the jambs 15 beyond both faces.
-      .figures = {{.slug = "wood-door-detail", .generate = DrawWoodDoorDetail, .reads = {"Text1", "Text4", "Text5"},
-                   .sketch = {.at = detail50::kDoorSketchPlace,
-                              .marks = {{.control = "Text1", .side = MarkSide::Below, .from = 0, .to = Field("Text1")},
-                                        {.control = "Text5", .side = MarkSide::Left, .from = 0, .to = -Field("Text5")}}}}},
+      .figures =
+          {{.slug = "wood-door-detail",
+            .generate = DrawWoodDoorDetail,
+            .reads = {"Text1", "Text4", "Text5"},
+            .sketch = {.at = detail50::kDoorSketchPlace,
+                       .marks = {{.control = "Text1", .side = MarkSide::Below, .from = 0, .to = Field("Text1")},
+                                 {.control = "Text5", .side = MarkSide::Left, .from = 0, .to = -Field("Text5")}}}}},
       .buttons = DetailButtons(),
       .client = detail50::kDetailClient,
   };

@@ -28,7 +28,10 @@ const DialogSpec& CasementWindowElevationDialog() {
       .menu = {.name = "mnuSgata3", .caption = "片開き窓 姿図", .group = MenuGroup::Elevation, .position = 30},
       .fields = {ElevationWidthField("800"), WindowHeightField("900")},
       .groups = {ElevationHingeGroup(1), ElevationLayerGroup("Text4", "Option2")},
-      .figures = {{.slug = "casement-window-elevation", .generate = DrawCasementWindowElevation, .reads = {"Text1", "Text2", "Text3"}, .sketch = ElevationSketch()}},
+      .figures = {{.slug = "casement-window-elevation",
+                   .generate = DrawCasementWindowElevation,
+                   .reads = {"Text1", "Text2", "Text3"},
+                   .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
       .client = kElevationClient,
   };

@@ -13,10 +13,10 @@ void DrawDoubleCasementWindowElevation(DrawFrame& f) {
   const double H = f.Number("Text2");
 
   WindowSurround(f, W, H);
-  f.Send(Compose("LINE @80,65 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   @{},{} @0,{}   "
-                 "@40,40 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   ",
-                 {H - 80, W / 2 - 80, -H + 80, -W / 2 + 80, W / 2 - 40, H - 40, -H, H - 80, W / 2 - 80, -H + 80,
-                  -W / 2 + 80}));
+  f.Send(Compose(
+      "LINE @80,65 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   @{},{} @0,{}   "
+      "@40,40 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   ",
+      {H - 80, W / 2 - 80, -H + 80, -W / 2 + 80, W / 2 - 40, H - 40, -H, H - 80, W / 2 - 80, -H + 80, -W / 2 + 80}));
   f.UseLayer(LayerKey::LayerSwingChain);
   f.Last(Compose("LINE @-40,-40 @{},{}   @0,0 @{},{}   @0,0 @{},{}   @0,0 @{},{}  ",
                  {-W / 2, H / 2, W / 2, H / 2, W / 2, -H / 2, -W / 2, -H / 2}));
@@ -31,7 +31,10 @@ const DialogSpec& DoubleCasementWindowElevationDialog() {
       .menu = {.name = "mnuSugata6", .caption = "両開窓 姿図", .group = MenuGroup::Elevation, .position = 50},
       .fields = {ElevationWidthField("1200"), WindowHeightField("1200")},
       .groups = {ElevationLayerGroup("Text3", "Option1")},
-      .figures = {{.slug = "double-casement-window-elevation", .generate = DrawDoubleCasementWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
+      .figures = {{.slug = "double-casement-window-elevation",
+                   .generate = DrawDoubleCasementWindowElevation,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
       .client = kElevationClient,
   };

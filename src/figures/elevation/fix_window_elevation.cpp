@@ -27,7 +27,10 @@ const DialogSpec& FixWindowElevationDialog() {
       .menu = {.name = "mnuSugata2", .caption = "FIX窓 姿図", .group = MenuGroup::Elevation, .position = 20},
       .fields = {ElevationWidthField("1800"), WindowHeightField("900")},
       .groups = {ElevationLayerGroup("Text3", "Option1")},
-      .figures = {{.slug = "fix-window-elevation", .generate = DrawFixWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
+      .figures = {{.slug = "fix-window-elevation",
+                   .generate = DrawFixWindowElevation,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
       .client = kElevationClient,
   };

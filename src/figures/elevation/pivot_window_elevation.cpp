@@ -28,7 +28,10 @@ const DialogSpec& PivotWindowElevationDialog() {
       .menu = {.name = "mnuSugata5", .caption = "回転窓 姿図", .group = MenuGroup::Elevation, .position = 40},
       .fields = {ElevationWidthField("1200"), WindowHeightField("1200")},
       .groups = {ElevationLayerGroup("Text3", "Option1")},
-      .figures = {{.slug = "pivot-window-elevation", .generate = DrawPivotWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
+      .figures = {{.slug = "pivot-window-elevation",
+                   .generate = DrawPivotWindowElevation,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
       .client = kElevationClient,
   };

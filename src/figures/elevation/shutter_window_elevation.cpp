@@ -38,7 +38,10 @@ const DialogSpec& ShutterWindowElevationDialog() {
       .menu = {.name = "mnuSugata16", .caption = "シャッター付窓 姿図", .group = MenuGroup::Elevation, .position = 130},
       .fields = {ElevationWidthField("1800"), WindowHeightField("1800")},
       .groups = {ElevationLayerGroup("Text3", "Option1")},
-      .figures = {{.slug = "shutter-window-elevation", .generate = DrawShutterWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
+      .figures = {{.slug = "shutter-window-elevation",
+                   .generate = DrawShutterWindowElevation,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
       .client = kElevationClient,
   };

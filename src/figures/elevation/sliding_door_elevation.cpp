@@ -16,7 +16,8 @@ void DrawSlidingDoorElevation(DrawFrame& f) {
   f.UseLayer(LayerKey::LayerFittingOutline);
   f.Send(Compose("LINE @0,0 @0,{}   @0,0 @{},0   @0,0 @0,{}   ", {H, K * W, -H}));
   f.UseLayer(LayerKey::LayerFittingOutline);
-  f.Send(Compose("LINE @{},0 @0,{}   @0,0 @{},0   @0,0 @0,{}   ", {K * (-W) - 25 * K, H + 25, K * W + 50 * K, -H - 25}));
+  f.Send(
+      Compose("LINE @{},0 @0,{}   @0,0 @{},0   @0,0 @0,{}   ", {K * (-W) - 25 * K, H + 25, K * W + 50 * K, -H - 25}));
   f.UseLayer(LayerKey::LayerFittingDotted);
   f.Send(Compose("LINE @0,{} @{},0   @0,0 @0,{}   ", {H + 25, K * W, -H - 25}));
   f.UseLayer(LayerKey::LayerFittingDotted);
@@ -33,11 +34,15 @@ const DialogSpec& SlidingDoorElevationDialog() {
       .caption = "展開図用\u3000＜片引扉＞\u3000姿図",
       .menu = {.name = "mnuSugata9", .caption = "引き戸 姿図", .group = MenuGroup::Elevation, .position = 80},
       .fields = {ElevationWidthField("800"), DoorHeightField("1800")},
-      .groups = {
-          SlideDirectionGroup("Text3", "Option1", ElevationGroupPlace(1)),
-          ElevationLayerGroup("Text4", "Option2"),
-      },
-      .figures = {{.slug = "sliding-door-elevation", .generate = DrawSlidingDoorElevation, .reads = {"Text1", "Text2", "Text3"}, .sketch = ElevationSketch(Field("Text3") * Field("Text1"))}},
+      .groups =
+          {
+              SlideDirectionGroup("Text3", "Option1", ElevationGroupPlace(1)),
+              ElevationLayerGroup("Text4", "Option2"),
+          },
+      .figures = {{.slug = "sliding-door-elevation",
+                   .generate = DrawSlidingDoorElevation,
+                   .reads = {"Text1", "Text2", "Text3"},
+                   .sketch = ElevationSketch(Field("Text3") * Field("Text1"))}},
       .buttons = StandardButtons(),
       .client = kElevationClient,
   };

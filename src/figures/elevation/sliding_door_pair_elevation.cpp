@@ -34,7 +34,10 @@ const DialogSpec& SlidingDoorPairElevationDialog() {
       .menu = {.name = "mnuSugata10", .caption = "引違戸 姿図", .group = MenuGroup::Elevation, .position = 90},
       .fields = {ElevationWidthField("1690"), DoorHeightField("2000")},
       .groups = {ElevationLayerGroup("Text3", "Option1")},
-      .figures = {{.slug = "sliding-door-pair-elevation", .generate = DrawSlidingDoorPairElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
+      .figures = {{.slug = "sliding-door-pair-elevation",
+                   .generate = DrawSlidingDoorPairElevation,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
       .client = kElevationClient,
   };

@@ -26,7 +26,10 @@ const DialogSpec& SlidingWindowElevationDialog() {
       .menu = {.name = "mnuSgata1", .caption = "引違窓 姿図", .group = MenuGroup::Elevation, .position = 10},
       .fields = {ElevationWidthField("1800"), WindowHeightField("1800")},
       .groups = {ElevationLayerGroup("Text3", "Option1")},
-      .figures = {{.slug = "sliding-window-elevation", .generate = DrawSlidingWindowElevation, .reads = {"Text1", "Text2"}, .sketch = ElevationSketch()}},
+      .figures = {{.slug = "sliding-window-elevation",
+                   .generate = DrawSlidingWindowElevation,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
       .client = kElevationClient,
   };

@@ -19,7 +19,8 @@ void DrawSwingDoorElevation(DrawFrame& f) {
 
   DoorStopFrameAndCasing(f, W, H, S);
   f.UseLayer(LayerKey::LayerSwingChain);
-  f.Last(Compose("LINE @{},0 @{},{}   @0,0 @{},{}  ", {-P - 25, -W - 30 + P + P, H / 2 + 7.5, W + 30 - P - P, H / 2 + 7.5}));
+  f.Last(Compose("LINE @{},0 @{},{}   @0,0 @{},{}  ",
+                 {-P - 25, -W - 30 + P + P, H / 2 + 7.5, W + 30 - P - P, H / 2 + 7.5}));
 }
 
 }  // namespace
@@ -28,16 +29,29 @@ const DialogSpec& SwingDoorElevationDialog() {
   static const DialogSpec dialog{
       .form = "frmW6_50_2",
       .caption = "展開図用\u3000＜片開扉＞\u3000姿図",
-      .menu = {.name = "mnuSugata7", .caption = "片開き扉 姿図", .group = MenuGroup::Elevation, .position = 60, .separatorBefore = "mnuZ5"},
+      .menu = {.name = "mnuSugata7",
+               .caption = "片開き扉 姿図",
+               .group = MenuGroup::Elevation,
+               .position = 60,
+               .separatorBefore = "mnuZ5"},
       .fields = {ElevationWidthField("800"), DoorHeightField("1800")},
-      .groups = {
-          ElevationHingeGroup(2),
-          {.caption = "戸当り", .tooltip = "戸当りの有無", .stateControls = {"Text4"},
-           .options = {{"Option2(0)", "無し", "扉の表側の場合", {"0"}}, {"Option2(1)", "有り", "扉の裏側の場合", {"1"}}},
-           .start = 0, .at = ElevationGroupPlace(1)},
-          ElevationLayerGroup("Text5", "Option3"),
-      },
-      .figures = {{.slug = "swing-door-elevation", .generate = DrawSwingDoorElevation, .reads = {"Text1", "Text2", "Text3", "Text4"}, .frame = {.lastTextOp = LinkOp::SendCommand}, .sketch = ElevationSketch()}},
+      .groups =
+          {
+              ElevationHingeGroup(2),
+              {.caption = "戸当り",
+               .tooltip = "戸当りの有無",
+               .stateControls = {"Text4"},
+               .options = {{"Option2(0)", "無し", "扉の表側の場合", {"0"}},
+                           {"Option2(1)", "有り", "扉の裏側の場合", {"1"}}},
+               .start = 0,
+               .at = ElevationGroupPlace(1)},
+              ElevationLayerGroup("Text5", "Option3"),
+          },
+      .figures = {{.slug = "swing-door-elevation",
+                   .generate = DrawSwingDoorElevation,
+                   .reads = {"Text1", "Text2", "Text3", "Text4"},
+                   .frame = {.lastTextOp = LinkOp::SendCommand},
+                   .sketch = ElevationSketch()}},
       .buttons = StandardButtons(),
       .client = kElevationClient,
   };

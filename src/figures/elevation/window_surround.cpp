@@ -23,9 +23,10 @@ void SingleSashGlass(DrawFrame& f, double W, double H) {
 }
 
 void SlidingSashes(DrawFrame& f, double W, double H) {
-  f.Send(Compose("LINE @80,65 @0,{}   @0,0 @{},0   @0,40 @0,{}   @0,40 @{},0   "
-                 "@{},0 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   ",
-                 {H - 80, W / 2 - 60, -H, -W / 2 + 60, W / 2 - 20, H - 80, W / 2 - 60, -H + 80, -W / 2 + 60}));
+  f.Send(
+      Compose("LINE @80,65 @0,{}   @0,0 @{},0   @0,40 @0,{}   @0,40 @{},0   "
+              "@{},0 @0,{}   @0,0 @{},0   @0,0 @0,{}   @0,0 @{},0   ",
+              {H - 80, W / 2 - 60, -H, -W / 2 + 60, W / 2 - 20, H - 80, W / 2 - 60, -H + 80, -W / 2 + 60}));
 }
 
 }  // namespace kobaru

@@ -24,7 +24,10 @@ const DialogSpec& DoubleCasementWindowPlanDialog() {
       .menu = {.name = "mnuRyoW100", .caption = "1/100 両開窓", .group = MenuGroup::Plan100, .position = 50},
       .fields = plan100::OpeningFields("1200", plan100::UnhingedPlaces()),
       .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
-      .figures = {{.slug = "double-casement-window-plan", .generate = DrawDoubleCasementWindowPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces())}},
+      .figures = {{.slug = "double-casement-window-plan",
+                   .generate = DrawDoubleCasementWindowPlan,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = plan100::PlanSketch(plan100::UnhingedPlaces())}},
       .buttons = StandardButtons(),
       .client = plan100::UnhingedPlaces().client,
   };

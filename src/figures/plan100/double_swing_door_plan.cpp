@@ -23,7 +23,10 @@ const DialogSpec& DoubleSwingDoorPlanDialog() {
       .menu = {.name = "mnuRyoD100", .caption = "1/100 両開扉", .group = MenuGroup::Plan100, .position = 70},
       .fields = plan100::OpeningFields("1200", plan100::UnhingedPlaces()),
       .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
-      .figures = {{.slug = "double-swing-door-plan", .generate = DrawDoubleSwingDoorPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces())}},
+      .figures = {{.slug = "double-swing-door-plan",
+                   .generate = DrawDoubleSwingDoorPlan,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = plan100::PlanSketch(plan100::UnhingedPlaces())}},
       .buttons = StandardButtons(),
       .client = plan100::UnhingedPlaces().client,
   };

@@ -27,7 +27,10 @@ const DialogSpec& FixWindowPlanDialog() {
       .menu = {.name = "mnuFix100", .caption = "1/100 FIX窓", .group = MenuGroup::Plan100, .position = 20},
       .fields = plan100::OpeningFields("600", plan100::UnhingedPlaces()),
       .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
-      .figures = {{.slug = "fix-window-plan", .generate = DrawFixWindowPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
+      .figures = {{.slug = "fix-window-plan",
+                   .generate = DrawFixWindowPlan,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
       .buttons = StandardButtons(),
       .client = plan100::UnhingedPlaces().client,
   };

@@ -22,7 +22,8 @@ void DrawFoldingDoorPlan(DrawFrame& f) {
   RelativePen pen(plan100::JambsEnd(o));
 
   Run zigzag;
-  for (int k = 0; k <= static_cast<int>(leaves); ++k) zigzag.push_back(m(Pt{k * leaf * 3 / 5, k % 2 == 1 ? leaf * 4 / 5 : 0}));
+  for (int k = 0; k <= static_cast<int>(leaves); ++k)
+    zigzag.push_back(m(Pt{k * leaf * 3 / 5, k % 2 == 1 ? leaf * 4 / 5 : 0}));
   const Pt closed{leaf, 0};
   const Pt folded{0, leaf};
 
@@ -46,14 +47,21 @@ const DialogSpec& FoldingDoorPlanDialog() {
       .caption = "一般図用\u3000＜折れ戸＞\u3000平面図",
       .menu = {.name = "mnuOreD100", .caption = "1/100 折れ戸", .group = MenuGroup::Plan100, .position = 110},
       .fields = plan100::OpeningFields("800", plan100::HingedPlaces()),
-      .groups = {
-          plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。", plan100::HingedPlaces()),
-          {.caption = "枚数", .tooltip = "戸の枚数を選択", .stateControls = {"Text5"},
-           .options = {{"Option2(0)", "2枚", "2枚折れ戸", {"2"}}, {"Option2(1)", "4枚", "4枚折れ戸", {"4"}}},
-           .start = 0, .at = kLeavesGroup},
-          plan100::PlanLayerGroup("Text6", "Option3", plan100::HingedPlaces()),
-      },
-      .figures = {{.slug = "folding-door-plan", .generate = DrawFoldingDoorPlan, .reads = {"Text1", "Text2", "Text4", "Text5"}, .sketch = plan100::PlanSketch(plan100::HingedPlaces())}},
+      .groups =
+          {
+              plan100::HingeGroup("左側を吊り元にする。", "右側を吊り元にする。", plan100::HingedPlaces()),
+              {.caption = "枚数",
+               .tooltip = "戸の枚数を選択",
+               .stateControls = {"Text5"},
+               .options = {{"Option2(0)", "2枚", "2枚折れ戸", {"2"}}, {"Option2(1)", "4枚", "4枚折れ戸", {"4"}}},
+               .start = 0,
+               .at = kLeavesGroup},
+              plan100::PlanLayerGroup("Text6", "Option3", plan100::HingedPlaces()),
+          },
+      .figures = {{.slug = "folding-door-plan",
+                   .generate = DrawFoldingDoorPlan,
+                   .reads = {"Text1", "Text2", "Text4", "Text5"},
+                   .sketch = plan100::PlanSketch(plan100::HingedPlaces())}},
       .buttons = StandardButtons(),
       .client = plan100::HingedPlaces().client,
   };

@@ -21,8 +21,8 @@ void DrawPivotWindowPlan(DrawFrame& f) {
   // started from the sash's outer end; two spaces after its radius; then the arc about the middle
   // of the face y = -D, started from the first arc's end.
   f.Last(Compose("LINE @{},{} @0,{}  ARC @{},{} E @{},{} R {}  ARC @{},{} E @{},{} R {} ",
-                 {-W / 2, -W / 2 - D / 2, W + D, 0 + K / 2, 0 - K / 2, -W / 2, -W / 2 + K, W / 2,
-                  W / 2 - K, -W / 2 - D, W / 2, W / 2 - K, W / 2}));
+                 {-W / 2, -W / 2 - D / 2, W + D, 0 + K / 2, 0 - K / 2, -W / 2, -W / 2 + K, W / 2, W / 2 - K, -W / 2 - D,
+                  W / 2, W / 2 - K, W / 2}));
 }
 
 }  // namespace
@@ -33,8 +33,12 @@ const DialogSpec& PivotWindowPlanDialog() {
       .caption = "一般図用\u3000＜回転窓＞\u3000平面図",
       .menu = {.name = "mnuKai100", .caption = "1/100 回転窓", .group = MenuGroup::Plan100, .position = 40},
       .fields = plan100::OpeningFields("1200", plan100::HingedPlaces()),
-      .groups = {plan100::HingeGroup("吊り元を左側にする。", "吊り元を右側にする。", plan100::HingedPlaces()), plan100::PlanLayerGroup("Text5", "Option2", plan100::HingedPlaces())},
-      .figures = {{.slug = "pivot-window-plan", .generate = DrawPivotWindowPlan, .reads = {"Text1", "Text2", "Text4"}, .sketch = plan100::PlanSketch(plan100::HingedPlaces())}},
+      .groups = {plan100::HingeGroup("吊り元を左側にする。", "吊り元を右側にする。", plan100::HingedPlaces()),
+                 plan100::PlanLayerGroup("Text5", "Option2", plan100::HingedPlaces())},
+      .figures = {{.slug = "pivot-window-plan",
+                   .generate = DrawPivotWindowPlan,
+                   .reads = {"Text1", "Text2", "Text4"},
+                   .sketch = plan100::PlanSketch(plan100::HingedPlaces())}},
       .buttons = StandardButtons(),
       .client = plan100::HingedPlaces().client,
   };

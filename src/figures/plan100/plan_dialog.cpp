@@ -32,16 +32,31 @@ const PlanPlaces& UnhingedPlaces() {
 
 std::vector<FieldSpec> OpeningFields(const std::string& widthDefault, const PlanPlaces& places) {
   return {
-      {.control = "Text1", .symbol = "W", .label = "Ｗ：有効幅", .tooltip = "建具の有効寸法を記入する", .defaultText = widthDefault, .at = places.width},
-      {.control = "Text2", .symbol = "D", .label = "Ｄ：壁厚", .tooltip = "壁厚の寸法を記入する", .defaultText = "180", .at = places.wall},
+      {.control = "Text1",
+       .symbol = "W",
+       .label = "Ｗ：有効幅",
+       .tooltip = "建具の有効寸法を記入する",
+       .defaultText = widthDefault,
+       .at = places.width},
+      {.control = "Text2",
+       .symbol = "D",
+       .label = "Ｄ：壁厚",
+       .tooltip = "壁厚の寸法を記入する",
+       .defaultText = "180",
+       .at = places.wall},
       AngleField("Text3", places.angle),
   };
 }
 
 OptionGroupSpec HingeGroup(const std::string& leftTooltip, const std::string& rightTooltip, const PlanPlaces& places) {
-  return {.caption = "吊り元", .tooltip = "吊り元を選択", .stateControls = {"Text4"},
+  return {.caption = "吊り元",
+          .tooltip = "吊り元を選択",
+          .stateControls = {"Text4"},
           .options = {{"Option1(0)", "左側", leftTooltip, {"0"}}, {"Option1(1)", "右側", rightTooltip, {"1"}}},
-          .start = 0, .role = GroupRole::Hinge, .at = places.hinge, .columns = 2};
+          .start = 0,
+          .role = GroupRole::Hinge,
+          .at = places.hinge,
+          .columns = 2};
 }
 
 OptionGroupSpec PlanLayerGroup(const std::string& control, const std::string& optionControl, const PlanPlaces& places) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace kobaru::plan100 {
 
 Opening ReadOpening(const DrawFrame& f) { return {f.Number("Text1"), f.Number("Text2")}; }
@@ -21,9 +20,7 @@ std::string RightJambPoints(double W, double D) { return Compose("@{},{} @0,{}  
 
 std::string RightJamb(double W, double D) { return "LINE " + RightJambPoints(W, D); }
 
-std::string FaceLines(double W, double D) {
-  return Compose("LINE @{},{} @{},0   @0,{} @{},0  ", {-W, D, W, -D, -W});
-}
+std::string FaceLines(double W, double D) { return Compose("LINE @{},{} @{},0   @0,{} @{},0  ", {-W, D, W, -D, -W}); }
 
 std::string GlassLine(double W, double D) { return Compose("LINE @0,{} @{},0  ", {D / 2, W}); }
 
@@ -37,9 +34,8 @@ std::string HingedLeaf(double W, double D, double K) {
 }
 
 std::string PairedLeaves(double W, double D) {
-  return Compose(
-      "LINE @{},{} @0,{}  LINE @{},0 @0,{}  ARC @{},0 E @{},{} R {} ARC @{},0 E @{},{} R {} ",
-      {-W / 2, D + 30 + D / 2, W / 2, W, -W / 2, -W / 2, -W / 2, W / 2, W / 2, W, -W / 2, -W / 2, W / 2});
+  return Compose("LINE @{},{} @0,{}  LINE @{},0 @0,{}  ARC @{},0 E @{},{} R {} ARC @{},0 E @{},{} R {} ",
+                 {-W / 2, D + 30 + D / 2, W / 2, W, -W / 2, -W / 2, -W / 2, W / 2, W / 2, W, -W / 2, -W / 2, W / 2});
 }
 
 void DrawJambs(DrawFrame& f, const Opening& o) {

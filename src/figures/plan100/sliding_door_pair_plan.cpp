@@ -40,7 +40,10 @@ const DialogSpec& SlidingDoorPairPlanDialog() {
       .menu = {.name = "mnuHikiD100", .caption = "1/100 引違戸", .group = MenuGroup::Plan100, .position = 80},
       .fields = plan100::OpeningFields("1690", plan100::UnhingedPlaces()),
       .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
-      .figures = {{.slug = "sliding-door-pair-plan", .generate = DrawSlidingDoorPairPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
+      .figures = {{.slug = "sliding-door-pair-plan",
+                   .generate = DrawSlidingDoorPairPlan,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
       .buttons = StandardButtons(),
       .client = plan100::UnhingedPlaces().client,
   };

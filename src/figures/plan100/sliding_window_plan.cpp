@@ -24,7 +24,10 @@ const DialogSpec& SlidingWindowPlanDialog() {
       .menu = {.name = "mnuHikiW100", .caption = "1/100 引違窓", .group = MenuGroup::Plan100, .position = 10},
       .fields = plan100::OpeningFields("1800", plan100::UnhingedPlaces()),
       .groups = {plan100::PlanLayerGroup("Text4", "Option1", plan100::UnhingedPlaces())},
-      .figures = {{.slug = "sliding-window-plan", .generate = DrawSlidingWindowPlan, .reads = {"Text1", "Text2"}, .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
+      .figures = {{.slug = "sliding-window-plan",
+                   .generate = DrawSlidingWindowPlan,
+                   .reads = {"Text1", "Text2"},
+                   .sketch = plan100::PlanSketch(plan100::UnhingedPlaces(), 1800)}},
       .buttons = StandardButtons(),
       .client = plan100::UnhingedPlaces().client,
   };

@@ -59,36 +59,40 @@ std::vector<Verdict> StairVerdicts(const FieldTexts& fields, std::size_t use) {
   const bool riserOk = Micro(R) <= limits.riserMost;
   verdicts.push_back({"riser", R, NumberText(limits.riserMost), riserOk ? VerdictStatus::Ok : VerdictStatus::Violation,
                       riserOk ? "蹴上 " + NumberText(R) + " ≦ " + NumberText(limits.riserMost) + " mm（令第23条）"
-                              : "蹴上 " + NumberText(R) + " mm は建築基準法施行令第23条の上限 " + NumberText(limits.riserMost) +
-                                    " mm" + forUse + "を超えています。"});
+                              : "蹴上 " + NumberText(R) + " mm は建築基準法施行令第23条の上限 " +
+                                    NumberText(limits.riserMost) + " mm" + forUse + "を超えています。"});
 
   const bool treadOk = Micro(T) >= limits.treadLeast;
   verdicts.push_back({"tread", T, NumberText(limits.treadLeast), treadOk ? VerdictStatus::Ok : VerdictStatus::Violation,
                       treadOk ? "踏面 " + NumberText(T) + " ≧ " + NumberText(limits.treadLeast) + " mm（令第23条）"
-                              : "踏面 " + NumberText(T) + " mm は建築基準法施行令第23条の下限 " + NumberText(limits.treadLeast) +
-                                    " mm" + forUse + "に足りません。"});
+                              : "踏面 " + NumberText(T) + " mm は建築基準法施行令第23条の下限 " +
+                                    NumberText(limits.treadLeast) + " mm" + forUse + "に足りません。"});
 
   const bool landingOk = Micro(height) <= limits.landingAbove;
-  verdicts.push_back({"landing", height, NumberText(limits.landingAbove), landingOk ? VerdictStatus::Ok : VerdictStatus::Violation,
-                      landingOk ? "高さ " + Shown(height) + " ≦ " + NumberText(limits.landingAbove) + " mm：踊場不要（令第24条）"
-                                : "階段高さ（蹴上×段数）" + Shown(height) + " mm が " + NumberText(limits.landingAbove) +
-                                      " mm を超えるため、建築基準法施行令第24条により踊場が必要です" + forUse + "。"});
+  verdicts.push_back(
+      {"landing", height, NumberText(limits.landingAbove), landingOk ? VerdictStatus::Ok : VerdictStatus::Violation,
+       landingOk ? "高さ " + Shown(height) + " ≦ " + NumberText(limits.landingAbove) + " mm：踊場不要（令第24条）"
+                 : "階段高さ（蹴上×段数）" + Shown(height) + " mm が " + NumberText(limits.landingAbove) +
+                       " mm を超えるため、建築基準法施行令第24条により踊場が必要です" + forUse + "。"});
 
   const double step = 2 * R + T;
   const bool stepOk = Micro(step) >= kStepLeast && Micro(step) <= kStepMost;
   verdicts.push_back({"2R+T", step, NumberText(kStepLeast) + "-" + NumberText(kStepMost),
                       stepOk ? VerdictStatus::Ok : VerdictStatus::Advice,
                       stepOk ? "2R+T " + Shown(step) + " mm：推奨 550〜650 mm の内"
-                             : "2R+T = " + Shown(step) + " mm が推奨範囲 550〜650 mm の外です（住宅性能表示 高齢者等配慮対策等級3）。"});
+                             : "2R+T = " + Shown(step) +
+                                   " mm が推奨範囲 550〜650 mm の外です（住宅性能表示 高齢者等配慮対策等級3）。"});
 
   const double slope = Degrees(R, T);
   const double slopeLimit = Degrees(kSlopeRise, kSlopeRun);
   const bool slopeOk = Micro(R * kSlopeRun) <= Micro(T * kSlopeRise);
   const std::string angle = NumberText(std::round(slope * 100) / 100);
   const std::string limitAngle = NumberText(std::round(slopeLimit * 100) / 100);
-  verdicts.push_back({"slope", std::round(slope * 100) / 100, limitAngle, slopeOk ? VerdictStatus::Ok : VerdictStatus::Advice,
+  verdicts.push_back({"slope", std::round(slope * 100) / 100, limitAngle,
+                      slopeOk ? VerdictStatus::Ok : VerdictStatus::Advice,
                       slopeOk ? "勾配 " + angle + "° ≦ " + limitAngle + "°（22/21）"
-                              : "勾配 " + angle + "° は推奨の 22/21（" + limitAngle + "°）より急です（住宅性能表示 高齢者等配慮対策等級3）。"});
+                              : "勾配 " + angle + "° は推奨の 22/21（" + limitAngle +
+                                    "°）より急です（住宅性能表示 高齢者等配慮対策等級3）。"});
   return verdicts;
 }
 

@@ -47,8 +47,7 @@ void DrawStairSection(DrawFrame& f) {
     f.Send(tread);
   }
   f.UseLayer(LayerKey::LayerMetalwork);
-  f.Last(Compose("LINE @{},{} @{},{}  ",
-                 {Dir * (-1 * (T + K)), HH, Dir * (-1 * (T * (N - 1))), -1 * (R * (N - 1))}));
+  f.Last(Compose("LINE @{},{} @{},{}  ", {Dir * (-1 * (T + K)), HH, Dir * (-1 * (T * (N - 1))), -1 * (R * (N - 1))}));
 }
 
 }  // namespace kobaru

@@ -12,10 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -146,7 +146,8 @@ void SheetObjects(App& app, DrawingSheet& sheet) {
   sheet.canvas()->ShowWorld(QRectF(-800, -1000, 10600, 2000));
   Settle();
   Save(&sheet, "sheet_walls_opened");
-  const cad::Line& line = std::get<cad::Line>(sheet.drawing().entities().at(sheet.drawing().placements().at(1).firstEntity).shape);
+  const cad::Line& line =
+      std::get<cad::Line>(sheet.drawing().entities().at(sheet.drawing().placements().at(1).firstEntity).shape);
   sheet.canvas()->ShowWorld(QRectF(2700, -1300, 3000, 3400));
   sheet.SelectObjects({sheet.drawing().placements().at(1).firstEntity});
   Settle();
@@ -157,8 +158,9 @@ void SheetObjects(App& app, DrawingSheet& sheet) {
       menu->close();
     }
   });
-  QMouseEvent press(QEvent::MouseButtonPress, sheet.canvas()->ToView(line.start), sheet.canvas()->mapToGlobal(sheet.canvas()->ToView(line.start)),
-                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, sheet.canvas()->ToView(line.start),
+                    sheet.canvas()->mapToGlobal(sheet.canvas()->ToView(line.start)), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, sheet.canvas()->ToView(line.start),
                       sheet.canvas()->mapToGlobal(sheet.canvas()->ToView(line.start)), Qt::RightButton, Qt::NoButton,
                       Qt::NoModifier);
@@ -220,7 +222,8 @@ void ScheduleShots(App& app, DrawingSheet& sheet) {
   if (!QFile::exists(sample)) return;
   const QString bad = out.filePath("schedule_bad.csv");
   QFile file(bad);
-  if (file.open(QIODevice::WriteOnly)) file.write("符号,図種,W,H,数量\nAW-1,窓,1800,900,1\nAW-2,FIX窓 姿図,18OO,900,0\n");
+  if (file.open(QIODevice::WriteOnly))
+    file.write("符号,図種,W,H,数量\nAW-1,窓,1800,900,1\nAW-2,FIX窓 姿図,18OO,900,0\n");
   file.close();
   QString list = sample;
   app.scheduleQuestions().listPath = [&list](QWidget*) { return list; };
@@ -284,7 +287,8 @@ int main(int argc, char** argv) {
   app.ShowHelp();
   Settle();
   Save(app.helpWindow(), "help_index");
-  app.helpWindow()->browser()->setSource(QUrl::fromLocalFile(QString::fromStdString(HelpFolder() + "/swing-door-plan.html")));
+  app.helpWindow()->browser()->setSource(
+      QUrl::fromLocalFile(QString::fromStdString(HelpFolder() + "/swing-door-plan.html")));
   Save(app.helpWindow(), "help_swing-door-plan");
   app.helpWindow()->close();
 

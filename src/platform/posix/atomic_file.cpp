@@ -2,9 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <pthread.h>
 #include <limits.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,7 +74,8 @@ std::string TemporaryPrefix(const std::string& folder, const std::string& name) 
   if (limit <= 0) limit = NAME_MAX;
   constexpr std::size_t kSuffix = kTemporaryMark.size() + kRandomLetters;
   std::size_t keep = name.size();
-  const std::size_t room = static_cast<std::size_t>(limit) > 1 + kSuffix ? static_cast<std::size_t>(limit) - 1 - kSuffix : 0;
+  const std::size_t room =
+      static_cast<std::size_t>(limit) > 1 + kSuffix ? static_cast<std::size_t>(limit) - 1 - kSuffix : 0;
   if (keep > room) {
     keep = room;
     // Cut at a character boundary, so that a UTF-8 name stays readable.
@@ -106,7 +107,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > 60 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > 60 &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0) {
       unlink(path.c_str());
     }
     close(fd);
@@ -248,7 +250,8 @@ bool FillTemporary(int fd, const struct stat* replaced, std::string_view content
   if (replaced != nullptr) {
     // The owner only where allowed (the owner first, since a change of owner clears the
     // set-user-ID bit).
-    if (fchown(fd, replaced->st_uid, replaced->st_gid) != 0) (void)!fchown(fd, static_cast<uid_t>(-1), replaced->st_gid);
+    if (fchown(fd, replaced->st_uid, replaced->st_gid) != 0)
+      (void)!fchown(fd, static_cast<uid_t>(-1), replaced->st_gid);
     if (fchmod(fd, replaced->st_mode & 07777) != 0) {
       code = errno;
       ok = false;

@@ -87,8 +87,8 @@ BOOL WINAPI RemoveTemporary(DWORD) {
 void RemoveStaleTemporaries(const std::wstring& folder, const std::wstring& prefix) {
   constexpr std::size_t kRandomLetters = 12;
   WIN32_FIND_DATAW found{};
-  HANDLE search = FindFirstFileExW((folder + prefix + L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
-                                   nullptr, 0);
+  HANDLE search =
+      FindFirstFileExW((folder + prefix + L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return;
   FILETIME now_time{};
   GetSystemTimeAsFileTime(&now_time);
@@ -101,9 +101,9 @@ void RemoveStaleTemporaries(const std::wstring& folder, const std::wstring& pref
     if (name.size() != prefix.size() + kRandomLetters || name.compare(0, prefix.size(), prefix) != 0) continue;
     if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) continue;
     if (ticks(now_time) < ticks(found.ftLastWriteTime) + kMinute) continue;
-    HANDLE stale = CreateFileW((folder + name).c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
-                               nullptr);
+    HANDLE stale =
+        CreateFileW((folder + name).c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (stale != INVALID_HANDLE_VALUE) CloseHandle(stale);
   } while (FindNextFileW(search, &found));
   FindClose(search);
@@ -189,8 +189,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     for (std::size_t i = 0; i < kRandomLetters; ++i) {
       temporary.push_back(kLetters[random() % (sizeof kLetters / sizeof kLetters[0] - 1)]);
     }
-    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
     if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
   }
   if (file == INVALID_HANDLE_VALUE) {
