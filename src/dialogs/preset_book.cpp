@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/utf8.h"
+#include "dialogs/write_failure_text.h"
 #include "platform/atomic_file.h"
 #include "platform/config_folder.h"
 #include "platform/file_lock.h"
@@ -312,9 +313,9 @@ bool UpdatePresets(const std::string& path, const std::function<bool(PresetBook&
 
 bool SavePresets(const std::string& path, const PresetBook& book, PresetFileError& error) {
   if (!MakePresetsFolder(path, error)) return false;
-  std::string reason;
-  if (!platform::WriteFileAtomically(path, book.Text(), reason)) {
-    error = {path, 0, reason};
+  platform::WriteFailure failure;
+  if (!platform::WriteFileAtomically(path, book.Text(), failure)) {
+    error = {path, 0, WriteFailureJapanese(failure).reason};
     return false;
   }
   return true;

@@ -200,8 +200,8 @@ void DrawingSheet::SetRecoveryFile(std::unique_ptr<RecoveryFile> recovery, int i
   if (!recovery_) return;
   recoveryWriter_ = std::make_unique<RecoveryWriter>(
       *recovery_, [this]() -> const cad::Drawing& { return drawing_; },
-      [this](const QString&) {
-        Log(QStringLiteral("! 復旧用ファイル「%1」を書けませんでした。").arg(recovery_->path()));
+      [this](const QString& why) {
+        Log(QStringLiteral("! 復旧用ファイル「%1」を書けませんでした。%2").arg(recovery_->path(), why));
       },
       interval);
 }

@@ -89,9 +89,9 @@ bool DrawingSheet::SaveText(const QString& path, const std::function<std::string
                                 QString::fromStdString(DescribeCharacters(codes)));
     return false;
   }
-  std::string why;
-  const bool ok = platform::WriteFileAtomically(path.toStdString(), text, why);
-  if (!ok) error = SaveFailureText(path);
+  platform::WriteFailure failure;
+  const bool ok = platform::WriteFileAtomically(path.toStdString(), text, failure);
+  if (!ok) error = SaveFailureText(path, failure);
   return ok;
 }
 

@@ -6,7 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <filesystem>
+
+#include "dialogs/write_failure_text.h"
 
 namespace kobaru::gui {
 namespace {
@@ -81,37 +82,11 @@ QString AskOpenPath(QWidget* parent) {
                          QStringLiteral("DXF 図面 (*.dxf *.DXF);;すべてのファイル (*)"), QStringLiteral("openDialog"));
 }
 
-QString SaveFailureText(const QString& path) {
-  // A link is judged by the file it names, which is the file written.
-  const QFileInfo file(QFileInfo(path).isSymLink() ? QFileInfo(path).canonicalFilePath() : path);
-  const QFileInfo folder(file.absolutePath());
-  QString why;
-  QString advice = QStringLiteral("別のフォルダか別の名前を選んで、もう一度保存してください。");
-  if (!folder.exists()) {
-    why =
-        QStringLiteral("保存先のフォルダ「%1」がありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-  } else if (!folder.isDir()) {
-    why = QStringLiteral("「%1」はフォルダではありません。").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-  } else if (file.isDir()) {
-    why = QStringLiteral("同じ名前のフォルダがあります。");
-  } else if (!folder.isWritable()) {
-    why = QStringLiteral("フォルダ「%1」に書き込む許可がありません。")
-              .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-  } else if (file.exists() && !file.isFile()) {
-    why = QStringLiteral("同じ名前の、ファイルではないもの（装置など）があります。");
-  } else if (std::error_code code;
-             file.exists() && std::filesystem::hard_link_count(file.absoluteFilePath().toStdString(), code) > 1) {
-    why = QStringLiteral(
-        "このファイルには別の名前（ハードリンク）があり、置き換えるとその名前と別のファイルに分かれてしまいます。");
-  } else if (file.exists() && !file.isWritable()) {
-    why = QStringLiteral("ファイルが読み取り専用になっています。");
-    advice = QStringLiteral("読み取り専用を解除するか、別の名前で保存してください。");
-  } else {
-    why = QStringLiteral("ディスクの空きが足りないか、保存先がファイルを受け付けませんでした。");
-    advice = QStringLiteral("ディスクの空きを確かめるか、別の場所に保存してください。");
-  }
+QString SaveFailureText(const QString& path, const platform::WriteFailure& failure) {
+  const WriteFailureText text = WriteFailureJapanese(failure);
   return QStringLiteral("「%1」を保存できませんでした。\n\n理由: %2\n\n%3\n元のファイルは変更されていません。")
-      .arg(QDir::toNativeSeparators(file.absoluteFilePath()), why, advice);
+      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+           QDir::toNativeSeparators(QString::fromStdString(text.reason)), QString::fromStdString(text.advice));
 }
 
 QString UnencodableSaveText(const QString& path, const QString& text, const QString& character) {

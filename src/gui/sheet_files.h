@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/atomic_file.h"
+
 class QWidget;
 
 namespace kobaru::gui {
@@ -29,9 +31,8 @@ QString AskExistingFile(QWidget* parent, const QString& title, const QString& fi
 QString AskOpenPath(QWidget* parent);
 
 // What the user is told when a file could not be written or read, in the program's own words:
-// what could not be done, which file, why (found by looking at the file and its folder) and
-// what to try.
-QString SaveFailureText(const QString& path);
+// what could not be done, which file, why (as the write reported it) and what to try.
+QString SaveFailureText(const QString& path, const platform::WriteFailure& failure);
 // A save refused because the file's encoding (Shift-JIS) cannot carry a character of a text.
 QString UnencodableSaveText(const QString& path, const QString& text, const QString& character);
 QString OpenFailureText(const QString& path, const QString& reason);

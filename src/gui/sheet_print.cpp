@@ -184,12 +184,12 @@ bool ExportPdf(const cad::Drawing& drawing, const PrintSettings& settings, const
       return false;
     }
   }
-  std::string why;
+  platform::WriteFailure failure;
   if (platform::WriteFileAtomically(path.toStdString(),
-                                    std::string_view(buffer.data().constData(), buffer.data().size()), why)) {
+                                    std::string_view(buffer.data().constData(), buffer.data().size()), failure)) {
     return true;
   }
-  error = SaveFailureText(path);
+  error = SaveFailureText(path, failure);
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "dialogs/write_failure_text.h"
 #include "export/dxf_writer.h"
 #include "platform/atomic_file.h"
 
@@ -22,11 +23,11 @@ bool RecoveryFile::Exists() const { return QFile::exists(path_); }
 
 bool RecoveryFile::Write(const cad::Drawing& drawing, QString& error) const {
   QDir().mkpath(QFileInfo(path_).absolutePath());
-  std::string why;
+  platform::WriteFailure failure;
   if (platform::WriteFileAtomically(path_.toStdString(),
-                                    DxfText(drawing, DxfVersion::R2018, true, BlocksCurrentLayer::Drawings), why))
+                                    DxfText(drawing, DxfVersion::R2018, true, BlocksCurrentLayer::Drawings), failure))
     return true;
-  error = QString::fromStdString(why);
+  error = QString::fromStdString(WriteFailureJapanese(failure).reason);
   return false;
 }
 

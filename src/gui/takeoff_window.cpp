@@ -223,10 +223,9 @@ bool TakeoffWindow::SaveCsv() {
   const QString path = sheet_.questions().savePath(QStringLiteral("拾い出しを CSV に保存"),
                                                    QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"));
   if (path.isEmpty()) return false;
-  std::string why;
-  if (!platform::WriteFileAtomically(path.toStdString(), schedule::TakeoffCsv(takeoff_.takeoff), why)) {
-    Refuse(QStringLiteral("「%1」に保存できませんでした（%2）。保存先のフォルダと空き容量を確かめてください。")
-               .arg(QDir::toNativeSeparators(path), Q(why)));
+  platform::WriteFailure failure;
+  if (!platform::WriteFileAtomically(path.toStdString(), schedule::TakeoffCsv(takeoff_.takeoff), failure)) {
+    Refuse(SaveFailureText(path, failure));
     return false;
   }
   return true;

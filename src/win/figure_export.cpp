@@ -4,6 +4,7 @@
 
 #include "core/ascii_case.h"
 #include "dialogs/preset_book.h"
+#include "dialogs/write_failure_text.h"
 #include "export/dxf_writer.h"
 #include "export/figure_drawing.h"
 #include "export/lsp_writer.h"
@@ -88,9 +89,10 @@ bool ExportFigure(HWND owner, const DialogSpec& dialog, std::size_t figure, cons
     ShowMessage(owner, dialog.caption, why + "。何も書いていません");
     return false;
   }
-  std::string error;
-  if (!platform::WriteFileAtomically(path, *bytes, error)) {
-    ShowMessage(owner, kTitle, "「" + path + "」に書けません: " + error);
+  platform::WriteFailure failure;
+  if (!platform::WriteFileAtomically(path, *bytes, failure)) {
+    const WriteFailureText text = WriteFailureJapanese(failure);
+    ShowMessage(owner, kTitle, "「" + path + "」に書けません。\n\n理由: " + text.reason + "\n\n" + text.advice);
     return false;
   }
   return true;

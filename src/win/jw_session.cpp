@@ -1,5 +1,6 @@
 #include "win/jw_session.h"
 
+#include "dialogs/write_failure_text.h"
 #include "jwcad/exchange_answer.h"
 #include "jwcad/exchange_writer.h"
 #include "jwcad/external_bat.h"
@@ -31,9 +32,10 @@ int JwSession::Fail(int status, const std::string& message) {
 }
 
 bool JwSession::Write(const std::string& bytes) {
-  std::string error;
-  if (platform::WriteFileAtomically(path_, bytes, error)) return true;
-  ShowMessage(dialog_ ? dialog_->hwnd() : nullptr, kTitle, "交換ファイル「" + path_ + "」に書けません: " + error);
+  platform::WriteFailure failure;
+  if (platform::WriteFileAtomically(path_, bytes, failure)) return true;
+  ShowMessage(dialog_ ? dialog_->hwnd() : nullptr, kTitle,
+              "交換ファイル「" + path_ + "」に書けません。\n\n理由: " + WriteFailureJapanese(failure).reason);
   return false;
 }
 

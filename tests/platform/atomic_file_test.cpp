@@ -129,28 +129,31 @@ TEST_F(AtomicFile, RefusesTargetsItCannotReplaceWholeAndLeavesThemAlone) {
   struct Case {
     std::string what;
     std::function<std::string()> make;  // makes the target, gives its path or "" to skip
-    std::string message;                // a part of the message
+    std::string message;                // a part of the English message
+    platform::WriteFailureKind kind;    // what the failure says went wrong
     std::string skipped = "";           // why the test may be unable to make one
   };
+  using Kind = platform::WriteFailureKind;
   const std::vector<Case> cases = {
       {"a folder",
        [&] {
          fs::create_directories(File("folder"));
          return File("folder");
        },
-       "is a folder"},
+       "is a folder", Kind::IsAFolder},
       {"a file with a second name",
        [&] {
          Put(File("one.dxf"), "old");
          fs::create_hard_link(File("one.dxf"), File("two.dxf"));
          return File("one.dxf");
        },
-       "hard links"},
+       "hard links", Kind::HardLinks},
 #ifndef _WIN32
-      {"a FIFO", [&] { return mkfifo(File("fifo").c_str(), 0600) == 0 ? File("fifo") : ""; }, "not a regular file"},
+      {"a FIFO", [&] { return mkfifo(File("fifo").c_str(), 0600) == 0 ? File("fifo") : ""; }, "not a regular file",
+       Kind::NotAFile},
       {"a device node",
        [&] { return mknod(File("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? File("null") : ""; },
-       "not a regular file", "making a device node takes the superuser (and a system that allows it)"},
+       "not a regular file", Kind::NotAFile, "making a device node takes the superuser (and a system that allows it)"},
       {"a read-only file",
        [&] {
          Put(File("read-only.dxf"), "old");
@@ -159,7 +162,8 @@ TEST_F(AtomicFile, RefusesTargetsItCannotReplaceWholeAndLeavesThemAlone) {
          const bool privileged = std::ofstream(File("read-only.dxf"), std::ios::app).is_open();
          return privileged ? "" : File("read-only.dxf");
        },
-       "Permission denied", "the superuser may write a read-only file, as the shell's \"> FILE\" does"},
+       "Permission denied", Kind::FileNotWritable,
+       "the superuser may write a read-only file, as the shell's \"> FILE\" does"},
 #endif
   };
 #ifdef _WIN32
@@ -174,10 +178,13 @@ TEST_F(AtomicFile, RefusesTargetsItCannotReplaceWholeAndLeavesThemAlone) {
     }
     const auto before = folder_.Entries();
     const auto type = fs::symlink_status(path).type();
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomically(path, "new", error));
-    EXPECT_NE(error.find(path), std::string::npos) << error;
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    platform::WriteFailure failure;
+    EXPECT_FALSE(WriteFileAtomically(path, "new", failure));
+    EXPECT_NE(failure.message.find(path), std::string::npos) << failure.message;
+    EXPECT_NE(failure.message.find(c.message), std::string::npos) << failure.message;
+    EXPECT_EQ(failure.kind, c.kind) << failure.message;
+    EXPECT_EQ(failure.subject, path);
+    EXPECT_EQ(failure.count, c.kind == Kind::HardLinks ? 2u : 0u);
     EXPECT_EQ(folder_.Entries(), before);
     EXPECT_EQ(fs::symlink_status(path).type(), type);
     if (fs::is_regular_file(path)) {
@@ -208,6 +215,50 @@ TEST_F(AtomicFile, AFailedWriteLeavesNothingBehindAndSaysWhy) {
   EXPECT_NE(error.find("too long"), std::string::npos) << error;
   EXPECT_FALSE(WriteFileAtomically("", "x", error));
   EXPECT_TRUE(folder_.Entries().empty());
+}
+
+// Where the folder is at fault, the failure names the folder; the caller tells the user which.
+TEST_F(AtomicFile, AFailureSaysWhatWentWrongAndWhere) {
+  using Kind = platform::WriteFailureKind;
+  Put(File("plain.txt"), "old");
+  struct Case {
+    std::string path;
+    Kind kind;
+    std::string subject;
+  };
+  const std::vector<Case> cases = {
+      {File("missing/f.svg"), Kind::FolderMissing, File("missing")},
+      {File(std::string(300, 'n')), Kind::NameTooLong, File(std::string(300, 'n'))},
+      {"", Kind::NoFileName, ""},
+#ifndef _WIN32
+      {File("plain.txt/f.svg"), Kind::NotAFolder, File("plain.txt")},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    platform::WriteFailure failure;
+    EXPECT_FALSE(WriteFileAtomically(c.path, "x", failure));
+    EXPECT_EQ(failure.kind, c.kind) << failure.message;
+    EXPECT_EQ(fs::path(failure.subject), fs::path(c.subject)) << failure.message;
+    EXPECT_EQ(failure.code != 0, c.kind != Kind::NoFileName) << failure.message;
+  }
+#ifndef _WIN32
+  // A folder this user may not add to (the superuser may add to any).
+  fs::create_directories(File("closed"));
+  fs::permissions(File("closed"), fs::perms::owner_read | fs::perms::owner_exec);
+  if (std::ofstream(File("closed/probe")).is_open()) {
+    std::cout << "[  SKIPPED ] a closed folder: the superuser may write in any folder\n";
+  } else {
+    platform::WriteFailure failure;
+    EXPECT_FALSE(WriteFileAtomically(File("closed/f.dxf"), "x", failure));
+    EXPECT_EQ(failure.kind, Kind::FolderNotWritable) << failure.message;
+    EXPECT_EQ(failure.subject, File("closed"));
+    EXPECT_EQ(failure.code, EACCES);
+  }
+  fs::permissions(File("closed"), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(File("closed")) || fs::remove(File("closed/probe")));
+#endif
+  for (const std::string& entry : folder_.Entries()) EXPECT_TRUE(entry == "plain.txt" || entry == "closed") << entry;
 }
 
 }  // namespace

@@ -19,8 +19,38 @@
 namespace kobaru::platform {
 namespace {
 
-std::string Reason(const std::string& what, const std::string& path, int code) {
-  return what + " " + path + ": " + std::strerror(code);
+// What an error number means for a write, where the folder's kinds concern `folder`.
+WriteFailureKind KindOf(int code, bool creating) {
+  switch (code) {
+    case ENOENT: return WriteFailureKind::FolderMissing;
+    case ENOTDIR: return WriteFailureKind::NotAFolder;
+    case EISDIR: return WriteFailureKind::IsAFolder;
+    case EACCES:
+    case EPERM: return creating ? WriteFailureKind::FolderNotWritable : WriteFailureKind::FileNotWritable;
+    case EROFS: return WriteFailureKind::ReadOnlyMedium;
+    case ENOSPC:
+    case EDQUOT: return WriteFailureKind::NoSpace;
+    case ENAMETOOLONG: return WriteFailureKind::NameTooLong;
+    case ELOOP: return WriteFailureKind::LinkLoop;
+    default: return WriteFailureKind::Other;
+  }
+}
+
+// A failure of the system's call `what` (errno `code`) on `path`; the folder's kinds name
+// `folder`.
+WriteFailure Failed(const std::string& what, const std::string& path, int code, bool creating = false,
+                    const std::string& folder = {}) {
+  WriteFailure failure{.kind = KindOf(code, creating), .code = code, .subject = path};
+  if (creating && failure.kind != WriteFailureKind::NoSpace && failure.kind != WriteFailureKind::Other) {
+    failure.subject = folder;
+  }
+  failure.message = what + " " + path + ": " + std::strerror(code);
+  return failure;
+}
+
+// A refusal of what is at `path`, no call of the system having failed.
+WriteFailure Refused(WriteFailureKind kind, const std::string& path, std::string message) {
+  return {.kind = kind, .subject = path, .message = std::move(message)};
 }
 
 // The folder part and the name part of a path ("a/b.dxf" → "a", "b.dxf").
@@ -32,14 +62,15 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
 
 // The path a chain of symbolic links leads to (the path itself when it is no link). A link to a
 // missing file leads to that file's path, where the shell's "> LINK" would create it.
-bool FollowLinks(const std::string& path, std::string& target, struct stat& info, bool& exists, std::string& error) {
+bool FollowLinks(const std::string& path, std::string& target, struct stat& info, bool& exists, WriteFailure& failure) {
   target = path;
   for (int hops = 0; hops < 40; ++hops) {
     if (lstat(target.c_str(), &info) != 0) {
       const int code = errno;
       exists = false;
       if (code == ENOENT) return true;
-      error = Reason("cannot look at", path, code);
+      // A folder on the way that cannot be searched is the folder's refusal.
+      failure = Failed("cannot look at", path, code, true, SplitPath(path).first);
       return false;
     }
     exists = true;
@@ -47,7 +78,7 @@ bool FollowLinks(const std::string& path, std::string& target, struct stat& info
     std::string link(PATH_MAX, '\0');
     const ssize_t length = readlink(target.c_str(), link.data(), link.size());
     if (length < 0) {
-      error = Reason("cannot follow the link", path, errno);
+      failure = Failed("cannot follow the link", path, errno);
       return false;
     }
     link.resize(static_cast<std::size_t>(length));
@@ -59,7 +90,7 @@ bool FollowLinks(const std::string& path, std::string& target, struct stat& info
       target += link;
     }
   }
-  error = Reason("cannot follow the link", path, ELOOP);
+  failure = Failed("cannot follow the link", path, ELOOP);
   return false;
 }
 
@@ -200,24 +231,27 @@ bool WriteAll(int fd, std::string_view content, int& code) {
 }
 
 // Checks what is at the target and says whether it may be replaced.
-bool CheckTarget(const std::string& path, const std::string& target, const struct stat& info, std::string& error) {
+bool CheckTarget(const std::string& path, const std::string& target, const struct stat& info, WriteFailure& failure) {
   if (S_ISDIR(info.st_mode)) {
-    error = path + " is a folder, not a file";
+    failure = Refused(WriteFailureKind::IsAFolder, path, path + " is a folder, not a file");
     return false;
   }
   if (!S_ISREG(info.st_mode)) {
-    error = path + " is not a regular file (a device, FIFO or socket): not replaced";
+    failure = Refused(WriteFailureKind::NotAFile, path,
+                      path + " is not a regular file (a device, FIFO or socket): not replaced");
     return false;
   }
   if (info.st_nlink > 1) {
-    error = path + " has " + std::to_string(info.st_nlink) +
-            " names (hard links), which replacing it would split: write to another name";
+    failure = Refused(WriteFailureKind::HardLinks, path,
+                      path + " has " + std::to_string(info.st_nlink) +
+                          " names (hard links), which replacing it would split: write to another name");
+    failure.count = static_cast<unsigned long>(info.st_nlink);
     return false;
   }
   // The shell's test for "> FILE": may this user open it for writing? (Nothing is changed.)
   const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    error = Reason("cannot write", path, errno);
+    failure = Failed("cannot write", path, errno);
     return false;
   }
   close(fd);
@@ -276,19 +310,19 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+bool WriteFileAtomically(const std::string& path, std::string_view content, WriteFailure& failure) {
   if (path.empty()) {
-    error = "no file name given";
+    failure = Refused(WriteFailureKind::NoFileName, path, "no file name given");
     return false;
   }
   std::string target;
   struct stat info {};
   bool exists = false;
-  if (!FollowLinks(path, target, info, exists, error)) return false;
-  if (exists && !CheckTarget(path, target, info, error)) return false;
+  if (!FollowLinks(path, target, info, exists, failure)) return false;
+  if (exists && !CheckTarget(path, target, info, failure)) return false;
   const auto [folder, name] = SplitPath(target);
   if (name.empty() || name == "." || name == "..") {
-    error = "not a file name: " + path;
+    failure = Refused(WriteFailureKind::NoFileName, path, "not a file name: " + path);
     return false;
   }
 
@@ -299,19 +333,19 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
   std::string temporary;
   const int fd = CreateTemporary(folder, name, temporary);
   if (fd < 0) {
-    error = Reason("cannot create a file beside", path, errno);
+    failure = Failed("cannot create a file beside", path, errno, true, folder);
     return false;
   }
   cleanup.Arm(temporary);
   int code = 0;
   if (!FillTemporary(fd, exists ? &info : nullptr, content, code)) {
-    error = Reason("cannot write", path, code);
+    failure = Failed("cannot write", path, code);
     unlink(temporary.c_str());
     close(fd);
     return false;
   }
   if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = Reason("cannot replace", path, errno);
+    failure = Failed("cannot replace", path, errno, true, folder);
     unlink(temporary.c_str());
     close(fd);
     return false;

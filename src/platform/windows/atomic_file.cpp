@@ -10,10 +10,51 @@ namespace kobaru::platform {
 namespace {
 
 using windows::ErrorText;
+using windows::Utf8;
 using windows::Wide;
 
-std::string Reason(const std::string& what, const std::string& path, DWORD code) {
-  return what + " " + path + ": " + ErrorText(code);
+// What a system error means for a write; `creating` where the folder was to take a new entry.
+WriteFailureKind KindOf(DWORD code, bool creating) {
+  switch (code) {
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_NETPATH:
+    case ERROR_INVALID_DRIVE: return WriteFailureKind::FolderMissing;
+    case ERROR_DIRECTORY: return WriteFailureKind::NotAFolder;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return creating ? WriteFailureKind::FolderNotWritable : WriteFailureKind::FileNotWritable;
+    case ERROR_WRITE_PROTECT: return WriteFailureKind::ReadOnlyMedium;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return WriteFailureKind::NoSpace;
+    case ERROR_FILENAME_EXCED_RANGE: return WriteFailureKind::NameTooLong;
+    case ERROR_CANT_RESOLVE_FILENAME: return WriteFailureKind::LinkLoop;
+    default: return WriteFailureKind::Other;
+  }
+}
+
+// The folder of a path split off by SplitPath, as the user names it (no separator at its end).
+std::string FolderName(const std::wstring& folder) {
+  if (folder.size() > 1 && (folder.back() == L'\\' || folder.back() == L'/') && folder[folder.size() - 2] != L':') {
+    return Utf8(std::wstring_view(folder).substr(0, folder.size() - 1));
+  }
+  return folder.empty() ? std::string(".") : Utf8(folder);
+}
+
+// A failure of the system's call `what` (error `code`) on `path`; the folder's kinds name `folder`.
+WriteFailure Failed(const std::string& what, const std::string& path, DWORD code, bool creating = false,
+                    const std::wstring& folder = {}) {
+  WriteFailure failure{.kind = KindOf(code, creating), .code = static_cast<int>(code), .subject = path};
+  if (creating && failure.kind != WriteFailureKind::NoSpace && failure.kind != WriteFailureKind::Other) {
+    failure.subject = FolderName(folder);
+  }
+  failure.message = what + " " + path + ": " + ErrorText(code);
+  return failure;
+}
+
+// A refusal of what is at `path`, no call of the system having failed.
+WriteFailure Refused(WriteFailureKind kind, const std::string& path, std::string message) {
+  return {.kind = kind, .subject = path, .message = std::move(message)};
 }
 
 // The folder part and the name part of a wide path, at the last "\" or "/".
@@ -24,11 +65,11 @@ std::pair<std::wstring, std::wstring> SplitPath(const std::wstring& path) {
 }
 
 // The file a symbolic link (or a chain of them) leads to, as the system resolves it.
-bool FollowLinks(const std::string& path, std::wstring& target, std::string& error) {
+bool FollowLinks(const std::string& path, std::wstring& target, WriteFailure& failure) {
   HANDLE file = CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    error = Reason("cannot follow the link", path, GetLastError());
+    failure = Failed("cannot follow the link", path, GetLastError());
     return false;
   }
   std::wstring final(MAX_PATH, L'\0');
@@ -39,7 +80,7 @@ bool FollowLinks(const std::string& path, std::wstring& target, std::string& err
   }
   CloseHandle(file);
   if (size == 0) {
-    error = Reason("cannot follow the link", path, GetLastError());
+    failure = Failed("cannot follow the link", path, GetLastError());
     return false;
   }
   final.resize(size);
@@ -48,21 +89,24 @@ bool FollowLinks(const std::string& path, std::wstring& target, std::string& err
 }
 
 // Checks an existing target: a file on disk with one name that this user may write.
-bool CheckTarget(const std::string& path, const std::wstring& target, std::string& error) {
+bool CheckTarget(const std::string& path, const std::wstring& target, WriteFailure& failure) {
   HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    error = Reason("cannot write", path, GetLastError());
+    failure = Failed("cannot write", path, GetLastError());
     return false;
   }
   bool ok = true;
   BY_HANDLE_FILE_INFORMATION info{};
   if (GetFileType(file) != FILE_TYPE_DISK) {
-    error = path + " is not a regular file (a device or a pipe): not replaced";
+    failure =
+        Refused(WriteFailureKind::NotAFile, path, path + " is not a regular file (a device or a pipe): not replaced");
     ok = false;
   } else if (GetFileInformationByHandle(file, &info) && info.nNumberOfLinks > 1) {
-    error = path + " has " + std::to_string(info.nNumberOfLinks) +
-            " names (hard links), which replacing it would split: write to another name";
+    failure = Refused(WriteFailureKind::HardLinks, path,
+                      path + " has " + std::to_string(info.nNumberOfLinks) +
+                          " names (hard links), which replacing it would split: write to another name");
+    failure.count = info.nNumberOfLinks;
     ok = false;
   }
   CloseHandle(file);
@@ -127,9 +171,9 @@ bool WriteAll(HANDLE file, std::string_view content, DWORD& code) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+bool WriteFileAtomically(const std::string& path, std::string_view content, WriteFailure& failure) {
   if (path.empty()) {
-    error = "no file name given";
+    failure = Refused(WriteFailureKind::NoFileName, path, "no file name given");
     return false;
   }
   std::wstring target = Wide(path);
@@ -138,26 +182,26 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
   if (!exists) {
     const DWORD code = GetLastError();
     if (code != ERROR_FILE_NOT_FOUND) {
-      error = Reason("cannot look at", path, code);
+      failure = Failed("cannot look at", path, code, true, SplitPath(target).first);
       return false;
     }
   }
   if (exists && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-    if (!FollowLinks(path, target, error)) return false;
+    if (!FollowLinks(path, target, failure)) return false;
     attributes = GetFileAttributesW(target.c_str());
   }
   if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    error = path + " is a folder, not a file";
+    failure = Refused(WriteFailureKind::IsAFolder, path, path + " is a folder, not a file");
     return false;
   }
-  if (exists && !CheckTarget(path, target, error)) return false;
+  if (exists && !CheckTarget(path, target, failure)) return false;
   const auto [folder, name] = SplitPath(target);
   if (name.empty() || name == L"." || name == L"..") {
-    error = "not a file name: " + path;
+    failure = Refused(WriteFailureKind::NoFileName, path, "not a file name: " + path);
     return false;
   }
   if (name.size() > 255) {
-    error = Reason("cannot write", path, ERROR_FILENAME_EXCED_RANGE);
+    failure = Failed("cannot write", path, ERROR_FILENAME_EXCED_RANGE);
     return false;
   }
 
@@ -194,7 +238,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
   }
   if (file == INVALID_HANDLE_VALUE) {
-    error = Reason("cannot create a file beside", path, GetLastError());
+    failure = Failed("cannot create a file beside", path, GetLastError(), true, folder);
     return false;
   }
   gTemporary = temporary;
@@ -209,16 +253,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
   }
   CloseHandle(file);
   if (!ok) {
-    error = Reason("cannot write", path, code);
+    failure = Failed("cannot write", path, code);
   } else if (exists) {
     // ReplaceFile keeps the replaced file's attributes and access rights.
     if (!ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) &&
         !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      error = Reason("cannot replace", path, GetLastError());
+      failure = Failed("cannot replace", path, GetLastError(), true, folder);
       ok = false;
     }
   } else if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-    error = Reason("cannot replace", path, GetLastError());
+    failure = Failed("cannot replace", path, GetLastError(), true, folder);
     ok = false;
   }
   if (!ok) DeleteFileW(temporary.c_str());
