@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
+#include <variant>
 
 namespace kobaru::cad {
 namespace {
@@ -45,6 +47,24 @@ bool IsCadNumberText(std::string_view text) {
 bool Finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
+
+bool IsFiniteShape(const Shape& shape) {
+  return std::visit(
+      [](const auto& s) {
+        using S = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<S, Line>) {
+          return Finite(s.start) && Finite(s.end);
+        } else if constexpr (std::is_same_v<S, Text>) {
+          return Finite(s.point) && Finite(s.second) && std::isfinite(s.height) && std::isfinite(s.rotation);
+        } else if constexpr (std::is_same_v<S, Arc>) {
+          return Finite(s.center) && std::isfinite(s.radius) && std::isfinite(s.startAngle) &&
+                 std::isfinite(s.endAngle);
+        } else {
+          return Finite(s.center) && std::isfinite(s.radius);
+        }
+      },
+      shape);
+}
 
 void CosSin(double degrees, double& c, double& s) {
   const double a = NormalizedDegrees(degrees);

@@ -34,6 +34,10 @@ std::optional<Arc> ArcFromIncludedAngle(const Point& start, const Point& end, do
 // The arc from the first point through the second to the third. None when they are collinear.
 std::optional<Arc> ArcThroughThreePoints(const Point& first, const Point& second, const Point& third);
 
+// Whether every number of a shape is finite: an editing step or a file whose arithmetic runs
+// past the largest number refuses such a shape where it arises, since no file can hold it.
+bool IsFiniteShape(const Shape& shape);
+
 Point ArcStartPoint(const Arc& arc);
 Point ArcEndPoint(const Arc& arc);
 // The point at an angle (degrees) on a circle.

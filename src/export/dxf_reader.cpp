@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "cad/cad_geometry.h"
 #include "core/ascii_case.h"
 #include "core/utf8.h"
 #include "export/dxf_binary.h"
@@ -43,6 +44,7 @@ constexpr std::string_view kUnevenInsert = "縦横の尺度が違うか、配列
 constexpr std::string_view kSelfContaining = "自分自身を含むブロックの挿入";
 constexpr std::string_view kTooMany = "展開すると図形が多すぎるブロックの挿入";
 constexpr std::string_view kShownOnly = "表示のみ。図面シートでは編集できない図形";
+constexpr std::string_view kBeyondNumbers = "挿入すると座標が扱える数の範囲を超える図形";
 // Blocks within blocks multiply: no more entities than this are put down from blocks.
 constexpr std::size_t kMostFromBlocks = 4'000'000;
 // Blocks within blocks are put down to this depth (far beyond any drawing's need).
@@ -383,7 +385,8 @@ class Reader {
   void Shown(const EntityRead& entity) {
     ++skipped_[{std::string(entity.type), std::string(kShownOnly)}];
     if (!entity.display) return;
-    for (const cad::Shape& shape : entity.display->shapes) AddEntity(entity.layer, shape, EntityScale(entity));
+    for (const cad::Shape& shape : entity.display->shapes)
+      AddEntity(entity.type, entity.layer, shape, EntityScale(entity));
     if (!entity.display->fill.empty())
       drawing_.AddFill({EntityLayer(entity.layer), entity.display->fill, currentSource_});
   }
@@ -450,7 +453,7 @@ class Reader {
       ++skipped_[{std::string(type), std::string(kUnknownKind)}];
       return;
     }
-    AddEntity(entity.layer, std::move(*entity.shape), EntityScale(entity));
+    AddEntity(entity.type, entity.layer, std::move(*entity.shape), EntityScale(entity));
   }
 
   // A dimension shows the geometry of its block (drawn where it stands, the block based at 0,0).
@@ -475,7 +478,12 @@ class Reader {
     return drawing_.LayerIndex("0");
   }
 
-  void AddEntity(const std::string& layer, cad::Shape shape, double scale) {
+  // A loose entity, unless the INSERTs that placed it carried a number past the largest one.
+  void AddEntity(std::string_view type, const std::string& layer, cad::Shape shape, double scale) {
+    if (!cad::IsFiniteShape(shape)) {
+      ++skipped_[{std::string(type), std::string(kBeyondNumbers)}];
+      return;
+    }
     Put(cad::Entity{EntityLayer(layer), std::move(shape), currentSource_});
     looseScales_.push_back(scale);
   }
@@ -535,8 +543,12 @@ class Reader {
       PutDown(*block, insert);
       for (const EntityRead& attribute : attributes) {
         if (attribute.shape && !attribute.invisible)
-          AddEntity(attribute.layer, *attribute.shape, EntityScale(attribute));
+          AddEntity(attribute.type, attribute.layer, *attribute.shape, EntityScale(attribute));
       }
+      return;
+    }
+    if (!PlacesFinitely(*block, insert)) {
+      ++skipped_[{"INSERT", std::string(kBeyondNumbers)}];
       return;
     }
     if (!block->shapes) {
@@ -589,6 +601,14 @@ class Reader {
     block->figure = true;
   }
 
+  // Whether every shape of a figure's block stays within the numbers where the INSERT puts it
+  // (an attribute's text stands where the INSERT's attribute, read as finite, puts it).
+  static bool PlacesFinitely(const BlockDefinition& block, const InsertRead& insert) {
+    return std::all_of(block.entities.begin(), block.entities.end(), [&](const EntityRead& entity) {
+      return !entity.shape || cad::IsFiniteShape(dxf_read::InsertedShape(*entity.shape, block.base, insert));
+    });
+  }
+
   // One block being put down: the block, the INSERT that puts it down, and its next entity.
   struct Opened {
     const BlockDefinition* block;
@@ -614,11 +634,11 @@ class Reader {
       // An attribute's definition shows nothing of its own; an invisible attribute neither.
       if (entity.type == "ATTDEF" || entity.invisible) continue;
       if (entity.shape) {
-        AddEntity(entity.layer, PlacedThrough(open, *entity.shape), EntityScale(entity));
+        AddEntity(entity.type, entity.layer, PlacedThrough(open, *entity.shape), EntityScale(entity));
       } else if (entity.display) {
         ++skipped_[{std::string(entity.type), std::string(kShownOnly)}];
         for (const cad::Shape& shape : entity.display->shapes)
-          AddEntity(entity.layer, PlacedThrough(open, shape), EntityScale(entity));
+          AddEntity(entity.type, entity.layer, PlacedThrough(open, shape), EntityScale(entity));
         if (!entity.display->fill.empty()) AddPlacedFill(open, entity);
       } else if (!entity.dimensionBlock.empty()) {
         // a dimension within a block shows nothing of its own here

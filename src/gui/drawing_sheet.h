@@ -245,6 +245,7 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
   void EditPoint(const cad::Point& world);
   void AfterEditInput();
   void CancelEdit(const QString& why);
+  void LogEditRefusal();
   QString EditPromptText() const;
   bool StartZoom(const QString& typed);
   void ZoomTyped(const QString& typed);

@@ -142,16 +142,18 @@ void DrawingSheet::EditTyped(const QString& typed) {
   if (text.isEmpty()) {
     taken = edit_->Enter();
     if (!taken && asks == sheet::EditAsk::Objects) Log(QStringLiteral("  ! オブジェクトが選択されていません。"));
-  } else if (asks == sheet::EditAsk::Angle && edit_->Answer(text.toStdString())) {
-    taken = true;
+  } else if (asks == sheet::EditAsk::Angle &&
+             (edit_->Answer(text.toStdString()) || edit_->refusal() == sheet::EditRefusal::BeyondNumbers)) {
+    taken = edit_->refusal() == sheet::EditRefusal::None;
+    if (!taken) LogEditRefusal();
   } else if (asks == sheet::EditAsk::EraseSource) {
     taken = edit_->Answer(text.toStdString());
-    if (!taken) Log(QStringLiteral("  ! Y（はい）か N（いいえ）を入力してください。"));
+    if (!taken) LogEditRefusal();
   } else if (asks != sheet::EditAsk::Objects) {
     const cad::Point from = edit_->RelativeTo().value_or(drawing_.lastPoint());
     if (const auto point = sheet::ReadTypedPoint(text.toStdString(), from)) {
       taken = edit_->Point(*point);
-      if (!taken) Log(QStringLiteral("  ! 前の点と同じ点は指定できません。"));
+      if (!taken) LogEditRefusal();
     } else {
       Log(asks == sheet::EditAsk::Angle
               ? QStringLiteral("  ! 角度（度）を数値で入力するか、点を指示してください。")
@@ -162,8 +164,27 @@ void DrawingSheet::EditTyped(const QString& typed) {
 }
 
 void DrawingSheet::EditPoint(const cad::Point& world) {
-  if (!edit_->Point(world)) return;
+  if (!edit_->Point(world)) {
+    if (edit_->refusal() == sheet::EditRefusal::BeyondNumbers) LogEditRefusal();
+    return;
+  }
   AfterEditInput();
+}
+
+// Why the editing command's step did not take the last point or answer.
+void DrawingSheet::LogEditRefusal() {
+  switch (edit_->refusal()) {
+    case sheet::EditRefusal::SamePoint: Log(QStringLiteral("  ! 前の点と同じ点は指定できません。")); break;
+    case sheet::EditRefusal::NotAnAnswer:
+      if (edit_->asks() == sheet::EditAsk::EraseSource)
+        Log(QStringLiteral("  ! Y（はい）か N（いいえ）を入力してください。"));
+      break;
+    case sheet::EditRefusal::BeyondNumbers:
+      Log(QStringLiteral("  ! 座標が扱える数の範囲を超えるため、%1できません。別の点を指定してください。")
+              .arg(VerbWords(edit_->verb())));
+      break;
+    case sheet::EditRefusal::None: break;
+  }
 }
 
 // After each answer: the change it made as one step, DIST's measure, and the next prompt.

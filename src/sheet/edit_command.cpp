@@ -1,5 +1,6 @@
 #include "sheet/edit_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -69,25 +70,22 @@ bool EditCommand::Enter() {
 }
 
 bool EditCommand::Point(const cad::Point& point) {
+  refusal_ = EditRefusal::None;
   switch (asks_) {
     case EditAsk::BasePoint:
       base_ = point;
       asks_ = verb_ == EditVerb::Rotate ? EditAsk::Angle : EditAsk::SecondPoint;
       return true;
-    case EditAsk::SecondPoint:
-      Finish(Moving(base_, point), verb_ == EditVerb::Copy);
-      if (verb_ == EditVerb::Copy) asks_ = EditAsk::SecondPoint;
-      return true;
+    case EditAsk::SecondPoint: return Finish(Moving(base_, point), verb_ == EditVerb::Copy);
     case EditAsk::Angle:
-      if (point == base_) return false;
-      Finish(Turning(base_, cad::DirectionDegrees(base_, point)), false);
-      return true;
+      if (point == base_) return Refuse(EditRefusal::SamePoint);
+      return Finish(Turning(base_, cad::DirectionDegrees(base_, point)), false);
     case EditAsk::MirrorFirst:
       first_ = point;
       asks_ = EditAsk::MirrorSecond;
       return true;
     case EditAsk::MirrorSecond:
-      if (point == first_) return false;
+      if (point == first_) return Refuse(EditRefusal::SamePoint);
       mirrorSecond_ = point;
       asks_ = EditAsk::EraseSource;
       return true;
@@ -102,30 +100,46 @@ bool EditCommand::Point(const cad::Point& point) {
       asks_ = EditAsk::Done;
       return true;
     }
-    default: return false;
+    default: return Refuse(EditRefusal::NotAnAnswer);
   }
 }
 
 bool EditCommand::Answer(std::string_view typed) {
+  refusal_ = EditRefusal::None;
   const std::string answer = AsciiUpper(Trimmed(typed, " \t"));
   if (asks_ == EditAsk::Angle) {
     const std::optional<double> degrees = ReadPlainNumber(answer);
-    if (!degrees) return false;
-    Finish(Turning(base_, *degrees), false);
-    return true;
+    if (!degrees) return Refuse(EditRefusal::NotAnAnswer);
+    return Finish(Turning(base_, *degrees), false);
   }
   if (asks_ == EditAsk::EraseSource) {
     const bool yes = answer == "Y" || answer == "YES";
-    if (!yes && answer != "N" && answer != "NO") return false;
-    Finish(Mirroring(first_, *mirrorSecond_), !yes);
-    return true;
+    if (!yes && answer != "N" && answer != "NO") return Refuse(EditRefusal::NotAnAnswer);
+    return Finish(Mirroring(first_, *mirrorSecond_), !yes);
   }
+  return Refuse(EditRefusal::NotAnAnswer);
+}
+
+bool EditCommand::Refuse(EditRefusal why) {
+  refusal_ = why;
   return false;
 }
 
-void EditCommand::Finish(const PlaneMap& map, bool copy) {
-  change_ = MapSelection(drawing_, selection_, map, copy);
-  asks_ = EditAsk::Done;
+// The change a map makes, unless it would carry a number past the largest one: then nothing
+// changes and the step asks again (a file could not hold the result).
+bool EditCommand::Finish(const PlaneMap& map, bool copy) {
+  EditChange change = MapSelection(drawing_, selection_, map, copy);
+  const bool finite =
+      std::all_of(change.add.begin(), change.add.end(),
+                  [](const cad::Entity& entity) { return cad::IsFiniteShape(entity.shape); }) &&
+      std::all_of(change.placements.begin(), change.placements.end(), [](const cad::Placement& placement) {
+        return std::isfinite(placement.base.x) && std::isfinite(placement.base.y) && std::isfinite(placement.rotation);
+      });
+  if (!finite) return Refuse(EditRefusal::BeyondNumbers);
+  change_ = std::move(change);
+  // COPY places copies until an empty answer.
+  if (!(verb_ == EditVerb::Copy && asks_ == EditAsk::SecondPoint)) asks_ = EditAsk::Done;
+  return true;
 }
 
 std::optional<EditChange> EditCommand::TakeChange() {

@@ -29,6 +29,14 @@ enum class EditAsk {
   Done,
 };
 
+// Why the last point or answer was not taken (the step asks again).
+enum class EditRefusal {
+  None,
+  SamePoint,      // the point given is the step's first point (ROTATE's base, MIRROR's first)
+  NotAnAnswer,    // a typed answer the step does not take
+  BeyondNumbers,  // the move, turn or mirror would carry a coordinate past the largest number
+};
+
 // What DIST measured.
 struct Distance {
   double length = 0;
@@ -62,13 +70,16 @@ class EditCommand {
   // A typed answer that is no point: ROTATE's angle in degrees, MIRROR's Y or N. False when it
   // does not answer the step (the step asks again).
   bool Answer(std::string_view typed);
+  // Why the last Point or Answer returned false.
+  EditRefusal refusal() const { return refusal_; }
 
   // The change the last answer made (taken once), and what DIST measured.
   std::optional<EditChange> TakeChange();
   const std::optional<Distance>& distance() const { return distance_; }
 
  private:
-  void Finish(const PlaneMap& map, bool copy);
+  bool Refuse(EditRefusal why);
+  bool Finish(const PlaneMap& map, bool copy);
   void AfterSelection();
 
   EditVerb verb_;
@@ -79,6 +90,7 @@ class EditCommand {
   std::optional<cad::Point> mirrorSecond_;
   std::optional<EditChange> change_;
   std::optional<Distance> distance_;
+  EditRefusal refusal_ = EditRefusal::None;
 };
 
 }  // namespace kobaru::sheet

@@ -132,6 +132,34 @@ TEST(DxfReader, ListsWhatItLeavesOut) {
   EXPECT_NE(read.notKeptWhy.find("版 AC1015 の DXF です。"), std::string::npos);
 }
 
+// An INSERT whose arithmetic carries a coordinate past the largest number leaves out what it
+// would place there, saying so, instead of handing on a number no file can hold: loose entities
+// one by one, a figure (an unscaled block based at 0,0) whole.
+TEST(DxfReader, WhatAnInsertCarriesPastTheLargestNumberIsLeftOut) {
+  const std::string text =
+      "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nBLOCKS\n"
+      "  0\nBLOCK\n  2\nFAR\n 10\n1\n 20\n0\n"
+      "  0\nLINE\n  8\nL\n 10\n1e308\n 20\n0\n 11\n1\n 21\n0\n"
+      "  0\nCIRCLE\n  8\nC\n 10\n1\n 20\n0\n 40\n1\n  0\nENDBLK\n"
+      "  0\nBLOCK\n  2\nFIGURE\n 10\n0\n 20\n0\n"
+      "  0\nLINE\n  8\nL\n 10\n1.7e308\n 20\n1.7e308\n 11\n0\n 21\n0\n  0\nENDBLK\n"
+      "  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nENTITIES\n"
+      "  0\nINSERT\n  8\n0\n  2\nFAR\n 10\n0\n 20\n0\n 41\n10\n 42\n10\n"
+      "  0\nINSERT\n  8\n0\n  2\nFIGURE\n 10\n0\n 20\n0\n 50\n45\n"
+      "  0\nINSERT\n  8\n0\n  2\nFIGURE\n 10\n0\n 20\n0\n"
+      "  0\nENDSEC\n  0\nEOF\n";
+  const DxfReadResult read = ReadDxf(text);
+  ASSERT_TRUE(read.drawing.has_value()) << read.error;
+  ASSERT_EQ(read.drawing->entities().size(), 2u);
+  EXPECT_TRUE(test::SameShape(read.drawing->entities()[0].shape, cad::Circle{{0, 0}, 10}, 1e-9));
+  EXPECT_TRUE(test::SameShape(read.drawing->entities()[1].shape, cad::Line{{1.7e308, 1.7e308}, {0, 0}}, 0));
+  ASSERT_EQ(read.drawing->placements().size(), 1u);
+  EXPECT_EQ(read.skipped, (std::vector<std::string>{"INSERT 1 個（挿入すると座標が扱える数の範囲を超える図形）",
+                                                    "LINE 1 個（挿入すると座標が扱える数の範囲を超える図形）"}));
+}
+
 // Blocks of other programs: an INSERT scaled alike along x and y, turned, of a block based away
 // from the origin and holding another block, is put down as loose entities; what cannot be put
 // down is listed.

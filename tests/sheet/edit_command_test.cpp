@@ -2,6 +2,8 @@
 // command makes — figures moved, turned, mirrored and copied whole, as one undo step each.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "cad/drawing_history.h"
 #include "sheet/edit_command.h"
 #include "sheet/figure_selection.h"
@@ -158,6 +160,58 @@ TEST(EditCommand, VerbsByNameAndAlias) {
       {" di ", EditVerb::Distance}, {"LINE", std::nullopt},    {"", std::nullopt},
   };
   for (const auto& [word, verb] : cases) EXPECT_EQ(EditVerbOf(word), verb) << word;
+}
+
+// A step whose result would carry a coordinate past the largest number changes nothing and asks
+// again, saying why: a file could hold no such drawing (its writer would have to put 0 for it).
+TEST(EditCommand, AResultBeyondTheLargestNumberIsRefusedAndAskedAgain) {
+  constexpr double kHuge = 1.7e308;
+  struct Case {
+    const char* what;
+    EditVerb verb;
+    std::function<bool(EditCommand&)> steps;  // after the selection; false when the last is refused
+    EditAsk asksAgain;
+  };
+  const std::vector<Case> cases = {
+      {"MOVE past the largest x", EditVerb::Move,
+       [](EditCommand& c) {
+         return c.Point({-kHuge, 0}) && c.Point({kHuge, 0});
+       },
+       EditAsk::SecondPoint},
+      {"COPY likewise", EditVerb::Copy,
+       [](EditCommand& c) {
+         return c.Point({-kHuge, 0}) && c.Point({kHuge, 0});
+       },
+       EditAsk::SecondPoint},
+      {"ROTATE about a far base point", EditVerb::Rotate,
+       [](EditCommand& c) {
+         return c.Point({kHuge, -kHuge}) && c.Answer("180");
+       },
+       EditAsk::Angle},
+      {"MIRROR about a far line", EditVerb::Mirror,
+       [](EditCommand& c) {
+         return c.Point({kHuge, 0}) && c.Point({kHuge, 1}) && c.Answer("N");
+       },
+       EditAsk::EraseSource},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cad::Drawing drawing = Plan();
+    EditCommand command(c.verb, drawing, {0, 1});
+    EXPECT_FALSE(c.steps(command));
+    EXPECT_EQ(command.refusal(), EditRefusal::BeyondNumbers);
+    EXPECT_EQ(command.asks(), c.asksAgain);
+    EXPECT_FALSE(command.TakeChange());
+  }
+  // A point the same as the first is refused for that reason, and a near one is then taken.
+  cad::Drawing drawing = Plan();
+  EditCommand rotate(EditVerb::Rotate, drawing, {0});
+  ASSERT_TRUE(rotate.Point({0, 0}));
+  EXPECT_FALSE(rotate.Point({0, 0}));
+  EXPECT_EQ(rotate.refusal(), EditRefusal::SamePoint);
+  EXPECT_TRUE(rotate.Point({0, 1}));
+  EXPECT_EQ(rotate.refusal(), EditRefusal::None);
+  EXPECT_TRUE(rotate.TakeChange());
 }
 
 }  // namespace
