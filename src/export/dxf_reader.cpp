@@ -797,7 +797,7 @@ DxfReadResult ReadDxf(std::string_view text) {
     result.drawing.reset();
     result.skipped.clear();
     result.notKeptWhy.clear();
-    result.error = refused.message;
+    result.error = refused.what();
   } catch (const platform::EncodingUnavailable&) {
     result.drawing.reset();
     result.skipped.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The DXF reader's pieces: a file's groups and their values read as numbers and texts.
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,9 @@ struct Group {
   std::size_t line = 0;
 };
 
-// A refusal while reading, its message naming the line it concerns.
-struct Refused {
-  std::string message;
+// A refusal while reading, its message (what()) naming the line it concerns.
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // "12 行目".
