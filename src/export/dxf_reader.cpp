@@ -393,67 +393,64 @@ class Reader {
 
   void TopEntity(std::size_t b, std::size_t e) {
     const std::string_view type = object_[b].value;
-    // The attributes of an INSERT follow it, up to their SEQEND; they are one piece of the file.
-    if (pendingInsert_ && type == "ATTRIB") {
-      if (keepEntities_) kept_.Extend(objectEnd_);
-      pendingAttributes_.push_back(dxf_read::ReadEntity(object_, b, e, result_.version));
-      return;
-    }
-    // The vertices and the end of a polyline or of attributes belong to the object before them.
-    if ((type == "VERTEX" || type == "SEQEND") && (pendingPolyline_ || pendingInsert_)) {
-      if (keepEntities_) kept_.Extend(objectEnd_);
-      if (type == "VERTEX")
-        AddVertex(b, e);
-      else
-        EndPendingPolyline();
-      return;
-    }
-    // One with nothing before it to belong to is a piece of its own, shown as nothing and kept
-    // (Kobaru's writer would not give it back).
-    if (type == "VERTEX" || type == "SEQEND") {
-      EndPendingInsert();
-      foreign_ = true;
-      currentSource_ = keepEntities_
-                           ? static_cast<std::uint32_t>(kept_.Mark(KeptPieceKind::Entity, objectBegin_, objectEnd_) + 1)
-                           : 0;
-      return;
-    }
+    if (BelongsToObjectBefore(b, e)) return;
     EndPendingInsert();
-    EndPendingPolyline();
+    // A VERTEX or SEQEND with nothing before it to belong to is a piece of its own, shown as
+    // nothing and kept (Kobaru's writer would not give it back).
+    const bool stray = type == "VERTEX" || type == "SEQEND";
+    if (!stray) EndPendingPolyline();
     currentSource_ =
         keepEntities_ ? static_cast<std::uint32_t>(kept_.Mark(KeptPieceKind::Entity, objectBegin_, objectEnd_) + 1) : 0;
+    if (stray) {
+      foreign_ = true;
+      return;
+    }
     EntityRead entity = dxf_read::ReadEntity(object_, b, e, result_.version);
     foreign_ = foreign_ || entity.foreign;
     if (entity.insert && entity.insert->attributes) {
       pendingInsert_ = std::move(entity.insert);
-      return;
-    }
-    if (entity.insert) {
+    } else if (entity.insert) {
       Insert(*entity.insert, {});
-      return;
-    }
-    if (type == "POLYLINE") {
+    } else if (type == "POLYLINE") {
       pendingPolyline_ = std::move(entity);
       foreign_ = true;
-      return;
+    } else {
+      LooseEntity(type, std::move(entity));
     }
+  }
+
+  // An INSERT's ATTRIB, a polyline's VERTEX, or the SEQEND ending either: part of the piece of
+  // the file the object before it began.
+  bool BelongsToObjectBefore(std::size_t b, std::size_t e) {
+    const std::string_view type = object_[b].value;
+    const bool attribute = pendingInsert_ && type == "ATTRIB";
+    const bool follower = (type == "VERTEX" || type == "SEQEND") && (pendingPolyline_ || pendingInsert_);
+    if (!attribute && !follower) return false;
+    if (keepEntities_) kept_.Extend(objectEnd_);
+    if (attribute)
+      pendingAttributes_.push_back(dxf_read::ReadEntity(object_, b, e, result_.version));
+    else if (type == "VERTEX")
+      AddVertex(b, e);
+    else
+      EndPendingPolyline();
+    return true;
+  }
+
+  // An entity of the ENTITIES section that is neither an INSERT nor a polyline.
+  void LooseEntity(std::string_view type, EntityRead entity) {
     if (!entity.dimensionBlock.empty()) {
       foreign_ = true;
       ++skipped_[{std::string(type), std::string(kShownOnly)}];
       Dimension(entity.dimensionBlock);
-      return;
-    }
-    if (entity.display) {
+    } else if (entity.display) {
       foreign_ = true;
       Shown(entity);
-      return;
-    }
-    if (!entity.shape) {
+    } else if (!entity.shape) {
       foreign_ = true;
       ++skipped_[{std::string(type), std::string(kUnknownKind)}];
-      return;
+    } else {
+      AddEntity(entity.type, entity.layer, std::move(*entity.shape), EntityScale(entity));
     }
-    AddEntity(entity.type, entity.layer, std::move(*entity.shape), EntityScale(entity));
   }
 
   // A dimension shows the geometry of its block (drawn where it stands, the block based at 0,0).
@@ -538,53 +535,72 @@ class Reader {
       return entity.insert.has_value() || entity.display.has_value() || !entity.dimensionBlock.empty();
     });
     if (nested || !dxf_read::InsertsFigure(*block, insert)) {
-      foreign_ = true;
-      ++result_.insertsPutDown;
-      PutDown(*block, insert);
-      for (const EntityRead& attribute : attributes) {
-        if (attribute.shape && !attribute.invisible)
-          AddEntity(attribute.type, attribute.layer, *attribute.shape, EntityScale(attribute));
-      }
-      return;
-    }
-    if (!PlacesFinitely(*block, insert)) {
+      PutDownWithAttributes(*block, insert, attributes);
+    } else if (!PlacesFinitely(*block, insert)) {
       ++skipped_[{"INSERT", std::string(kBeyondNumbers)}];
-      return;
+    } else {
+      PlaceFigure(*block, insert, attributes);
     }
-    if (!block->shapes) {
-      std::vector<cad::Shape> shapes;
-      for (const EntityRead& entity : block->entities) {
-        if (entity.shape && !entity.invisible) shapes.push_back(*entity.shape);
-      }
-      block->shapes = std::make_shared<const std::vector<cad::Shape>>(std::move(shapes));
+  }
+
+  // A foreign INSERT: its block's entities as loose ones, and its visible attributes as texts.
+  void PutDownWithAttributes(const BlockDefinition& block, const InsertRead& insert,
+                             const std::vector<EntityRead>& attributes) {
+    foreign_ = true;
+    ++result_.insertsPutDown;
+    PutDown(block, insert);
+    for (const EntityRead& attribute : attributes) {
+      if (attribute.shape && !attribute.invisible)
+        AddEntity(attribute.type, attribute.layer, *attribute.shape, EntityScale(attribute));
     }
-    cad::Placement placement{block->name, insert.at, insert.rotation, drawing_.entities().size(), 0, 1, block->shapes};
+  }
+
+  // The block's shapes as the file gave them, shared by every placement of the block.
+  static void KeepBlockShapes(BlockDefinition& block) {
+    if (block.shapes) return;
+    std::vector<cad::Shape> shapes;
+    for (const EntityRead& entity : block.entities) {
+      if (entity.shape && !entity.invisible) shapes.push_back(*entity.shape);
+    }
+    block.shapes = std::make_shared<const std::vector<cad::Shape>>(std::move(shapes));
+  }
+
+  // The INSERT's attribute that shows an attribute definition of the block (the first not yet
+  // taken with its tag, in any case), or none.
+  static std::optional<std::size_t> AttributeShowing(const EntityRead& definition,
+                                                     const std::vector<EntityRead>& attributes,
+                                                     const std::vector<bool>& taken) {
+    if (definition.attributeTag.empty()) return std::nullopt;
+    const std::string tag = AsciiUpper(definition.attributeTag);
+    for (std::size_t a = 0; a < attributes.size(); ++a) {
+      if (!taken[a] && attributes[a].shape && AsciiUpper(attributes[a].attributeTag) == tag) return a;
+    }
+    return std::nullopt;
+  }
+
+  // A figure's INSERT as its placement: the block's entities where the INSERT puts them (a
+  // visible attribute's text where the INSERT's attribute puts it), then its attributes.
+  void PlaceFigure(BlockDefinition& block, const InsertRead& insert, const std::vector<EntityRead>& attributes) {
+    KeepBlockShapes(block);
+    cad::Placement placement{block.name, insert.at, insert.rotation, drawing_.entities().size(), 0, 1, block.shapes};
     // Where each attribute's text stands among the placement's entities (none: invisible).
     std::vector<std::optional<std::size_t>> textOf(attributes.size());
     std::vector<bool> taken(attributes.size(), false);
-    for (const EntityRead& entity : block->entities) {
+    for (const EntityRead& entity : block.entities) {
       if (!entity.shape) {
         ++skipped_[{std::string(entity.type), std::string(kUnknownKind)}];
         continue;
       }
       if (entity.invisible) continue;  // an invisible attribute's definition
       if (placement.entityCount == 0) placement.scale = FigureScaleOf(EntityScale(entity));
-      const EntityRead* shown = &entity;
-      std::optional<cad::Shape> shape;
-      if (!entity.attributeTag.empty()) {
-        for (std::size_t a = 0; a < attributes.size(); ++a) {
-          if (taken[a] || !attributes[a].shape ||
-              AsciiUpper(attributes[a].attributeTag) != AsciiUpper(entity.attributeTag))
-            continue;
-          taken[a] = true;
-          textOf[a] = placement.entityCount;
-          shown = &attributes[a];
-          shape = *attributes[a].shape;  // where the INSERT's attribute puts it
-          break;
-        }
+      const std::optional<std::size_t> shown = AttributeShowing(entity, attributes, taken);
+      if (shown) {
+        taken[*shown] = true;
+        textOf[*shown] = placement.entityCount;
       }
-      if (!shape) shape = dxf_read::InsertedShape(*entity.shape, block->base, insert);
-      Put(cad::Entity{EntityLayer(shown->layer), std::move(*shape), currentSource_});
+      const EntityRead& from = shown ? attributes[*shown] : entity;
+      cad::Shape shape = shown ? *from.shape : dxf_read::InsertedShape(*entity.shape, block.base, insert);
+      Put(cad::Entity{EntityLayer(from.layer), std::move(shape), currentSource_});
       looseScales_.push_back(std::numeric_limits<double>::quiet_NaN());  // the placement's
       ++placement.entityCount;
     }
@@ -598,7 +614,7 @@ class Reader {
       for (const auto& [tag, value] : insert.kobaruData) placement.attributes.push_back({tag, value, std::nullopt});
     }
     if (placement.entityCount > 0) placements_.push_back(std::move(placement));
-    block->figure = true;
+    block.figure = true;
   }
 
   // Whether every shape of a figure's block stays within the numbers where the INSERT puts it
