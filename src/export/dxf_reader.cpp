@@ -244,12 +244,19 @@ class Reader {
       kept_.Mark(KeptPieceKind::TableEnd, objectBegin_, objectEnd_, 0, table_);
       return;
     }
+    TableRecord(b, e, name, handle);
+  }
+
+  // A record of a table: the linetypes and layers the drawing takes, and what a save of the kept
+  // file needs to know (Kobaru's text style, model space's handle, Kobaru's application).
+  void TableRecord(std::size_t b, std::size_t e, std::string_view name, std::string_view handle) {
+    const std::string_view type = object_[b].value;
+    const std::string upperName = AsciiUpper(name);
     if (type == "LTYPE") Linetype(b, e);
     if (type == "LAYER") Layer(b, e);
-    if (type == "STYLE" && AsciiUpper(name) == AsciiUpper(kTextStyle)) kept_.file().hasKobaruStyle = true;
-    if (type == "BLOCK_RECORD" && AsciiUpper(name) == "*MODEL_SPACE")
-      kept_.file().modelSpaceOwner = std::string(handle);
-    if (type == "APPID" && AsciiUpper(name) == cad::kKobaruApplication) kept_.file().hasKobaruApplication = true;
+    if (type == "STYLE" && upperName == AsciiUpper(kTextStyle)) kept_.file().hasKobaruStyle = true;
+    if (type == "BLOCK_RECORD" && upperName == "*MODEL_SPACE") kept_.file().modelSpaceOwner = std::string(handle);
+    if (type == "APPID" && upperName == cad::kKobaruApplication) kept_.file().hasKobaruApplication = true;
     if (type != tableName_ || !dxf_read::WriterWritesRecord(type, name)) foreign_ = true;
   }
 
