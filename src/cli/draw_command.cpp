@@ -21,7 +21,6 @@
 #include "link/recording_link.h"
 #include "platform/file_path.h"
 #include "platform/program_location.h"
-#include "platform/text_encoding.h"
 
 namespace kobaru {
 namespace {
@@ -151,9 +150,6 @@ int WriteDrawing(const FigureRef& figure, const FieldTexts& fields, const DrawFo
     content = format.writeDrawing(result.drawing, options);
   } catch (const UnencodableText& refusal) {
     return Unencodable(figure, fields, refusal, err);
-  } catch (const platform::EncodingUnavailable& problem) {
-    err << "kobaru draw: " << Printable(problem.what()) << '\n';
-    return kExitFailure;
   }
   return kExitDone;
 }

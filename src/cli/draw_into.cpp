@@ -16,7 +16,6 @@
 #include "export/text_encoding.h"
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
-#include "platform/text_encoding.h"
 #include "schedule/drawing_merge.h"
 
 namespace kobaru {
@@ -136,9 +135,6 @@ int DrawInto(const FigureRef& figure, const FieldTexts& fields,
     err << kCommand << ": " << figure.figure().slug << ": \"" << PrintableCut(refusal.text)
         << "\": " << DescribeCharacter(refusal.code) << " cannot be written in Shift-JIS exactly; nothing written\n";
     return kExitRefused;
-  } catch (const platform::EncodingUnavailable& problem) {
-    err << kCommand << ": " << Printable(problem.what()) << '\n';
-    return kExitFailure;
   }
   std::string error;
   if (!platform::WriteFileAtomically(path, content, error)) {

@@ -13,7 +13,6 @@
 #include "jwcad/external_bat.h"
 #include "platform/atomic_file.h"
 #include "platform/file_path.h"
-#include "platform/text_encoding.h"
 
 namespace kobaru {
 namespace {
@@ -51,23 +50,18 @@ int JwBatCommand(const std::vector<std::string>& words, std::ostream& out, std::
     err << kCommand << ": " << Printable(presetError.Message()) << '\n';
     return kExitFailure;
   }
-  try {
-    for (const FigureRef& figure : AllFigures()) {
-      if (!WriteBat(folder, jw::DialogBat(figure), out, err)) return kExitFailure;
-      if (!WriteBat(folder, jw::FigureBat(figure), out, err)) return kExitFailure;
-      std::vector<const Preset*> own = presets->Of(figure.dialog->form);
-      for (const Preset* preset : own) {
-        if (!jw::FitsBatMenu(*preset)) {
-          err << kCommand << ": " << figure.figure().slug << ": the preset \"" << Printable(preset->name)
-              << "\" is left out of the menu (\"|\", \"\\\"\" and \"%\" cannot stand in it, nor characters "
-                 "Shift-JIS lacks)\n";
-        }
+  for (const FigureRef& figure : AllFigures()) {
+    if (!WriteBat(folder, jw::DialogBat(figure), out, err)) return kExitFailure;
+    if (!WriteBat(folder, jw::FigureBat(figure), out, err)) return kExitFailure;
+    std::vector<const Preset*> own = presets->Of(figure.dialog->form);
+    for (const Preset* preset : own) {
+      if (!jw::FitsBatMenu(*preset)) {
+        err << kCommand << ": " << figure.figure().slug << ": the preset \"" << Printable(preset->name)
+            << "\" is left out of the menu (\"|\", \"\\\"\" and \"%\" cannot stand in it, nor characters "
+               "Shift-JIS lacks)\n";
       }
-      if (auto menu = jw::PresetMenuBat(figure, own); menu && !WriteBat(folder, *menu, out, err)) return kExitFailure;
     }
-  } catch (const platform::EncodingUnavailable& problem) {
-    err << kCommand << ": " << Printable(problem.what()) << '\n';
-    return kExitFailure;
+    if (auto menu = jw::PresetMenuBat(figure, own); menu && !WriteBat(folder, *menu, out, err)) return kExitFailure;
   }
   return kExitDone;
 }

@@ -17,7 +17,6 @@
 #include "jwcad/exchange_answer.h"
 #include "jwcad/exchange_writer.h"
 #include "platform/atomic_file.h"
-#include "platform/text_encoding.h"
 
 namespace kobaru {
 namespace {
@@ -62,13 +61,8 @@ class ExchangeRun {
  private:
   int AnswerRefusal(int status, const std::string& japanese) {
     std::string error;
-    try {
-      if (!platform::WriteFileAtomically(path_, jw::RefusalBytes(japanese), error)) {
-        err_ << kCommand << ": " << Printable(error) << '\n';
-        return kExitFailure;
-      }
-    } catch (const platform::EncodingUnavailable& problem) {
-      err_ << kCommand << ": " << Printable(problem.what()) << '\n';
+    if (!platform::WriteFileAtomically(path_, jw::RefusalBytes(japanese), error)) {
+      err_ << kCommand << ": " << Printable(error) << '\n';
       return kExitFailure;
     }
     return status;

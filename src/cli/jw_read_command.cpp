@@ -9,10 +9,10 @@
 #include "cli/options.h"
 #include "core/number_text.h"
 #include "core/utf8.h"
+#include "export/text_encoding.h"
 #include "jwcad/exchange_drawing.h"
 #include "jwcad/exchange_file.h"
 #include "platform/regular_file.h"
-#include "platform/text_encoding.h"
 
 namespace kobaru {
 namespace {
@@ -52,7 +52,7 @@ int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std:
   const std::string& bytes = file.bytes;
   std::string content;
   try {
-    auto read = jw::ReadExchangeText(platform::FromCodePage932(bytes));
+    auto read = jw::ReadExchangeText(TextFromShiftJis(bytes));
     if (const auto* problem = std::get_if<jw::ExchangeProblem>(&read)) {
       err << kCommand << ": " << Printable(path) << ":" << problem->line << ": " << problem->english << '\n';
       return kExitRefused;
@@ -71,9 +71,6 @@ int JwReadCommand(const std::vector<std::string>& words, std::ostream& out, std:
   } catch (const NonFiniteNumber&) {
     err << kCommand << ": " << Printable(path) << ": the drawing holds numbers too large to write\n";
     return kExitRefused;
-  } catch (const platform::EncodingUnavailable& problem) {
-    err << kCommand << ": " << Printable(problem.what()) << '\n';
-    return kExitFailure;
   }
   return PutCommandOutput(options->Named("-o"), content, out, err, kCommand);
 }

@@ -19,7 +19,6 @@
 #include "platform/file_path.h"
 #include "platform/program_location.h"
 #include "platform/regular_file.h"
-#include "platform/text_encoding.h"
 #include "schedule/list_limits.h"
 #include "schedule/schedule.h"
 
@@ -197,15 +196,8 @@ int ScheduleCommand(const std::vector<std::string>& words, std::istream& in, std
     return *status;
   }
   // Every text a Shift-JIS file could not carry is named at once: the options', then the list's.
-  bool titlesFit = true;
-  schedule::ScheduleResult result;
-  try {
-    titlesFit = !settings.shiftJis || TitleTextsFitShiftJis(*options, err);
-    result = schedule::MakeSchedule(list, settings);
-  } catch (const platform::EncodingUnavailable& problem) {
-    err << kCommand << ": " << Printable(problem.what()) << '\n';
-    return kExitFailure;
-  }
+  const bool titlesFit = !settings.shiftJis || TitleTextsFitShiftJis(*options, err);
+  const schedule::ScheduleResult result = schedule::MakeSchedule(list, settings);
   if (!titlesFit && result.drawing) return kExitRefused;
   if (!result.drawing) {
     for (const schedule::Problem& problem : result.problems) {
@@ -228,9 +220,6 @@ int ScheduleCommand(const std::vector<std::string>& words, std::istream& in, std
     err << kCommand << ": \"" << PrintableCut(refusal.text) << "\": " << DescribeCharacter(refusal.code)
         << " cannot be written in Shift-JIS exactly; nothing written\n";
     return kExitRefused;
-  } catch (const platform::EncodingUnavailable& problem) {
-    err << kCommand << ": " << Printable(problem.what()) << '\n';
-    return kExitFailure;
   }
 
   // The output: the file named by -o, whole or not at all, or standard output.

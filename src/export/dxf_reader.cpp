@@ -20,7 +20,6 @@
 #include "export/dxf_reader_kept.h"
 #include "export/figure_attributes.h"
 #include "export/text_style.h"
-#include "platform/text_encoding.h"
 
 namespace kobaru {
 namespace {
@@ -821,11 +820,6 @@ DxfReadResult ReadDxf(std::string_view text) {
     result.skipped.clear();
     result.notKeptWhy.clear();
     result.error = refused.what();
-  } catch (const platform::EncodingUnavailable&) {
-    result.drawing.reset();
-    result.skipped.clear();
-    result.notKeptWhy.clear();
-    result.error = "このシステムには Shift-JIS の変換がないため、R12 の DXF を読めません。";
   }
   return result;
 }

@@ -6,7 +6,7 @@
 
 #include "core/trimmed.h"
 #include "core/utf8.h"
-#include "platform/text_encoding.h"
+#include "export/text_encoding.h"
 
 namespace kobaru::dxf_read {
 namespace {
@@ -21,14 +21,14 @@ std::string FromShiftJis(std::string_view text) {
     unsigned code = 0;
     const auto [end, ec] = std::from_chars(text.data() + i + 3, text.data() + i + 7, code, 16);
     if (ec != std::errc() || end != text.data() + i + 7) continue;
-    out += platform::FromCodePage932(text.substr(plain, i - plain));
+    out += TextFromShiftJis(text.substr(plain, i - plain));
     std::string character;
     AppendUtf8(character, static_cast<char32_t>(code));
     out += ValidUtf8(character);
     i += 6;
     plain = i + 1;
   }
-  return out + platform::FromCodePage932(text.substr(plain));
+  return out + TextFromShiftJis(text.substr(plain));
 }
 
 // The character a caret and the character after it stand for, if they are a caret pair.

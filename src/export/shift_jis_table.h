@@ -19,6 +19,15 @@ struct ShiftJisRow {
 // writes them from the system's converter; a test checks every cell against it).
 std::span<const ShiftJisRow> ShiftJisRows();
 
+// The cells that read as a character although that character is written with other bytes (the
+// duplicates of the NEC and IBM extensions: 0xED40 reads as "纊", which is written 0xFA5C); U+FFFD
+// in every other cell. Reading a file takes them, writing never gives them.
+std::span<const ShiftJisRow> ShiftJisReadOnlyRows();
+
+// The character a cell of the code page reads as (0xA6, 0x88EA, 0xED40), from U+0080 on; nothing
+// for a cell the code page does not define. The lookup is built from the rows at the first call.
+std::optional<char32_t> ShiftJisCharacterAt(unsigned cell);
+
 // The code page 932 bytes of a character from U+0080 on, as one number (0xA6 for "ｦ", 0x88EA
 // for "亜"), for the characters that read back exactly; nothing for every other character. The
 // lookup is built from the rows at the first call.

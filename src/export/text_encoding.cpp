@@ -24,6 +24,36 @@ UnencodableText::UnencodableText(std::string text_, char32_t code_)
       text(std::move(text_)),
       code(code_) {}
 
+std::string TextFromShiftJis(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 3 / 2);
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    if (first < 0x80) {
+      out.push_back(static_cast<char>(first));
+      ++i;
+      continue;
+    }
+    const bool lead = (first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC);
+    std::optional<char32_t> character;
+    std::size_t length = 1;
+    if (!lead) {
+      character = ShiftJisCharacterAt(first);
+    } else if (i + 1 < bytes.size()) {
+      character = ShiftJisCharacterAt(first << 8 | static_cast<unsigned char>(bytes[i + 1]));
+      length = 2;
+    }
+    if (character) {
+      AppendUtf8(out, *character);
+      i += length;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
 std::optional<char32_t> FirstCharNotInShiftJis(std::string_view utf8) {
   std::optional<char32_t> missing;
   ForEachUtf8Char(ValidUtf8(utf8), [&](const Utf8Char& c, std::string_view) {

@@ -30,6 +30,12 @@ std::vector<char32_t> CharsNotInShiftJis(std::string_view utf8);
 // exactly, so that no file is written with characters lost.
 std::string ShiftJisText(std::string_view utf8);
 
+// A Shift-JIS (Windows code page 932) text in UTF-8, read by the program's table as the system's
+// converter reads it: a byte that begins no character of the code page (a lead byte whose pair
+// the code page does not define, or one cut off at the end) becomes U+FFFD, and the byte after
+// it is read afresh.
+std::string TextFromShiftJis(std::string_view bytes);
+
 // A UTF-8 text as UTF-16 little-endian, with its byte order mark first.
 std::string Utf16LeWithBom(std::string_view utf8);
 

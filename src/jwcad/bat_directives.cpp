@@ -1,7 +1,7 @@
 #include "jwcad/bat_directives.h"
 
 #include "core/ascii_case.h"
-#include "platform/text_encoding.h"
+#include "export/text_encoding.h"
 
 namespace kobaru::jw {
 namespace {
@@ -31,18 +31,18 @@ BatReading ReadBatDirectives(std::string_view cp932) {
       if (number == 1) {
         std::string_view rest = line.substr(line.find_first_of("mM") + 1);
         while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-        reading.title = platform::FromCodePage932(rest);
+        reading.title = TextFromShiftJis(rest);
       }
       const std::size_t hash = line.find('#');
       if (hash != std::string_view::npos && hash < kDirectiveReach) {
-        reading.directives.push_back({number, platform::FromCodePage932(line.substr(hash + 1))});
+        reading.directives.push_back({number, TextFromShiftJis(line.substr(hash + 1))});
       }
       continue;
     }
     if (!line.empty() && line.front() == ':')
-      reading.labels.push_back(platform::FromCodePage932(line));
+      reading.labels.push_back(TextFromShiftJis(line));
     else if (!line.empty())
-      reading.commands.push_back(platform::FromCodePage932(line));
+      reading.commands.push_back(TextFromShiftJis(line));
   }
   return reading;
 }

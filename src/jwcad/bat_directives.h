@@ -22,7 +22,7 @@ struct BatReading {
   bool crlf = true;                      // every line ends with CR LF
 };
 
-// Reads a BAT's code page 932 bytes. Throws platform::EncodingUnavailable.
+// Reads a BAT's code page 932 bytes.
 BatReading ReadBatDirectives(std::string_view cp932);
 
 }  // namespace kobaru::jw

@@ -10,7 +10,6 @@
 #include "jwcad/exchange_writer.h"
 #include "jwcad/external_bat.h"
 #include "platform/regular_file.h"
-#include "platform/text_encoding.h"
 
 namespace kobaru::jw {
 namespace {
@@ -48,12 +47,7 @@ ExchangeReading ReadExchangeFile(const std::string& path) {
   const platform::FileContent content = platform::ReadRegularFile(path, kLargestExchangeFile);
   if (!content.ok())
     return {std::nullopt, Unanswered(Kind::Failure, "cannot read the exchange file " + Printable(path))};
-  std::string text;
-  try {
-    text = platform::FromCodePage932(content.bytes);
-  } catch (const platform::EncodingUnavailable& problem) {
-    return {std::nullopt, Unanswered(Kind::Failure, Printable(problem.what()))};
-  }
+  const std::string text = TextFromShiftJis(content.bytes);
   auto read = ReadExchangeText(text);
   if (auto* problem = std::get_if<ExchangeProblem>(&read)) {
     // Only a file Jw_cad is waiting for gets an answer; any other file is left as it was.
@@ -138,8 +132,6 @@ FigureAnswer AnswerFigure(const FigureRef& figure, FieldTexts fields, const Exch
                                   " cannot be written in Shift-JIS exactly; nothing written",
                               caption + ": " + where + " の文字 " + CharacterCode(refusal.code) +
                                   " は Jw_cad の文字コード（シフトJIS）で書けません。何も作図していません");
-  } catch (const platform::EncodingUnavailable& problem) {
-    answer.trouble = Unanswered(Kind::Failure, Printable(problem.what()));
   }
   return answer;
 }

@@ -11,7 +11,6 @@
 #include "core/utf8.h"
 #include "export/text_encoding.h"
 #include "jwcad/jw_pens.h"
-#include "platform/text_encoding.h"
 
 namespace kobaru::jw {
 namespace {
@@ -198,10 +197,8 @@ std::string MessageLineBytes(std::string bytes, std::string_view japaneseMessage
       bytes += ' ';  // the message stays one line
       return;
     }
-    std::optional<std::string> encoded;
-    if (c.valid) encoded = platform::ToCodePage932(utf8);
-    if (encoded && FirstCharNotInShiftJis(utf8) == std::nullopt) {
-      bytes += *encoded;
+    if (c.valid && FirstCharNotInShiftJis(utf8) == std::nullopt) {
+      bytes += ShiftJisText(utf8);
     } else {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c.code));

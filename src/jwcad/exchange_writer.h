@@ -39,7 +39,7 @@ int BasePointOf(cad::TextAlign align);
 cad::TextAlign AlignOfBasePoint(int basePoint);
 
 // Lines in code page 932 with CRLF line ends. Throws UnencodableText for a character the code
-// page cannot carry, and platform::EncodingUnavailable.
+// page cannot carry.
 std::string ExchangeBytes(std::string_view utf8Lines);
 
 // The answer of a refusal: one `he` line with the message. Characters the code page cannot carry

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/utf8.h"
-#include "platform/text_encoding.h"
+#include "export/text_encoding.h"
 
 namespace kobaru::schedule {
 namespace {
@@ -41,13 +41,9 @@ struct ShiftJisReading {
 };
 
 ShiftJisReading FromShiftJis(std::string_view bytes) {
-  try {
-    std::string text = platform::FromCodePage932(bytes);
-    if (const std::size_t bad = text.find(kReplacement); bad != std::string::npos) return {{}, LineOf(text, bad)};
-    return {std::move(text), 0};
-  } catch (const platform::EncodingUnavailable&) {
-    return {};
-  }
+  std::string text = TextFromShiftJis(bytes);
+  if (const std::size_t bad = text.find(kReplacement); bad != std::string::npos) return {{}, LineOf(text, bad)};
+  return {std::move(text), 0};
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }

@@ -8,8 +8,7 @@ namespace kobaru::schedule {
 
 // Every cell of a list that holds characters Shift-JIS (Windows code page 932) cannot carry
 // exactly, for a schedule written in Shift-JIS: one problem a cell, naming its line, its column
-// (by heading; the header's own cells by position) and every such character it holds. Throws
-// platform::EncodingUnavailable when the system cannot convert to the code page.
+// (by heading; the header's own cells by position) and every such character it holds.
 std::vector<Problem> CellsNotInShiftJis(const std::vector<CsvRecord>& records);
 
 }  // namespace kobaru::schedule

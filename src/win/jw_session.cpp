@@ -5,7 +5,6 @@
 #include "jwcad/exchange_writer.h"
 #include "jwcad/external_bat.h"
 #include "platform/atomic_file.h"
-#include "platform/text_encoding.h"
 #include "win/messages.h"
 #include "win/remembered_values.h"
 
@@ -51,11 +50,7 @@ std::optional<int> JwSession::Open(bool show) {
                                         trouble.terminal + "）。何も書いていません。";
       return Fail(StatusOf(trouble), why);
     }
-    try {
-      if (!Write(jw::RefusalBytes(*trouble.answer))) return status_ = kWinFailure;
-    } catch (const platform::EncodingUnavailable& problem) {
-      return Fail(kWinFailure, problem.what());
-    }
+    if (!Write(jw::RefusalBytes(*trouble.answer))) return status_ = kWinFailure;
     return Fail(StatusOf(trouble), *trouble.answer);
   }
   file_ = *read.file;
@@ -106,14 +101,9 @@ bool JwSession::Draw(std::size_t figure, const FieldTexts& fields) {
       ShowMessage(dialog_->hwnd(), dialog_->descriptor().caption, message);
       return false;
     }
-    if (answer.trouble->answer) {
-      try {
-        if (!Write(jw::RefusalBytes(*answer.trouble->answer))) {
-          status_ = kWinFailure;
-          return true;
-        }
-      } catch (const platform::EncodingUnavailable&) {
-      }
+    if (answer.trouble->answer && !Write(jw::RefusalBytes(*answer.trouble->answer))) {
+      status_ = kWinFailure;
+      return true;
     }
     Fail(kWinFailure, message);
     return true;
@@ -133,11 +123,7 @@ void JwSession::Cancel() {
 
 void JwSession::Leave(const FieldTexts& fields) {
   Remember(fields);
-  try {
-    status_ = Write(jw::CancelledBytes()) ? kWinNothingDrawn : kWinFailure;
-  } catch (const platform::EncodingUnavailable& problem) {
-    Fail(kWinFailure, problem.what());
-  }
+  status_ = Write(jw::CancelledBytes()) ? kWinNothingDrawn : kWinFailure;
 }
 
 void JwSession::Remember(const FieldTexts& fields) {

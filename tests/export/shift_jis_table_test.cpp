@@ -1,12 +1,14 @@
 // The program's table of code page 932 against the system's converter, cell by cell over the
 // whole code page: a character is in the table, at the bytes it converts to, exactly when it
-// reads back from those bytes as itself.
+// reads back from those bytes as itself; and the table reads every text as the converter does.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "core/utf8.h"
 #include "export/shift_jis_table.h"
+#include "export/text_encoding.h"
 #include "platform/text_encoding.h"
 
 namespace kobaru {
@@ -95,6 +97,35 @@ TEST(ShiftJisTable, HoldsExactlyTheCharactersThatTheConverterCarriesBothWays) {
     }
   }
   for (char32_t code : {U'A', U'\U00020BB7', U'\U0010FFFF'}) EXPECT_FALSE(ShiftJisCode(code));
+}
+
+// Reading: every cell, and every pair of bytes (a lead byte before anything, a byte cut off at
+// the end), reads through the table as the system's converter reads it, and so does a stream of
+// random bytes. Windows' converter reads undefined cells otherwise (the table follows the C
+// library's, which it was made from), so this runs where that converter is the system's.
+TEST(ShiftJisTable, ReadsEveryByteSequenceAsTheConverterDoes) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the table was made from the C library's converter";
+#else
+  for (unsigned cell : AllCells()) {
+    const std::string bytes = CellBytes(cell);
+    ASSERT_EQ(TextFromShiftJis(bytes), platform::FromCodePage932(bytes)) << "cell " << std::hex << cell;
+  }
+  for (unsigned first = 0; first <= 0xFF; ++first) {
+    for (unsigned second = 0; second <= 0xFF; ++second) {
+      const std::string bytes{static_cast<char>(first), static_cast<char>(second)};
+      ASSERT_EQ(TextFromShiftJis(bytes), platform::FromCodePage932(bytes)) << std::hex << first << " " << second;
+    }
+  }
+  std::mt19937 random(932);
+  std::uniform_int_distribution<int> byte(0, 0xFF);
+  for (int run = 0; run < 2000; ++run) {
+    std::string bytes(1 + run % 40, '\0');
+    for (char& b : bytes) b = static_cast<char>(byte(random));
+    ASSERT_EQ(TextFromShiftJis(bytes), platform::FromCodePage932(bytes)) << "run " << run;
+  }
+  EXPECT_EQ(TextFromShiftJis("\x88\xEA\xED\x40\x81"), "亜纊\uFFFD");
+#endif
 }
 
 }  // namespace

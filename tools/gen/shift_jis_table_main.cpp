@@ -2,8 +2,10 @@
 // converter, to standard output:
 //   build/gen_shift_jis_table > src/export/shift_jis_table.cpp
 // A character enters the table at the bytes that read back as it and that it converts to, so
-// that a text written through the table reads back exactly. A test checks the committed table
-// against the system's converter, cell by cell.
+// that a text written through the table reads back exactly; a second table holds the cells that
+// read as a character which converts to other bytes (the duplicates of the NEC and IBM
+// extensions), so that a file is read as the converter reads it. A test checks both committed
+// tables against the system's converter, cell by cell.
 #include <cstdio>
 #include <string>
 
@@ -22,6 +24,14 @@ char32_t ExactCharacter(const std::string& bytes) {
   return back && *back == bytes ? c.code : 0xFFFD;
 }
 
+// The character a cell reads as, when that character converts to other bytes; U+FFFD otherwise.
+char32_t ReadOnlyCharacter(const std::string& bytes) {
+  const std::string character = kobaru::platform::FromCodePage932(bytes);
+  const kobaru::Utf8Char c = kobaru::ReadUtf8Char(character);
+  if (!c.valid || c.length != character.size() || c.code < 0x80 || c.code == 0xFFFD) return 0xFFFD;
+  return ExactCharacter(bytes) == 0xFFFD ? c.code : 0xFFFD;
+}
+
 // A character as it stands in the table's string literals: itself where it shows in an editor,
 // an escape where it would not (controls, the private use area, U+FFFD).
 std::string Literal(char32_t code) {
@@ -37,7 +47,7 @@ std::string Literal(char32_t code) {
 
 // One row as a table entry: the cells from `first` to `last` after `lead` (0: single bytes),
 // trail byte 0x7F left out; nothing when no cell of the row holds a character.
-std::string Row(int lead, int first, int last) {
+std::string Row(int lead, int first, int last, char32_t (*cell)(const std::string&)) {
   std::string cells;
   bool any = false;
   for (int trail = first; trail <= last; ++trail) {
@@ -45,7 +55,7 @@ std::string Row(int lead, int first, int last) {
     std::string bytes;
     if (lead != 0) bytes.push_back(static_cast<char>(lead));
     bytes.push_back(static_cast<char>(trail));
-    const char32_t code = ExactCharacter(bytes);
+    const char32_t code = cell(bytes);
     any = any || code != 0xFFFD;
     cells += Literal(code);
   }
@@ -53,6 +63,18 @@ std::string Row(int lead, int first, int last) {
   char head[32];
   std::snprintf(head, sizeof head, "    {0x%02X, 0x%02X, \"", lead, first);
   return head + cells + "\"},\n";
+}
+
+// Every row of the code page with a character in it: the single bytes, then each lead byte's.
+std::string Rows(char32_t (*cell)(const std::string&)) {
+  std::string out;
+  for (int first = 0x80; first <= 0xFF; first += 32) out += Row(0, first, first + 31, cell);
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead >= 0xA0 && lead < 0xE0) continue;
+    // Each lead byte carries two rows of 94 characters: trail bytes 0x40…0x9E and 0x9F…0xFC.
+    out += Row(lead, 0x40, 0x9E, cell) + Row(lead, 0x9F, 0xFC, cell);
+  }
+  return out;
 }
 
 }  // namespace
@@ -66,14 +88,11 @@ int main() {
       "namespace kobaru {\n\n"
       "namespace {\n\n"
       "constexpr ShiftJisRow kRows[] = {\n";
-  for (int first = 0x80; first <= 0xFF; first += 32) out += Row(0, first, first + 31);
-  for (int lead = 0x81; lead <= 0xFC; ++lead) {
-    if (lead >= 0xA0 && lead < 0xE0) continue;
-    // Each lead byte carries two rows of 94 characters: trail bytes 0x40…0x9E and 0x9F…0xFC.
-    out += Row(lead, 0x40, 0x9E) + Row(lead, 0x9F, 0xFC);
-  }
+  out += Rows(ExactCharacter);
+  out += "};\n\nconstexpr ShiftJisRow kReadOnlyRows[] = {\n";
+  out += Rows(ReadOnlyCharacter);
   out +=
-      "};\n\n}  // namespace\n\nstd::span<const ShiftJisRow> ShiftJisRows() { return kRows; }\n\n}  // namespace "
-      "kobaru\n";
+      "};\n\n}  // namespace\n\nstd::span<const ShiftJisRow> ShiftJisRows() { return kRows; }\n\n"
+      "std::span<const ShiftJisRow> ShiftJisReadOnlyRows() { return kReadOnlyRows; }\n\n}  // namespace kobaru\n";
   return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && std::fflush(stdout) == 0 ? 0 : 1;
 }
