@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// The system's converter between UTF-8 and code page 932. The programs read and write Shift-JIS
+// through their own table of the code page (export/text_encoding.h); the table is generated from
+// this converter (tools/gen) and tests check it against it, cell by cell.
 namespace kobaru::platform {
 
 // Raised when the system has no converter between UTF-8 and Windows code page 932 (Shift-JIS
