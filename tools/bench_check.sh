@@ -15,7 +15,8 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 start=$SECONDS
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOBARU_TESTS=OFF -DKOBARU_BENCH=ON \
   -DKOBARU_GUI="$gui" "${launcher[@]}" >/dev/null
-programs=(number_text_bench cad_interpreter_bench dxf_writer_bench text_encoding_bench schedule_bench takeoff_bench)
+programs=(number_text_bench cad_interpreter_bench dxf_writer_bench text_encoding_bench schedule_bench takeoff_bench
+          start_bench)
 [ "$gui" = ON ] && programs+=(sheet_bench)
 cmake --build "$build" -j2 --target "${programs[@]}"
 echo "-- bench_check: built in $((SECONDS - start)) s"
@@ -60,6 +61,10 @@ for path in glob.glob(sys.argv[1] + "/*.json"):
             continue
         name = run.get("run_name", run["name"])
         t = run["cpu_time"] * units[run["time_unit"]]
+        # A benchmark that times a child process reports the child's processor time itself.
+        if name.endswith("/manual_time"):
+            name = name[: -len("/manual_time")]
+            t = run["real_time"] * units[run["time_unit"]]
         times[name] = min(times.get(name, t), t)
 
 # (what, numerator, its count, denominator, its count, bound): the time of the numerator per
@@ -71,6 +76,9 @@ CHECKS = [
     # each DRAW made it 700.
     ("compose of one FIX window DRAW, against to_chars of one number",
      "BM_ComposeFixWindowDraw", 1, "BM_ToCharsGeneral15", 4096, 35),
+    # 0.9-1.0 linked statically; 1.9-2.1 linked with the C library loaded at run time.
+    ("kobaru draw's start against a C hello world's, processor time of each process",
+     "BM_StartKobaruDraw", 1, "BM_StartHelloWorld", 1, 1.5),
     # 0.55-0.88; counting the scales over all entities for each entity made it 250.
     ("DXF R12 against DXF R2018, per entity", "BM_WriteDxfR12/140000", LARGE, "BM_WriteDxfR2018/140000", LARGE, 1.3),
     # 0.55-0.91.
