@@ -24,11 +24,11 @@ std::span<const ShiftJisRow> ShiftJisRows();
 // in every other cell. Reading a file takes them, writing never gives them.
 std::span<const ShiftJisRow> ShiftJisReadOnlyRows();
 
-// The character a cell of the code page reads as (0xA6, 0x88EA, 0xED40), from U+0080 on; nothing
+// The character a cell of the code page reads as (0xA6, 0x889F, 0xED40), from U+0080 on; nothing
 // for a cell the code page does not define. The lookup is built from the rows at the first call.
 std::optional<char32_t> ShiftJisCharacterAt(unsigned cell);
 
-// The code page 932 bytes of a character from U+0080 on, as one number (0xA6 for "ｦ", 0x88EA
+// The code page 932 bytes of a character from U+0080 on, as one number (0xA6 for "ｦ", 0x889F
 // for "亜"), for the characters that read back exactly; nothing for every other character. The
 // lookup is built from the rows at the first call.
 std::optional<unsigned> ShiftJisCode(char32_t code);

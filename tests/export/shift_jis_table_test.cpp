@@ -124,7 +124,7 @@ TEST(ShiftJisTable, ReadsEveryByteSequenceAsTheConverterDoes) {
     for (char& b : bytes) b = static_cast<char>(byte(random));
     ASSERT_EQ(TextFromShiftJis(bytes), platform::FromCodePage932(bytes)) << "run " << run;
   }
-  EXPECT_EQ(TextFromShiftJis("\x88\xEA\xED\x40\x81"), "亜纊\uFFFD");
+  EXPECT_EQ(TextFromShiftJis("\x88\x9F\xED\x40\x81"), "亜纊\uFFFD");
 #endif
 }
 
