@@ -92,9 +92,17 @@ DrawingDialogView::DrawingDialogView(App& app, const DialogSpec& descriptor, std
   root->addWidget(client_);
   root->addWidget(strip_);
   RefreshSketches();
+  if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr)
+    connect(sheet, &DrawingSheet::basePointWaitEnded, this, &DrawingDialogView::BasePointWaitEnded);
 }
 
 DrawingDialogView::~DrawingDialogView() {
+  // A DRAW of this dialog still waiting for its base point is cancelled, as by Esc, without
+  // telling this dialog, which is going.
+  if (waitingOn_) {
+    disconnect(waitingOn_, nullptr, this, nullptr);
+    waitingOn_->CancelPick();
+  }
   if (!RememberValues()) return;
   RememberTexts(model_.descriptor(), model_.fields());
   if (verdicts_ != nullptr) RememberChoice(model_.descriptor(), verdicts_->choice());
@@ -345,30 +353,61 @@ void DrawingDialogView::Press(const ButtonSpec& button) {
   }
 }
 
-// A DRAW: the base point is picked on the sheet while it waits, the dialog taking no other event
-// meanwhile; "F" or "A" typed there draws it again with the other hinge side or at the angle of
-// two points.
+// A DRAW: the base point is picked on the sheet while the DRAW waits there, the dialog busy (taking
+// no other event) from the press until the DRAW ended; "F" or "A" typed there draws it again with
+// the other hinge side or at the angle of two points. Nothing while another DRAW waits.
 Navigation DrawingDialogView::PressDraw(const ButtonSpec& button, DrawOutcome& draw, ActionOutcome& action) {
+  if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr && sheet->waitingForPoint()) return Navigation::Stay;
   busy_ = true;
   setEnabled(false);
-  const std::size_t index = FigureIndex(model_.descriptor(), button.figure);
-  Navigation navigation = Navigation::Stay;
-  do {
-    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) PrepareSheet(*sheet, index);
-    draw = {};
-    navigation = model_.Press(button.control, &draw, &action);
-    if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
-      sheet->OfferFlip(false);
-      sheet->OfferTurn(false);
-      sheet->ReplaceOnNextDraw(std::nullopt);
-      if (draw.drawn) sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
-      sheet->EndDraw();
+  drawButton_ = button;
+  return StartDraw(draw, action);
+}
+
+// The DRAW's calls, its figure and its end go to the sheet; when the DRAW waits there for its base
+// point, the sheet holds them and says when it played them (BasePointWaitEnded).
+Navigation DrawingDialogView::StartDraw(DrawOutcome& draw, ActionOutcome& action) {
+  const std::size_t index = FigureIndex(model_.descriptor(), drawButton_.figure);
+  DrawingSheet* sheet = app_.sheet();
+  if (sheet != nullptr) PrepareSheet(*sheet, index);
+  draw = {};
+  const Navigation navigation = model_.Press(drawButton_.control, &draw, &action);
+  drawn_ = draw.drawn;
+  if (sheet != nullptr) {
+    sheet->ReplaceOnNextDraw(std::nullopt);
+    if (draw.drawn) sheet->RecordFigure(model_.descriptor(), index, model_.fields(), tags_->Attributes());
+    sheet->EndDraw();
+    if (sheet->waitingForPoint()) {
+      waitingOn_ = sheet;
+      return navigation;
     }
-  } while (TakeRedrawAsked());
-  if (draw.drawn) replacing_.reset();
+  }
+  FinishDraw();
+  return navigation;
+}
+
+void DrawingDialogView::BasePointWaitEnded() {
+  if (!waitingOn_) return;
+  waitingOn_.clear();
+  FinishDraw();
+}
+
+// The DRAW ended: drawn again when "F" or "A" asked for it, else the dialog takes input again.
+void DrawingDialogView::FinishDraw() {
+  if (DrawingSheet* sheet = app_.sheet(); sheet != nullptr) {
+    sheet->OfferFlip(false);
+    sheet->OfferTurn(false);
+  }
+  if (TakeRedrawAsked()) {
+    DrawOutcome draw;
+    ActionOutcome action;
+    StartDraw(draw, action);
+    if (draw.refusal) ShowRefusal(*draw.refusal);
+    return;
+  }
+  if (drawn_) replacing_.reset();
   setEnabled(true);
   busy_ = false;
-  return navigation;
 }
 
 // The sheet before a DRAW: the figure's ghost at the pointer until the base point is given, the
@@ -467,6 +506,8 @@ void DrawingDialogView::keyPressEvent(QKeyEvent* event) {
 }
 
 void DrawingDialogView::closeEvent(QCloseEvent* event) {
+  // Closed while its DRAW waits for the base point: the DRAW is cancelled, as by Esc.
+  if (waitingOn_) waitingOn_->CancelPick();
   if (busy_) {
     event->ignore();
     return;

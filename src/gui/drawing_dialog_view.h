@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -71,6 +72,9 @@ class DrawingDialogView : public QWidget {
   void SyncFieldsFromModel();
   void ShowWarnings();
   Navigation PressDraw(const ButtonSpec& button, DrawOutcome& draw, ActionOutcome& action);
+  Navigation StartDraw(DrawOutcome& draw, ActionOutcome& action);
+  void BasePointWaitEnded();
+  void FinishDraw();
   void PrepareSheet(DrawingSheet& sheet, std::size_t index);
   bool TakeRedrawAsked();
   void ShowRefusal(const Refusal& refusal);
@@ -88,7 +92,12 @@ class DrawingDialogView : public QWidget {
   std::map<std::string, QLineEdit*> edits_;  // input and state fields by control
   std::vector<std::vector<QRadioButton*>> options_;
   std::vector<SketchView*> sketches_;
+  // A DRAW from its press until it ended: its button, whether it drew, the sheet where it waits
+  // for its base point (none: it does not wait).
   bool busy_ = false;
+  ButtonSpec drawButton_{};
+  bool drawn_ = false;
+  QPointer<DrawingSheet> waitingOn_;
   std::optional<cad::Placement> replacing_;  // the placed figure the next DRAW replaces
 };
 

@@ -112,9 +112,8 @@ DrawingSheet::DrawingSheet() {
   NewDrawing();
 }
 
-DrawingSheet::~DrawingSheet() {
-  if (loop_ != nullptr) loop_->quit();
-}
+// A DRAW still waiting for its base point is cancelled, as by Esc, so that its window is told.
+DrawingSheet::~DrawingSheet() { CancelPick(); }
 
 void DrawingSheet::BuildPrompt(QWidget* central) {
   auto* promptRow = new QHBoxLayout;
@@ -246,7 +245,7 @@ void DrawingSheet::FitView() { canvas_->Fit(); }
 
 bool DrawingSheet::ApplyStep(const QString& label, const std::function<void(cad::Drawing&)>& change) {
   if (waitingForPoint()) return false;
-  session_.EndDraw();
+  session_.CloseLeftOpenDraw();
   EndRepeat();
   ForgetSelection();
   if (!session_.ApplyStep(label.toStdString(), change)) return false;
@@ -344,7 +343,7 @@ void DrawingSheet::Log(const QString& line) {
 }
 
 void DrawingSheet::UpdatePrompt() {
-  if (loop_ != nullptr) return;
+  if (waitingForPoint()) return;
   if (edit_) {
     prompt_->setText(EditPromptText());
   } else if (zoom_ == ZoomStep::Option) {

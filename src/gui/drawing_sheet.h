@@ -18,7 +18,6 @@
 #include "sheet/figure_edit.h"
 
 class QAction;
-class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -73,8 +72,11 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
   // Base points given in advance (in world coordinates) are taken, in order, instead of
   // waiting for a click.
   void QueueBasePoint(const cad::Point& world) { session_.QueueBasePoint(world); }
-  bool waitingForPoint() const { return loop_ != nullptr && !answered_; }
-  // A click on the sheet at a world point, or Esc.
+  // A DRAW waits for its base point: its window's calls after GetBasePoint are held by the
+  // session until a point is given or Esc pressed; basePointWaitEnded() says when that was.
+  bool waitingForPoint() const { return session_.waitingForBasePoint(); }
+  // A click on the sheet at a world point, or Esc: the DRAW that waits is played to its end, or
+  // dropped. Nothing when no DRAW waits.
   void Pick(const cad::Point& world);
   void CancelPick();
   // The figure the next DRAW places, drawn at the base point 0,0: its ghost follows the pointer
@@ -102,7 +104,8 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
     session_.RecordFigure(dialog, figure, fields, tags);
   }
   // The end of a DRAW, said by the window that composed it once its calls are sent and its
-  // figure recorded: the step closes (with the wall opened), 繰り返し配置 begins.
+  // figure recorded: the step closes (with the wall opened), 繰り返し配置 begins. While the DRAW
+  // waits for its base point, the end waits with it.
   void EndDraw() { session_.EndDraw(); }
   // "繰り返し配置": after a DRAW, each further point places the same figure again, until Esc.
   void SetRepeatPlacement(bool on) { session_.SetRepeatPlacement(on); }
@@ -199,6 +202,9 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
   void mainMenuRequested();
   // A placed figure is to be opened in its dialog, its DRAW to take the figure's place.
   void editFigureRequested(const kobaru::sheet::FigureToEdit& figure);
+  // A DRAW that waited for its base point was played to its end, or dropped (Esc, "F", "A"): its
+  // window may take input again, or draw again as "F" or "A" asked.
+  void basePointWaitEnded();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -207,7 +213,9 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
  private:
   friend class SheetLink;
   // What the session asks and tells (sheet::SessionView).
-  std::optional<cad::Point> AskBasePoint() override;
+  void BasePointAsked() override;
+  void BasePointAnswered() override;
+  void HeldDrawPlayed() override { emit basePointWaitEnded(); }
   QString BasePointPrompt() const;
   bool TurnPoint(const cad::Point& world);  // a point of "A"'s two; false when none is asked for
   void Activated() override { Raise(); }
@@ -262,10 +270,8 @@ class DrawingSheet : public QMainWindow, private sheet::SessionView {
   cad::Drawing& drawing_ = session_.drawing();
   cad::DrawingHistory& history_ = session_.history();
   std::size_t notesShown_ = 0;
-  // The wait for a DRAW's base point: the answer, the loop that waits for it.
-  std::optional<cad::Point> picked_;
-  QEventLoop* loop_ = nullptr;
-  bool answered_ = false;
+  // The other windows disabled while a DRAW waits for its base point.
+  QList<QPointer<QWidget>> disabledWhileWaiting_;
   bool flipOffered_ = false;  // the DRAW waiting for its base point has a hinge side to flip
   bool flipAsked_ = false;
   bool turnOffered_ = false;  // the DRAW waiting for its base point has an angle to give by two points

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 
 #include "cad/cad_geometry.h"
@@ -26,19 +25,13 @@ QRectF BoxOfEntities(const cad::Drawing& drawing, std::size_t from) {
 
 }  // namespace
 
-// The first answer counts: a click or Esc that comes before the wait has ended is ignored.
+// The first answer counts: a click or Esc that comes after the wait has ended is ignored.
 void DrawingSheet::Pick(const cad::Point& world) {
-  if (loop_ == nullptr || answered_) return;
-  answered_ = true;
-  picked_ = world;
-  loop_->quit();
+  if (waitingForPoint()) session_.GiveBasePoint(world);
 }
 
 void DrawingSheet::CancelPick() {
-  if (loop_ == nullptr || answered_) return;
-  answered_ = true;
-  picked_.reset();
-  loop_->quit();
+  if (waitingForPoint()) session_.RefuseBasePoint();
 }
 
 void DrawingSheet::PointGiven(const cad::Point& world) {
@@ -66,10 +59,9 @@ void DrawingSheet::PointGiven(const cad::Point& world) {
   }
 }
 
-// The session asks for a DRAW's base point: the sheet comes up with the figure's ghost at the
-// pointer, and only the sheet takes input until a point is given or Esc pressed.
-std::optional<cad::Point> DrawingSheet::AskBasePoint() {
-  if (loop_ != nullptr) return std::nullopt;
+// A DRAW waits for its base point: the sheet comes up with the figure's ghost at the pointer, and
+// only the sheet takes input until a point is given or Esc pressed (BasePointAnswered).
+void DrawingSheet::BasePointAsked() {
   Raise();
   turnPick_ = TurnPick::None;
   prompt_->setText(BasePointPrompt());
@@ -77,25 +69,21 @@ std::optional<cad::Point> DrawingSheet::AskBasePoint() {
   canvas_->SetGhost(session_.ghost());
   canvas_->SetMode(SheetCanvas::Mode::Point);
   canvas_->setFocus();
-  QList<QPointer<QWidget>> disabled;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != this && window->isVisible() && window->isEnabled()) {
       window->setEnabled(false);
-      disabled.append(window);
+      disabledWhileWaiting_.append(window);
     }
   }
-  picked_.reset();
-  answered_ = false;
-  QEventLoop loop;
-  loop_ = &loop;
-  loop.exec();
-  loop_ = nullptr;
-  for (const QPointer<QWidget>& window : disabled) {
+}
+
+// The point was given or refused: the other windows take input again, the ghost goes.
+void DrawingSheet::BasePointAnswered() {
+  for (const QPointer<QWidget>& window : std::exchange(disabledWhileWaiting_, {})) {
     if (window) window->setEnabled(true);
   }
   canvas_->SetGhost(std::nullopt);
   canvas_->SetMode(SheetCanvas::Mode::Idle);
-  return picked_;
 }
 
 QString DrawingSheet::BasePointPrompt() const {
@@ -153,7 +141,7 @@ void DrawingSheet::ModeChanged() {
   if (session_.repeatWaiting()) {
     canvas_->SetFromPoint(drawing_.lastPoint());
     canvas_->SetGhost(session_.repeatGhost());
-  } else if (loop_ == nullptr) {
+  } else if (!waitingForPoint()) {
     canvas_->SetGhost(std::nullopt);
   }
   UpdateCanvasMode();

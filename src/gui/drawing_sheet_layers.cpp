@@ -20,8 +20,9 @@ std::string StepLabel(cad::LayerChange change, const std::string& layer) {
 
 bool DrawingSheet::ChangeLayerState(std::size_t index, cad::LayerChange change) {
   if (index >= drawing_.layers().size()) return false;
-  // A DRAW whose window has not said its end yet is over: the change is a step of its own.
-  session_.EndDraw();
+  // A DRAW whose window has not said its end yet is over: the change is a step of its own. A DRAW
+  // waiting for its base point goes on: the change joins its step.
+  session_.CloseLeftOpenDraw();
   const std::string label = StepLabel(change, drawing_.layers()[index].name);
   bool changed = false;
   bool done = false;

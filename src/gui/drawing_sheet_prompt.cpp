@@ -100,7 +100,7 @@ bool DrawingSheet::TypeSheetCommand(const QString& typed) {
 
 bool DrawingSheet::Undo() {
   if (waitingForPoint()) return false;
-  session_.EndDraw();
+  session_.CloseLeftOpenDraw();
   if (!history_.CanUndo()) return false;
   ForgetSelection();
   const auto label = session_.Undo();
@@ -113,7 +113,7 @@ bool DrawingSheet::Undo() {
 
 bool DrawingSheet::Redo() {
   if (waitingForPoint()) return false;
-  session_.EndDraw();
+  session_.CloseLeftOpenDraw();
   if (!history_.CanRedo()) return false;
   ForgetSelection();
   const auto label = session_.Redo();
@@ -126,7 +126,7 @@ bool DrawingSheet::Redo() {
 
 void DrawingSheet::StartErase() {
   if (waitingForPoint()) return;
-  session_.EndDraw();
+  session_.CloseLeftOpenDraw();
   EndRepeat();
   ForgetSelection();
   session_.StartErase();

@@ -41,6 +41,9 @@ void DrawSession::NewDrawing() {
 }
 
 void DrawSession::TakeDrawing(cad::Drawing drawing) {
+  // A DRAW waiting for its base point is cancelled, as by Esc: its calls belong to the drawing
+  // put away.
+  RefuseBasePoint();
   drawing_ = std::move(drawing);
   ResetCad();
   history_.Clear();
@@ -48,25 +51,78 @@ void DrawSession::TakeDrawing(cad::Drawing drawing) {
 
 void DrawSession::Receive(const LinkCall& call) {
   const bool startsAnew = call.op == LinkOp::ActivateCad || call.op == LinkOp::FindCad;
+  if (Hold([this, call] { Receive(call); }, startsAnew)) return;
   if (cad_->cancelled() && !startsAnew) return;
   if (call.op == LinkOp::ActivateCad) BeginDraw();
   calls_.push_back(call);
   if (drawOpen_) drawCalls_.push_back(call);
   view_.CallReceived(call);
+  if (call.op == LinkOp::GetBasePoint && queued_.empty()) {
+    AwaitBasePoint(call);
+    return;
+  }
   Play(call, *cad_);
   view_.CallDone();
 }
 
-// The first point given in advance, or the view's answer; none cancels the DRAW.
+// What comes while the DRAW waits for its base point is held, to be played after the point; once
+// the DRAW is whole (its end held) or something begins anew, nothing more is part of it, and the
+// rest is refused until the wait ends. False when the DRAW does not wait.
+bool DrawSession::Hold(std::function<void()> step, bool beginsAnew) {
+  if (!waiting_) return false;
+  if (!heldWhole_ && !beginsAnew) {
+    held_.push_back(std::move(step));
+    return true;
+  }
+  heldWhole_ = true;
+  if (!refusalSaid_) view_.Say("  ! 基点の指示を待っている作図があるため、ほかの作図は受け付けませんでした。");
+  refusalSaid_ = true;
+  return true;
+}
+
+void DrawSession::AwaitBasePoint(const LinkCall& call) {
+  waiting_ = true;
+  waitingCall_ = call;
+  view_.BasePointAsked();
+}
+
+void DrawSession::GiveBasePoint(const cad::Point& world) {
+  if (waiting_) Answer(world);
+}
+
+void DrawSession::RefuseBasePoint() {
+  if (waiting_) Answer(std::nullopt);
+}
+
+// The waiting GetBasePoint is played with the answer, then what was held, in order. A later
+// GetBasePoint of the same DRAW may wait again; what follows it stays held.
+void DrawSession::Answer(std::optional<cad::Point> point) {
+  waiting_ = false;
+  view_.BasePointAnswered();
+  answering_ = true;
+  answer_ = point;
+  Play(waitingCall_, *cad_);
+  answering_ = false;
+  view_.CallDone();
+  while (!held_.empty() && !waiting_) {
+    const std::function<void()> step = std::move(held_.front());
+    held_.pop_front();
+    step();
+  }
+  if (waiting_) return;
+  heldWhole_ = refusalSaid_ = false;
+  view_.HeldDrawPlayed();
+}
+
+// The view's answer being played, or the first point given in advance; none cancels the DRAW.
 std::optional<cad::Point> DrawSession::BasePoint() {
   std::optional<cad::Point> point;
-  if (!queued_.empty()) {
+  if (answering_) {
+    point = std::exchange(answer_, std::nullopt);
+    answering_ = false;
+  } else if (!queued_.empty()) {
     point = queued_.front();
     queued_.pop_front();
-  } else if (!asking_) {
-    asking_ = true;
-    point = view_.AskBasePoint();
-    asking_ = false;
   }
   if (!point) {
     view_.Say("*取消* 基点が指示されなかったため、作図を中止しました。");
@@ -107,13 +163,22 @@ void DrawSession::BeginDraw() {
 
 void DrawSession::RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                                const std::vector<std::pair<std::string, std::string>>& tags) {
+  if (Hold([this, dialog, figure, fields, tags] { RecordFigure(dialog, figure, fields, tags); }, false)) return;
   if (!drawOpen_ || cad_->cancelled() || !cad_->basePoint() || drawing_.entities().size() <= firstEntity_) return;
   cad::RecordPlacement(drawing_, dialog, figure, fields, *cad_->basePoint(), firstEntity_, tags);
   lastPlacement_ = drawing_.placements().back();
 }
 
 void DrawSession::EndDraw() {
-  if (drawOpen_ && !asking_) Settle();
+  if (Hold([this] { EndDraw(); }, false)) {
+    heldWhole_ = true;
+    return;
+  }
+  if (drawOpen_) Settle();
+}
+
+void DrawSession::CloseLeftOpenDraw() {
+  if (drawOpen_ && !waiting_) Settle();
 }
 
 void DrawSession::Settle() {
@@ -175,7 +240,7 @@ void DrawSession::EndRepeat() {
 }
 
 void DrawSession::RepeatAt(const cad::Point& at) {
-  if (lastDrawCalls_.empty()) return;
+  if (lastDrawCalls_.empty() || waiting_) return;
   repeatWaiting_ = false;
   replaying_ = true;
   QueueBasePoint(at);
@@ -186,13 +251,14 @@ void DrawSession::RepeatAt(const cad::Point& at) {
     drawing_.AddPlacement(lastPlacement_->block, at, lastPlacement_->rotation, firstEntity_, lastPlacement_->scale,
                           lastPlacement_->attributes);
   }
-  EndDraw();
+  CloseLeftOpenDraw();
   replaying_ = false;
   SetRepeatWaiting(repeat_ && !drawCancelled_);
 }
 
 void DrawSession::TypeCommand(const std::string& text, const std::string& label) {
-  EndDraw();
+  if (waiting_) return;
+  CloseLeftOpenDraw();
   if (cad_->commandLine().Idle()) {
     firstEntity_ = drawing_.entities().size();
     history_.Begin();
@@ -212,8 +278,8 @@ void DrawSession::CancelCommand(const std::string& why) {
 }
 
 std::optional<std::string> DrawSession::Undo() {
-  if (asking_) return std::nullopt;
-  EndDraw();
+  if (waiting_) return std::nullopt;
+  CloseLeftOpenDraw();
   if (!history_.CanUndo()) return std::nullopt;
   if (!cad_->commandLine().Idle()) CancelCommand("元に戻す");
   std::string label = history_.UndoLabel();
@@ -222,8 +288,8 @@ std::optional<std::string> DrawSession::Undo() {
 }
 
 std::optional<std::string> DrawSession::Redo() {
-  if (asking_) return std::nullopt;
-  EndDraw();
+  if (waiting_) return std::nullopt;
+  CloseLeftOpenDraw();
   if (!history_.CanRedo()) return std::nullopt;
   std::string label = history_.RedoLabel();
   if (!history_.Redo()) return std::nullopt;
@@ -231,8 +297,8 @@ std::optional<std::string> DrawSession::Redo() {
 }
 
 bool DrawSession::StartErase() {
-  if (asking_) return false;
-  EndDraw();
+  if (waiting_) return false;
+  CloseLeftOpenDraw();
   EndRepeat();
   erasing_ = true;
   selection_.clear();
@@ -268,8 +334,8 @@ void DrawSession::CancelErase() {
 }
 
 bool DrawSession::ApplyStep(const std::string& label, const std::function<void(cad::Drawing&)>& change) {
-  if (asking_) return false;
-  EndDraw();
+  if (waiting_) return false;
+  CloseLeftOpenDraw();
   EndRepeat();
   if (!cad_->commandLine().Idle()) CancelCommand(label);
   const std::size_t first = drawing_.entities().size();

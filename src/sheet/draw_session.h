@@ -20,8 +20,14 @@ namespace kobaru::sheet {
 class SessionView {
  public:
   virtual ~SessionView() = default;
-  // The base point of a DRAW for which none was given in advance; none: the DRAW is cancelled.
-  virtual std::optional<cad::Point> AskBasePoint() = 0;
+  // A DRAW waits for its base point, none having been given in advance: the view asks for it and
+  // answers later (DrawSession::GiveBasePoint, or RefuseBasePoint for Esc). It may answer at once.
+  virtual void BasePointAsked() = 0;
+  // The wait for the base point ended, a point given or refused, before the answer is played.
+  virtual void BasePointAnswered() {}
+  // What the DRAW's composer said while the DRAW waited was played, or dropped after a refused
+  // point: the DRAW is as far as a DRAW given its point in advance would be.
+  virtual void HeldDrawPlayed() {}
   // ActivateCad: the sheet comes to the front.
   virtual void Activated() {}
   // A DRAW begins: what works on entities by their indices (a selection, an editing command)
@@ -53,11 +59,18 @@ std::optional<SheetCommand> SheetCommandOf(const std::string& word);
 // A DRAW is the link calls a dialog composes, from its ActivateCad to its explicit end
 // (EndDraw): ActivateCad opens its step (a command left open at the prompt is cancelled first,
 // so it cannot join its points to the figure's), GetBasePoint takes a point given in advance or
-// asks the view, RecordFigure records the figure placed, and EndDraw closes the step — the
-// figure's wall opened within it when asked — and starts 繰り返し配置 when it is on. Esc at the
-// base point drops the rest of the DRAW; its step then holds nothing. A DRAW its composer leaves
-// open ends when anything else begins (another DRAW, a typed command, undo, ERASE, a step made
-// elsewhere), never while it waits for its base point.
+// waits for the view's, RecordFigure records the figure placed, and EndDraw closes the step — the
+// figure's wall opened within it when asked — and starts 繰り返し配置 when it is on. A DRAW its
+// composer leaves open ends when anything else begins (another DRAW, a typed command, undo,
+// ERASE, a step made elsewhere).
+//
+// The wait for the base point holds the DRAW, not its composer: GetBasePoint with no point given
+// in advance tells the view (BasePointAsked) and returns at once. The calls that follow it, the
+// figure to record and the DRAW's end are held, in order, and played when the view gives the
+// point, as if the point had been there all along; the view is told when they were
+// (HeldDrawPlayed). Esc (RefuseBasePoint) drops them: the DRAW's step then holds nothing. While
+// the DRAW waits, nothing else begins: another DRAW is refused, and so are undo, ERASE, a typed
+// command and a step made elsewhere.
 class DrawSession {
  public:
   explicit DrawSession(SessionView& view);
@@ -74,22 +87,32 @@ class DrawSession {
   void NewDrawing();
   void TakeDrawing(cad::Drawing drawing);
 
-  // A call of a window's link: recorded, shown and typed into the CAD. After Esc at the base
-  // point the rest of that DRAW is dropped, until the next one begins.
+  // A call of a window's link: recorded, shown and typed into the CAD; held while the DRAW waits
+  // for its base point. After Esc at the base point the rest of that DRAW is dropped, until the
+  // next one begins.
   void Receive(const LinkCall& call);
-  // The end of the DRAW in progress, as its composer says it; nothing while the DRAW waits for
-  // its base point or when none is open.
+  // The end of the DRAW in progress, as its composer says it (held while the DRAW waits for its
+  // base point); nothing when none is open.
   void EndDraw();
+  // Ends a DRAW its composer left open, as anything else that begins does; nothing while the
+  // DRAW waits for its base point.
+  void CloseLeftOpenDraw();
   bool drawOpen() const { return drawOpen_; }
-  // True while the view is asked for the base point.
-  bool askingBasePoint() const { return asking_; }
+
+  // True while the DRAW waits for the view's base point.
+  bool waitingForBasePoint() const { return waiting_; }
+  // The view's answer: the point (world coordinates) is played into the CAD, then what was held.
+  void GiveBasePoint(const cad::Point& world);
+  // Esc at the base point: the DRAW is cancelled, what was held dropped.
+  void RefuseBasePoint();
 
   // Base points given in advance (world coordinates) are taken, in order, instead of asking.
   void QueueBasePoint(const cad::Point& world) { queued_.push_back(world); }
   // The figure the next DRAW places, drawn at the base point 0,0 (its ghost, for the view).
   void SetGhost(std::optional<cad::Drawing> figure) { ghost_ = std::move(figure); }
   const std::optional<cad::Drawing>& ghost() const { return ghost_; }
-  // Records the DRAW in progress as a placement of a figure, when it drew anything.
+  // Records the DRAW in progress as a placement of a figure, when it drew anything (held, a copy
+  // of its texts, while the DRAW waits for its base point).
   void RecordFigure(const DialogSpec& dialog, std::size_t figure, const FieldTexts& fields,
                     const std::vector<std::pair<std::string, std::string>>& tags = {});
   // The next DRAW takes the place of a placed figure: at its base point, its entities erased in
@@ -110,7 +133,7 @@ class DrawSession {
   bool openWalls() const { return openWalls_; }
 
   // A line typed at the CAD's command line: a typed command is one step, from its name to its
-  // end. The view shows the line itself.
+  // end. The view shows the line itself. Nothing while a DRAW waits for its base point.
   void TypeCommand(const std::string& text, const std::string& label);
   // Cancels the command left open at the prompt, closing its step.
   void CancelCommand(const std::string& why);
@@ -137,6 +160,9 @@ class DrawSession {
  private:
   void ResetCad();
   std::optional<cad::Point> BasePoint();
+  void AwaitBasePoint(const LinkCall& call);
+  void Answer(std::optional<cad::Point> point);
+  bool Hold(std::function<void()> step, bool beginsAnew);
   void BeginDraw();
   void Settle();
   void OpenWall();
@@ -149,7 +175,15 @@ class DrawSession {
   std::unique_ptr<cad::EmbeddedCadLink> cad_;
   std::vector<LinkCall> calls_;
   std::deque<cad::Point> queued_;
-  bool asking_ = false;
+
+  // The wait for the base point: the GetBasePoint that waits, what came after it (held_), whether
+  // the DRAW is whole (its end held, or another DRAW refused), the answer being played.
+  bool waiting_ = false;
+  LinkCall waitingCall_{LinkOp::GetBasePoint, {}};
+  std::deque<std::function<void()>> held_;
+  bool heldWhole_ = false, refusalSaid_ = false;
+  bool answering_ = false;
+  std::optional<cad::Point> answer_;
 
   // The DRAW in progress: its calls (for 繰り返し配置) and where its entities begin.
   bool drawOpen_ = false;

@@ -552,13 +552,12 @@ class GuiTest : public QObject {
     Settle();
     sheet.NewDrawing();
     const std::size_t before = sheet.calls().size();
-    bool waited = false;
-    QTimer::singleShot(0, [&] {
-      waited = sheet.waitingForPoint() && !app.dialogView()->isEnabled();
-      QTest::keyClick(&sheet, Qt::Key_Escape);
-    });
     Button(app.dialogView(), "Command3")->click();
-    QVERIFY(waited);
+    QVERIFY(sheet.waitingForPoint() && !app.dialogView()->isEnabled());
+    // While it waits, the dialog takes no second DRAW.
+    app.dialogView()->Press(*ButtonOf(*FindDialog("frmW2_10"), ButtonRole::Draw));
+    QCOMPARE(sheet.calls()[sheet.calls().size() - 1].op, LinkOp::GetBasePoint);
+    QTest::keyClick(&sheet, Qt::Key_Escape);
     QVERIFY(!sheet.waitingForPoint());
     QVERIFY(sheet.drawing().entities().empty());
     QVERIFY(app.dialogView()->isEnabled());
@@ -567,12 +566,13 @@ class GuiTest : public QObject {
     QVERIFY(sheet.calls().size() - before >= 3);
     QVERIFY(sheet.drawing().ucs().IsWorld());
     // A click on the drawing then gives the next DRAW its base point.
-    QTimer::singleShot(0, [&] {
-      QWidget* canvas = sheet.findChild<QWidget*>("canvas");
-      QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
-    });
     Button(app.dialogView(), "Command3")->click();
+    QVERIFY(sheet.waitingForPoint());
+    QWidget* canvas = sheet.findChild<QWidget*>("canvas");
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    QVERIFY(!sheet.waitingForPoint());
     QVERIFY(!sheet.drawing().entities().empty());
+    QVERIFY(app.dialogView()->isEnabled());
   }
 
   // "F" typed at the base point of a figure with a hinge side flips the side: the dialog's option
@@ -588,17 +588,19 @@ class GuiTest : public QObject {
     const std::string side = GroupOfRole(descriptor, GroupRole::Hinge)->stateControls.at(0);
     const FieldTexts before = view->model().fields();
     QStringList prompts;
-    std::function<void()> givePoint = [&] {
-      if (!sheet.waitingForPoint()) return QTimer::singleShot(0, givePoint);
+    auto givePoint = [&] {
+      QVERIFY(sheet.waitingForPoint());
       prompts << sheet.findChild<QLabel*>("prompt")->text();
       sheet.TypeLine("1000,2000");
+      QVERIFY(!sheet.waitingForPoint());
     };
-    QTimer::singleShot(0, [&] {
-      prompts << sheet.findChild<QLabel*>("prompt")->text();
-      sheet.TypeLine("f");
-      QTimer::singleShot(0, givePoint);
-    });
     Button(view, ButtonOf(descriptor, ButtonRole::Draw)->control)->click();
+    QVERIFY(sheet.waitingForPoint());
+    prompts << sheet.findChild<QLabel*>("prompt")->text();
+    sheet.TypeLine("f");
+    QVERIFY(!view->isEnabled());  // drawing again, waiting for the point
+    givePoint();
+    QVERIFY(view->isEnabled());
     QCOMPARE(prompts.size(), 2);
     QVERIFY(prompts[0].contains(QStringLiteral("F で吊り元を反転")));
     FieldTexts flipped = before;
@@ -617,12 +619,10 @@ class GuiTest : public QObject {
     // A FIX window has no hinge side: "F" is no point, and the wait goes on.
     app.OpenDialog("frmW2_10");
     Settle();
-    QTimer::singleShot(0, [&] {
-      prompts << sheet.findChild<QLabel*>("prompt")->text();
-      sheet.TypeLine("F");
-      QTimer::singleShot(0, givePoint);
-    });
     Button(app.dialogView(), "Command3")->click();
+    prompts << sheet.findChild<QLabel*>("prompt")->text();
+    sheet.TypeLine("F");
+    givePoint();
     QVERIFY(!prompts[2].contains(QStringLiteral("吊り元")));
     QCOMPARE(sheet.drawing().placements().size(), std::size_t{1});
   }
@@ -637,16 +637,18 @@ class GuiTest : public QObject {
     App& app = on.app;
     DrawingDialogView* view = app.dialogView();
     QStringList prompts;
-    QTimer::singleShot(0, [&] {
-      prompts << sheet.findChild<QLabel*>("prompt")->text();
-      sheet.TypeLine("A");
-      prompts << sheet.findChild<QLabel*>("prompt")->text();
-      sheet.TypeLine("1000,2000");
-      prompts << sheet.findChild<QLabel*>("prompt")->text();
-      sheet.TypeLine("1000,2000");  // the same point again is no direction
-      sheet.TypeLine("1000,5000");
-    });
     Button(view, ButtonOf(descriptor, ButtonRole::Draw)->control)->click();
+    QVERIFY(sheet.waitingForPoint());
+    prompts << sheet.findChild<QLabel*>("prompt")->text();
+    sheet.TypeLine("A");
+    prompts << sheet.findChild<QLabel*>("prompt")->text();
+    sheet.TypeLine("1000,2000");
+    prompts << sheet.findChild<QLabel*>("prompt")->text();
+    sheet.TypeLine("1000,2000");  // the same point again is no direction
+    QVERIFY(sheet.waitingForPoint() && !view->isEnabled());
+    sheet.TypeLine("1000,5000");
+    QVERIFY(!sheet.waitingForPoint());
+    QVERIFY(view->isEnabled());
     QCOMPARE(prompts.size(), 3);
     QVERIFY(prompts[0].contains(QStringLiteral("A で基点と壁に沿う点（角度）")));
     QVERIFY(prompts[1].contains(QStringLiteral("次に壁に沿う点で角度")));
@@ -665,6 +667,38 @@ class GuiTest : public QObject {
     for (const cad::Entity& entity : sheet.drawing().entities()) drawn.push_back(entity.shape);
     for (const cad::Entity& entity : expected.drawing.entities()) wanted.push_back(entity.shape);
     QVERIFY(drawn == wanted);
+  }
+
+  // Closing the dialog or the sheet while a DRAW waits for its base point cancels the DRAW as Esc
+  // does: nothing drawn, no step; the dialog goes, or takes input again when the sheet went.
+  void closingWhileADrawWaitsCancelsIt() {
+    for (const bool closeSheet : {false, true}) {
+      DrawingSheet sheet;
+      sheet.questions().saveChanges = [](const QString&) { return SaveAnswer::Discard; };
+      sheet.show();
+      App app([&sheet] { return sheet.NewLink(); }, &sheet);
+      app.OpenDialog("frmW2_10");
+      Settle();
+      sheet.NewDrawing();
+      QPointer<DrawingDialogView> view = app.dialogView();
+      Button(view, "Command3")->click();
+      QVERIFY(sheet.waitingForPoint() && !view->isEnabled());
+      if (closeSheet) {
+        QVERIFY(sheet.close());
+      } else {
+        QVERIFY(view->close());
+      }
+      Settle();
+      QVERIFY(!sheet.waitingForPoint());
+      QVERIFY(sheet.drawing().entities().empty());
+      QVERIFY(!sheet.history().CanUndo());
+      QVERIFY(sheet.HistoryLines().contains(QStringLiteral("*取消* 基点が指示されなかったため、作図を中止しました。")));
+      if (closeSheet) {
+        QVERIFY(view && view->isEnabled());
+      } else {
+        QVERIFY(!view);
+      }
+    }
   }
 
   void refusedDrawNamesTheFieldAndLeavesTheDialogUsable() {

@@ -28,8 +28,8 @@ class AnsweredSheet {
     sheet.questions().tell = [this](const QString& text, bool) { told << text; };
   }
 
-  // One DRAW of a figure (by slug, its default texts) at a base point; none: the base point is
-  // awaited (a click, a typed point or Esc).
+  // One DRAW of a figure (by slug, its default texts) at a base point; none: the DRAW is left
+  // waiting for its base point, its figure and end held, until a click, a typed point or Esc.
   void Draw(const std::string& slug, std::optional<cad::Point> at = cad::Point{}) {
     const auto figure = FindFigure(slug);
     if (!figure) throw std::runtime_error("no figure " + slug);

@@ -3,7 +3,6 @@
 // the prompt without a click on it.
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include "gui/sheet_canvas.h"
 #include "sheet/typed_point.h"
@@ -171,17 +170,16 @@ class SheetPlacementTest : public QObject {
     s.sheet.TypeLine("LINE 0,0 5000,0 ");
     expected.sheet.TypeLine("LINE 0,0 5000,0 ");
     expected.Draw("fix-window-plan", cad::Point{at.x(), at.y()});
-    bool waited = false;
-    QTimer::singleShot(0, [&] {
-      waited = s.sheet.waitingForPoint();
-      for (const QString& line : typed.split('\n')) {
-        QTest::keyClicks(s.sheet.canvas(), line);
-        QTest::keyClick(s.sheet.canvas(), Qt::Key_Return);
-      }
-      if (s.sheet.waitingForPoint()) s.sheet.CancelPick();
-    });
     s.Draw("fix-window-plan", std::nullopt);
-    QVERIFY(waited);
+    QVERIFY(s.sheet.waitingForPoint());
+    // Typed where the focus is, as the user types: the canvas at first, then the prompt it
+    // passes the keys to.
+    QCOMPARE(QApplication::focusWidget(), s.sheet.canvas());
+    for (const QString& line : typed.split('\n')) {
+      for (const QChar c : line) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QVERIFY(!s.sheet.waitingForPoint());
     QVERIFY(test::EntitiesOf(s.sheet.drawing()) == test::EntitiesOf(expected.sheet.drawing()));
     if (typed.contains('\n'))
       QVERIFY(s.sheet.HistoryLines().join('\n').contains("点は「x,y」「@dx,dy」「@距離<角度」"));

@@ -1,43 +1,55 @@
 // The sheet's session without its view: a DRAW composed by a dialog through a link, its base point
-// given or refused, its explicit end, the step it makes, 繰り返し配置, ERASE and the sheet's own
-// commands. Each DRAW is compared whole with the same figure drawn on a new drawing.
+// given or refused (at once, or later while the DRAW is held), its explicit end, the step it makes,
+// 繰り返し配置, ERASE and the sheet's own commands. Each DRAW is compared whole with the same figure
+// drawn on a new drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "dialogs/drawing_dialog.h"
 #include "export/figure_drawing.h"
 #include "figures/registry.h"
+#include "link/recording_link.h"
 #include "sheet/draw_session.h"
 #include "sheet/session_test_link.h"
 
 namespace kobaru::sheet {
 namespace {
 
-// A view whose user gives the base points of a list (none: Esc), and which keeps what it is told.
+// A view whose user gives the base points of a list at once (none: Esc), and which keeps what it
+// is told. With the list empty, the DRAW waits for the test's answer.
 class ScriptedView : public SessionView {
  public:
-  std::optional<cad::Point> AskBasePoint() override {
+  void BasePointAsked() override {
     ++asked;
-    if (whileAsking) whileAsking();
-    if (answers.empty()) return std::nullopt;
+    if (answers.empty()) return;
     const std::optional<cad::Point> answer = answers.front();
     answers.pop_front();
-    return answer;
+    if (answer) {
+      session->GiveBasePoint(*answer);
+    } else {
+      session->RefuseBasePoint();
+    }
   }
+  void HeldDrawPlayed() override { ++played; }
   void Say(const std::string& line) override { said.push_back(line); }
   void StepDone(std::size_t) override { ++steps; }
 
+  DrawSession* session = nullptr;
   std::deque<std::optional<cad::Point>> answers;
-  std::function<void()> whileAsking;
   std::vector<std::string> said;
   int asked = 0;
+  int played = 0;
   int steps = 0;
 };
 
 // A window's link to the session.
 struct Fixture {
-  Fixture() { session.NewDrawing(); }
+  Fixture() {
+    view.session = &session;
+    session.NewDrawing();
+  }
 
   // A dialog's DRAW of a figure (its default texts): the calls, the figure recorded, the end.
   void Draw(const std::string& slug, bool end = true) {
@@ -101,26 +113,121 @@ TEST(DrawSession, AFigureAtItsBasePointIsOneStepClosedByItsExplicitEnd) {
   EXPECT_EQ(f.session.drawing().placements(), expected.placements());
 }
 
-TEST(DrawSession, ADrawWaitingForItsBasePointIsNotEndedNorUndone) {
+// The calls of one DRAW of a figure (its default texts), as its dialog composes them.
+std::vector<LinkCall> DrawCalls(const std::string& slug) {
+  const FigureRef figure = *FindFigure(slug);
+  RecordingLink recorded;
+  RunDraw(*figure.dialog, figure.index, DefaultFieldTexts(*figure.dialog), recorded, kJapaneseSeparators);
+  return recorded.calls();
+}
+
+std::vector<LinkCall> CallsSince(const DrawSession& session, std::size_t first) {
+  return {session.calls().begin() + static_cast<long>(first), session.calls().end()};
+}
+
+// GetBasePoint with no point given returns at once; the calls after it, the figure and the DRAW's
+// end wait with it, and nothing else begins meanwhile. The point then plays them as if it had
+// been given in advance: the same calls, the same figure, one step, 繰り返し配置 after it.
+TEST(DrawSession, ADrawWaitingForItsBasePointHoldsTheRestUntilThePoint) {
   Fixture f;
   f.view.answers = {cad::Point{0, 0}};
   f.Draw("fix-window-plan");
-  f.view.answers = {cad::Point{0, 0}};
-  bool undone = true;
-  f.view.whileAsking = [&] {
-    f.session.EndDraw();
-    undone = f.session.Undo().has_value();
-    EXPECT_TRUE(f.session.askingBasePoint());
-    EXPECT_TRUE(f.session.drawOpen());
-    EXPECT_FALSE(f.session.StartErase());
-    EXPECT_FALSE(f.session.ApplyStep("表", [](cad::Drawing& d) {
-      d.Add(cad::Entity{0, cad::Line{{0, 0}, {1, 0}}, 0});
-    }));
-  };
-  f.Draw("fix-window-plan");
-  EXPECT_FALSE(undone);
+  const cad::Drawing first = f.session.drawing();
+  const std::size_t before = f.session.calls().size();
+  f.session.SetRepeatPlacement(true);
+  f.Draw("fix-window-plan");  // the composer's calls, RecordFigure and EndDraw all return
+  ASSERT_TRUE(f.session.waitingForBasePoint());
+  EXPECT_EQ(f.view.asked, 2);
+  EXPECT_TRUE(f.session.drawOpen());
+  const std::vector<LinkCall> all = DrawCalls("fix-window-plan");
+  const auto base =
+      std::find_if(all.begin(), all.end(), [](const LinkCall& c) { return c.op == LinkOp::GetBasePoint; });
+  ASSERT_NE(base, all.end());
+  ASSERT_NE(base + 1, all.end());  // something is held
+  EXPECT_EQ(CallsSince(f.session, before), std::vector<LinkCall>(all.begin(), base + 1));
+  EXPECT_EQ(Shapes(f.session.drawing()), Shapes(first));
+  EXPECT_EQ(f.session.drawing().placements(), first.placements());
+  EXPECT_EQ(f.view.steps, 1);
+  EXPECT_FALSE(f.session.repeatWaiting());
+
+  // Nothing else begins while it waits: no undo, ERASE, step from elsewhere or typed command.
+  EXPECT_EQ(f.session.Undo(), std::nullopt);
+  EXPECT_EQ(f.session.Redo(), std::nullopt);
+  EXPECT_FALSE(f.session.StartErase());
+  EXPECT_FALSE(f.session.ApplyStep("表", [](cad::Drawing& d) { d.Add(cad::Entity{0, cad::Line{{0, 0}, {1, 0}}, 0}); }));
+  f.session.TypeCommand("LINE 0,0 100,0", "LINE 0,0 100,0");
+  f.session.CloseLeftOpenDraw();
+  EXPECT_TRUE(f.session.waitingForBasePoint());
+  EXPECT_TRUE(f.session.drawOpen());
+  EXPECT_EQ(Shapes(f.session.drawing()), Shapes(first));
+  EXPECT_EQ(f.view.played, 1);  // the first DRAW's, answered at once
+
+  f.session.GiveBasePoint({3000, 0});
+  EXPECT_FALSE(f.session.waitingForBasePoint());
+  EXPECT_EQ(f.view.played, 2);
+  EXPECT_EQ(CallsSince(f.session, before), all);
+  const cad::Drawing expected = Expected("fix-window-plan", {{0, 0}, {3000, 0}});
+  EXPECT_EQ(Shapes(f.session.drawing()), Shapes(expected));
+  EXPECT_EQ(f.session.drawing().placements(), expected.placements());
+  EXPECT_FALSE(f.session.drawOpen());  // its held end closed it
   EXPECT_EQ(f.view.steps, 2);
-  EXPECT_EQ(f.session.drawing().placements().size(), 2u);
+  EXPECT_TRUE(f.session.repeatWaiting());
+  EXPECT_EQ(f.session.history().UndoLabel(), "作図");
+  ASSERT_TRUE(f.session.Undo().has_value());
+  EXPECT_EQ(Shapes(f.session.drawing()), Shapes(first));
+  EXPECT_EQ(f.session.drawing().placements(), first.placements());
+  // A second answer finds no DRAW waiting.
+  f.session.GiveBasePoint({9000, 0});
+  f.session.RefuseBasePoint();
+  EXPECT_EQ(Shapes(f.session.drawing()), Shapes(first));
+  EXPECT_EQ(f.view.played, 2);
+}
+
+// Esc while the DRAW waits drops what was held: no step, nothing drawn, nothing recorded, the
+// calls after the base point never received; the next DRAW is whole.
+TEST(DrawSession, EscWhileTheDrawWaitsDropsWhatWasHeld) {
+  Fixture f;
+  const std::size_t layers = f.session.drawing().layers().size();
+  f.Draw("fix-window-plan");
+  ASSERT_TRUE(f.session.waitingForBasePoint());
+  f.session.RefuseBasePoint();
+  EXPECT_FALSE(f.session.waitingForBasePoint());
+  EXPECT_EQ(f.view.played, 1);
+  EXPECT_TRUE(f.session.drawing().entities().empty());
+  EXPECT_TRUE(f.session.drawing().placements().empty());
+  EXPECT_EQ(f.session.drawing().layers().size(), layers);
+  EXPECT_FALSE(f.session.history().CanUndo());
+  EXPECT_EQ(f.view.steps, 0);
+  EXPECT_FALSE(f.session.drawOpen());
+  EXPECT_EQ(f.view.said, std::vector<std::string>{"*取消* 基点が指示されなかったため、作図を中止しました。"});
+  EXPECT_EQ(f.session.calls().back().op, LinkOp::GetBasePoint);
+  f.view.answers = {cad::Point{0, 0}};
+  f.Draw("fix-window-plan");
+  EXPECT_EQ(Shapes(f.session.drawing()), Shapes(Expected("fix-window-plan", {{0, 0}})));
+  EXPECT_EQ(f.session.drawing().placements(), Expected("fix-window-plan", {{0, 0}}).placements());
+}
+
+// Another DRAW while one waits is refused whole, said once: the point then places the first DRAW
+// alone, and the next DRAW after it is taken again.
+TEST(DrawSession, ASecondDrawIsRefusedWhileOneWaits) {
+  Fixture f;
+  f.Draw("fix-window-plan");
+  ASSERT_TRUE(f.session.waitingForBasePoint());
+  const std::size_t before = f.session.calls().size();
+  f.Draw("fix-window-plan");
+  f.Draw("fix-window-plan");
+  EXPECT_EQ(f.session.calls().size(), before);
+  EXPECT_EQ(f.view.said,
+            std::vector<std::string>{"  ! 基点の指示を待っている作図があるため、ほかの作図は受け付けませんでした。"});
+  f.session.GiveBasePoint({1000, 0});
+  EXPECT_EQ(f.view.played, 1);
+  EXPECT_EQ(f.view.steps, 1);
+  EXPECT_EQ(Shapes(f.session.drawing()), Shapes(Expected("fix-window-plan", {{1000, 0}})));
+  EXPECT_EQ(f.session.drawing().placements(), Expected("fix-window-plan", {{1000, 0}}).placements());
+  f.view.answers = {cad::Point{5000, 0}};
+  f.Draw("fix-window-plan");
+  EXPECT_EQ(Shapes(f.session.drawing()), Shapes(Expected("fix-window-plan", {{1000, 0}, {5000, 0}})));
+  EXPECT_EQ(f.view.said.size(), 1u);
 }
 
 TEST(DrawSession, EscAtTheBasePointLeavesNothing) {

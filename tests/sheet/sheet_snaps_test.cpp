@@ -14,15 +14,16 @@
 namespace kobaru::sheet {
 namespace {
 
-class FixedPointView : public SessionView {
+// The DRAW's base point is given in advance: nothing is asked.
+class SilentView : public SessionView {
  public:
-  std::optional<cad::Point> AskBasePoint() override { return cad::Point{1500, -800}; }
+  void BasePointAsked() override { ADD_FAILURE() << "the base point was asked for"; }
 };
 
 // A wall line, a cross line, a circle, a quarter arc, a text, a point (a line of no length) and a
 // FIX window whose base point is 1500,-800.
 cad::Drawing Fixture() {
-  FixedPointView view;
+  SilentView view;
   DrawSession session(view);
   session.NewDrawing();
   for (const char* typed : {"LINE 0,0 1000,0 ", "LINE 300,-500 300,700 ", "CIRCLE 2000,0 300",
@@ -30,6 +31,7 @@ cad::Drawing Fixture() {
     session.TypeCommand(typed, typed);
   }
   SessionLink link(session);
+  session.QueueBasePoint({1500, -800});
   const FigureRef figure = *FindFigure("fix-window-plan");
   const FieldTexts fields = DefaultFieldTexts(*figure.dialog);
   if (RunDraw(*figure.dialog, figure.index, fields, link, kJapaneseSeparators).drawn) {
