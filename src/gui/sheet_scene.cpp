@@ -128,8 +128,6 @@ void SheetScene::Rebuild(const cad::Drawing& drawing) {
   cellEntities_.assign(cellStart_.back(), 0);
   std::vector<std::size_t> fill(cellStart_.begin(), cellStart_.end() - 1);
   each([&](std::size_t cell, std::size_t entity) { cellEntities_[fill[cell]++] = entity; });
-  seen_.assign(boxes_.size(), 0);
-  stamp_ = 0;
 }
 
 void SheetScene::CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& y1) const {
@@ -147,7 +145,7 @@ void SheetScene::CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& 
 
 std::vector<std::size_t> SheetScene::Query(const QRectF& area) const {
   std::vector<std::size_t> found;
-  Visit(area, [&](std::size_t entity) {
+  Visit(area, queries_, [&](std::size_t entity) {
     found.push_back(entity);
     return true;
   });
@@ -156,26 +154,28 @@ std::vector<std::size_t> SheetScene::Query(const QRectF& area) const {
 
 std::size_t SheetScene::CountUpTo(const QRectF& area, std::size_t limit) const {
   std::size_t count = 0;
-  if (limit > 0) Visit(area, [&](std::size_t) { return ++count < limit; });
+  if (limit > 0) Visit(area, queries_, [&](std::size_t) { return ++count < limit; });
   return count;
 }
 
 template <typename Each>
-void SheetScene::Visit(const QRectF& area, Each each) const {
+void SheetScene::Visit(const QRectF& area, FrameMemory& memory, Each each) const {
   if (boxes_.empty() || !Meets(area.normalized(), extents_)) return;
   const QRectF world = area.normalized();
-  if (++stamp_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0);
-    stamp_ = 1;
+  std::vector<unsigned>& seen = memory.seen;
+  if (seen.size() != boxes_.size() || ++memory.stamp == 0) {
+    seen.assign(boxes_.size(), 0);  // the marks of another drawing, or all marks used
+    memory.stamp = 1;
   }
+  const unsigned stamp = memory.stamp;
   int x0, y0, x1, y1;
   CellRange(world, x0, y0, x1, y1);
   for (int y = y0; y <= y1; ++y) {
     const std::size_t rowStart = static_cast<std::size_t>(y) * columns_;
     for (std::size_t k = cellStart_[rowStart + x0]; k < cellStart_[rowStart + x1 + 1]; ++k) {
       const std::size_t entity = cellEntities_[k];
-      if (seen_[entity] == stamp_) continue;
-      seen_[entity] = stamp_;
+      if (seen[entity] == stamp) continue;
+      seen[entity] = stamp;
       if (Meets(boxes_[entity], world) && !each(entity)) return;
     }
   }
@@ -186,12 +186,12 @@ bool SheetScene::Antialiased(const QTransform& toView, const QRectF& view) const
 }
 
 void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRect& area,
-                       bool antialiased, const StyleOf& style) const {
+                       bool antialiased, const StyleOf& style, FrameMemory& memory) const {
   const QTransform toWorld = toView.inverted();
   // A pixel to spare round the area: a line ends at the corner of its pixel.
-  std::vector<std::size_t>& visible = visible_;
+  std::vector<std::size_t>& visible = memory.visible;
   visible.clear();
-  Visit(toWorld.mapRect(QRectF(area).adjusted(-1, -1, 1, 1)), [&](std::size_t entity) {
+  Visit(toWorld.mapRect(QRectF(area).adjusted(-1, -1, 1, 1)), memory, [&](std::size_t entity) {
     visible.push_back(entity);
     return true;
   });
@@ -200,7 +200,7 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
 
   // Lines of one layer go in one batch; everything else is drawn as it comes, in its layer's pen.
   const std::size_t layerCount = drawing.layers().size();
-  std::vector<std::vector<QLineF>>& lines = lines_;
+  std::vector<std::vector<QLineF>>& lines = memory.lines;
   if (lines.size() < layerCount) lines.resize(layerCount);
   for (std::vector<QLineF>& batch : lines) batch.clear();
   std::vector<std::optional<QPen>> pens(layerCount);
