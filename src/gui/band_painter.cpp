@@ -1,7 +1,9 @@
 #include "gui/band_painter.h"
 
 #include <algorithm>
-#include <latch>
+#include <exception>
+#include <future>
+#include <memory>
 
 namespace kobaru::gui {
 
@@ -31,16 +33,30 @@ void BandPainter::Paint(QImage& image, const PaintBand& paint) {
     painter.setClipRect(bands[static_cast<std::size_t>(number)]);
     paint(painter, bands[static_cast<std::size_t>(number)], number);
   };
-  const auto count = static_cast<int>(bands.size());
-  std::latch painted(count - 1);
-  for (int number = 1; number < count; ++number) {
-    pool_.start([&, number] {
-      paintBand(number);
-      painted.count_down();
+  // Each band after the first on a thread of the pool, the first here; every band is done (or has
+  // failed) before the bands' memory goes, and a failure is raised here after all are done.
+  std::vector<std::future<void>> painted;
+  for (int number = 1; number < static_cast<int>(bands.size()); ++number) {
+    auto done = std::make_shared<std::promise<void>>();
+    painted.push_back(done->get_future());
+    pool_.start([&paintBand, number, done] {
+      try {
+        paintBand(number);
+        done->set_value();
+      } catch (...) {
+        done->set_exception(std::current_exception());
+      }
     });
   }
-  paintBand(0);
-  painted.wait();
+  std::exception_ptr failed;
+  try {
+    paintBand(0);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  for (std::future<void>& band : painted) band.wait();
+  if (failed) std::rethrow_exception(failed);
+  for (std::future<void>& band : painted) band.get();
 }
 
 }  // namespace kobaru::gui
