@@ -349,7 +349,7 @@ void SheetCanvas::PaintDrawingLayer(QPainter& painter, const QRect& area, SheetS
   const QPointF origin = toView_.map(QPointF(0, 0));
   painter.drawLine(QPointF(origin.x(), 0), QPointF(origin.x(), height()));
   painter.drawLine(QPointF(0, origin.y()), QPointF(width(), origin.y()));
-  scene().Paint(painter, drawing_, toView_, area, pictureAntialiased_, LayerStyle, memory);
+  scene().Paint(painter, drawing_, toView_, area, rect(), pictureAntialiased_, LayerStyle, memory);
   if (!highlighted_.empty()) {
     cad::Drawing selected;
     const StyleOf marked = [](const cad::Drawing&, const cad::Entity&) {

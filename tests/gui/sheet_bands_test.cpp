@@ -1,7 +1,9 @@
 // A crowded view of the drawing painted anew is painted in bands, each on its own thread: the
 // picture is the one a single pass paints, pixel for pixel, however many bands, whatever the
 // zoom, with dashed layers, arcs, circles, points, fills and texts (readable or too small, turned,
-// in Japanese) crossing the bands' edges, the grid on.
+// in Japanese) crossing the bands' edges, the grid on. (Three bands once showed texts whose
+// glyphs reach past their boxes into the next band cut off there, and texts one over another
+// painted in another order.)
 #include <QImage>
 #include <QTest>
 
