@@ -240,7 +240,7 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
   // visit of the whole view meets them: an area (a band, what a pan uncovered) paints those it
   // holds in that order too, and so shows the pixels the whole view does.
   int viewColumn = 0, viewRow = 0, lastColumn = 0, lastRow = 0;
-  CellRange(toWorld.mapRect(QRectF(view).adjusted(-1, -1, 1, 1)), viewColumn, viewRow, lastColumn, lastRow);
+  CellRange(viewWorld, viewColumn, viewRow, lastColumn, lastRow);
   std::vector<FrameMemory::Shape>& shapes = memory.shapes;
   shapes.clear();
   for (const std::size_t index : visible) {
