@@ -115,16 +115,16 @@ CHECKS.append(("sheet take-off table: 1,000 fittings against 100, per fitting",
 # memory taken anew), a pan by a pixel 17, a pointer's move with its snap search 10; opening the
 # large DXF against writing it 3.0 (5.8 while the entities were moved as the drawing grew).
 # A zoom is painted in bands, one to a processor: its processor time is that of all threads
-# (process_time), 226-241 with two bands against 211-220 for one pass; on the clock (real_time)
-# 750-1020, 0.77-0.91 of one pass, measured at load 10 on two cores, where the clock shows mostly
-# the other programs' share (unloaded, two bands should take some 0.55 of one pass).
+# (process_time), 218-241 with two bands against 207-220 for one pass; on the clock (real_time)
+# 400-1020, 0.62-1.04 of one pass, measured at load 8-10 on two cores, where the clock shows
+# mostly the other programs' share (unloaded, two bands should take some 0.55 of one pass).
 CHECKS += [
     ("sheet: a zoom, the 5 m window painted whole, against a fill of the canvas", "BM_SheetFrameZoomed5m/process_time",
      1, "BM_CanvasFill", 1, 300),
     ("sheet: a zoom on the clock, painted in bands, against a fill of the canvas", "BM_SheetFrameZoomed5m/real_time", 1,
      "BM_CanvasFill", 1, 1500),
     ("sheet: a zoom on the clock, painted in bands, against one pass on the clock", "BM_SheetFrameZoomed5m/real_time", 1,
-     "BM_SheetFrameZoomed5mOnePass/real_time", 1, 1.35),
+     "BM_SheetFrameZoomed5mOnePass/real_time", 1, 1.5),
     ("sheet: a pan by a pixel in the 5 m window against a fill of the canvas", "BM_SheetPanFrameZoomed5m", 1,
      "BM_CanvasFill", 1, 26),
     ("sheet: a pointer's move with its snap search against a fill of the canvas", "BM_SheetPointerFrameZoomed5m", 1,
