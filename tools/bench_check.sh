@@ -50,7 +50,8 @@ import sys
 
 # The quickest processor time per iteration of each benchmark, in nanoseconds: the time the
 # benchmark's own work took, which other programs running at once disturb less than the wall
-# clock's.
+# clock's. A benchmark measured on the clock (its name ends in /real_time: work spread over
+# several threads) gives its time on the clock.
 times = {}
 units = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 for path in glob.glob(sys.argv[1] + "/*.json"):
@@ -60,11 +61,13 @@ for path in glob.glob(sys.argv[1] + "/*.json"):
         if run.get("run_type") != "iteration" or run.get("error_occurred"):
             continue
         name = run.get("run_name", run["name"])
-        t = run["cpu_time"] * units[run["time_unit"]]
-        # A benchmark that times a child process reports the child's processor time itself.
+        # The wall time where a benchmark asks for it (/real_time: a frame painted on several
+        # threads), and a child process's processor time, which its benchmark reports as the
+        # iteration's time (/manual_time).
+        real = name.endswith("/real_time") or name.endswith("/manual_time")
         if name.endswith("/manual_time"):
             name = name[: -len("/manual_time")]
-            t = run["real_time"] * units[run["time_unit"]]
+        t = run["real_time" if real else "cpu_time"] * units[run["time_unit"]]
         times[name] = min(times.get(name, t), t)
 
 # (what, numerator, its count, denominator, its count, bound): the time of the numerator per
@@ -121,9 +124,17 @@ CHECKS.append(("sheet take-off table: 1,000 fittings against 100, per fitting",
 # (the whole 5 m window painted anew) 200 (350 with the library's rounding and each frame's
 # memory taken anew), a pan by a pixel 17, a pointer's move with its snap search 10; opening the
 # large DXF against writing it 3.0 (5.8 while the entities were moved as the drawing grew).
+# A zoom is painted in bands, one to a processor: its processor time is that of all threads
+# (process_time), 218-241 with two bands against 207-220 for one pass; on the clock (real_time)
+# 400-1020, 0.62-1.04 of one pass, measured at load 8-10 on two cores, where the clock shows
+# mostly the other programs' share (unloaded, two bands should take some 0.55 of one pass).
 CHECKS += [
-    ("sheet: a zoom, the 5 m window painted whole, against a fill of the canvas", "BM_SheetFrameZoomed5m", 1,
-     "BM_CanvasFill", 1, 300),
+    ("sheet: a zoom, the 5 m window painted whole, against a fill of the canvas", "BM_SheetFrameZoomed5m/process_time",
+     1, "BM_CanvasFill", 1, 300),
+    ("sheet: a zoom on the clock, painted in bands, against a fill of the canvas", "BM_SheetFrameZoomed5m/real_time", 1,
+     "BM_CanvasFill", 1, 1500),
+    ("sheet: a zoom on the clock, painted in bands, against one pass on the clock", "BM_SheetFrameZoomed5m/real_time", 1,
+     "BM_SheetFrameZoomed5mOnePass/real_time", 1, 1.5),
     ("sheet: a pan by a pixel in the 5 m window against a fill of the canvas", "BM_SheetPanFrameZoomed5m", 1,
      "BM_CanvasFill", 1, 26),
     ("sheet: a pointer's move with its snap search against a fill of the canvas", "BM_SheetPointerFrameZoomed5m", 1,
@@ -134,7 +145,7 @@ CHECKS += [
 failed = 0
 for what, top, topCount, bottom, bottomCount, bound in CHECKS:
     if top not in times or bottom not in times:
-        if top.startswith("BM_Sheet") or bottom == "BM_CanvasFill":
+        if (top.startswith("BM_Sheet") or bottom == "BM_CanvasFill") and "BM_CanvasFill" not in times:
             continue  # the drawing sheet's benchmarks are not built without Qt
         print(f"FAIL  {what}: no figure for {top if top not in times else bottom}")
         failed += 1

@@ -120,8 +120,24 @@ void BM_SheetFrameFitted(benchmark::State& state) { ViewFrame(state, Fitted); }
 void BM_SheetFrameZoomed5m(benchmark::State& state) { ViewFrame(state, Zoomed5m); }
 void BM_SheetPointerFrameFitted(benchmark::State& state) { PointerFrame(state, Fitted); }
 void BM_SheetPointerFrameZoomed5m(benchmark::State& state) { PointerFrame(state, Zoomed5m); }
-BENCHMARK(BM_SheetFrameFitted)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SheetFrameZoomed5m)->Unit(benchmark::kMillisecond);
+// A view painted anew is painted in bands on every processor: each frame is measured in the
+// processor time of all the program's threads (process_time), the work it costs, and in the time
+// on the clock (real_time), how long the user waits for it.
+BENCHMARK(BM_SheetFrameFitted)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetFrameFitted)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetFrameZoomed5m)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetFrameZoomed5m)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The same zoom painted in a single pass, on one thread: the frame as it was painted before the
+// bands, and the work of a frame on a machine of one processor.
+void BM_SheetFrameZoomed5mOnePass(benchmark::State& state) {
+  SheetCanvas& canvas = *LargeSheet().canvas();
+  const int threads = canvas.paintThreads();
+  canvas.SetPaintThreads(1);
+  ViewFrame(state, Zoomed5m);
+  canvas.SetPaintThreads(threads);
+}
+BENCHMARK(BM_SheetFrameZoomed5mOnePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetFrameZoomed5mOnePass)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_SheetPanFrameFitted(benchmark::State& state) { PanFrame(state, Fitted); }
 void BM_SheetPanFrameZoomed5m(benchmark::State& state) { PanFrame(state, Zoomed5m); }
 BENCHMARK(BM_SheetPanFrameFitted)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <type_traits>
 #include <variant>
 
@@ -154,9 +155,12 @@ namespace {
 // A linetype's pattern as the screen shows it: its own dashes, dots and gaps in proportion, the
 // longest dash or gap 12 pixels, whatever the zoom, so that each dashed layer looks like its
 // linetype (DASHED, CENTER, HIDDEN, DOT …) as a CAD's layer list shows them. A dot is one pixel, a
-// gap at least two. Made once per pattern.
+// gap at least two. Made once per pattern (the sheet's bands are painted on several threads at
+// once).
 const QList<qreal>& ScreenDashes(const std::vector<double>& pattern) {
+  static std::mutex mutex;
   static std::map<std::vector<double>, QList<qreal>> made;
+  const std::lock_guard lock(mutex);
   const auto found = made.find(pattern);
   if (found != made.end()) return found->second;
   double longest = 0;

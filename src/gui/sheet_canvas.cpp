@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,14 @@ SheetCanvas::SheetCanvas(const cad::Drawing& drawing, QWidget* parent) : QWidget
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  SetPaintThreads(std::clamp(QThread::idealThreadCount(), 1, 4));
+}
+
+void SheetCanvas::SetPaintThreads(int threads) {
+  bandPainter_ = std::make_unique<BandPainter>(threads);
+  frameMemories_.resize(static_cast<std::size_t>(bandPainter_->bands()));
+  pictureDirty_ = true;
+  update();
 }
 
 void SheetCanvas::ShowWorld(const QRectF& world) {
@@ -330,7 +339,7 @@ void SheetCanvas::PaintGhost(QPainter& painter, const cad::Point& at) const {
 // The drawing, its ground, grid and selection, painted once for a view and kept: the frames
 // in which only the pointer, the snap marker or the ghost move show the kept picture. Only the
 // area given is painted (the whole picture, or what a pan uncovered).
-void SheetCanvas::PaintDrawingLayer(QPainter& painter, const QRect& area) const {
+void SheetCanvas::PaintDrawingLayer(QPainter& painter, const QRect& area, SheetScene::FrameMemory& memory) const {
   painter.save();
   if (area != rect()) painter.setClipRect(area);
   painter.fillRect(area, Qt::black);
@@ -340,7 +349,7 @@ void SheetCanvas::PaintDrawingLayer(QPainter& painter, const QRect& area) const 
   const QPointF origin = toView_.map(QPointF(0, 0));
   painter.drawLine(QPointF(origin.x(), 0), QPointF(origin.x(), height()));
   painter.drawLine(QPointF(0, origin.y()), QPointF(width(), origin.y()));
-  scene().Paint(painter, drawing_, toView_, area, pictureAntialiased_, LayerStyle);
+  scene().Paint(painter, drawing_, toView_, area, rect(), pictureAntialiased_, LayerStyle, memory);
   if (!highlighted_.empty()) {
     cad::Drawing selected;
     const StyleOf marked = [](const cad::Drawing&, const cad::Entity&) {
@@ -388,12 +397,21 @@ void SheetCanvas::paintEvent(QPaintEvent*) {
     const bool keep = !resized && !pictureDirty_ && !antialiased && !pictureAntialiased_ && highlighted_.empty();
     const std::optional<QPoint> pan = keep ? PanFromPicture() : std::nullopt;
     pictureAntialiased_ = antialiased;
-    QPainter layer(&picture_);
+    // A crowded view painted whole is painted in bands, on as many threads; each band is painted
+    // as the area a pan uncovers is, and shows what one pass would.
+    const bool inBands = !pan && !antialiased && highlighted_.empty() && ratio == 1 && bandPainter_->bands() > 1;
     if (pan) {
+      QPainter layer(&picture_);
       ShiftPixels(picture_, *pan);
-      for (const QRect& uncovered : Uncovered(rect(), *pan)) PaintDrawingLayer(layer, uncovered);
+      for (const QRect& uncovered : Uncovered(rect(), *pan)) PaintDrawingLayer(layer, uncovered, frameMemories_[0]);
+    } else if (inBands) {
+      toView_.type();  // the transform's kind worked out here, so that the bands only read it
+      bandPainter_->Paint(picture_, [this](QPainter& layer, const QRect& band, int number) {
+        PaintDrawingLayer(layer, band, frameMemories_[static_cast<std::size_t>(number)]);
+      });
     } else {
-      PaintDrawingLayer(layer, rect());
+      QPainter layer(&picture_);
+      PaintDrawingLayer(layer, rect(), frameMemories_[0]);
     }
     pictureView_ = toView_;
     pictureDirty_ = false;

@@ -3,10 +3,12 @@
 #include <QPointF>
 #include <QTransform>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "cad/drawing.h"
+#include "gui/band_painter.h"
 #include "gui/sheet_scene.h"
 #include "gui/sheet_snaps.h"
 
@@ -76,6 +78,11 @@ class SheetCanvas : public QWidget {
   // The pick box and snap aperture, in pixels.
   static constexpr double kAperture = 10;
 
+  // How many threads paint a crowded view anew, each its own band of the picture (at first one
+  // for each processor, up to four); one paints it in a single pass.
+  void SetPaintThreads(int threads);
+  int paintThreads() const { return bandPainter_->bands(); }
+
  signals:
   void pointPicked(double x, double y);
   void entitiesPicked(std::vector<std::size_t> entities);
@@ -99,7 +106,7 @@ class SheetCanvas : public QWidget {
 
  private:
   cad::Point FindPointerPoint(QPointF view, std::optional<Snap>* snap) const;
-  void PaintDrawingLayer(QPainter& painter, const QRect& area) const;
+  void PaintDrawingLayer(QPainter& painter, const QRect& area, SheetScene::FrameMemory& memory) const;
   void PaintGrid(QPainter& painter, const QRect& area) const;
   std::optional<QPoint> PanFromPicture() const;
   void PaintSnapMarker(QPainter& painter, const Snap& snap) const;
@@ -129,6 +136,9 @@ class SheetCanvas : public QWidget {
   QTransform pictureView_;
   bool pictureDirty_ = true;
   bool pictureAntialiased_ = false;
+  std::unique_ptr<BandPainter> bandPainter_;
+  // What each band's painting collects, kept from frame to frame.
+  std::vector<SheetScene::FrameMemory> frameMemories_;
   QTransform toView_;
   bool viewSet_ = false;
   Mode mode_ = Mode::Idle;

@@ -86,10 +86,13 @@ void SheetScene::Rebuild(const cad::Drawing& drawing) {
   const auto& entities = drawing.entities();
   boxes_.clear();
   boxes_.reserve(entities.size());
+  maxTextHeight_ = 0;
   extents_ = QRectF();
   bool any = false;
   for (const cad::Entity& entity : entities) {
     boxes_.push_back(gui::BoxOf(entity));
+    if (const auto* text = std::get_if<cad::Text>(&entity.shape))
+      maxTextHeight_ = std::max(maxTextHeight_, text->height);
     const QRectF& box = boxes_.back();
     if (box.isNull() && box.topLeft().isNull()) continue;
     if (!any) {
@@ -128,8 +131,6 @@ void SheetScene::Rebuild(const cad::Drawing& drawing) {
   cellEntities_.assign(cellStart_.back(), 0);
   std::vector<std::size_t> fill(cellStart_.begin(), cellStart_.end() - 1);
   each([&](std::size_t cell, std::size_t entity) { cellEntities_[fill[cell]++] = entity; });
-  seen_.assign(boxes_.size(), 0);
-  stamp_ = 0;
 }
 
 void SheetScene::CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& y1) const {
@@ -147,7 +148,7 @@ void SheetScene::CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& 
 
 std::vector<std::size_t> SheetScene::Query(const QRectF& area) const {
   std::vector<std::size_t> found;
-  Visit(area, [&](std::size_t entity) {
+  Visit(area, queries_, [&](std::size_t entity) {
     found.push_back(entity);
     return true;
   });
@@ -156,26 +157,28 @@ std::vector<std::size_t> SheetScene::Query(const QRectF& area) const {
 
 std::size_t SheetScene::CountUpTo(const QRectF& area, std::size_t limit) const {
   std::size_t count = 0;
-  if (limit > 0) Visit(area, [&](std::size_t) { return ++count < limit; });
+  if (limit > 0) Visit(area, queries_, [&](std::size_t) { return ++count < limit; });
   return count;
 }
 
 template <typename Each>
-void SheetScene::Visit(const QRectF& area, Each each) const {
+void SheetScene::Visit(const QRectF& area, FrameMemory& memory, Each each) const {
   if (boxes_.empty() || !Meets(area.normalized(), extents_)) return;
   const QRectF world = area.normalized();
-  if (++stamp_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0);
-    stamp_ = 1;
+  std::vector<unsigned>& seen = memory.seen;
+  if (seen.size() != boxes_.size() || ++memory.stamp == 0) {
+    seen.assign(boxes_.size(), 0);  // the marks of another drawing, or all marks used
+    memory.stamp = 1;
   }
+  const unsigned stamp = memory.stamp;
   int x0, y0, x1, y1;
   CellRange(world, x0, y0, x1, y1);
   for (int y = y0; y <= y1; ++y) {
     const std::size_t rowStart = static_cast<std::size_t>(y) * columns_;
     for (std::size_t k = cellStart_[rowStart + x0]; k < cellStart_[rowStart + x1 + 1]; ++k) {
       const std::size_t entity = cellEntities_[k];
-      if (seen_[entity] == stamp_) continue;
-      seen_[entity] = stamp_;
+      if (seen[entity] == stamp) continue;
+      seen[entity] = stamp;
       if (Meets(boxes_[entity], world) && !each(entity)) return;
     }
   }
@@ -186,21 +189,37 @@ bool SheetScene::Antialiased(const QTransform& toView, const QRectF& view) const
 }
 
 void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRect& area,
-                       bool antialiased, const StyleOf& style) const {
+                       const QRect& view, bool antialiased, const StyleOf& style, FrameMemory& memory) const {
   const QTransform toWorld = toView.inverted();
-  // A pixel to spare round the area: a line ends at the corner of its pixel.
-  std::vector<std::size_t>& visible = visible_;
-  visible.clear();
-  Visit(toWorld.mapRect(QRectF(area).adjusted(-1, -1, 1, 1)), [&](std::size_t entity) {
-    visible.push_back(entity);
-    return true;
-  });
   const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
+  // What the whole view shows: what meets it, a pixel to spare (a line ends at the corner of its
+  // pixel). A part of it paints those of them that reach into it: a text's glyphs and a point's
+  // cross reach beyond their boxes.
+  std::vector<std::size_t>& visible = memory.visible;
+  visible.clear();
+  const QRectF viewWorld = toWorld.mapRect(QRectF(view).adjusted(-1, -1, 1, 1));
+  if (area == view) {
+    Visit(viewWorld, memory, [&](std::size_t entity) {
+      visible.push_back(entity);
+      return true;
+    });
+  } else {
+    const QRectF areaWorld = toWorld.mapRect(QRectF(area).adjusted(-1, -1, 1, 1));
+    const double pixel = 1 / pixelsPerUnit, farthest = maxTextHeight_ + 3 * pixel;
+    Visit(areaWorld.adjusted(-farthest, -farthest, farthest, farthest), memory, [&](std::size_t entity) {
+      const QRectF& box = boxes_[entity];
+      const auto* text = std::get_if<cad::Text>(&drawing.entities()[entity].shape);
+      const double reach = text != nullptr ? text->height + pixel : 3 * pixel;
+      if (Meets(box, viewWorld) && Meets(box.adjusted(-reach, -reach, reach, reach), areaWorld))
+        visible.push_back(entity);
+      return true;
+    });
+  }
   const auto& entities = drawing.entities();
 
   // Lines of one layer go in one batch; everything else is drawn as it comes, in its layer's pen.
   const std::size_t layerCount = drawing.layers().size();
-  std::vector<std::vector<QLineF>>& lines = lines_;
+  std::vector<std::vector<QLineF>>& lines = memory.lines;
   if (lines.size() < layerCount) lines.resize(layerCount);
   for (std::vector<QLineF>& batch : lines) batch.clear();
   std::vector<std::optional<QPen>> pens(layerCount);
@@ -217,32 +236,47 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
   painter.setRenderHint(QPainter::Antialiasing, antialiased);
   PaintFills(painter, drawing, toView, style, toWorld.mapRect(QRectF(area)));
   painter.setBrush(Qt::NoBrush);
+  // Points, circles and readable texts are painted as they come, one over another, in the order a
+  // visit of the whole view meets them: an area (a band, what a pan uncovered) paints those it
+  // holds in that order too, and so shows the pixels the whole view does.
+  int viewColumn = 0, viewRow = 0, lastColumn = 0, lastRow = 0;
+  CellRange(viewWorld, viewColumn, viewRow, lastColumn, lastRow);
+  std::vector<FrameMemory::Shape>& shapes = memory.shapes;
+  shapes.clear();
   for (const std::size_t index : visible) {
     const cad::Entity& entity = entities[index];
     if (!cad::LayerShown(drawing.LayerOf(entity))) continue;  // off or frozen
     const QRectF& box = boxes_[index];
-    // A point (a line without length) stands as a small cross.
-    if (const auto* line = std::get_if<cad::Line>(&entity.shape); line != nullptr && line->start == line->end) {
-      PaintCross(painter, toView.map(P(line->start)), 2, penOf(entity).color());
-      continue;
-    }
-    // What is smaller than a pixel is not drawn.
-    if (std::max(box.width(), box.height()) * pixelsPerUnit < 0.5) continue;
-    if (const auto* line = std::get_if<cad::Line>(&entity.shape)) {
+    const auto* line = std::get_if<cad::Line>(&entity.shape);
+    const auto* text = std::get_if<cad::Text>(&entity.shape);
+    const bool point = line != nullptr && line->start == line->end;
+    // What is smaller than a pixel is not drawn (a point stands as a small cross).
+    if (!point && std::max(box.width(), box.height()) * pixelsPerUnit < 0.5) continue;
+    if (point || std::holds_alternative<cad::Circle>(entity.shape) ||
+        (text != nullptr && text->height * pixelsPerUnit >= 4)) {
+      int column, row, unused;
+      CellRange(box, column, row, unused, unused);
+      shapes.push_back({std::max(row, viewRow), std::max(column, viewColumn), index});
+    } else if (line != nullptr) {
       batchOf(entity).emplace_back(toView.map(P(line->start)), toView.map(P(line->end)));
     } else if (const auto* arc = std::get_if<cad::Arc>(&entity.shape)) {
       AddArcChords(*arc, toView, pixelsPerUnit, batchOf(entity));
+    } else if (text != nullptr) {
+      AddTextBaseline(*text, toView, batchOf(entity));  // too small to read
+    }
+  }
+  std::sort(shapes.begin(), shapes.end());
+  for (const FrameMemory::Shape& shape : shapes) {
+    const cad::Entity& entity = entities[shape.entity];
+    if (const auto* line = std::get_if<cad::Line>(&entity.shape)) {
+      PaintCross(painter, toView.map(P(line->start)), 2, penOf(entity).color());
     } else if (const auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
       painter.setPen(penOf(entity));
       const double r = circle->radius * pixelsPerUnit;
       painter.drawEllipse(toView.map(P(circle->center)), r, r);
     } else if (const auto* text = std::get_if<cad::Text>(&entity.shape)) {
-      if (text->height * pixelsPerUnit < 4) {
-        AddTextBaseline(*text, toView, batchOf(entity));  // too small to read
-      } else {
-        painter.setPen(penOf(entity));
-        PaintText(painter, *text, toView);
-      }
+      painter.setPen(penOf(entity));
+      PaintText(painter, *text, toView);
     }
   }
   for (std::size_t layer = 0; layer < layerCount; ++layer) {

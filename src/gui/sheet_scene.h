@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
+#include <compare>
 #include <cstddef>
 #include <vector>
 
@@ -33,30 +34,46 @@ class SheetScene {
   // it, for on a crowded one antialiasing costs more than it shows.
   bool Antialiased(const QTransform& toView, const QRectF& view) const;
   static constexpr std::size_t kCrowded = 5000;
-  // Paints what lies in an area of the view (view coordinates) of a world-to-view transform; the
-  // painter may be clipped to that area.
+
+  // What a frame collects, kept from frame to frame so that a crowded view does not take (and
+  // fault in) its megabytes of memory anew each time: the entities in view, each layer's lines,
+  // and the marks of the entities already met. Each painting at once has its own.
+  struct FrameMemory {
+    // A shape painted as it comes, by the cell (row, column) in which a visit of the whole view
+    // first meets it.
+    struct Shape {
+      int row, column;
+      std::size_t entity;
+      auto operator<=>(const Shape&) const = default;
+    };
+    std::vector<std::size_t> visible;
+    std::vector<Shape> shapes;
+    std::vector<std::vector<QLineF>> lines;
+    std::vector<unsigned> seen;
+    unsigned stamp = 0;
+  };
+  // Paints what lies in an area of a view (view coordinates) of a world-to-view transform, as the
+  // whole view shows it; the painter may be clipped to that area. Paintings with memories of their
+  // own may run at once on several threads.
   void Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRect& area,
-             bool antialiased, const StyleOf& style) const;
+             const QRect& view, bool antialiased, const StyleOf& style, FrameMemory& memory) const;
 
  private:
   // Calls `each` with every entity whose box meets a world rectangle, once, until it answers false.
   template <typename Each>
-  void Visit(const QRectF& area, Each each) const;
+  void Visit(const QRectF& area, FrameMemory& memory, Each each) const;
   void CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& y1) const;
 
   std::vector<QRectF> boxes_;
   QRectF extents_;
+  double maxTextHeight_ = 0;  // of the texts indexed
   int columns_ = 0, rows_ = 0;
   double cellWidth_ = 1, cellHeight_ = 1;
   // Entities by cell: cellStart_[c] … cellStart_[c + 1] in cellEntities_.
   std::vector<std::size_t> cellStart_;
   std::vector<std::size_t> cellEntities_;
-  // What a frame collects, kept from frame to frame so that a crowded view does not take (and
-  // fault in) its megabytes of memory anew each time: the entities in view, each layer's lines.
-  mutable std::vector<std::size_t> visible_;
-  mutable std::vector<std::vector<QLineF>> lines_;
-  mutable std::vector<unsigned> seen_;
-  mutable unsigned stamp_ = 0;
+  // The marks of the queries and counts.
+  mutable FrameMemory queries_;
 };
 
 }  // namespace kobaru::gui
