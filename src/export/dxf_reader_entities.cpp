@@ -81,63 +81,63 @@ InsertRead ReadInsert(const std::vector<Group>& groups, std::size_t begin, std::
   return insert;
 }
 
-}  // namespace
-
-EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::size_t end, DxfVersion version) {
-  EntityRead entity;
-  entity.type = groups[begin].value;
-  const bool isAttribute = entity.type == "ATTDEF" || entity.type == "ATTRIB";
-  const bool isText = entity.type == "TEXT" || isAttribute;
-  EntityGroups g;
-  for (std::size_t k = begin + 1; k < end; ++k) {
-    const Group& group = groups[k];
-    switch (group.code) {
-      case 8: entity.layer = TextValue(group.value, version); break;
-      case 48: entity.linetypeFactor = Real(group); break;
-      case 10: g.first.x = Real(group); break;
-      case 20: g.first.y = Real(group); break;
-      case 11:
-        g.second.x = Real(group);
-        g.hasSecond = true;
-        break;
-      case 21: g.second.y = Real(group); break;
-      case 40: (isText || entity.type == "VERTEX" ? g.height : g.radius) = Real(group); break;
-      case 50: (isText ? g.rotation : g.start) = Real(group); break;
-      case 51: g.end = Real(group); break;
-      case 1: g.value = TextValue(group.value, version); break;
-      case 72: g.horizontal = Int(group); break;
-      // An attribute's vertical justification is 74 (its 73 is a field length).
-      case 73:
-        if (!isAttribute) g.vertical = Int(group);
-        break;
-      case 74:
-        if (isAttribute) g.vertical = Int(group);
-        break;
-      case 2:
-        if (isAttribute) entity.attributeTag = TextValue(group.value, version);
-        break;
-      case 70:
-        if (isAttribute) entity.invisible = (Int(group) & 1) != 0;
-        g.flags = Int(group);
-        break;
-      case 42: g.bulge = Real(group); break;
-      case 41: g.endWidth = Real(group); break;
-      // Groups of the entities Kobaru writes that its writer gives back in its own way.
-      case 5:
-      case 100:
-      case 330:
-      case 30:
-      case 31:
-      case 3:
-      case 7:
-      case 66:
-      case 280:
-      case 1000:
-      case 1002: break;
-      case 1001: entity.foreign = entity.foreign || group.value != "KOBARU"; break;
-      default: entity.foreign = true; break;
-    }
+// Takes one group of the entity: into `entity` what it is read as, into `g` what its shape is made
+// of. A group that none of the entities Kobaru writes has, or another application's data, marks
+// the entity as foreign.
+void ReadEntityGroup(const Group& group, bool isText, bool isAttribute, DxfVersion version, EntityRead& entity,
+                     EntityGroups& g) {
+  switch (group.code) {
+    case 8: entity.layer = TextValue(group.value, version); break;
+    case 48: entity.linetypeFactor = Real(group); break;
+    case 10: g.first.x = Real(group); break;
+    case 20: g.first.y = Real(group); break;
+    case 11:
+      g.second.x = Real(group);
+      g.hasSecond = true;
+      break;
+    case 21: g.second.y = Real(group); break;
+    case 40: (isText || entity.type == "VERTEX" ? g.height : g.radius) = Real(group); break;
+    case 50: (isText ? g.rotation : g.start) = Real(group); break;
+    case 51: g.end = Real(group); break;
+    case 1: g.value = TextValue(group.value, version); break;
+    case 72: g.horizontal = Int(group); break;
+    // An attribute's vertical justification is 74 (its 73 is a field length).
+    case 73:
+      if (!isAttribute) g.vertical = Int(group);
+      break;
+    case 74:
+      if (isAttribute) g.vertical = Int(group);
+      break;
+    case 2:
+      if (isAttribute) entity.attributeTag = TextValue(group.value, version);
+      break;
+    case 70:
+      if (isAttribute) entity.invisible = (Int(group) & 1) != 0;
+      g.flags = Int(group);
+      break;
+    case 42: g.bulge = Real(group); break;
+    case 41: g.endWidth = Real(group); break;
+    // Groups of the entities Kobaru writes that its writer gives back in its own way.
+    case 5:
+    case 100:
+    case 330:
+    case 30:
+    case 31:
+    case 3:
+    case 7:
+    case 66:
+    case 280:
+    case 1000:
+    case 1002: break;
+    case 1001: entity.foreign = entity.foreign || group.value != "KOBARU"; break;
+    default: entity.foreign = true; break;
   }
+}
+
+// What the entity's groups make: a line, an arc, a circle or a text; an INSERT's reading; a
+// POLYLINE's flags or a VERTEX; a DIMENSION's block; or the display of another kind.
+void MakeEntity(const std::vector<Group>& groups, std::size_t begin, std::size_t end, DxfVersion version, bool isText,
+                EntityGroups& g, EntityRead& entity) {
   if (entity.type == "LINE") {
     entity.shape = cad::Line{g.first, g.second};
   } else if (entity.type == "ARC") {
@@ -164,6 +164,18 @@ EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::
     Display display;
     if (ReadDisplay(entity.type, groups, begin, end, version, display)) entity.display = std::move(display);
   }
+}
+
+}  // namespace
+
+EntityRead ReadEntity(const std::vector<Group>& groups, std::size_t begin, std::size_t end, DxfVersion version) {
+  EntityRead entity;
+  entity.type = groups[begin].value;
+  const bool isAttribute = entity.type == "ATTDEF" || entity.type == "ATTRIB";
+  const bool isText = entity.type == "TEXT" || isAttribute;
+  EntityGroups g;
+  for (std::size_t k = begin + 1; k < end; ++k) ReadEntityGroup(groups[k], isText, isAttribute, version, entity, g);
+  MakeEntity(groups, begin, end, version, isText, g, entity);
   return entity;
 }
 

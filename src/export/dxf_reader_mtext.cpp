@@ -55,6 +55,56 @@ double EstimatedWidth(std::string_view character, double height) {
   return cad::TextWidth(text);
 }
 
+// "%%d", "%%p", "%%c" at `i`: the degree, plus-minus and diameter signs; nullptr for anything
+// else.
+const char* PercentSign(std::string_view value, std::size_t i) {
+  if (value.substr(i, 2) != "%%" || i + 2 >= value.size()) return nullptr;
+  const char code = static_cast<char>(value[i + 2] | 0x20);
+  return code == 'd' ? "°" : code == 'p' ? "±" : code == 'c' ? "⌀" : nullptr;
+}
+
+// "\U+XXXX", `u` at its 'U': the character when XXXX is four hexadecimal digits, and the index of
+// its last digit; otherwise nothing, and `u`.
+std::size_t AppendUnicodeEscape(std::string& out, std::string_view value, std::size_t u) {
+  unsigned character = 0;
+  const auto [end, ec] = std::from_chars(value.data() + u + 2, value.data() + u + 6, character, 16);
+  if (ec != std::errc() || end != value.data() + u + 6) return u;
+  std::string encoded;
+  AppendUtf8(encoded, static_cast<char32_t>(character));
+  out += ValidUtf8(encoded);
+  return u + 5;
+}
+
+// A backslash's code, value[i]: what it shows (a line break, a space, a character, a stacked
+// fraction's text; nothing for a formatting switch or setting), and the index of the last
+// character it takes (a setting runs to its semicolon). An unknown code is shown as written.
+std::size_t AppendEscape(std::string& out, std::string_view value, std::size_t i) {
+  const char code = value[i];
+  if (code == 'P' || code == 'N' || code == 'n') {
+    out.push_back('\n');
+    return i;
+  }
+  if (code == '~') {
+    out.push_back(' ');
+    return i;
+  }
+  if (code == '\\' || code == '{' || code == '}') {
+    out.push_back(code);
+    return i;
+  }
+  if (IsSwitch(code)) return i;  // nothing shown
+  if (code == 'U' && value.substr(i + 1, 1) == "+" && i + 6 <= value.size()) return AppendUnicodeEscape(out, value, i);
+  if (code == 'S' || TakesArgument(code)) {
+    const std::size_t semicolon = value.find(';', i);
+    const std::size_t stop = semicolon == std::string_view::npos ? value.size() : semicolon;
+    if (code == 'S') out += StackedText(value.substr(i + 1, stop - i - 1));
+    return stop;
+  }
+  out.push_back('\\');
+  out.push_back(code);
+  return i;
+}
+
 }  // namespace
 
 std::string MtextPlainText(std::string_view value) {
@@ -62,46 +112,16 @@ std::string MtextPlainText(std::string_view value) {
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
     if (c == '{' || c == '}') continue;
-    if (c == '%' && value.substr(i, 2) == "%%" && i + 2 < value.size()) {
-      const char code = static_cast<char>(value[i + 2] | 0x20);
-      const char* special = code == 'd' ? "°" : code == 'p' ? "±" : code == 'c' ? "⌀" : nullptr;
-      if (special != nullptr) {
-        out += special;
-        i += 2;
-        continue;
-      }
+    if (const char* sign = PercentSign(value, i)) {
+      out += sign;
+      i += 2;
+      continue;
     }
     if (c != '\\' || i + 1 >= value.size()) {
       out.push_back(c);
       continue;
     }
-    const char code = value[++i];
-    if (code == 'P' || code == 'N' || code == 'n') {
-      out.push_back('\n');
-    } else if (code == '~') {
-      out.push_back(' ');
-    } else if (code == '\\' || code == '{' || code == '}') {
-      out.push_back(code);
-    } else if (IsSwitch(code)) {
-      // nothing shown
-    } else if (code == 'U' && value.substr(i + 1, 1) == "+" && i + 6 <= value.size()) {
-      unsigned character = 0;
-      const auto [end, ec] = std::from_chars(value.data() + i + 2, value.data() + i + 6, character, 16);
-      if (ec == std::errc() && end == value.data() + i + 6) {
-        std::string encoded;
-        AppendUtf8(encoded, static_cast<char32_t>(character));
-        out += ValidUtf8(encoded);
-        i += 5;
-      }
-    } else if (code == 'S' || TakesArgument(code)) {
-      const std::size_t semicolon = value.find(';', i);
-      const std::size_t stop = semicolon == std::string_view::npos ? value.size() : semicolon;
-      if (code == 'S') out += StackedText(value.substr(i + 1, stop - i - 1));
-      i = stop;
-    } else {
-      out.push_back('\\');
-      out.push_back(code);
-    }
+    i = AppendEscape(out, value, i + 1);
   }
   return out;
 }

@@ -191,6 +191,47 @@ std::vector<cad::Point> ThroughFitPoints(const std::vector<cad::Point>& fits) {
   return points;
 }
 
+// A rational B-spline's points by de Boor's algorithm in homogeneous coordinates; its working
+// columns are kept from one point to the next.
+class DeBoor {
+ public:
+  DeBoor(std::size_t degree, const std::vector<cad::Point>& controls, const std::vector<double>& weights,
+         const std::vector<double>& knots)
+      : p_(degree), controls_(controls), weights_(weights), knots_(knots), x_(p_ + 1), y_(p_ + 1), w_(p_ + 1) {}
+
+  // The point at the parameter t; none where its weight comes to 0.
+  std::optional<cad::Point> At(double t) {
+    const std::size_t n = controls_.size();
+    // The knot span of t.
+    std::size_t span = p_;
+    while (span + 1 < n && knots_[span + 1] <= t) ++span;
+    for (std::size_t j = 0; j <= p_; ++j) {
+      const std::size_t c = span - p_ + j;
+      const double weight = c < weights_.size() ? weights_[c] : 1;
+      x_[j] = controls_[c].x * weight, y_[j] = controls_[c].y * weight, w_[j] = weight;
+    }
+    for (std::size_t r = 1; r <= p_; ++r) {
+      for (std::size_t j = p_; j >= r; --j) {
+        const std::size_t k = span - p_ + j;
+        const double denominator = knots_[k + p_ + 1 - r] - knots_[k];
+        const double a = denominator > 0 ? (t - knots_[k]) / denominator : 0;
+        x_[j] = (1 - a) * x_[j - 1] + a * x_[j];
+        y_[j] = (1 - a) * y_[j - 1] + a * y_[j];
+        w_[j] = (1 - a) * w_[j - 1] + a * w_[j];
+      }
+    }
+    if (w_[p_] == 0) return std::nullopt;
+    return cad::Point{x_[p_] / w_[p_], y_[p_] / w_[p_]};
+  }
+
+ private:
+  std::size_t p_;
+  const std::vector<cad::Point>& controls_;
+  const std::vector<double>& weights_;
+  const std::vector<double>& knots_;
+  std::vector<double> x_, y_, w_;
+};
+
 }  // namespace
 
 void AddChain(Display& display, const std::vector<cad::Point>& points, bool closed) {
@@ -246,28 +287,10 @@ std::vector<cad::Point> SplinePoints(int degree, const std::vector<cad::Point>& 
   const std::size_t count = std::min(kMostSplinePoints, std::max<std::size_t>(16, n * 12));
   std::vector<cad::Point> points;
   points.reserve(count + 1);
-  std::vector<double> x(p + 1), y(p + 1), w(p + 1);
+  DeBoor spline(p, controls, weights, knots);
   for (std::size_t i = 0; i <= count; ++i) {
     const double t = i == count ? last : first + (last - first) * static_cast<double>(i) / static_cast<double>(count);
-    // The knot span of t, then de Boor's algorithm in homogeneous coordinates.
-    std::size_t span = p;
-    while (span + 1 < n && knots[span + 1] <= t) ++span;
-    for (std::size_t j = 0; j <= p; ++j) {
-      const std::size_t c = span - p + j;
-      const double weight = c < weights.size() ? weights[c] : 1;
-      x[j] = controls[c].x * weight, y[j] = controls[c].y * weight, w[j] = weight;
-    }
-    for (std::size_t r = 1; r <= p; ++r) {
-      for (std::size_t j = p; j >= r; --j) {
-        const std::size_t k = span - p + j;
-        const double denominator = knots[k + p + 1 - r] - knots[k];
-        const double a = denominator > 0 ? (t - knots[k]) / denominator : 0;
-        x[j] = (1 - a) * x[j - 1] + a * x[j];
-        y[j] = (1 - a) * y[j - 1] + a * y[j];
-        w[j] = (1 - a) * w[j - 1] + a * w[j];
-      }
-    }
-    if (w[p] != 0) points.push_back({x[p] / w[p], y[p] / w[p]});
+    if (const std::optional<cad::Point> point = spline.At(t)) points.push_back(*point);
   }
   return points;
 }

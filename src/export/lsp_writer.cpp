@@ -206,6 +206,37 @@ std::string FigureXdata(const cad::Placement& placement) {
   return data.empty() ? data : " (-3 (" + Quoted(cad::kKobaruApplication) + data + "))";
 }
 
+// The attributes that follow a figure's INSERT: each shown one as its text in the drawing, each
+// invisible one as a hidden text at the base point, then the SEQEND that closes them.
+void MakePlacementAttributes(const cad::Drawing& drawing, const cad::Placement& placement, double rotation,
+                             const std::vector<double>& scales, LspOut& lsp) {
+  for (const cad::PlacementAttribute& attribute : placement.attributes) {
+    const std::size_t entity = attribute.text ? placement.firstEntity + *attribute.text : drawing.entities().size();
+    const auto* text =
+        entity < drawing.entities().size() ? std::get_if<cad::Text>(&drawing.entities()[entity].shape) : nullptr;
+    if (text != nullptr) {
+      const std::string common = CommonGroups(drawing.LayerOf(drawing.entities()[entity]).name, scales[entity], lsp);
+      lsp.Make(AttributeGroups(false, common, *text, attribute.tag, false, attribute.value, lsp));
+    } else {
+      lsp.Make(AttributeGroups(false, CommonGroups("0", 1, lsp), cad::HiddenAttributeText(placement.base, rotation, ""),
+                               attribute.tag, true, attribute.value, lsp));
+    }
+  }
+  lsp.Make("(0 . \"SEQEND\")");
+}
+
+// The INSERT of the placement numbered `at` with its block, its XDATA and its attributes.
+void MakeFigureInsert(const cad::Drawing& drawing, const FigureBlocks& plan, std::size_t at,
+                      const std::vector<double>& scales, LspOut& lsp) {
+  const cad::Placement& placement = drawing.placements()[at];
+  // No layer: entmake puts the INSERT on the drawing's current layer.
+  const double rotation = cad::NormalizedDegrees(placement.rotation);
+  lsp.Make("(0 . \"INSERT\") " + std::string(placement.attributes.empty() ? "" : "(66 . 1) ") +
+           LspOut::Pair(2, Quoted(plan.blocks[plan.blockOfPlacement[at]].name)) + " " + lsp.Point(10, placement.base) +
+           " " + LspOut::Pair(50, lsp.Radians(rotation)) + FigureXdata(placement));
+  if (!placement.attributes.empty()) MakePlacementAttributes(drawing, placement, rotation, scales, lsp);
+}
+
 // The entities: each loose one itself, and one insert of its block per placement in a block.
 void MakeEntities(const cad::Drawing& drawing, const FigureBlocks& plan, const std::vector<double>& scales,
                   LspOut& lsp) {
@@ -214,28 +245,7 @@ void MakeEntities(const cad::Drawing& drawing, const FigureBlocks& plan, const s
     if (at == FigureBlocks::kLoose) {
       lsp.Make(EntityGroups(drawing.entities()[i], drawing, scales[i], lsp));
     } else if (at != FigureBlocks::kInBlock) {
-      const cad::Placement& placement = drawing.placements()[at];
-      // No layer: entmake puts the INSERT on the drawing's current layer.
-      const double rotation = cad::NormalizedDegrees(placement.rotation);
-      lsp.Make("(0 . \"INSERT\") " + std::string(placement.attributes.empty() ? "" : "(66 . 1) ") +
-               LspOut::Pair(2, Quoted(plan.blocks[plan.blockOfPlacement[at]].name)) + " " +
-               lsp.Point(10, placement.base) + " " + LspOut::Pair(50, lsp.Radians(rotation)) + FigureXdata(placement));
-      if (placement.attributes.empty()) continue;
-      for (const cad::PlacementAttribute& attribute : placement.attributes) {
-        const std::size_t entity = attribute.text ? placement.firstEntity + *attribute.text : drawing.entities().size();
-        const auto* text =
-            entity < drawing.entities().size() ? std::get_if<cad::Text>(&drawing.entities()[entity].shape) : nullptr;
-        if (text != nullptr) {
-          const std::string common =
-              CommonGroups(drawing.LayerOf(drawing.entities()[entity]).name, scales[entity], lsp);
-          lsp.Make(AttributeGroups(false, common, *text, attribute.tag, false, attribute.value, lsp));
-        } else {
-          lsp.Make(AttributeGroups(false, CommonGroups("0", 1, lsp),
-                                   cad::HiddenAttributeText(placement.base, rotation, ""), attribute.tag, true,
-                                   attribute.value, lsp));
-        }
-      }
-      lsp.Make("(0 . \"SEQEND\")");
+      MakeFigureInsert(drawing, plan, at, scales, lsp);
     }
   }
 }

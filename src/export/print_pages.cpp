@@ -144,32 +144,43 @@ WorldRect PrintPage::Printed() const {
   return printed;
 }
 
-std::vector<DrawingFrame> FindFrames(const cad::Drawing& drawing) {
-  const AxisLines lines = AxisLinesOf(drawing);
-  std::vector<DrawingFrame> found;
-  for (const AxisLine& bottom : lines.horizontal) {
-    const double width = bottom.to - bottom.from;
-    for (const PaperEntry& entry : kPapers) {
-      for (const bool landscape : {true, false}) {
-        const PaperMm size = PaperSizeOf(entry.paper, landscape);
-        for (const int scale : PrintScales()) {
-          if (!Near(width, (size.width - 2 * kFrameBorderInsetMm) * scale)) continue;
-          const double top = bottom.at + (size.height - 2 * kFrameBorderInsetMm) * scale;
-          if (!HasLine(lines.horizontal, top, bottom.from, bottom.to) ||
-              !HasLine(lines.vertical, bottom.from, bottom.at, top) ||
-              !HasLine(lines.vertical, bottom.to, bottom.at, top)) {
-            continue;
-          }
-          const DrawingFrame frame{entry.paper, landscape, scale, {bottom.from, bottom.at, bottom.to, top}};
-          const bool again = std::any_of(found.begin(), found.end(), [&](const DrawingFrame& f) {
-            return Near(f.border.left, frame.border.left) && Near(f.border.bottom, frame.border.bottom) &&
-                   Near(f.border.right, frame.border.right) && Near(f.border.top, frame.border.top);
-          });
-          if (!again) found.push_back(frame);
-        }
+namespace {
+
+// Whether the lines hold the other three sides of a border whose bottom side is `bottom` and
+// whose top side is at `top`.
+bool BorderDrawn(const AxisLines& lines, const AxisLine& bottom, double top) {
+  return HasLine(lines.horizontal, top, bottom.from, bottom.to) &&
+         HasLine(lines.vertical, bottom.from, bottom.at, top) && HasLine(lines.vertical, bottom.to, bottom.at, top);
+}
+
+bool SameBorder(const DrawingFrame& a, const DrawingFrame& b) {
+  return Near(a.border.left, b.border.left) && Near(a.border.bottom, b.border.bottom) &&
+         Near(a.border.right, b.border.right) && Near(a.border.top, b.border.top);
+}
+
+// Adds the frames whose border's bottom side is `bottom`: a paper, either way round, at a print
+// scale whose border (inset from the paper's edges) is that wide, with its other sides drawn. A
+// border found already (another paper's or scale's of the same size) is not added again.
+void AddFramesOn(const AxisLines& lines, const AxisLine& bottom, std::vector<DrawingFrame>& found) {
+  const double width = bottom.to - bottom.from;
+  for (const PaperEntry& entry : kPapers) {
+    for (const bool landscape : {true, false}) {
+      const PaperMm size = PaperSizeOf(entry.paper, landscape);
+      for (const int scale : PrintScales()) {
+        if (!Near(width, (size.width - 2 * kFrameBorderInsetMm) * scale)) continue;
+        const double top = bottom.at + (size.height - 2 * kFrameBorderInsetMm) * scale;
+        if (!BorderDrawn(lines, bottom, top)) continue;
+        const DrawingFrame frame{entry.paper, landscape, scale, {bottom.from, bottom.at, bottom.to, top}};
+        const bool again =
+            std::any_of(found.begin(), found.end(), [&](const DrawingFrame& f) { return SameBorder(f, frame); });
+        if (!again) found.push_back(frame);
       }
     }
   }
+}
+
+// The frames that stand within no wider one.
+std::vector<DrawingFrame> Outermost(const std::vector<DrawingFrame>& found) {
   std::vector<DrawingFrame> outermost;
   for (const DrawingFrame& frame : found) {
     const bool inner = std::any_of(found.begin(), found.end(), [&](const DrawingFrame& other) {
@@ -177,7 +188,16 @@ std::vector<DrawingFrame> FindFrames(const cad::Drawing& drawing) {
     });
     if (!inner) outermost.push_back(frame);
   }
-  return InReadingOrder(std::move(outermost));
+  return outermost;
+}
+
+}  // namespace
+
+std::vector<DrawingFrame> FindFrames(const cad::Drawing& drawing) {
+  const AxisLines lines = AxisLinesOf(drawing);
+  std::vector<DrawingFrame> found;
+  for (const AxisLine& bottom : lines.horizontal) AddFramesOn(lines, bottom, found);
+  return InReadingOrder(Outermost(found));
 }
 
 bool AllOnFrames(const cad::Drawing& drawing, const std::vector<DrawingFrame>& frames) {

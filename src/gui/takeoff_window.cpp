@@ -108,13 +108,61 @@ bool TakeoffWindow::event(QEvent* event) {
   return QDialog::event(event);
 }
 
+namespace {
+
+// The table's item at (row, column), made the first time with what its column allows. Items are
+// kept and their texts set (an edited cell's item is the one whose change is being handled).
+QTableWidgetItem* KeptItem(QTableWidget& table, int row, int column) {
+  QTableWidgetItem* item = table.item(row, column);
+  if (item != nullptr) return item;
+  item = new QTableWidgetItem;
+  Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  if (column == TakeoffWindow::kMark || column == TakeoffWindow::kRooms) flags |= Qt::ItemIsEditable;
+  item->setFlags(flags);
+  if (column == TakeoffWindow::kQuantity) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  table.setItem(row, column, item);
+  return item;
+}
+
+// Colours the mark of a row whose mark two different fittings carry (`clashKey`, until one is
+// changed), and the size of a row without a height.
+void ShowRowFaults(QTableWidgetItem& item, int column, const schedule::TakeoffRow& row, const std::string& clashKey) {
+  if (column == TakeoffWindow::kMark) {
+    const bool clashing = !clashKey.empty() && schedule::MarkKey(row.mark) == clashKey;
+    item.setBackground(clashing ? QBrush(QColor(255, 200, 200)) : QBrush());
+  }
+  if (column == TakeoffWindow::kSize) {
+    const bool noHeight = row.height.empty();
+    item.setBackground(noHeight ? QBrush(QColor(255, 228, 196)) : QBrush());
+    item.setToolTip(noHeight ? QStringLiteral("内法高さ H がありません。建具表はこの行を作図できません") : QString());
+  }
+}
+
+// The line above the table: how many fittings of how many kinds, those without a height, the
+// mark two fittings carry.
+QString SummaryText(const schedule::DrawingTakeoff& takeoff) {
+  const std::size_t placed = takeoff.fittings.size();
+  QString text =
+      QStringLiteral(
+          "建具 %1 箇所・%2 種類。符号と室名はダブルクリックで変更できます（その行の建具すべてに書き込みます）。")
+          .arg(placed)
+          .arg(takeoff.takeoff.rows.size());
+  if (placed == 0) text = QStringLiteral("図面に建具（平面記号・平面詳細・姿図）がありません。");
+  if (!takeoff.takeoff.withoutHeight.empty()) {
+    text += QStringLiteral("\n内法高さ H のない建具が %1 箇所あります（色の付いた行）。")
+                .arg(takeoff.takeoff.withoutHeight.size());
+  }
+  if (takeoff.takeoff.conflictAt) text += "\n" + Q(schedule::ConflictTextJapanese(*takeoff.takeoff.conflictAt));
+  return text;
+}
+
+}  // namespace
+
 void TakeoffWindow::Refill() {
   takeoff_ = schedule::TakeoffOfDrawing(sheet_.drawing());
   const auto& rows = takeoff_.takeoff.rows;
   filling_ = true;
   table_->setRowCount(static_cast<int>(rows.size()));
-  const QColor missing(255, 228, 196);
-  const QColor clash(255, 200, 200);
   const std::string clashKey =
       takeoff_.takeoff.conflictAt ? schedule::MarkKey(takeoff_.takeoff.conflictAt->mark) : std::string();
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -122,29 +170,9 @@ void TakeoffWindow::Refill() {
     const QString texts[kColumns] = {Q(schedule::RowFigureText(row)), Q(schedule::RowSizeText(row)), Q(row.mark),
                                      Q(schedule::RowRoomsText(row)), QString::number(row.quantity)};
     for (int c = 0; c < kColumns; ++c) {
-      // Items are kept and their texts set (an edited cell's item is the one whose change is
-      // being handled).
-      QTableWidgetItem* item = table_->item(static_cast<int>(r), c);
-      if (item == nullptr) {
-        item = new QTableWidgetItem;
-        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-        if (c == kMark || c == kRooms) flags |= Qt::ItemIsEditable;
-        item->setFlags(flags);
-        if (c == kQuantity) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table_->setItem(static_cast<int>(r), c, item);
-      }
+      QTableWidgetItem* item = KeptItem(*table_, static_cast<int>(r), c);
       item->setText(texts[c]);
-      if (c == kMark) {
-        // The rows of a mark that two different fittings carry, until one is changed.
-        const bool clashing = !clashKey.empty() && schedule::MarkKey(row.mark) == clashKey;
-        item->setBackground(clashing ? QBrush(clash) : QBrush());
-      }
-      if (c == kSize) {
-        const bool noHeight = row.height.empty();
-        item->setBackground(noHeight ? QBrush(missing) : QBrush());
-        item->setToolTip(noHeight ? QStringLiteral("内法高さ H がありません。建具表はこの行を作図できません")
-                                  : QString());
-      }
+      ShowRowFaults(*item, c, row, clashKey);
     }
   }
   table_->resizeColumnToContents(kSize);
@@ -152,26 +180,11 @@ void TakeoffWindow::Refill() {
   table_->resizeColumnToContents(kQuantity);
   filling_ = false;
 
-  std::size_t placed = takeoff_.fittings.size();
-  QString text =
-      QStringLiteral(
-          "建具 %1 箇所・%2 種類。符号と室名はダブルクリックで変更できます（その行の建具すべてに書き込みます）。")
-          .arg(placed)
-          .arg(rows.size());
-  if (placed == 0) text = QStringLiteral("図面に建具（平面記号・平面詳細・姿図）がありません。");
-  if (!takeoff_.takeoff.withoutHeight.empty()) {
-    text += QStringLiteral("\n内法高さ H のない建具が %1 箇所あります（色の付いた行）。")
-                .arg(takeoff_.takeoff.withoutHeight.size());
-  }
-  if (takeoff_.takeoff.conflictAt) {
-    text += "\n" + Q(schedule::ConflictTextJapanese(*takeoff_.takeoff.conflictAt));
-    summary_->setStyleSheet(QStringLiteral("color: #b00000;"));
-  } else {
-    summary_->setStyleSheet({});
-  }
-  summary_->setText(text);
-  saveButton_->setEnabled(placed > 0);
-  scheduleButton_->setEnabled(placed > 0);
+  summary_->setStyleSheet(takeoff_.takeoff.conflictAt ? QStringLiteral("color: #b00000;") : QString());
+  summary_->setText(SummaryText(takeoff_));
+  const bool placed = !takeoff_.fittings.empty();
+  saveButton_->setEnabled(placed);
+  scheduleButton_->setEnabled(placed);
 }
 
 void TakeoffWindow::Refuse(const QString& text) { sheet_.questions().tell(text, true); }

@@ -102,30 +102,38 @@ class Reader {
     return ExchangeProblem{line, std::move(english), std::move(japanese)};
   }
 
+  // One line, by its first letter: '#' a comment, 'h' a header item, 'l' a layer, its name or a
+  // pen, 'c' a text's setting, a text or a circle; a line of four numbers is a line segment.
   std::optional<ExchangeProblem> ReadLine(std::string_view line, int number) {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (line.empty()) return std::nullopt;
-    // Comments; a program's own file keeps the scales and the group it was written for in
-    // comments ("#hs …", "#lg1"), which Jw_cad passes over.
-    if (line.front() == '#') {
-      if (StartsWith(line, "#hs ") && !file_.scales) return ReadScales(line.substr(1), number);
-      const std::vector<std::string_view> words = Words(line.substr(1));
-      if (words.size() == 1 && !file_.group) {
-        if (auto group = HexDigitAfter(words[0], "lg")) SetGroup(*group);
-      }
-      return std::nullopt;
+    switch (line.front()) {
+      case '#': return ReadComment(line, number);
+      case 'h': return ReadHeaderItem(line, number);
+      case 'l': return ReadLayerOrPen(line, number);
+      case 'c': return ReadTextOrCircle(line, number);
+      default: return ReadSegment(line, number);
     }
+  }
+
+  // Comments; a program's own file keeps the scales and the group it was written for in comments
+  // ("#hs …", "#lg1"), which Jw_cad passes over.
+  std::optional<ExchangeProblem> ReadComment(std::string_view line, int number) {
+    if (StartsWith(line, "#hs ") && !file_.scales) return ReadScales(line.substr(1), number);
+    const std::vector<std::string_view> words = Words(line.substr(1));
+    if (words.size() == 1 && !file_.group) {
+      if (auto group = HexDigitAfter(words[0], "lg")) SetGroup(*group);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<ExchangeProblem> ReadHeaderItem(std::string_view line, int number) {
     if (StartsWith(line, "he")) {
       if (!file_.error) file_.error = std::string(line.substr(2));
       return std::nullopt;
     }
     if (StartsWith(line, "h#")) {
       file_.notices.emplace_back(line.substr(2));
-      return std::nullopt;
-    }
-    if (StartsWith(line, "lgn")) return std::nullopt;
-    if (StartsWith(line, "lyn")) {
-      file_.layerNames[{group_, layer_}] = std::string(line.substr(3));
       return std::nullopt;
     }
     const std::vector<std::string_view> words = Words(line);
@@ -137,6 +145,17 @@ class Reader {
     if (key == "hs") return ReadScales(line, number);
     if (StartsWith(key, "hp")) return ReadPoint(words, number);
     if (key == "hch" || key == "hcc") return ReadTextKinds(words, number);
+    return std::nullopt;  // header items this reader does not need (hk, hcw, hcd, hn, hzs …)
+  }
+
+  std::optional<ExchangeProblem> ReadLayerOrPen(std::string_view line, int number) {
+    if (StartsWith(line, "lgn")) return std::nullopt;
+    if (StartsWith(line, "lyn")) {
+      file_.layerNames[{group_, layer_}] = std::string(line.substr(3));
+      return std::nullopt;
+    }
+    const std::vector<std::string_view> words = Words(line);
+    const std::string_view key = words[0];
     if (auto group = HexDigitAfter(key, "lg")) {
       if (words.size() == 1) SetGroup(*group);
       return std::nullopt;  // with a state after it: the group's state (REM #gn)
@@ -147,19 +166,36 @@ class Reader {
     }
     if (StartsWith(key, "lc") && key.size() > 2) return ReadPen(key.substr(2), pen_.color, "lc", number);
     if (StartsWith(key, "lt") && key.size() > 2) return ReadPen(key.substr(2), pen_.linetype, "lt", number);
+    if (StartsWith(key, "lw")) return std::nullopt;  // line width: not drawn
+    return Skip(number);
+  }
+
+  std::optional<ExchangeProblem> ReadTextOrCircle(std::string_view line, int number) {
+    const std::vector<std::string_view> words = Words(line);
+    const std::string_view key = words[0];
     if (StartsWith(key, "cc") && key.size() > 2) return ReadBasePoint(key.substr(2), number);
-    if (StartsWith(key, "cn\"") || StartsWith(key, "lw")) return std::nullopt;  // font, line width: not drawn
+    if (StartsWith(key, "cn\"")) return std::nullopt;  // font: not drawn
     if (StartsWith(key, "cn") && key.size() > 2) return ReadTextKind(words, number);
     if (IsTextKey(key)) return ReadText(line, words, number);
     if (key == "ci") return ReadCircle(words, number);
+    return Skip(number);
+  }
+
+  std::optional<ExchangeProblem> ReadSegment(std::string_view line, int number) {
+    const std::vector<std::string_view> words = Words(line);
     if (words.size() == 4 && Numbers(words, 0, 4)) {
       const std::vector<double> v = *Numbers(words, 0, 4);
       Add(cad::Line{{v[0], v[1]}, {v[2], v[3]}});
       return std::nullopt;
     }
-    // Header items this reader does not need (hk, hcw, hcd, hn, file=, hzs …) and entities it
-    // does not draw (points, blocks, curves, solids, dimension marks …).
-    if (key.front() != 'h' && !StartsWith(line, "file=")) file_.skippedLines.push_back(number);
+    if (StartsWith(line, "file=")) return std::nullopt;
+    return Skip(number);
+  }
+
+  // An entity this reader does not draw (points, blocks, curves, solids, dimension marks …): the
+  // line is noted as passed over.
+  std::optional<ExchangeProblem> Skip(int number) {
+    file_.skippedLines.push_back(number);
     return std::nullopt;
   }
 

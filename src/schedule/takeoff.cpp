@@ -63,39 +63,55 @@ std::pair<std::string, long long> MarkOrder(const std::string& key) {
 
 double Size(const FittingKind& kind) { return ParseNumber(kind.width) * ParseNumber(kind.height); }
 
+// The marks the placements give: each one's kind and the placement that gave it first, and the
+// marks each kind is given.
+struct GivenMarks {
+  struct Given {
+    FittingKind kind;
+    const PlacedFitting* first;
+  };
+  std::map<std::string, Given> byKey;                       // by MarkKey
+  std::map<FittingKind, std::set<std::string>> keysOfKind;  // the MarkKeys each kind is given
+};
+
+// The placements of each kind that is left without a mark: the kind's family and the placements'
+// indexes.
+using UnmarkedKinds = std::map<FittingKind, std::pair<FittingFamily, std::vector<std::size_t>>>;
+
 }  // namespace
 
 std::string PlacementName(const PlacedFitting& fitting) {
   return fitting.file + ": " + fitting.block + " at " + NumberText(fitting.at.x) + "," + NumberText(fitting.at.y);
 }
 
-Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefixes& prefixes, OnConflict onConflict) {
-  Takeoff takeoff;
-  // The marks given: each one's kind and the placement that gave it first.
-  struct Given {
-    FittingKind kind;
-    const PlacedFitting* first;
-  };
-  std::map<std::string, Given> given;                        // by MarkKey
-  std::map<FittingKind, std::set<std::string>> marksOfKind;  // the MarkKeys each kind is given
+namespace {
+
+// Gathers the marks the placements give. The first mark given to two different kinds is the
+// take-off's conflict; false where that ends the take-off (OnConflict::NoRows).
+bool GatherGivenMarks(const std::vector<PlacedFitting>& fittings, OnConflict onConflict, GivenMarks& given,
+                      Takeoff& takeoff) {
   for (const PlacedFitting& fitting : fittings) {
     if (fitting.mark.empty()) continue;
     const FittingKind kind = KindOf(fitting);
     const std::string key = MarkKey(fitting.mark);
-    const auto [at, added] = given.emplace(key, Given{kind, &fitting});
+    const auto [at, added] = given.byKey.emplace(key, GivenMarks::Given{kind, &fitting});
     if (!added && at->second.kind != kind && !takeoff.conflict) {
       takeoff.conflict = "mark " + fitting.mark +
                          " is given to two different fittings: " + PlacementName(*at->second.first) + " (" +
                          KindText(at->second.kind) + ") and " + PlacementName(fitting) + " (" + KindText(kind) + ")";
       takeoff.conflictAt = MarkConflict{fitting.mark, at->second.first, &fitting};
-      if (onConflict == OnConflict::NoRows) return takeoff;
+      if (onConflict == OnConflict::NoRows) return false;
     }
-    marksOfKind[kind].insert(key);
+    given.keysOfKind[kind].insert(key);
   }
+  return true;
+}
 
-  // Each placement's mark key: its own, the one mark of its kind, or its kind's to be assigned.
+// Each placement's mark key: its own, or the one mark its kind is given; empty for the placements
+// whose kind's mark is yet to be assigned, which `unmarked` gathers.
+std::vector<std::string> KnownMarkKeys(const std::vector<PlacedFitting>& fittings, const GivenMarks& given,
+                                       UnmarkedKinds& unmarked) {
   std::vector<std::string> markOf(fittings.size());
-  std::map<FittingKind, std::pair<FittingFamily, std::vector<std::size_t>>> unmarked;
   for (std::size_t i = 0; i < fittings.size(); ++i) {
     const PlacedFitting& fitting = fittings[i];
     if (!fitting.mark.empty()) {
@@ -103,8 +119,8 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
       continue;
     }
     const FittingKind kind = KindOf(fitting);
-    const auto marks = marksOfKind.find(kind);
-    if (marks != marksOfKind.end() && marks->second.size() == 1) {
+    const auto marks = given.keysOfKind.find(kind);
+    if (marks != given.keysOfKind.end() && marks->second.size() == 1) {
       markOf[i] = *marks->second.begin();
     } else {
       auto& entry = unmarked[kind];
@@ -112,7 +128,13 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
       entry.second.push_back(i);
     }
   }
-  // Marks by family, the largest fitting first, past the numbers given marks take.
+  return markOf;
+}
+
+// Assigns marks to the unmarked kinds (into `markOf`), by family, the largest fitting first, past
+// the numbers given marks take. Returns every mark as written in the list, by its MarkKey.
+std::map<std::string, std::string> AssignMarks(const UnmarkedKinds& unmarked, const GivenMarks& given,
+                                               const MarkPrefixes& prefixes, std::vector<std::string>& markOf) {
   std::vector<const FittingKind*> kinds;
   kinds.reserve(unmarked.size());
   for (const auto& [kind, entry] : unmarked) kinds.push_back(&kind);
@@ -122,10 +144,10 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
     return ParseNumber(a->width) > ParseNumber(b->width);
   });
   std::map<std::string, std::string> shown;  // MarkKey → the mark as written in the list
-  for (const auto& [key, entry] : given) shown[key] = entry.first->mark;
+  for (const auto& [key, entry] : given.byKey) shown[key] = entry.first->mark;
   std::map<FittingFamily, long long> next = {{FittingFamily::Window, 1}, {FittingFamily::Door, 1}};
   for (const FittingKind* kind : kinds) {
-    const auto& [family, members] = unmarked[*kind];
+    const auto& [family, members] = unmarked.at(*kind);
     const std::string& prefix = family == FittingFamily::Window ? prefixes.window : prefixes.door;
     std::string mark;
     do {
@@ -134,30 +156,40 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
     shown[MarkKey(mark)] = mark;
     for (std::size_t i : members) markOf[i] = MarkKey(mark);
   }
+  return shown;
+}
 
-  // One row per mark (and kind, where a conflict is kept), in the placements' order, then sorted
-  // by mark.
+// A new row for the placement `fitting` of the kind `kind`, shown as `mark`, with no placements
+// counted yet.
+TakeoffRow NewRow(const PlacedFitting& fitting, FittingKind kind, std::string mark) {
+  const bool hinge = ShowsHinge(kind.figure);
+  return {std::move(mark),
+          std::move(kind.figure),
+          FamilyOf(fitting),
+          std::move(kind.width),
+          std::move(kind.height),
+          hinge ? std::move(kind.hinge) : std::string(),
+          std::move(kind.choices),
+          0,
+          {},
+          {}};
+}
+
+// One row per mark (and kind, where a conflict is kept), in the placements' order, each counting
+// its placements and naming their rooms.
+void AddRows(const std::vector<PlacedFitting>& fittings, const std::vector<std::string>& markOf,
+             const GivenMarks& given, std::map<std::string, std::string>& shown, Takeoff& takeoff) {
   std::map<std::pair<std::string, FittingKind>, std::size_t> rowOf;
   for (std::size_t i = 0; i < fittings.size(); ++i) {
     const PlacedFitting& fitting = fittings[i];
     FittingKind kind = KindOf(fitting);
     auto [at, added] = rowOf.emplace(std::pair{markOf[i], kind}, takeoff.rows.size());
     if (added) {
-      const bool hinge = ShowsHinge(kind.figure);
       // Where two kinds share a mark (a conflict kept), each row shows the mark as its own
       // placement wrote it.
-      const auto mark = given.find(markOf[i]);
-      const bool own = !fitting.mark.empty() && mark != given.end() && mark->second.kind != kind;
-      takeoff.rows.push_back({own ? fitting.mark : shown[markOf[i]],
-                              std::move(kind.figure),
-                              FamilyOf(fitting),
-                              std::move(kind.width),
-                              std::move(kind.height),
-                              hinge ? std::move(kind.hinge) : std::string(),
-                              std::move(kind.choices),
-                              0,
-                              {},
-                              {}});
+      const auto mark = given.byKey.find(markOf[i]);
+      const bool own = !fitting.mark.empty() && mark != given.byKey.end() && mark->second.kind != kind;
+      takeoff.rows.push_back(NewRow(fitting, std::move(kind), own ? fitting.mark : shown[markOf[i]]));
     }
     TakeoffRow& row = takeoff.rows[at->second];
     ++row.quantity;
@@ -167,6 +199,19 @@ Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefix
     }
     if (fitting.height.empty()) takeoff.withoutHeight.push_back(&fitting);
   }
+}
+
+}  // namespace
+
+Takeoff MakeTakeoff(const std::vector<PlacedFitting>& fittings, const MarkPrefixes& prefixes, OnConflict onConflict) {
+  Takeoff takeoff;
+  GivenMarks given;
+  if (!GatherGivenMarks(fittings, onConflict, given, takeoff)) return takeoff;
+  UnmarkedKinds unmarked;
+  std::vector<std::string> markOf = KnownMarkKeys(fittings, given, unmarked);
+  std::map<std::string, std::string> shown = AssignMarks(unmarked, given, prefixes, markOf);
+  AddRows(fittings, markOf, given, shown, takeoff);
+  // The rows by family, then by mark.
   std::stable_sort(takeoff.rows.begin(), takeoff.rows.end(), [](const TakeoffRow& a, const TakeoffRow& b) {
     return std::tuple(a.family, MarkOrder(MarkKey(a.mark))) < std::tuple(b.family, MarkOrder(MarkKey(b.mark)));
   });

@@ -321,6 +321,17 @@ TEST(KeptDxf, MultilineTextCodesGiveItsPlainText) {
   for (const auto& [value, plain] : cases) EXPECT_EQ(dxf_read::MtextPlainText(value), plain) << value;
 }
 
+// What is no code of its kind stays as written: a "\U+" without four hexadecimal digits, an
+// unknown code, a backslash at the end, a "%%" without a sign's letter; a setting without its
+// semicolon runs to the end.
+TEST(KeptDxf, MultilineTextKeepsWhatIsNoCode) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"\\U+12G4x", "+12G4x"},          {"\\U+12", "\\U+12"}, {"\\Xy", "\\Xy"}, {"end\\", "end\\"},
+      {"%%x and 50%%", "%%x and 50%%"}, {"%%D%%P%%C", "°±⌀"}, {"a\\Hbig", "a"},
+  };
+  for (const auto& [value, plain] : cases) EXPECT_EQ(dxf_read::MtextPlainText(value), plain) << value;
+}
+
 TEST(KeptDxf, MultilineTextWrapsAtItsWidth) {
   using Lines = std::vector<std::string>;
   // Latin letters are seven tenths of the height wide, full-width characters 1.25 heights.

@@ -79,6 +79,19 @@ TEST(ExchangeFile, ReadsEntitiesWithTheStateBeforeThem) {
   EXPECT_EQ(file.skippedLines, std::vector<int>{22});
 }
 
+// Header items, fonts, line widths and layer-group names are passed over; entities the reader
+// does not draw, and lines it cannot tell, are noted by their numbers.
+TEST(ExchangeFile, NotesTheEntitiesItDoesNotDraw) {
+  const std::string text =
+      "hq\nhk 1\nhcw 1 2 3 4 5 6 7 8 9 10\nfile=x.jww\nlw2\ncn\"ＭＳ ゴシック\nlgn 名前\n"
+      "pt 1 2\nlc\ncx 1\n1 2 3\nlgZ\nhzs 1\n#note\n  bs 1\nly\n";
+  auto read = ReadExchangeText(text);
+  ASSERT_TRUE(std::holds_alternative<ExchangeFile>(read));
+  const ExchangeFile& file = std::get<ExchangeFile>(read);
+  EXPECT_TRUE(file.entities.empty());
+  EXPECT_EQ(file.skippedLines, (std::vector<int>{8, 9, 10, 11, 12, 15, 16}));
+}
+
 struct ProblemCase {
   const char* text;
   int line;
