@@ -183,6 +183,18 @@ TEST(DrawSession, ADrawWaitingForItsBasePointHoldsTheRestUntilThePoint) {
   EXPECT_EQ(f.view.played, 2);
 }
 
+// What Esc at the base point leaves: nothing drawn, placed or added, no step, no DRAW open, and
+// the cancellation said once.
+void ExpectNothingLeft(Fixture& f, std::size_t layers) {
+  EXPECT_TRUE(f.session.drawing().entities().empty());
+  EXPECT_TRUE(f.session.drawing().placements().empty());
+  EXPECT_EQ(f.session.drawing().layers().size(), layers);
+  EXPECT_FALSE(f.session.history().CanUndo());
+  EXPECT_EQ(f.view.steps, 0);
+  EXPECT_FALSE(f.session.drawOpen());
+  EXPECT_EQ(f.view.said, std::vector<std::string>{"*取消* 基点が指示されなかったため、作図を中止しました。"});
+}
+
 // Esc while the DRAW waits drops what was held: no step, nothing drawn, nothing recorded, the
 // calls after the base point never received; the next DRAW is whole.
 TEST(DrawSession, EscWhileTheDrawWaitsDropsWhatWasHeld) {
@@ -193,13 +205,7 @@ TEST(DrawSession, EscWhileTheDrawWaitsDropsWhatWasHeld) {
   f.session.RefuseBasePoint();
   EXPECT_FALSE(f.session.waitingForBasePoint());
   EXPECT_EQ(f.view.played, 1);
-  EXPECT_TRUE(f.session.drawing().entities().empty());
-  EXPECT_TRUE(f.session.drawing().placements().empty());
-  EXPECT_EQ(f.session.drawing().layers().size(), layers);
-  EXPECT_FALSE(f.session.history().CanUndo());
-  EXPECT_EQ(f.view.steps, 0);
-  EXPECT_FALSE(f.session.drawOpen());
-  EXPECT_EQ(f.view.said, std::vector<std::string>{"*取消* 基点が指示されなかったため、作図を中止しました。"});
+  ExpectNothingLeft(f, layers);
   EXPECT_EQ(f.session.calls().back().op, LinkOp::GetBasePoint);
   f.view.answers = {cad::Point{0, 0}};
   f.Draw("fix-window-plan");
@@ -236,13 +242,7 @@ TEST(DrawSession, EscAtTheBasePointLeavesNothing) {
   f.view.answers = {std::nullopt};
   f.Draw("fix-window-plan");
   EXPECT_EQ(f.view.asked, 1);
-  EXPECT_TRUE(f.session.drawing().entities().empty());
-  EXPECT_TRUE(f.session.drawing().placements().empty());
-  EXPECT_EQ(f.session.drawing().layers().size(), layers);
-  EXPECT_FALSE(f.session.history().CanUndo());
-  EXPECT_EQ(f.view.steps, 0);
-  EXPECT_FALSE(f.session.drawOpen());
-  EXPECT_EQ(f.view.said, std::vector<std::string>{"*取消* 基点が指示されなかったため、作図を中止しました。"});
+  ExpectNothingLeft(f, layers);
   // The calls after the refused base point were dropped; the next DRAW is whole again.
   EXPECT_TRUE(f.session.cad().cancelled());
   f.view.answers = {cad::Point{0, 0}};
