@@ -184,7 +184,8 @@ class SheetForeignPlanTest : public QObject {
     const QTransform toView = FitTransform(QRectF(-1000, -1000, 9000, 7000), QRectF(0, 0, 800, 600), 0);
     {
       QPainter painter(&image);
-      scene.Paint(painter, drawing, toView, image.rect(), true, LayerStyle);
+      SheetScene::FrameMemory memory;
+      scene.Paint(painter, drawing, toView, image.rect(), image.rect(), true, LayerStyle, memory);
     }
     const auto at = [&](double x, double y) { return image.pixelColor(toView.map(QPointF(x, y)).toPoint()); };
     QCOMPARE(at(5000, 1000), AciColor(8));       // inside the solid hatch
