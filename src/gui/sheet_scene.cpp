@@ -188,13 +188,11 @@ bool SheetScene::Antialiased(const QTransform& toView, const QRectF& view) const
   return CountUpTo(toView.inverted().mapRect(view), kCrowded) < kCrowded;
 }
 
-void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRect& area,
-                       const QRect& view, bool antialiased, const StyleOf& style, FrameMemory& memory) const {
-  const QTransform toWorld = toView.inverted();
-  const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
-  // What the whole view shows: what meets it, a pixel to spare (a line ends at the corner of its
-  // pixel). A part of it paints those of them that reach into it: a text's glyphs and a point's
-  // cross reach beyond their boxes.
+// What the whole view shows: what meets it, a pixel to spare (a line ends at the corner of its
+// pixel). A part of it paints those of them that reach into it: a text's glyphs and a point's cross
+// reach beyond their boxes. Gives the view's rectangle in the world.
+QRectF SheetScene::CollectVisible(const cad::Drawing& drawing, const QTransform& toWorld, const QRect& area,
+                                  const QRect& view, double pixelsPerUnit, FrameMemory& memory) const {
   std::vector<std::size_t>& visible = memory.visible;
   visible.clear();
   const QRectF viewWorld = toWorld.mapRect(QRectF(view).adjusted(-1, -1, 1, 1));
@@ -203,18 +201,42 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
       visible.push_back(entity);
       return true;
     });
-  } else {
-    const QRectF areaWorld = toWorld.mapRect(QRectF(area).adjusted(-1, -1, 1, 1));
-    const double pixel = 1 / pixelsPerUnit, farthest = maxTextHeight_ + 3 * pixel;
-    Visit(areaWorld.adjusted(-farthest, -farthest, farthest, farthest), memory, [&](std::size_t entity) {
-      const QRectF& box = boxes_[entity];
-      const auto* text = std::get_if<cad::Text>(&drawing.entities()[entity].shape);
-      const double reach = text != nullptr ? text->height + pixel : 3 * pixel;
-      if (Meets(box, viewWorld) && Meets(box.adjusted(-reach, -reach, reach, reach), areaWorld))
-        visible.push_back(entity);
-      return true;
-    });
+    return viewWorld;
   }
+  const QRectF areaWorld = toWorld.mapRect(QRectF(area).adjusted(-1, -1, 1, 1));
+  const double pixel = 1 / pixelsPerUnit, farthest = maxTextHeight_ + 3 * pixel;
+  Visit(areaWorld.adjusted(-farthest, -farthest, farthest, farthest), memory, [&](std::size_t entity) {
+    const QRectF& box = boxes_[entity];
+    const auto* text = std::get_if<cad::Text>(&drawing.entities()[entity].shape);
+    const double reach = text != nullptr ? text->height + pixel : 3 * pixel;
+    if (Meets(box, viewWorld) && Meets(box.adjusted(-reach, -reach, reach, reach), areaWorld))
+      visible.push_back(entity);
+    return true;
+  });
+  return viewWorld;
+}
+
+// A point (as a small cross), a circle or a readable text, in its layer's pen.
+void SheetScene::PaintShape(QPainter& painter, const cad::Entity& entity, const QTransform& toView,
+                            double pixelsPerUnit, const QPen& pen) {
+  if (const auto* line = std::get_if<cad::Line>(&entity.shape)) {
+    PaintCross(painter, toView.map(P(line->start)), 2, pen.color());
+  } else if (const auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
+    painter.setPen(pen);
+    const double r = circle->radius * pixelsPerUnit;
+    painter.drawEllipse(toView.map(P(circle->center)), r, r);
+  } else if (const auto* text = std::get_if<cad::Text>(&entity.shape)) {
+    painter.setPen(pen);
+    PaintText(painter, *text, toView);
+  }
+}
+
+void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTransform& toView, const QRect& area,
+                       const QRect& view, bool antialiased, const StyleOf& style, FrameMemory& memory) const {
+  const QTransform toWorld = toView.inverted();
+  const double pixelsPerUnit = std::sqrt(std::abs(toView.determinant()));
+  const QRectF viewWorld = CollectVisible(drawing, toWorld, area, view, pixelsPerUnit, memory);
+  const std::vector<std::size_t>& visible = memory.visible;
   const auto& entities = drawing.entities();
 
   // Lines of one layer go in one batch; everything else is drawn as it comes, in its layer's pen.
@@ -268,16 +290,7 @@ void SheetScene::Paint(QPainter& painter, const cad::Drawing& drawing, const QTr
   std::sort(shapes.begin(), shapes.end());
   for (const FrameMemory::Shape& shape : shapes) {
     const cad::Entity& entity = entities[shape.entity];
-    if (const auto* line = std::get_if<cad::Line>(&entity.shape)) {
-      PaintCross(painter, toView.map(P(line->start)), 2, penOf(entity).color());
-    } else if (const auto* circle = std::get_if<cad::Circle>(&entity.shape)) {
-      painter.setPen(penOf(entity));
-      const double r = circle->radius * pixelsPerUnit;
-      painter.drawEllipse(toView.map(P(circle->center)), r, r);
-    } else if (const auto* text = std::get_if<cad::Text>(&entity.shape)) {
-      painter.setPen(penOf(entity));
-      PaintText(painter, *text, toView);
-    }
+    PaintShape(painter, entity, toView, pixelsPerUnit, penOf(entity));
   }
   for (std::size_t layer = 0; layer < layerCount; ++layer) {
     if (!lines[layer].empty()) DrawBatch(painter, *pens[layer], lines[layer], area);

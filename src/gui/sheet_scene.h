@@ -63,6 +63,10 @@ class SheetScene {
   template <typename Each>
   void Visit(const QRectF& area, FrameMemory& memory, Each each) const;
   void CellRange(const QRectF& world, int& x0, int& y0, int& x1, int& y1) const;
+  QRectF CollectVisible(const cad::Drawing& drawing, const QTransform& toWorld, const QRect& area, const QRect& view,
+                        double pixelsPerUnit, FrameMemory& memory) const;
+  static void PaintShape(QPainter& painter, const cad::Entity& entity, const QTransform& toView, double pixelsPerUnit,
+                         const QPen& pen);
 
   std::vector<QRectF> boxes_;
   QRectF extents_;
