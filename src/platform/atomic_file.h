@@ -29,6 +29,10 @@ struct WriteFailure {
   std::string message;      // English, naming the file: "cannot write a/b.dxf: Permission denied"
 };
 
+// Whether a failure met while the folder was to take a new entry is the folder's (its path is the
+// failure's subject): a name too long, a full disk or an error of another kind concern the file.
+bool FolderAtFault(WriteFailureKind kind);
+
 // Writes a whole file or nothing: the content goes to a temporary file beside the target, is
 // flushed to disk, and then takes the target's name in one step. On failure the target is left
 // as it was, no temporary file remains, and `error` says why (naming the file).

@@ -41,12 +41,7 @@ WriteFailureKind KindOf(int code, bool creating) {
 WriteFailure Failed(const std::string& what, const std::string& path, int code, bool creating = false,
                     const std::string& folder = {}) {
   WriteFailure failure{.kind = KindOf(code, creating), .code = code, .subject = path};
-  // The folder is at fault for what a new entry in it met; a name too long, a full disk or an
-  // error of another kind concern the file.
-  if (creating && failure.kind != WriteFailureKind::NoSpace && failure.kind != WriteFailureKind::Other &&
-      failure.kind != WriteFailureKind::NameTooLong) {
-    failure.subject = folder;
-  }
+  if (creating && FolderAtFault(failure.kind)) failure.subject = folder;
   failure.message = what + " " + path + ": " + std::strerror(code);
   return failure;
 }

@@ -45,12 +45,7 @@ std::string FolderName(const std::wstring& folder) {
 WriteFailure Failed(const std::string& what, const std::string& path, DWORD code, bool creating = false,
                     const std::wstring& folder = {}) {
   WriteFailure failure{.kind = KindOf(code, creating), .code = static_cast<int>(code), .subject = path};
-  // The folder is at fault for what a new entry in it met; a name too long, a full disk or an
-  // error of another kind concern the file.
-  if (creating && failure.kind != WriteFailureKind::NoSpace && failure.kind != WriteFailureKind::Other &&
-      failure.kind != WriteFailureKind::NameTooLong) {
-    failure.subject = FolderName(folder);
-  }
+  if (creating && FolderAtFault(failure.kind)) failure.subject = FolderName(folder);
   failure.message = what + " " + path + ": " + ErrorText(code);
   return failure;
 }
